@@ -1,0 +1,71 @@
+# Helper functions that create, link and register every target of the project.
+
+set(ZEL_WARNINGS -Wall -Wextra -Wpedantic)
+set(ZEL_SANITIZER_FLAGS -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+
+function(zel_apply_common_options target)
+  target_compile_options(${target} PRIVATE ${ZEL_WARNINGS})
+  target_compile_definitions(${target} PRIVATE QT_NO_NARROWING_CONVERSIONS_IN_CONNECT)
+  if(ZEL_SANITIZE)
+    target_compile_options(${target} PRIVATE ${ZEL_SANITIZER_FLAGS})
+    target_link_options(${target} PRIVATE ${ZEL_SANITIZER_FLAGS})
+  endif()
+  if(ZEL_FUZZ)
+    # Coverage instrumentation everywhere, so the fuzzers see into the libraries they drive.
+    target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link)
+  endif()
+endfunction()
+
+# zel_add_core_library(<name> SOURCES ... LINKS ...): a static library of the headless core.
+# Headers are included as "<folder>/<Header>.h" relative to core/.
+function(zel_add_core_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/core)
+  target_link_libraries(${name} PUBLIC Qt6::Core Qt6::Gui ${ARG_LINKS})
+  zel_apply_common_options(${name})
+endfunction()
+
+# zel_add_program(<name> SOURCES ... LINKS ...): an executable placed in bin/ beside rsc/.
+function(zel_add_program name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LINKS})
+  add_dependencies(${name} zel_rsc)
+  zel_apply_common_options(${name})
+endfunction()
+
+# zel_add_unit_test(<name> SOURCES ... LINKS ...): a GoogleTest executable registered with CTest.
+# Tests find their data through compile definitions, never through the working folder.
+function(zel_add_unit_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE zel_test_main GTest::gtest ${ARG_LINKS})
+  target_compile_definitions(${name} PRIVATE
+    ZEL_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data"
+    ZEL_SHARED_DIR="${PROJECT_SOURCE_DIR}/../shared"
+    ZEL_RSC_DIR="${CMAKE_BINARY_DIR}/bin/rsc/")
+  add_dependencies(${name} zel_rsc)
+  zel_apply_common_options(${name})
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp")
+endfunction()
+
+# zel_add_fuzzer(<name> SOURCES ... LINKS ... [SEEDS dir] [SECONDS n]): a libFuzzer target, and a short
+# bounded run of it registered with CTest (new inputs go to a corpus folder in the build tree).
+function(zel_add_fuzzer name)
+  cmake_parse_arguments(ARG "" "SEEDS;SECONDS" "SOURCES;LINKS" ${ARGN})
+  if(NOT ARG_SECONDS)
+    set(ARG_SECONDS 5)
+  endif()
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LINKS})
+  zel_apply_common_options(${name})
+  target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  set(corpus ${CMAKE_BINARY_DIR}/fuzz-corpus/${name})
+  file(MAKE_DIRECTORY ${corpus})
+  add_test(NAME fuzz.${name}
+    COMMAND ${name} -max_total_time=${ARG_SECONDS} -rss_limit_mb=2048 -timeout=10 ${corpus} ${ARG_SEEDS})
+  set_tests_properties(fuzz.${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()

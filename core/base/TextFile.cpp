@@ -1,0 +1,62 @@
+#include "base/TextFile.h"
+
+#include "base/ZelError.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace {
+const QByteArray Utf8Bom("\xEF\xBB\xBF");
+}
+
+QStringList SplitTextLines(const QString &text)
+{
+    QStringList lines;
+    qsizetype start = 0;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text.at(i);
+        if (c != u'\r' && c != u'\n')
+            continue;
+        lines.append(text.mid(start, i - start));
+        if (c == u'\r' && i + 1 < n && text.at(i + 1) == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < n)
+        lines.append(text.mid(start));
+    return lines;
+}
+
+QStringList ReadTextLines(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw ZelError(QStringLiteral("%1: cannot open: %2").arg(fileName, file.errorString()));
+    QByteArray bytes = file.readAll();
+    if (bytes.startsWith(Utf8Bom))
+        bytes.remove(0, Utf8Bom.size());
+    return SplitTextLines(QString::fromUtf8(bytes));
+}
+
+QByteArray EncodeTextLines(const QStringList &lines)
+{
+    QByteArray bytes = Utf8Bom;
+    for (const QString &line : lines) {
+        bytes += line.toUtf8();
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
+void WriteTextLines(const QString &fileName, const QStringList &lines)
+{
+    WriteFileAtomically(fileName, EncodeTextLines(lines));
+}
+
+void WriteFileAtomically(const QString &fileName, const QByteArray &bytes)
+{
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        throw ZelError(QStringLiteral("%1: cannot write: %2").arg(fileName, file.errorString()));
+}

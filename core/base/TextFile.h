@@ -1,0 +1,15 @@
+#pragma once
+// Text files with the system's line rules.
+// Reading: UTF-8 with an optional byte-order mark, lines split at CR LF, CR or LF.
+// Writing: UTF-8 with a byte-order mark and CR LF after every line (the last one too), written
+// atomically so that a crash or a full disk never leaves a half-written file behind.
+// Errors throw ZelError naming the file.
+
+#include <QString>
+#include <QStringList>
+
+QStringList SplitTextLines(const QString &text);
+QStringList ReadTextLines(const QString &fileName);
+QByteArray EncodeTextLines(const QStringList &lines);
+void WriteTextLines(const QString &fileName, const QStringList &lines);
+void WriteFileAtomically(const QString &fileName, const QByteArray &bytes);
