@@ -86,6 +86,11 @@ public:
     bool SuppressWrapperNote = false;
     bool DemoMode = false;
     int DemoWidth = 1200;
+    // Where the object sat on its window's design surface; stored as "Left" and "Top", no other meaning.
+    int Left = 167;
+    int Top = 602;
+    // The object name a project file carries.
+    QString Name = QStringLiteral("ZelCSS1");
 
     // Effect identifiers for the plug-in and their display names, in TransitIndex order.
     QStringList TransitItems;
@@ -101,6 +106,14 @@ public:
     void SetTransitNames(const QStringList &names) { TransitNames = names; }
 
     int ThumbAreaHeight() const;
+
+    // Project files. LoadFromFile reports a failure through its result and the error text
+    // (false without text for a missing file); SaveToFile throws ZelError.
+    void SaveToFile(const QString &fileName) const;
+    bool LoadFromFile(const QString &fileName, QString *errorText = nullptr);
+    bool LoadFromBytes(const QByteArray &bytes, QString *errorText = nullptr);
+    bool IsUpdated(const QString &fileName) const;
+    QByteArray StreamBytes() const;
 
     // Writes the gallery folder: false (nothing written) when no plug-in script is loaded.
     bool Make();
