@@ -124,27 +124,38 @@ PThumbInfo TCustomImgLS::NewItemForPath(const QString &path)
     return item;
 }
 
+PThumbInfo TCustomImgLS::NewTitledItemForPath(const QString &path)
+{
+    PThumbInfo item = NewItemForPath(path);
+    item->user.Title = TitleFromFileName(path);
+    return item;
+}
+
 void TCustomImgLS::Clear(bool refresh, bool notifyClear)
 {
+    FSelNum = 0;
     if (FView)
         FView->StopIdleLoading();
+    FDelLS.clear();
+    FUndoLS.clear();
+    FThumbUndo.clear();
+    FUndoStat = cundoNone;
+    FUndoUsed = false;
     FCompare.SelLS.clear();
     FCompare.Rep.memoLS.clear();
     FList.clear();
     FOwned.clear();
     FMaxPId = 0;
     if (notifyClear)
-        emit OnSelectThumb(nullptr);
-    if (refresh && FView) {
-        FView->ShowAssignedItems();
-        FView->StartIdleLoading();
-    }
+        NotifySelect(nullptr);
+    if (refresh && FView)
+        FView->RefreshPage(true);
 }
 
 void TCustomImgLS::ItemsAssigned()
 {
     if (FView)
-        FView->ShowAssignedItems();
+        FView->RefreshPage(false);
     emit OnAssignedItemsShown();
     if (FView)
         FView->StartIdleLoading();
@@ -153,11 +164,8 @@ void TCustomImgLS::ItemsAssigned()
 void TCustomImgLS::AssignFileLS(const QStringList &paths)
 {
     Clear(false, true);
-    for (const QString &path : paths) {
-        PThumbInfo item = NewItemForPath(path);
-        item->user.Title = TitleFromFileName(path);
-        FList.append(item);
-    }
+    for (const QString &path : paths)
+        FList.append(NewTitledItemForPath(path));
     ItemsAssigned();
 }
 

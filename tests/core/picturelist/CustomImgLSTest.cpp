@@ -1,4 +1,4 @@
-#include "picturelist/CustomImgLS.h"
+#include "ListTestSupport.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -6,14 +6,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-class RecordingView : public TImgListView {
-public:
-    QStringList calls;
-    void ShowAssignedItems() override { calls << "show"; }
-    void StartIdleLoading() override { calls << "start"; }
-    void StopIdleLoading() override { calls << "stop"; }
-};
 
 QByteArray FileBytes(const QString &path)
 {
@@ -100,9 +92,9 @@ TEST(CustomImgLS, ReplacingTheListNotifiesTheViewAndSelection)
     QSignalSpy selected(&list, &TCustomImgLS::OnSelectThumb);
     QSignalSpy shown(&list, &TCustomImgLS::OnAssignedItemsShown);
     list.LoadAttrLS({"/a.jpg\x19"});
-    EXPECT_EQ(view.calls, (QStringList{"stop", "show", "start"}));
+    EXPECT_EQ(view.calls, (QStringList{"stop", "refresh sync", "start"}));
     ASSERT_EQ(selected.count(), 1);
-    EXPECT_EQ(selected.first().first().value<PThumbInfo>(), nullptr);
+    EXPECT_EQ(LastSelectThumb(selected), std::make_pair(-1, QString()));
     EXPECT_EQ(shown.count(), 1);
 }
 
