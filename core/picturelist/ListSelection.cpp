@@ -40,12 +40,13 @@ void TCustomImgLS::SetItemIndex(int position)
 
 void TCustomImgLS::SelectPreNext(int step)
 {
-    int position = ItemIndex() + step;
+    const qint64 position = qint64(ItemIndex()) + step;
     if (position >= Count())
-        position = 0;
+        SetItemIndex(0);
     else if (position < 0)
-        position = Count() - 1;
-    SetItemIndex(position);
+        SetItemIndex(Count() - 1);
+    else
+        SetItemIndex(int(position));
 }
 
 void TCustomImgLS::SelectCursor()

@@ -1,5 +1,6 @@
 #include "ListTestSupport.h"
 
+#include <climits>
 #include <gtest/gtest.h>
 
 namespace {
@@ -17,6 +18,7 @@ const PreNextCase PreNextCases[] = {
     {"forward past the end wraps to the first", {4}, 1, 0},
     {"back before the start wraps to the last", {0}, -1, 4},
     {"forward from the first of several selected", {2, 3}, 1, 3},
+    {"a step far past the end wraps to the first", {3}, INT_MAX, 0},
 };
 
 } // namespace
