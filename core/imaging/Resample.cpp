@@ -1,0 +1,192 @@
+#include "imaging/Resample.h"
+
+#include "imaging/Rounding.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+constexpr double kBoxShortening = 0.000001;
+constexpr double kCentreShortening = 0.500001;
+
+uchar ToByte(double v)
+{
+    return static_cast<uchar>(std::clamp(RoundHalfEven(v), 0, 255));
+}
+
+// One source pixel (or bilinear cell) under an output pixel's span along one axis.
+struct Tap {
+    int index;     // pixel index (box) or the cell's first sample index (bilinear)
+    int next;      // the cell's second sample index (bilinear)
+    double weight; // covered length
+    double centre; // centre of the covered part relative to the cell (bilinear)
+};
+
+// Taps of every output coordinate, flattened: taps of coordinate k are [first[k], first[k + 1]).
+struct Taps {
+    std::vector<Tap> taps;
+    std::vector<size_t> first;
+};
+
+// The box average's span of output coordinate k is [k f, (k + 1) f - 0.000001].
+Taps BoxTaps(int outSize, double f)
+{
+    Taps t;
+    t.first.reserve(static_cast<size_t>(outSize) + 1);
+    for (int k = 0; k < outSize; ++k) {
+        t.first.push_back(t.taps.size());
+        const double a = k * f;
+        const double b = (k + 1) * f - kBoxShortening;
+        for (int i = static_cast<int>(std::floor(a)); i <= static_cast<int>(std::floor(b)); ++i)
+            t.taps.push_back({i, i, std::min(i + 1.0, b) - std::max(double(i), a), 0.0});
+    }
+    t.first.push_back(t.taps.size());
+    return t;
+}
+
+// The area-averaged bilinear span, in pixel-centre coordinates, is [k f - 0.5, (k + 1) f - 0.500001];
+// cell i joins samples max(i, 0) and min(i + 1, n - 1).
+Taps CellTaps(int outSize, double f, int n)
+{
+    Taps t;
+    t.first.reserve(static_cast<size_t>(outSize) + 1);
+    for (int k = 0; k < outSize; ++k) {
+        t.first.push_back(t.taps.size());
+        const double a = k * f - 0.5;
+        const double b = (k + 1) * f - kCentreShortening;
+        for (int i = static_cast<int>(std::floor(a)); i <= static_cast<int>(std::floor(b)); ++i) {
+            const double lo = std::max(double(i), a);
+            const double hi = std::min(i + 1.0, b);
+            t.taps.push_back({std::max(i, 0), std::min(i + 1, n - 1), hi - lo, (lo + hi) * 0.5 - i});
+        }
+    }
+    t.first.push_back(t.taps.size());
+    return t;
+}
+
+// Bilinear sample position of output coordinate k: (k + 0.5) f - 0.5, split into cell and fraction.
+Taps PointTaps(int outSize, double f, int n)
+{
+    Taps t;
+    for (int k = 0; k < outSize; ++k) {
+        t.first.push_back(t.taps.size());
+        const double s = (k + 0.5) * f - 0.5;
+        const int i = static_cast<int>(std::floor(s));
+        t.taps.push_back({std::max(i, 0), std::min(i + 1, n - 1), 1.0, s - i});
+    }
+    t.first.push_back(t.taps.size());
+    return t;
+}
+
+// c + a u + b v + d u v over one cell, with c the top-left corner, a = top-right - c,
+// b = bottom-left - c and d = c + bottom-right - top-right - bottom-left.
+double Bilinear(int tl, int tr, int bl, int br, double u, double v)
+{
+    const double c = tl;
+    const double a = tr - tl;
+    const double b = bl - tl;
+    const double d = tl + br - tr - bl;
+    return c + a * u + b * v + d * u * v;
+}
+
+// Bilinear and area-averaged bilinear: per output pixel, the sum over its cells of
+// covered area x bilinear surface at the covered part's centre, divided by the area behind it.
+void ResampleCells(const QImage &src, QImage &out, const Taps &cols, const Taps &rows, double area)
+{
+    const int dw = out.width();
+    for (int y = 0; y < out.height(); ++y) {
+        uchar *o = out.scanLine(y);
+        for (int x = 0; x < dw; ++x, o += 3) {
+            double sum[3] = {0, 0, 0};
+            for (size_t rj = rows.first[size_t(y)]; rj < rows.first[size_t(y) + 1]; ++rj) {
+                const Tap &r = rows.taps[rj];
+                const uchar *top = src.constScanLine(r.index);
+                const uchar *bottom = src.constScanLine(r.next);
+                for (size_t ci = cols.first[size_t(x)]; ci < cols.first[size_t(x) + 1]; ++ci) {
+                    const Tap &c = cols.taps[ci];
+                    const qsizetype l = qsizetype(c.index) * 3;
+                    const qsizetype rr = qsizetype(c.next) * 3;
+                    const double w = c.weight * r.weight;
+                    for (int ch = 0; ch < 3; ++ch)
+                        sum[ch] += w * Bilinear(top[l + ch], top[rr + ch], bottom[l + ch], bottom[rr + ch], c.centre,
+                                                r.centre);
+                }
+            }
+            for (int ch = 0; ch < 3; ++ch)
+                o[ch] = ToByte(sum[ch] / area);
+        }
+    }
+}
+
+// Box average, vertical pass first: for each output row the wholly covered source rows are summed in
+// integers (the hot loop, which the compiler vectorises), the partly covered rows are added with their
+// weights, then each output pixel sums its columns' weighted totals. Only the order of the additions
+// differs from the per-pixel formula, so results can differ only where the exact value lies within
+// rounding noise of a half.
+void ResampleBox(const QImage &src, QImage &out, const Taps &cols, const Taps &rows, double area)
+{
+    const size_t n = size_t(src.width()) * 3;
+    std::vector<std::uint32_t> whole(n);
+    std::vector<double> column(n);
+    for (int y = 0; y < out.height(); ++y) {
+        std::fill(whole.begin(), whole.end(), 0u);
+        std::fill(column.begin(), column.end(), 0.0);
+        for (size_t rj = rows.first[size_t(y)]; rj < rows.first[size_t(y) + 1]; ++rj) {
+            const Tap &r = rows.taps[rj];
+            const uchar *in = src.constScanLine(r.index);
+            if (r.weight == 1.0) {
+                std::uint32_t *acc = whole.data();
+                for (size_t k = 0; k < n; ++k)
+                    acc[k] += in[k];
+            } else {
+                double *acc = column.data();
+                for (size_t k = 0; k < n; ++k)
+                    acc[k] += r.weight * in[k];
+            }
+        }
+        for (size_t k = 0; k < n; ++k)
+            column[k] += whole[k];
+        uchar *o = out.scanLine(y);
+        for (int x = 0; x < out.width(); ++x, o += 3) {
+            double sum[3] = {0, 0, 0};
+            for (size_t ci = cols.first[size_t(x)]; ci < cols.first[size_t(x) + 1]; ++ci) {
+                const Tap &c = cols.taps[ci];
+                const double *px = column.data() + size_t(c.index) * 3;
+                for (int ch = 0; ch < 3; ++ch)
+                    sum[ch] += c.weight * px[ch];
+            }
+            for (int ch = 0; ch < 3; ++ch)
+                o[ch] = ToByte(sum[ch] / area);
+        }
+    }
+}
+
+} // namespace
+
+QImage ResampleBitmap(const QImage &source, int dw, int dh)
+{
+    Q_ASSERT(!source.isNull() && source.width() > 0 && source.height() > 0);
+    if (source.isNull())
+        return {};
+    const int w = source.width();
+    const int h = source.height();
+    if (dw == w && dh == h)
+        return CopyBitmap24(source);
+    QImage out = CreateBitmap(dw, dh, 24);
+    const QImage src = source.format() == QImage::Format_BGR888 ? source : CopyBitmap24(source);
+    if (out.isNull() || src.isNull())
+        return {};
+    const double fx = double(w) / dw;
+    const double fy = double(h) / dh;
+    const double area = double(w) * h / dw / dh;
+    if (dw > w && dh > h)
+        ResampleCells(src, out, PointTaps(dw, fx, w), PointTaps(dh, fy, h), 1.0);
+    else if (dw >= w || dh >= h)
+        ResampleCells(src, out, CellTaps(dw, fx, w), CellTaps(dh, fy, h), area);
+    else
+        ResampleBox(src, out, BoxTaps(dw, fx), BoxTaps(dh, fy), area);
+    return out;
+}

@@ -1,0 +1,147 @@
+#include "imaging/Transform.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+constexpr int kTile = 64;
+
+// Where output pixel (x, y) reads: origin + x * stepX + y * stepY, in bytes of the source.
+struct SourceWalk {
+    qsizetype origin;
+    qsizetype stepX;
+    qsizetype stepY;
+};
+
+SourceWalk WalkForCode(int code, int w, int h, qsizetype pixel, qsizetype line)
+{
+    const qsizetype right = (w - 1) * pixel;
+    const qsizetype bottom = (h - 1) * line;
+    switch (code) {
+    case 2:
+        return {right, -pixel, line};
+    case 3:
+        return {bottom + right, -pixel, -line};
+    case 4:
+        return {bottom, pixel, -line};
+    case 5:
+        return {bottom + right, -line, -pixel};
+    case 6:
+        return {bottom, -line, pixel};
+    case 7:
+        return {0, line, pixel};
+    case 8:
+        return {right, line, -pixel};
+    default:
+        return {0, pixel, line};
+    }
+}
+
+// Copies in square tiles so that the column-wise reads of the quarter turns stay in cache.
+template <int Bytes>
+void MovePixels(const QImage &source, QImage &out, const SourceWalk &walk)
+{
+    const uchar *base = source.constBits();
+    const int ow = out.width();
+    const int oh = out.height();
+    for (int ty = 0; ty < oh; ty += kTile) {
+        const int yEnd = std::min(oh, ty + kTile);
+        for (int tx = 0; tx < ow; tx += kTile) {
+            const int xEnd = std::min(ow, tx + kTile);
+            for (int y = ty; y < yEnd; ++y) {
+                uchar *o = out.scanLine(y) + qsizetype(tx) * Bytes;
+                const uchar *s = base + walk.origin + y * walk.stepY + tx * walk.stepX;
+                for (int x = tx; x < xEnd; ++x, o += Bytes, s += walk.stepX)
+                    std::memcpy(o, s, Bytes);
+            }
+        }
+    }
+}
+
+} // namespace
+
+QImage TransformBitmap(const QImage &source, int code)
+{
+    if (source.isNull())
+        return {};
+    const bool swap = code >= 5 && code <= 8;
+    const int ow = swap ? source.height() : source.width();
+    const int oh = swap ? source.width() : source.height();
+    const int depth = source.depth();
+    if (!PictureFitsLimit(ow, oh, std::max(depth / 8, 1)))
+        return {};
+    QImage out(ow, oh, source.format());
+    if (out.isNull())
+        return {};
+    out.setColorTable(source.colorTable());
+    std::memset(out.bits(), 0xFF, static_cast<size_t>(out.sizeInBytes()));
+    const SourceWalk walk = WalkForCode(code, source.width(), source.height(), depth / 8, source.bytesPerLine());
+    switch (depth) {
+    case 8:
+        MovePixels<1>(source, out, walk);
+        break;
+    case 16:
+        MovePixels<2>(source, out, walk);
+        break;
+    case 24:
+        MovePixels<3>(source, out, walk);
+        break;
+    case 32:
+        MovePixels<4>(source, out, walk);
+        break;
+    default:
+        break;
+    }
+    return out;
+}
+
+QImage RotateBitmap(const QImage &source, int angle)
+{
+    switch ((angle + 7200) % 360) {
+    case 90:
+        return TransformBitmap(source, 6);
+    case 180:
+        return TransformBitmap(source, 3);
+    case 270:
+        return TransformBitmap(source, 8);
+    default:
+        return TransformBitmap(source, 1);
+    }
+}
+
+QImage CopyBitmapRect(const QImage &source, const TRect &rect)
+{
+    if (source.isNull() || IsRectEmpty(rect))
+        return {};
+    const QImage src = source.format() == QImage::Format_BGR888 ? source : CopyBitmap24(source);
+    QImage out = CreateBitmap(RectWidth(rect), RectHeight(rect), 24);
+    TRect inside;
+    if (out.isNull() || src.isNull() || !IntersectRects(rect, {0, 0, src.width(), src.height()}, inside))
+        return out;
+    const size_t bytes = static_cast<size_t>(RectWidth(inside)) * 3;
+    for (int y = inside.Top; y < inside.Bottom; ++y)
+        std::memcpy(out.scanLine(y - rect.Top) + qsizetype(inside.Left - rect.Left) * 3,
+                    src.constScanLine(y) + qsizetype(inside.Left) * 3, bytes);
+    return out;
+}
+
+QImage StretchBitmap(const QImage &source, int w, int h)
+{
+    const QImage src = source.format() == QImage::Format_BGR888 ? source : CopyBitmap24(source);
+    QImage out = CreateBitmap(w, h, 24);
+    if (out.isNull() || src.isNull())
+        return {};
+    const qint64 sw = src.width();
+    const qint64 sh = src.height();
+    std::vector<int> columns(static_cast<size_t>(w));
+    for (int x = 0; x < w; ++x)
+        columns[static_cast<size_t>(x)] = static_cast<int>((2 * x + 1) * sw / (2 * qint64(w)));
+    for (int y = 0; y < h; ++y) {
+        const uchar *in = src.constScanLine(static_cast<int>((2 * y + 1) * sh / (2 * qint64(h))));
+        uchar *o = out.scanLine(y);
+        for (int x = 0; x < w; ++x, o += 3)
+            std::memcpy(o, in + qsizetype(columns[static_cast<size_t>(x)]) * 3, 3);
+    }
+    return out;
+}

@@ -1,0 +1,211 @@
+#include "TestPictures.h"
+#include "base/ZelError.h"
+#include "imaging/ColorOps.h"
+#include "imaging/JpegCodec.h"
+#include "imaging/PictureFile.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+
+namespace {
+
+// The largest difference of any byte: JPEG is lossy, so round trips are compared with a tolerance.
+int MaxDifference(const QImage &a, const QImage &b)
+{
+    int worst = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int i = 0; i < a.width() * 3; ++i)
+            worst = std::max(worst, std::abs(a.constScanLine(y)[i] - b.constScanLine(y)[i]));
+    return worst;
+}
+
+// A 2 x 1 GIF: a red pixel and a transparent one.
+QByteArray TwoPixelGif()
+{
+    return QByteArray::fromHex("47494638396102000100800000" // header, screen 2x1, 2-colour table
+                               "ff000000ff00"               // red, green
+                               "21f9040100000100"           // graphic control: transparent index 1
+                               "2c00000000020001000002"     // image descriptor, LZW minimum code size 2
+                               "02440a003b");               // codes clear, 0, 1, end; trailer
+}
+
+std::string MessageOf(const std::function<void()> &f)
+{
+    try {
+        f();
+    } catch (const ZelError &e) {
+        return e.message().toStdString();
+    }
+    return "no error";
+}
+
+} // namespace
+
+TEST(PictureFile, JpegRoundTripAtFullAndReducedScale)
+{
+    QTemporaryDir dir;
+    const QImage smooth = RandomPicture(8, 8, 1).scaled(203, 101, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QString path = dir.filePath("photo.jpg");
+    ASSERT_TRUE(SaveBitmapAsJpeg(path, smooth, 95));
+    const QImage back = LoadPictureFile(path);
+    ASSERT_EQ(back.format(), QImage::Format_BGR888);
+    ASSERT_EQ(back.size(), smooth.size());
+    EXPECT_LE(MaxDifference(back, smooth), 24);
+
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_EQ(bytes.indexOf("\xFF\xC2"), -1) << "baseline, not progressive";
+    EXPECT_GE(bytes.indexOf("\xFF\xC0"), 0);
+    EXPECT_FALSE(SaveBitmapAsJpeg(dir.filePath("none.jpg"), QImage(), 90));
+    EXPECT_FALSE(QFile::exists(dir.filePath("none.jpg")));
+}
+
+TEST(PictureFile, LoadJpegScaledPicksTheDivisorAndReportsTheFullSize)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("big.jpg");
+    ASSERT_TRUE(SaveBitmapAsJpeg(path, SolidPicture(4000, 3000, 10, 20, 30), 80));
+    const struct {
+        const char *what;
+        int askW, askH;
+        QSize decoded;
+    } cases[] = {
+        {"a small box keeps the 1/8 decode", 160, 120, QSize(500, 375)},
+        {"1000x800: F = 4000, 4 x 1000 >= 4000 gives 1/2", 1000, 800, QSize(2000, 1500)},
+        {"600x500 gives 1/4", 600, 500, QSize(1000, 750)},
+        {"2500x2000 gives full scale", 2500, 2000, QSize(4000, 3000)},
+        {"wide enough in one direction keeps 1/8", 400, 5000, QSize(500, 375)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        int w = c.askW;
+        int h = c.askH;
+        const QImage image = LoadJpegScaled(path, w, h);
+        EXPECT_EQ(image.size(), c.decoded);
+        EXPECT_EQ(QSize(w, h), QSize(4000, 3000));
+    }
+}
+
+TEST(PictureFile, DamagedAndForeignFilesGiveErrorsNamingFileAndReason)
+{
+    QTemporaryDir dir;
+    const QByteArray jpeg = EncodeJpeg(RandomPicture(64, 64, 2), 90);
+    const struct {
+        const char *what;
+        const char *name;
+        QByteArray bytes;
+        const char *reason;
+    } cases[] = {
+        {"not a JPEG at all", "text.jpg", QByteArray("hello, this is text"), "JPEG header"},
+        {"an empty file", "empty.png", QByteArray(), "PNG decoder"},
+        {"a PNG cut in half", "half.png", QByteArray(), "PNG decoder"},
+        {"a JPEG claiming 60000 x 60000 pixels", "huge.jpg", QByteArray(), "too large"},
+        {"a broken GIF", "broken.gif", QByteArray("GIF89a\x01"), "GIF decoder"},
+        {"an unknown extension", "picture.tif", jpeg, "not a picture format"},
+        {"a missing file", "missing.jpg", QByteArray(), "cannot open"},
+    };
+    QByteArray png;
+    {
+        const QString p = dir.filePath("whole.png");
+        ASSERT_TRUE(SaveBitmapAsPng(p, RandomPicture(40, 30, 3), clBlack, false));
+        QFile f(p);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        png = f.readAll();
+    }
+    QByteArray huge = jpeg;
+    const int sof = int(huge.indexOf("\xFF\xC0"));
+    huge.replace(sof + 5, 4, QByteArray::fromHex("ea60ea60"));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QByteArray bytes = c.bytes;
+        if (QByteArray(c.name) == "half.png")
+            bytes = png.left(png.size() / 2);
+        if (QByteArray(c.name) == "huge.jpg")
+            bytes = huge;
+        const QString path = QByteArray(c.name) == "missing.jpg" ? dir.filePath(c.name)
+                                                                 : WriteTempFile(dir.path(), c.name, bytes);
+        const std::string message = MessageOf([&] { LoadPictureFile(path); });
+        EXPECT_NE(message.find(path.toStdString()), std::string::npos) << message;
+        EXPECT_NE(message.find(c.reason), std::string::npos) << message;
+    }
+    EXPECT_TRUE(LoadPictureFile(QString()).isNull()) << "no name, no picture";
+}
+
+TEST(PictureFile, ATruncatedJpegIsAcceptedAsDelivered)
+{
+    QTemporaryDir dir;
+    const QByteArray jpeg = EncodeJpeg(RandomPicture(64, 256, 5), 90);
+    const QImage whole = LoadPictureFile(WriteTempFile(dir.path(), "whole.jpg", jpeg));
+    const QImage cut = LoadPictureFile(WriteTempFile(dir.path(), "truncated.jpg", jpeg.left(jpeg.size() / 2)));
+    ASSERT_EQ(cut.size(), whole.size());
+    EXPECT_EQ(cut.copy(0, 0, 64, 64), whole.copy(0, 0, 64, 64)) << "the rows before the cut are decoded";
+}
+
+TEST(PictureFile, TransparencyComesOutWhite)
+{
+    QTemporaryDir dir;
+    QImage argb(3, 1, QImage::Format_ARGB32);
+    argb.setPixel(0, 0, qRgba(255, 0, 0, 255));
+    argb.setPixel(1, 0, qRgba(0, 0, 255, 0));
+    argb.setPixel(2, 0, qRgba(0, 0, 0, 128));
+    const QString png = dir.filePath("alpha.png");
+    ASSERT_TRUE(argb.save(png));
+    const QImage fromPng = LoadPictureFile(png);
+    EXPECT_EQ(fromPng.pixel(0, 0), qRgb(255, 0, 0));
+    EXPECT_EQ(fromPng.pixel(1, 0), qRgb(255, 255, 255));
+    EXPECT_EQ(fromPng.pixel(2, 0), qRgb(127, 127, 127));
+
+    const QImage fromGif = LoadPictureFile(WriteTempFile(dir.path(), "two.gif", TwoPixelGif()));
+    ASSERT_EQ(fromGif.size(), QSize(2, 1));
+    EXPECT_EQ(fromGif.pixel(0, 0), qRgb(255, 0, 0));
+    EXPECT_EQ(fromGif.pixel(1, 0), qRgb(255, 255, 255));
+
+    const QImage bmpSource = RandomPicture(5, 3, 6);
+    const QString bmp = dir.filePath("p.bmp");
+    ASSERT_TRUE(bmpSource.save(bmp));
+    EXPECT_EQ(LoadPictureFile(bmp), bmpSource);
+}
+
+TEST(PictureFile, PngWithTransparentColourOrAlphaMask)
+{
+    QTemporaryDir dir;
+    const QImage src = RandomPicture(7, 5, 12);
+    const QString plain = dir.filePath("plain.png");
+    ASSERT_TRUE(SaveBitmapAsPng(plain, src, clBlack, false));
+    EXPECT_EQ(LoadPictureFile(plain), src) << "lossless";
+
+    // A transparent colour is written as tRNS; read back, that colour becomes white.
+    QImage keyed = src;
+    keyed.setPixel(3, 2, qRgb(1, 2, 3));
+    const QString keyedPath = dir.filePath("keyed.png");
+    ASSERT_TRUE(SaveBitmapAsPng(keyedPath, keyed, MakeColor(1, 2, 3), true));
+    QImage back(keyedPath);
+    EXPECT_EQ(qAlpha(back.pixel(3, 2)), 0);
+    EXPECT_EQ(qAlpha(back.pixel(0, 0)), 255);
+
+    QImage mask(7, 5, QImage::Format_Grayscale8);
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 7; ++x)
+            mask.scanLine(y)[x] = uchar(x * 40 + y);
+    const QString alphaPath = dir.filePath("alpha.png");
+    ASSERT_TRUE(SaveBitmapAsPngAlpha(alphaPath, src, mask, false, clBlack));
+    back = QImage(alphaPath).convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 7; ++x) {
+            EXPECT_EQ(qAlpha(back.pixel(x, y)), x * 40 + y);
+            EXPECT_EQ(back.pixel(x, y) & 0xFFFFFF, src.pixel(x, y) & 0xFFFFFF);
+        }
+    EXPECT_FALSE(SaveBitmapAsPng(dir.filePath("none.png"), QImage(), clBlack, false));
+}
+
+TEST(PictureFile, ResourcePictures)
+{
+    const QImage picture = LoadResourcePicture(QStringLiteral("imaging-test/two-by-three.png"), QStringLiteral(".png"));
+    ASSERT_EQ(picture.size(), QSize(2, 3));
+    EXPECT_EQ(picture.format(), QImage::Format_BGR888);
+    EXPECT_TRUE(LoadResourcePicture(QStringLiteral("imaging-test/two-by-three.png"), QStringLiteral(".PNG")).isNull());
+    EXPECT_TRUE(LoadResourcePicture(QStringLiteral("imaging-test/missing.png"), QStringLiteral(".png")).isNull());
+}

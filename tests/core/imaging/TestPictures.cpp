@@ -1,0 +1,125 @@
+#include "TestPictures.h"
+
+#include "imaging/JpegCodec.h"
+
+#include <QFile>
+#include <random>
+
+QImage RandomPicture(int w, int h, unsigned seed, int levels)
+{
+    QImage image(w, h, QImage::Format_BGR888);
+    std::mt19937 rng(seed);
+    std::uniform_int_distribution<int> byte(0, 255);
+    std::uniform_int_distribution<int> level(0, std::max(levels - 1, 0));
+    for (int y = 0; y < h; ++y) {
+        uchar *px = image.scanLine(y);
+        for (int i = 0; i < w * 3; ++i)
+            px[i] = static_cast<uchar>(levels > 1 ? level(rng) * 255 / (levels - 1) : byte(rng));
+    }
+    return image;
+}
+
+QImage SolidPicture(int w, int h, quint8 b, quint8 g, quint8 r)
+{
+    QImage image(w, h, QImage::Format_BGR888);
+    for (int y = 0; y < h; ++y) {
+        uchar *px = image.scanLine(y);
+        for (int x = 0; x < w; ++x, px += 3) {
+            px[0] = b;
+            px[1] = g;
+            px[2] = r;
+        }
+    }
+    return image;
+}
+
+QByteArray TiffBuilder::Short(quint16 v) const
+{
+    QByteArray b(2, 0);
+    b[FMotorola ? 0 : 1] = static_cast<char>(v >> 8);
+    b[FMotorola ? 1 : 0] = static_cast<char>(v & 0xFF);
+    return b;
+}
+
+QByteArray TiffBuilder::Long(quint32 v) const
+{
+    QByteArray b(4, 0);
+    for (int i = 0; i < 4; ++i)
+        b[FMotorola ? 3 - i : i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+    return b;
+}
+
+QByteArray TiffBuilder::Rational(quint32 num, quint32 den) const
+{
+    return Long(num) + Long(den);
+}
+
+TiffEntry TiffBuilder::AsciiTag(quint16 tag, const QByteArray &text) const
+{
+    QByteArray bytes = text;
+    bytes.append('\0');
+    return {tag, 2, static_cast<quint32>(bytes.size()), bytes};
+}
+
+std::vector<TiffEntry> TiffBuilder::JpegThumbnail() const
+{
+    return {ShortTag(259, 6), LongTag(513, 200), LongTag(514, 100)};
+}
+
+QByteArray TiffBuilder::Build(std::vector<TiffEntry> ifd0, const std::vector<TiffEntry> &exif,
+                              const std::vector<TiffEntry> &ifd1) const
+{
+    const auto dirSize = [](const std::vector<TiffEntry> &d) { return d.empty() ? 0 : 2 + 12 * int(d.size()) + 4; };
+    if (!exif.empty())
+        ifd0.push_back(LongTag(34665, 0));
+    const int ifd0At = 8;
+    const int exifAt = ifd0At + dirSize(ifd0);
+    const int ifd1At = exifAt + dirSize(exif);
+    int dataAt = ifd1At + dirSize(ifd1);
+    if (!exif.empty())
+        ifd0.back().value = Long(static_cast<quint32>(exifAt));
+
+    QByteArray block = QByteArray(FMotorola ? "MM" : "II") + Short(42) + Long(ifd0At);
+    QByteArray data;
+    const auto writeDir = [&](const std::vector<TiffEntry> &dir, quint32 next) {
+        block += Short(static_cast<quint16>(dir.size()));
+        for (const TiffEntry &e : dir) {
+            block += Short(e.tag) + Short(e.type) + Long(e.count);
+            if (e.value.size() <= 4) {
+                block += e.value + QByteArray(4 - int(e.value.size()), '\0');
+            } else {
+                block += Long(static_cast<quint32>(dataAt + data.size()));
+                data += e.value;
+            }
+        }
+        block += Long(next);
+    };
+    writeDir(ifd0, ifd1.empty() ? 0 : static_cast<quint32>(ifd1At));
+    if (!exif.empty())
+        writeDir(exif, 0);
+    if (!ifd1.empty())
+        writeDir(ifd1, 0);
+    return block + data;
+}
+
+QByteArray JpegWithExif(const QByteArray &tiff, int paddingBytes, int width, int height)
+{
+    const QByteArray body = EncodeJpeg(RandomPicture(width, height, 7), 90).mid(2);
+    QByteArray out("\xFF\xD8", 2);
+    if (paddingBytes > 0) {
+        const int len = paddingBytes - 2;
+        out += QByteArray("\xFF\xE0", 2) + char(len >> 8) + char(len & 0xFF) + QByteArray(len - 2, 'p');
+    }
+    const int len = int(tiff.size()) + 8;
+    out += QByteArray("\xFF\xE1", 2) + char(len >> 8) + char(len & 0xFF) + QByteArray("Exif\0\0", 6) + tiff;
+    return out + body;
+}
+
+QString WriteTempFile(const QString &dir, const QString &name, const QByteArray &bytes)
+{
+    const QString path = dir + QLatin1Char('/') + name;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return {};
+    return path;
+}

@@ -1,0 +1,55 @@
+#pragma once
+// Pictures and EXIF blocks made in code for the imaging tests.
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+#include <QtGlobal>
+#include <vector>
+
+// A 24-bit picture of random bytes (fixed seed); levels > 0 restricts them to that many values,
+// which makes exact halves in averages likely.
+QImage RandomPicture(int w, int h, unsigned seed, int levels = 0);
+// A 24-bit picture of one colour (blue, green, red bytes).
+QImage SolidPicture(int w, int h, quint8 b, quint8 g, quint8 r);
+
+// One directory entry with its value bytes already in the block's byte order.
+struct TiffEntry {
+    quint16 tag;
+    quint16 type;
+    quint32 count;
+    QByteArray value;
+};
+
+// Builds the TIFF structure of an EXIF block: IFD0, an optional EXIF directory (its pointer tag is
+// added to IFD0) and an optional IFD1, with values longer than four bytes in a data area behind them.
+class TiffBuilder {
+public:
+    explicit TiffBuilder(bool motorola) : FMotorola(motorola) {}
+
+    QByteArray Short(quint16 v) const;
+    QByteArray Long(quint32 v) const;
+    QByteArray Rational(quint32 num, quint32 den) const;
+
+    TiffEntry ShortTag(quint16 tag, quint16 v) const { return {tag, 3, 1, Short(v)}; }
+    TiffEntry LongTag(quint16 tag, quint32 v) const { return {tag, 4, 1, Long(v)}; }
+    TiffEntry AsciiTag(quint16 tag, const QByteArray &text) const;
+    TiffEntry RationalTag(quint16 tag, quint32 num, quint32 den) const { return {tag, 5, 1, Rational(num, den)}; }
+    TiffEntry UndefinedTag(quint16 tag, const QByteArray &bytes) const
+    {
+        return {tag, 7, static_cast<quint32>(bytes.size()), bytes};
+    }
+    // Compression 6 with an offset and a length: what makes ReadExif report a JPEG thumbnail.
+    std::vector<TiffEntry> JpegThumbnail() const;
+
+    QByteArray Build(std::vector<TiffEntry> ifd0, const std::vector<TiffEntry> &exif = {},
+                     const std::vector<TiffEntry> &ifd1 = {}) const;
+
+private:
+    bool FMotorola;
+};
+
+// A small real JPEG with the TIFF block in an APP1 "Exif" segment right after the start of image,
+// optionally behind an APP0 padding segment of paddingBytes.
+QByteArray JpegWithExif(const QByteArray &tiff, int paddingBytes = 0, int width = 48, int height = 32);
+QString WriteTempFile(const QString &dir, const QString &name, const QByteArray &bytes);
