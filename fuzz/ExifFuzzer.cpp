@@ -1,0 +1,18 @@
+// libFuzzer target: the EXIF reader on arbitrary file contents.
+#include "imaging/Exif.h"
+
+#include <QBuffer>
+#include <cstddef>
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    QBuffer buffer;
+    buffer.setData(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
+    buffer.open(QIODevice::ReadOnly);
+    ExifInfo info;
+    InitExifInfo(info);
+    ReadExifFromDevice(buffer, info);
+    FreeExifInfo(info);
+    return 0;
+}
