@@ -1,0 +1,35 @@
+/*
+ * Whether the visitor is "at" the gallery: the mouse is over it (strip included) or the keyboard
+ * focus is inside it. Buttons and the auto-hiding controller follow this through the hook "hover".
+ * On touch devices there is no hover; a quick tap on a slide toggles the state instead.
+ */
+
+const QUICK_TAP_MS = 300;
+
+addFeature({
+  name: 'hover',
+  setup(slider) {
+    slider.over = false;
+    const set = (over) => {
+      if (over === slider.over) return;
+      slider.over = over;
+      slider.emit('hover', over);
+    };
+    if (slider.touch) {
+      let tapStart = 0;
+      slider.listen(slider.$slides, 'touchstart', () => {
+        tapStart = Date.now();
+      });
+      slider.listen(slider.$slides, 'touchend', (ev) => {
+        if (Date.now() - tapStart < QUICK_TAP_MS && !$(ev.target).closest('.zq_navi_btn').length) set(!slider.over);
+      });
+      return;
+    }
+    slider.listen(slider.$wrapper, 'mouseenter', () => set(true));
+    slider.listen(slider.$wrapper, 'mouseleave', () => set(slider.wrapper.contains(document.activeElement)));
+    slider.listen(slider.$wrapper, 'focusin', () => set(true));
+    slider.listen(slider.$wrapper, 'focusout', (ev) => {
+      if (!slider.wrapper.contains(ev.relatedTarget) && !slider.wrapper.matches(':hover')) set(false);
+    });
+  },
+});

@@ -1,0 +1,30 @@
+/*
+ * `progress`: before the slider starts, a bar over the gallery shows how many thumbnails have
+ * loaded (`zelimgloader`). The gallery is wrapped in div#<wrapper id>mama, which holds the bar.
+ */
+
+addFeature({
+  name: 'progress',
+  defaults: { progress: false, progtext: 'Now Reading.' },
+  setup(slider) {
+    if (!slider.opts.progress) return;
+    const { $wrapper } = slider;
+    slider.startGate = (begin) => {
+      const id = `${$wrapper.attr('id') || 'wrap'}mama`;
+      $wrapper.wrap($('<div class="zel_mama"></div>').attr('id', id));
+      const marginTop = parseFloat($wrapper.css('marginTop')) || 0;
+      const $bar = $('<div class="zel_progress"><p class="zel_progtext"></p><div class="zel_progbar"><span></span></div></div>')
+        .css({ width: Math.round(slider.width * 0.6), marginLeft: -Math.round(slider.width * 0.3) })
+        .insertAfter($wrapper);
+      $bar.css('top', marginTop + Math.round(($wrapper.outerHeight() - $bar.outerHeight()) / 2));
+      const $thumbs = $wrapper.children('.zq_thumb');
+      const $watched = $thumbs.find('img').length ? $thumbs : slider.$slides;
+      $watched.zelimgloader({ elmbar: $bar, progtext: slider.opts.progtext, callback: begin });
+    };
+    slider.on('settle', () => $wrapper.siblings('.zel_progress').remove());
+    slider.on('destroy', () => {
+      $wrapper.siblings('.zel_progress').stop(true).remove();
+      if ($wrapper.parent().hasClass('zel_mama')) $wrapper.unwrap();
+    });
+  },
+});

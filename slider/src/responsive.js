@@ -1,0 +1,40 @@
+/*
+ * `responsive`: the gallery follows the browser window, scaled by `resizer` but never below
+ * `minscale`. A new scale resizes the slides and rebuilds controller, buttons and layout; during a
+ * transition it waits for the transition's end. A running slide show goes on 500 ms later.
+ */
+
+const RESUME_AFTER_SCALE_MS = 500;
+
+function applyScale(slider, scale) {
+  slider.pendingScale = null;
+  if (scale === slider.scale) return;
+  slider.scale = scale;
+  slider.width = Math.floor(slider.baseWidth * scale);
+  slider.height = Math.floor(slider.baseHeight * scale);
+  slider.scaled = scale < 1;
+  slider.rebuild();
+  slider.slideShow.schedule(RESUME_AFTER_SCALE_MS);
+}
+
+addFeature({
+  name: 'responsive',
+  defaults: { responsive: false, minscale: 0.3 },
+  setup(slider) {
+    if (!slider.opts.responsive) return;
+    slider.pendingScale = null;
+    const minScale = Math.min(1, Number(slider.opts.minscale) || 0);
+    const onScale = (availableWidth, availableHeight, scale) => {
+      const target = Math.max(minScale, scale);
+      if (slider.state === 'none') applyScale(slider, target);
+      else slider.pendingScale = target;
+    };
+    slider.on('begin', () => {
+      $(window).resizer({ width: slider.$wrapper.outerWidth(), height: slider.$wrapper.outerHeight(), callback: onScale });
+    });
+    slider.on('settle', () => {
+      if (slider.pendingScale !== null) applyScale(slider, slider.pendingScale);
+    });
+    slider.on('destroy', () => $(window).resizer('off', onScale));
+  },
+});
