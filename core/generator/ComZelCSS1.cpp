@@ -36,6 +36,7 @@ bool TComZelCSS1::Make()
     LoadCSSTemplate();
     LoadIndexTemplate();
     MakeIndexHTML();
+    MakeStyleSheet();
     MakeScript();
     return true;
 }

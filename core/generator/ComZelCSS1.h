@@ -6,6 +6,7 @@
 
 #include "base/Color.h"
 
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -132,9 +133,16 @@ public:
     QString CommentEffectOption() const;
     static void InsertLines(const QStringList &source, QStringList &target, int index);
 
-    // Style sheet and scripts.
+    // Style sheet, its images and the scripts.
     void LoadCSSTemplate();
+    void MakeStyleSheet();
     void MakeScript() const;
+    void MakeAlphaPng(const QString &fileName, int w, int alpha, TColor colour, int h) const;
+    void MakeGradientPng(const QString &fileName, int w, int h) const;
+
+    // The output names, reduced to their defaults when they are not plain file names.
+    QString PageFileName() const;
+    QString StyleSheetName() const;
 
     const std::array<TZelKey, 5> &KeyIndex() const { return FKeyIndex; }
     const std::array<TZelKey, 2> &KeyImg() const { return FKeyImg; }
@@ -144,6 +152,11 @@ private:
     QString PageTemplateName() const;
     QStringList MakeDemoBlock(const QStringList &galleryBlock) const;
     void InsertPageHeader(QStringList &lines);
+    QSize CopyControlImages(const QString &cssFolder) const;
+    QStringList StyleRules(QSize arrow, int wrapperHeight, int thumbHeight, const QString &wrapperExtra) const;
+    void MakeIE8ThumbImages(const QString &cssFolder, int thumbAreaHeight) const;
+    void MakeDemoStyleSheet(const QString &cssFolder) const;
+    void MakeColumnStyleSheet(const QString &cssFolder, int wrapperHeight) const;
     const TThumbInfo *PictureAt(int index, TThumbInfo &scratch) const;
 
     QString FRscFolder;

@@ -1,5 +1,6 @@
 #include "generator/ComZelCSS1.h"
 
+#include "base/FileNames.h"
 #include "base/Rounding.h"
 #include "base/TextFile.h"
 #include "generator/PageKeys.h"
@@ -66,6 +67,11 @@ QString CaptionText(const TUserInfo &user)
 }
 
 } // namespace
+
+QString TComZelCSS1::PageFileName() const
+{
+    return PlainFileNameOr(HTML, QStringLiteral("index.html"));
+}
 
 void TComZelCSS1::InsertLines(const QStringList &source, QStringList &target, int index)
 {
@@ -236,7 +242,7 @@ void TComZelCSS1::MakeIndexHTML()
     if (FKeyIndex[0].id >= 0)
         put(0, Tabs(1) + QStringLiteral("<meta name=\"viewport\" content=\"width=%1\" />").arg(ImageWidth + (FrameType == 2 ? 50 : 30)));
     put(1, Tabs(1) + QStringLiteral("<title>%1</title>").arg(PageTitle));
-    put(2, Tabs(1) + QStringLiteral("<link rel=\"stylesheet\" href=\"css/%1\">").arg(StyleSheet));
+    put(2, Tabs(1) + QStringLiteral("<link rel=\"stylesheet\" href=\"css/%1\">").arg(EscapeAttr(StyleSheetName())));
     put(3, Tabs(2) + QStringLiteral("body {background:#%1;}").arg(BackGroundColorHex));
     const QString effectGroup = TransitIndex >= 0 && TransitIndex < TransitItems.size()
                                     ? QStringLiteral("effectgrp:['%1'], ").arg(TransitItems[TransitIndex])
@@ -257,5 +263,5 @@ void TComZelCSS1::MakeIndexHTML()
     }
     if (ShowZelHeader == 1)
         InsertPageHeader(page);
-    WriteTextLines(OutFolder + HTML, page);
+    WriteTextLines(OutFolder + PageFileName(), page);
 }

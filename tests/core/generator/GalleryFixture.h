@@ -1,6 +1,6 @@
 #pragma once
 // A gallery settings object over a private copy of the shipped page templates, writing into a
-// temporary output folder. The style-sheet template is a small stand-in carrying only the markers.
+// temporary output folder. The style-sheet templates and control images are small stand-ins.
 
 #include "generator/ComZelCSS1.h"
 #include "picturelist/CustomImgLS.h"
@@ -14,6 +14,8 @@ public:
     QString RscFolder() const { return FDir.filePath("rsc") + "/"; }
     QString OutFolder() const { return FDir.filePath("out") + "/"; }
     void WriteRscFile(const QString &relativePath, const QByteArray &bytes) const;
+    void WriteRscPicture(const QString &relativePath, int w, int h) const;
+    QByteArray ReadOutFile(const QString &relativePath) const;
 
     // Adds pictures to the list and to AttrLS, as the build flow does before Make.
     void SetPictures(const QList<TUserInfo> &pictures);

@@ -1,0 +1,10 @@
+#pragma once
+// File names that come from outside (project files, command lines) and must stay inside the
+// folder they are meant for.
+
+#include <QString>
+
+// True for a name without folder parts: not empty, no "/" or "\", not "." or "..".
+bool IsPlainFileName(const QString &name);
+// The name when it is plain, else the fallback.
+QString PlainFileNameOr(const QString &name, const QString &fallback);

@@ -1,0 +1,46 @@
+#include "generator/CssColourText.h"
+
+namespace {
+
+int HexDigit(QChar c)
+{
+    const char l = c.toLatin1();
+    if (l >= '0' && l <= '9')
+        return l - '0';
+    if (l >= 'A' && l <= 'F')
+        return l - 'A' + 10;
+    if (l >= 'a' && l <= 'f')
+        return l - 'a' + 10;
+    return -1;
+}
+
+// A pair of hexadecimal digits; an invalid digit ends it, so "Fx" reads as 15 and "" as 0.
+int HexPair(const QString &text, int start)
+{
+    int value = 0;
+    for (int i = start; i < start + 2 && i < text.size(); ++i) {
+        const int digit = HexDigit(text.at(i));
+        if (digit < 0)
+            break;
+        value = value * 16 + digit;
+    }
+    return value;
+}
+
+} // namespace
+
+QString HexRGB(const QString &text)
+{
+    return text.left(6);
+}
+
+QString HexToRGBList(const QString &text)
+{
+    return QStringLiteral("%1,%2,%3").arg(HexPair(text, 0)).arg(HexPair(text, 2)).arg(HexPair(text, 4));
+}
+
+QString HexToRGBAList(const QString &text)
+{
+    const int opacity = text.size() > 7 ? HexPair(text, 6) : 100;
+    return HexToRGBList(text) + QStringLiteral(",") + QString::number(opacity / 100.0, 'f', 2);
+}

@@ -1,0 +1,45 @@
+#include "appshell/FileNameRoutines.h"
+#include "appshell/MessageCatalogue.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+TEST(MessageCatalogue, TextsAndFormatting)
+{
+    EXPECT_EQ(MsgText(0), "ゼルHTML5ギャラリー");
+    EXPECT_EQ(MsgText(99), "");
+    EXPECT_EQ(MsgText(29), "") << "no key between the listed ones";
+    EXPECT_EQ(MsgText(14), "プロジェクト名に \\/:;*?\"<>|. を含むことは出来ません.");
+    EXPECT_EQ(FormatMsg(6, {12, 3}), "画像数=12 選択数=3");
+    EXPECT_EQ(FormatMsg(24, {"/out/"}), "出力先フォルダ:\r/out/\rが作成できません。出力先フォルダを指定し直してください。");
+}
+
+TEST(FileNameRoutines, SanitizeFileName)
+{
+    const struct {
+        const char *text;
+        bool noDot;
+        const char *expected;
+    } cases[] = {
+        {" .a/b ", false, ".a_b"}, {".a", false, "_a"},          {"\u3000", false, ""},
+        {"x/y.html", false, "x_y.html"}, {"a.b:c", true, "a_b_c"}, {"  ", false, ""},
+        {"ok name", false, "ok name"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(SanitizeFileName(QString::fromUtf8(c.text), c.noDot), QString::fromUtf8(c.expected));
+    }
+}
+
+TEST(FileNameRoutines, UniqueAndBaseNames)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path() + "/";
+    EXPECT_EQ(UniqueFileName("x.zel", folder), "x.zel");
+    for (const char *name : {"x.zel", "x_0.zel"})
+        QFile(folder + name).open(QIODevice::WriteOnly);
+    EXPECT_EQ(UniqueFileName("x.zel", folder), "x_1.zel");
+    EXPECT_EQ(UniqueFileName(folder + "x.zel", QString()), "x_1.zel") << "the folder of the name";
+    EXPECT_EQ(ExtractBaseName("/p/a.b.zel"), "a.b");
+}
