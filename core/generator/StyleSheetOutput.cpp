@@ -61,7 +61,7 @@ QSize TComZelCSS1::CopyControlImages(const QString &cssFolder) const
         CopyOver(ctrl + QStringLiteral("h2_bg_silver.png"), cssFolder + QStringLiteral("h2_bg_silver.png"));
     int opacity = 100;
     const TColor colour = HexToColorAlpha(ColorCommentBG, opacity);
-    MakeAlphaPng(cssFolder + QStringLiteral("comment-bg.png"), 24, int(RoundHalfEven(opacity * 255 / 100.0)), colour, 18);
+    MakeAlphaPng(cssFolder + QStringLiteral("comment-bg.png"), 24, int(RoundDiv(opacity * 255, 100)), colour, 18);
     return arrowSize;
 }
 

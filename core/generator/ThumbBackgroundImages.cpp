@@ -15,7 +15,7 @@ QImage VerticalGradient(int w, int h, TColor top, TColor bottom)
     const TRgb b = SplitColor(bottom);
     const int span = std::max(h - 1, 1);
     for (int y = 0; y < h; ++y) {
-        auto mix = [&](int from, int to) { return int(from + RoundHalfEven(double(to - from) * y / span)); };
+        auto mix = [&](int from, int to) { return from + RoundHalfEven(double(to - from) * y / span); };
         auto *row = reinterpret_cast<TTriple *>(picture.scanLine(y));
         const TTriple pixel{quint8(mix(a.B, b.B)), quint8(mix(a.G, b.G)), quint8(mix(a.R, b.R))};
         std::fill(row, row + w, pixel);

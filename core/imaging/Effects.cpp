@@ -1,7 +1,7 @@
 #include "imaging/Effects.h"
 
 #include "imaging/ColorOps.h"
-#include "imaging/Rounding.h"
+#include "base/Rounding.h"
 
 #include <QPainter>
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "imaging/Fitting.h"
 
 #include "imaging/Resample.h"
-#include "imaging/Rounding.h"
+#include "base/Rounding.h"
 #include "imaging/Transform.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 
 #include "imaging/ColorOps.h"
 #include "imaging/Effects.h"
-#include "imaging/Rounding.h"
+#include "base/Rounding.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -2,26 +2,15 @@
 // Rectangles as the design uses them: Left, Top, Right, Bottom with right and bottom exclusive
 // (unlike QRect, whose right() and bottom() are inclusive).
 
+#include "base/Rect.h"
+
 #include <QPoint>
 #include <QRect>
-
-struct TRect {
-    int Left = 0;
-    int Top = 0;
-    int Right = 0;
-    int Bottom = 0;
-
-    friend bool operator==(const TRect &a, const TRect &b)
-    {
-        return a.Left == b.Left && a.Top == b.Top && a.Right == b.Right && a.Bottom == b.Bottom;
-    }
-    friend bool operator!=(const TRect &a, const TRect &b) { return !(a == b); }
-};
 
 inline int RectWidth(const TRect &r) { return r.Right - r.Left; }
 inline int RectHeight(const TRect &r) { return r.Bottom - r.Top; }
 // Empty unless Left < Right and Top < Bottom.
-inline bool IsRectEmpty(const TRect &r) { return !(r.Left < r.Right && r.Top < r.Bottom); }
+inline bool IsRectEmpty(const TRect &r) { return !r.isProper(); }
 
 TRect RectFromPosSize(int x, int y, int w, int h);
 TRect NormalizedRect(QPoint a, QPoint b);

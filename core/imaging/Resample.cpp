@@ -1,6 +1,6 @@
 #include "imaging/Resample.h"
 
-#include "imaging/Rounding.h"
+#include "base/Rounding.h"
 
 #include <algorithm>
 #include <cmath>
