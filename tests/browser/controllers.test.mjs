@@ -1,0 +1,138 @@
+// Controllers, buttons, the request queue and the slide show.
+import assert from 'node:assert/strict';
+import { after, before, describe, test } from 'node:test';
+import {
+  TRANSIT_INDEX, haveGalleryTool, launchBrowser, makeGallery, openGallery, selectAndWait, slideState, waitIdle,
+} from './lib/gallery.mjs';
+
+// Records, in order, every slide that becomes current (seen through the controllers' aria-current).
+function recordCurrentSlides(page) {
+  return page.evaluate(() => {
+    window.currentSlides = [];
+    const entries = [...document.querySelectorAll('.zq_thumb li, #control_body li')];
+    new MutationObserver((records) => {
+      for (const r of records) {
+        if (r.target.getAttribute('aria-current') === 'true') window.currentSlides.push(entries.indexOf(r.target));
+      }
+    }).observe(document.querySelector('#zq_wrapper0'), { subtree: true, attributeFilter: ['aria-current'] });
+  });
+}
+
+describe('controllers', { skip: !haveGalleryTool && 'make_test_gallery is not built', concurrency: 2 }, () => {
+  let browser;
+  before(async () => {
+    browser = await launchBrowser();
+  });
+  after(() => browser?.close());
+
+  async function withGallery(name, options, body) {
+    const g = await openGallery(browser, makeGallery(name, options));
+    try {
+      await waitIdle(g.page);
+      await body(g.page);
+      g.expectClean();
+    } finally {
+      await g.close();
+    }
+  }
+
+  test('a thumbnail click or Enter selects its slide and marks the thumbnail active', () =>
+    withGallery('thumbs', { pictures: 4 }, async (page) => {
+      const active = () => page.$$eval('.zq_thumb img', (imgs) => imgs.map((img) => img.classList.contains('zq_imgactive')));
+      assert.deepEqual(await active(), [true, false, false, false]);
+      await selectAndWait(page, '.zq_thumb li:nth-child(3)');
+      assert.deepEqual((await slideState(page)).shown, [2]);
+      assert.deepEqual(await active(), [false, false, true, false]);
+
+      await page.focus('.zq_thumb li:nth-child(4)');
+      await page.keyboard.press('Enter');
+      await page.waitForFunction(() => document.querySelector('.zq_thumb li:nth-child(4)').getAttribute('aria-current') === 'true');
+      await waitIdle(page);
+      assert.deepEqual((await slideState(page)).shown, [3]);
+      assert.deepEqual(await active(), [false, false, false, true]);
+    }));
+
+  for (const [kind, controllerType] of [['number', 1], ['dot', 2]]) {
+    test(`the ${kind} controller selects slides and previews their thumbnails`, () =>
+      withGallery(`${kind}s`, { pictures: 4, set: { ControllerType: controllerType } }, async (page) => {
+        const entries = await page.$$('#control_body li');
+        assert.equal(entries.length, 4);
+        await entries[2].hover();
+        await page.waitForFunction(() => {
+          const $box = $('.zq_thumb');
+          const pitch = $box.find('img').outerWidth();
+          return $box.is(':visible') && $box.css('opacity') === '1' && parseFloat($box.find('ul').css('left')) === -2 * pitch;
+        });
+        await selectAndWait(page, '#control_body li:nth-child(3)');
+        assert.deepEqual((await slideState(page)).shown, [2]);
+        const stay = await page.$$eval('#control_body li', (lis) => lis.map((li) => li.classList.contains('stay')));
+        assert.deepEqual(stay, [false, false, true, false]);
+      }));
+  }
+
+  test('the previous button is hidden on the first slide and the next button on the last', () =>
+    withGallery('buttons', { pictures: 3, set: { ShowButton: true } }, async (page) => {
+      const shown = () => page.evaluate(() => {
+        const area = document.querySelector('.zq_slides').getBoundingClientRect();
+        return ['.zq_navi_prev', '.zq_navi_next'].map((sel) => {
+          const el = document.querySelector(sel);
+          const box = el.getBoundingClientRect();
+          return getComputedStyle(el).visibility === 'visible' && box.left >= area.left && box.right <= area.right;
+        });
+      });
+      const settled = (expected) => page.waitForFunction(() => !$('.zq_navi_btn').is(':animated')).then(shown)
+        .then((state) => assert.deepEqual(state, expected));
+      await page.hover('.zq_slides', { position: { x: 360, y: 60 } });
+      await settled([false, true]);
+      await selectAndWait(page, '.zq_navi_next');
+      await settled([true, true]);
+      await selectAndWait(page, '.zq_navi_next');
+      await settled([true, false]);
+      await page.mouse.move(5, 590);
+      await settled([false, false]);
+    }));
+
+  test('requests during a transition: only the last one is shown, right after it', () =>
+    withGallery('queue', { pictures: 4, set: { TransitIndex: TRANSIT_INDEX.fade, TransitDuration: 1 } }, async (page) => {
+      await recordCurrentSlides(page);
+      await page.click('.zq_thumb li:nth-child(2)');
+      await page.click('.zq_thumb li:nth-child(3)');
+      await page.click('.zq_thumb li:nth-child(4)');
+      await page.waitForFunction(() => window.currentSlides.length === 2);
+      await waitIdle(page);
+      assert.deepEqual(await page.evaluate(() => window.currentSlides), [1, 3]);
+      assert.deepEqual((await slideState(page)).shown, [3]);
+    }));
+
+  test('the slide show advances by itself and wraps to the first slide', () =>
+    withGallery('slideshow', { pictures: 3, set: { AutoSlideShow: true, SlideshowInterval: 1 } }, async (page) => {
+      await recordCurrentSlides(page);
+      await page.waitForFunction(() => window.currentSlides.length >= 3, null, { timeout: 15000 });
+      assert.deepEqual((await page.evaluate(() => window.currentSlides)).slice(0, 3), [1, 2, 0]);
+    }));
+});
+
+describe('life cycle', { skip: !haveGalleryTool && 'make_test_gallery is not built' }, () => {
+  test('a second start is ignored; destroy restores the markup and a new start works', async () => {
+    const browser = await launchBrowser();
+    const g = await openGallery(browser, makeGallery('lifecycle', { pictures: 3, set: { ControllerType: 1, ShowButton: true } }));
+    try {
+      await waitIdle(g.page);
+      await g.page.evaluate(() => $('#zq_wrapper0').zelslider({ controller: 'num' }));
+      assert.equal(await g.page.locator('#control_body').count(), 1);
+      const restored = await g.page.evaluate(async () => {
+        const page = new DOMParser().parseFromString(await (await fetch(location.href)).text(), 'text/html');
+        const $w = $('#zq_wrapper0').zelslider('destroy');
+        return { same: $w.html() === page.querySelector('#zq_wrapper0').innerHTML, style: $w.attr('style') };
+      });
+      assert.deepEqual(restored, { same: true, style: undefined });
+      await g.page.evaluate(() => $('#zq_wrapper0').zelslider({ controller: 'num', width: 720, height: 270 }));
+      await waitIdle(g.page);
+      assert.equal(await g.page.locator('#control_body li').count(), 3);
+      g.expectClean();
+    } finally {
+      await g.close();
+      await browser.close();
+    }
+  });
+});

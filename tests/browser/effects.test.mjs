@@ -1,0 +1,93 @@
+// Every transition effect runs to completion and leaves exactly the new slide on show.
+import assert from 'node:assert/strict';
+import { after, before, describe, test } from 'node:test';
+import {
+  TRANSIT_INDEX, haveGalleryTool, launchBrowser, makeGallery, openGallery, selectAndWait, slideAt, slideState, waitIdle,
+} from './lib/gallery.mjs';
+
+const EFFECTS = ['fade', 'shift', 'door', 'stripe', 'cube', 'dropblock', 'popblock', 'foldscreenh', 'foldscreenv',
+  'shiftscreen', 'divparts', 'divpartsh', 'divcorner', 'none'];
+
+// Forward, backward (shiftscreen and the divparts family differ by direction) and a jump.
+const MOVES = [1, 0, 2];
+
+// Points of the slide area away from the buttons at its sides.
+const PROBES = [[0.25, 0.2], [0.5, 0.5], [0.75, 0.85], [0.15, 0.9]];
+
+describe('transition effects', { skip: !haveGalleryTool && 'make_test_gallery is not built', concurrency: 3 }, () => {
+  let browser;
+  before(async () => {
+    browser = await launchBrowser();
+  });
+  after(() => browser?.close());
+
+  for (const effect of EFFECTS) {
+    test(`${effect}: each transition ends with only the new slide shown and no cells left`, async () => {
+      const dir = makeGallery(`effect-${effect}`, { pictures: 3, set: { TransitIndex: TRANSIT_INDEX[effect] } });
+      const g = await openGallery(browser, dir);
+      try {
+        await waitIdle(g.page);
+        for (const n of MOVES) {
+          await selectAndWait(g.page, `.zq_thumb li:nth-child(${n + 1})`);
+          const state = await slideState(g.page);
+          assert.deepEqual(state, { shown: [n], cells: 0, effect }, `after moving to slide ${n}`);
+          for (const [fx, fy] of PROBES) assert.equal(await slideAt(g.page, fx, fy), n, `picture on top at ${fx}, ${fy}`);
+        }
+        g.expectClean();
+      } finally {
+        await g.close();
+      }
+    });
+  }
+
+  test('slideall: the strip moves so that the new slide fills the slide area', async () => {
+    const dir = makeGallery('effect-slideall', { pictures: 3, set: { TransitIndex: TRANSIT_INDEX.slideall } });
+    const g = await openGallery(browser, dir);
+    try {
+      await waitIdle(g.page);
+      for (const n of MOVES) {
+        await selectAndWait(g.page, `.zq_thumb li:nth-child(${n + 1})`);
+        assert.equal((await slideState(g.page)).effect, 'slideall');
+        for (const [fx, fy] of PROBES) assert.equal(await slideAt(g.page, fx, fy), n, `picture on top at ${fx}, ${fy}`);
+      }
+      g.expectClean();
+    } finally {
+      await g.close();
+    }
+  });
+
+  test('visitors who ask for reduced motion get short fades', async () => {
+    const dir = makeGallery('reduced-motion', { pictures: 2, set: { TransitIndex: TRANSIT_INDEX.dropblock, TransitDuration: 2 } });
+    const g = await openGallery(browser, dir, { reducedMotion: 'reduce' });
+    try {
+      await waitIdle(g.page);
+      const started = Date.now();
+      await selectAndWait(g.page, '.zq_thumb li:nth-child(2)');
+      assert.ok(Date.now() - started < 1800, `the transition took ${Date.now() - started} ms`);
+      assert.deepEqual(await slideState(g.page), { shown: [1], cells: 0, effect: 'fade' });
+      g.expectClean();
+    } finally {
+      await g.close();
+    }
+  });
+
+  test('the first transition fades the whole gallery in', async () => {
+    const dir = makeGallery('first-fade', { pictures: 2, set: { TransitIndex: TRANSIT_INDEX.door } });
+    const g = await openGallery(browser, dir, { waitUntil: 'domcontentloaded' });
+    try {
+      const wrapper = g.page.locator('#zq_wrapper0');
+      await g.page.waitForFunction(() => getComputedStyle(document.querySelector('#zq_wrapper0')).visibility === 'visible');
+      const opacities = [];
+      while (opacities.length < 400 && (opacities.at(-1) ?? 0) < 1) {
+        opacities.push(Number(await wrapper.evaluate((el) => getComputedStyle(el).opacity)));
+      }
+      assert.ok(opacities.some((o) => o > 0.05 && o < 0.95), `the gallery fades in gradually: ${opacities.join(' ')}`);
+      assert.equal(opacities.at(-1), 1);
+      await waitIdle(g.page);
+      assert.deepEqual(await slideState(g.page), { shown: [0], cells: 0, effect: 'first' });
+      g.expectClean();
+    } finally {
+      await g.close();
+    }
+  });
+});

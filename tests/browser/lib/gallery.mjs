@@ -1,0 +1,124 @@
+// Galleries written by make_test_gallery (the real generator on real pictures), opened in Debian's
+// headless Chromium. Every page records console errors and uncaught exceptions; tests end with
+// expectClean() so that none of them goes unnoticed.
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { mkdirSync, rmSync } from 'node:fs';
+import { join } from 'node:path';
+import { chromium } from 'playwright-core';
+import { serveFolder } from './server.mjs';
+
+const TOOL = process.env.ZEL_MAKE_TEST_GALLERY || '';
+const GALLERY_ROOT = process.env.ZEL_GALLERY_DIR || '';
+
+export const haveGalleryTool = TOOL !== '' && GALLERY_ROOT !== '';
+
+// Row numbers of the effect list (TransitIndex) by plug-in effect name.
+export const TRANSIT_INDEX = {
+  random: 0, slideall: 1, fade: 2, shift: 3, door: 4, stripe: 5, cube: 6, dropblock: 7, popblock: 8,
+  foldscreenv: 9, foldscreenh: 10, shiftscreen: 11, divparts: 12, divpartsh: 13, divcorner: 14, none: 15,
+};
+
+// Settings every test gallery starts from: the default 720 × 270 gallery with fast transitions.
+const BASE_SETTINGS = { ImageWidth: 720, ImageHeight: 270, ThumbWidth: 100, ThumbHeight: 50, TransitDuration: 0.2 };
+
+// Writes a gallery folder named `name`: make_test_gallery OUTDIR --pictures N --set K=V --picture K:F=V.
+export function makeGallery(name, { pictures = 4, set = {}, picture = {} } = {}) {
+  const dir = join(GALLERY_ROOT, name);
+  rmSync(dir, { recursive: true, force: true });
+  mkdirSync(dir, { recursive: true });
+  const args = [dir, '--pictures', String(pictures)];
+  for (const [key, value] of Object.entries({ ...BASE_SETTINGS, ...set })) args.push('--set', `${key}=${value}`);
+  for (const [k, fields] of Object.entries(picture)) {
+    for (const [field, value] of Object.entries(fields)) args.push('--picture', `${k}:${field}=${value}`);
+  }
+  const [command, ...prefix] = TOOL.split(' ');
+  execFileSync(command, [...prefix, ...args], { stdio: ['ignore', 'ignore', 'inherit'] });
+  return dir;
+}
+
+export function launchBrowser() {
+  return chromium.launch({
+    executablePath: '/usr/bin/chromium',
+    headless: true,
+    args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking', '--disable-component-update', '--no-first-run'],
+  });
+}
+
+// Math.random made repeatable, so that effect variants and cell orders are the same on every run.
+function seedRandom() {
+  let seed = 0x2545f491;
+  Math.random = () => {
+    seed = (seed + 0x6d2b79f5) | 0;
+    let t = Math.imul(seed ^ (seed >>> 15), 1 | seed);
+    t = (t + Math.imul(t ^ (t >>> 7), 61 | t)) ^ t;
+    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
+  };
+}
+
+// Opens the gallery in a new browser context. `stall(path)` marks requests that never get an answer.
+export async function openGallery(browser, dir, { viewport = { width: 1000, height: 600 }, touch = false, reducedMotion, stall, waitUntil = 'load' } = {}) {
+  const server = await serveFolder(dir, { stall });
+  const context = await browser.newContext({
+    viewport,
+    hasTouch: touch,
+    reducedMotion,
+    userAgent: touch ? 'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/130.0 Mobile Safari/537.36' : undefined,
+  });
+  await context.addInitScript(seedRandom);
+  const page = await context.newPage();
+  const errors = [];
+  page.on('console', (msg) => {
+    if (msg.type() === 'error') errors.push(`console: ${msg.text()}`);
+  });
+  page.on('pageerror', (err) => errors.push(`exception: ${err.message}`));
+  await page.goto(server.url, { waitUntil });
+  return {
+    page,
+    context,
+    server,
+    errors,
+    expectClean: () => assert.deepEqual(errors, [], 'the page reported errors'),
+    close: async () => {
+      await context.close();
+      await server.close();
+    },
+  };
+}
+
+export function waitIdle(page) {
+  return page.waitForFunction(() => {
+    const slides = document.querySelector('.zq_slides');
+    return slides && slides.getAttribute('aria-busy') === 'false';
+  });
+}
+
+// Clicks `selector` and waits until the transition that it starts has ended.
+export async function selectAndWait(page, selector) {
+  await page.click(selector);
+  await page.waitForFunction(() => document.querySelector('.zq_slides').getAttribute('aria-busy') === 'true');
+  await waitIdle(page);
+}
+
+// What the slide area shows: the index of every displayed slide and the number of effect cells.
+export function slideState(page) {
+  return page.evaluate(() => {
+    const items = [...document.querySelectorAll('.zq_slides > ul > li')];
+    const shown = items
+      .map((li, i) => [li, i])
+      .filter(([li]) => getComputedStyle(li).display !== 'none' && getComputedStyle(li).visibility !== 'hidden')
+      .map(([, i]) => i);
+    const cells = document.querySelectorAll('.zq_slides .dispcell, .zq_slides .zq_cropper').length;
+    return { shown, cells, effect: document.querySelector('[data-zq-effect]')?.getAttribute('data-zq-effect') };
+  });
+}
+
+// The slide whose picture is on top at fractions (fx, fy) of the slide area, or -1.
+export function slideAt(page, fx, fy) {
+  return page.evaluate(([fx, fy]) => {
+    const box = document.querySelector('.zq_slides').getBoundingClientRect();
+    const hit = document.elementFromPoint(box.left + box.width * fx, box.top + box.height * fy);
+    const li = hit && hit.closest('.zq_slides > ul > li');
+    return li ? [...li.parentNode.children].indexOf(li) : -1;
+  }, [fx, fy]);
+}
