@@ -1,0 +1,134 @@
+#include "ShippedSettings.h"
+#include "base/TextFile.h"
+
+#include <QFile>
+#include <QImage>
+#include <QMap>
+#include <QSet>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The stems in the order the settings dialog lists them; it remembers the selection by index.
+const char *const TemplateStems[] = {
+    "sample01_thumb", "sample02_num", "sample03_dot", "sample04_noctrl",
+    "sample05_thumb", "sample06_num", "sample07_dot", "sample08_noctrl",
+    "sample11_thumbh1", "sample12_numh1", "sample13_doth1", "sample14_noctrlh1",
+    "sample21_col1_thumb", "sample22_col1_num", "sample23_col1_dot", "sample24_col1_noctrl",
+    "sample25_col2_thumb", "sample26_col2_num", "sample27_col2_dot", "sample28_col2_noctrl",
+    "sample30_col3_thumb", "sample31_col3_num", "sample32_col3_dot", "sample33_col3_noctrl",
+};
+
+// What a word in a caption promises about the design. A caption without a layout word is a
+// plain page, one without a button word has the standard buttons.
+struct CaptionRule {
+    const char *word;
+    const char *property;
+    const char *value;
+};
+
+const CaptionRule CaptionRules[] = {
+    {"ヘッダー付", "ShowZelHeader", "1"},
+    {"1段サイト", "ShowZelHeader", "2"},
+    {"2段組サイト", "ShowZelHeader", "3"},
+    {"3段組サイト", "ShowZelHeader", "4"},
+    {"サムネイル", "ControllerType", "0"},
+    {"番号", "ControllerType", "1"},
+    {"ドット", "ControllerType", "2"},
+    {"コントローラ無", "ControllerType", "3"},
+    {"白矢印", "PrevArrowFile", "01-prev.png"},
+    {"白矢印", "NextArrowFile", "01-next.png"},
+    {"緑矢印", "PrevArrowFile", "02-prev.png"},
+    {"緑矢印", "NextArrowFile", "02-next.png"},
+    {"丸矢印", "PrevArrowFile", "05-prev.png"},
+    {"丸矢印", "NextArrowFile", "05-next.png"},
+};
+
+QMap<QString, QString> PromisedByCaption(const QString &caption)
+{
+    QMap<QString, QString> promised;
+    for (const CaptionRule &rule : CaptionRules) {
+        if (caption.contains(QString::fromUtf8(rule.word))) {
+            EXPECT_FALSE(promised.contains(QLatin1String(rule.property))) << "caption names two values of " << rule.property;
+            promised.insert(QLatin1String(rule.property), QString::fromUtf8(rule.value));
+        }
+    }
+    return promised;
+}
+
+struct ListLine {
+    QString stem;
+    QString caption;
+};
+
+std::vector<ListLine> ReadSampleList()
+{
+    std::vector<ListLine> list;
+    for (const QString &line : ReadTextLines(RscPath(QStringLiteral("samples/sample.txt")))) {
+        const QStringList fields = line.split(QLatin1Char('|'));
+        EXPECT_EQ(fields.size(), 3) << "not \"stem|caption|\": " << line.toStdString();
+        EXPECT_TRUE(fields.value(2).isEmpty()) << line.toStdString();
+        list.push_back({fields.value(0), fields.value(1)});
+    }
+    return list;
+}
+
+} // namespace
+
+TEST(DesignTemplatesTest, ListIsUtf8WithByteOrderMarkAndCrLfAfterEveryLine)
+{
+    QFile file(RscPath(QStringLiteral("samples/sample.txt")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QByteArray bytes = file.readAll();
+    EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
+    EXPECT_TRUE(bytes.endsWith("\r\n"));
+    bytes.replace("\r\n", "");
+    EXPECT_FALSE(bytes.contains('\r') || bytes.contains('\n')) << "a line break other than CR LF";
+}
+
+TEST(DesignTemplatesTest, ListNamesEveryTemplateInDialogOrder)
+{
+    const std::vector<ListLine> list = ReadSampleList();
+    ASSERT_EQ(list.size(), std::size(TemplateStems));
+    for (size_t i = 0; i < list.size(); ++i) {
+        EXPECT_EQ(list[i].stem, QLatin1String(TemplateStems[i]));
+        EXPECT_FALSE(list[i].caption.isEmpty()) << TemplateStems[i];
+        EXPECT_EQ(list[i].caption, list[i].caption.trimmed()) << TemplateStems[i];
+    }
+}
+
+// Each template must be the factory design, changed only where its caption says so: every
+// published property is compared, so a stray change shows up by name.
+TEST(DesignTemplatesTest, EachTemplateIsTheFactoryDesignWithWhatItsCaptionPromises)
+{
+    const TComZelCSS1 factory = LoadShipped(QStringLiteral("stdSetting.zel"));
+    for (const ListLine &line : ReadSampleList()) {
+        SCOPED_TRACE((line.stem + QLatin1Char(' ') + line.caption).toStdString());
+        const QMap<QString, QString> promised = PromisedByCaption(line.caption);
+        EXPECT_TRUE(promised.contains(QStringLiteral("ControllerType"))) << "caption names no controller";
+        const TComZelCSS1 design = LoadShipped(QStringLiteral("samples/") + line.stem + QStringLiteral(".zel"));
+        EXPECT_TRUE(design.AttrLS.isEmpty());
+        for (const PublishedProperty &property : PublishedProperties()) {
+            const QString expected = promised.value(QLatin1String(property.name), PropertyText(factory, property.name));
+            EXPECT_EQ(PropertyText(design, property.name), expected) << property.name;
+        }
+    }
+}
+
+TEST(DesignTemplatesTest, PreviewsAreJpegPicturesThatDifferPerDesign)
+{
+    QSet<QByteArray> distinctPictures;
+    const std::vector<ListLine> list = ReadSampleList();
+    for (const ListLine &line : list) {
+        SCOPED_TRACE(line.stem.toStdString());
+        QFile file(RscPath(QStringLiteral("samples/") + line.stem + QStringLiteral(".jpg")));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        EXPECT_TRUE(bytes.startsWith("\xFF\xD8\xFF")) << "not a JPEG file";
+        const QImage preview = QImage::fromData(bytes, "JPG");
+        ASSERT_FALSE(preview.isNull());
+        EXPECT_GT(preview.width(), preview.height());
+        distinctPictures.insert(bytes);
+    }
+    EXPECT_EQ(size_t(distinctPictures.size()), list.size()) << "two designs share a preview";
+}

@@ -1,0 +1,32 @@
+#pragma once
+// The ready-made designs listed on the settings dialog's first page. Each one is the factory
+// design with its page layout, controller type and previous/next button style chosen to match
+// its caption.
+
+#include "generator/ComZelCSS1.h"
+
+#include <vector>
+
+// ShowZelHeader codes.
+enum PageLayout { PlainPage = 0, HeaderPage = 1, SiteOneColumn = 2, SiteTwoColumns = 3, SiteThreeColumns = 4 };
+// ControllerType codes.
+enum Controller { Thumbnails = 0, Numbers = 1, Dots = 2, NoController = 3 };
+// Numbers of the button pictures ctrl/NN-prev.png and ctrl/NN-next.png.
+enum ArrowStyle { StandardArrows = 0, WhiteArrows = 1, GreenArrows = 2, RoundArrows = 5 };
+
+struct DesignTemplate {
+    const char *stem;    // samples/<stem>.zel and samples/<stem>.jpg
+    const char *caption; // shown in the dialog's list
+    PageLayout layout;
+    Controller controller;
+    ArrowStyle arrows;
+};
+
+// In list order; the dialog remembers the selection by its index.
+const std::vector<DesignTemplate> &DesignTemplates();
+
+// The factory design with the template's choices applied.
+TComZelCSS1 TemplateSettings(const DesignTemplate &design);
+
+// The list line of sample.txt: "stem|caption|".
+QString SampleListLine(const DesignTemplate &design);
