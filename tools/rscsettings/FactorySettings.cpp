@@ -23,9 +23,9 @@ void SetButtonStyle(TComZelCSS1 &settings, int style)
 TComZelCSS1 FactorySettings()
 {
     TComZelCSS1 s;
-    s.ImageWidth = 720; // 画像サイズ "720x270"
+    s.ImageWidth = 720;                 // 画像サイズ "720x270"
     s.ImageHeight = 270;
-    s.ThumbWidth = 112; // サムネイルサイズ "112x44"
+    s.ThumbWidth = 112;                 // サムネイルサイズ "112x44"
     s.ThumbHeight = 44;
     s.ControllerType = 0;               // コントローラタイプ: サムネイル
     s.FrameType = 2;                    // ギャラリーの枠飾り: フレーム
@@ -33,9 +33,10 @@ TComZelCSS1 FactorySettings()
     s.CtrlPosition = 0;                 // 番号/ドット位置: 上右寄
     s.TransitIndex = 0;                 // 画面推移: ランダム
     s.TransitDuration = 1.0;            // 画面推移の速さ
-    s.SlideshowInterval = 4.0;          // スライドショーの間隔
+    s.SlideshowInterval = 4.0;          // スライドショーの間隔 (秒)
     s.AutoSlideShow = false;            // スライドショー実行
     s.BackGroundColorHex = "FFFFFF";    // ページの背景色
+    // 画像の説明文: 文字色, 文字影, 背景色
     s.ColorCommentText = WithOpacity("FFFFFF", 100);
     s.ColorCommentShadow = WithOpacity("100000", 20);
     s.ColorCommentBG = WithOpacity("808000", 30);
@@ -43,13 +44,14 @@ TComZelCSS1 FactorySettings()
     // the factory design shows descriptions below the picture, the settings object's own default.
     s.CommentPosIndex = 1;
     s.ShowTopic = true;                 // バナーを表示する
+    // バナー: 文字色, 文字影, 背景色
     s.ColorTopicText = WithOpacity("FFFFFF", 100);
     s.ColorTopicShadow = WithOpacity("100000", 20);
     s.ColorTopicBG = WithOpacity("000000", 50);
     s.ProgressBar = true;               // プログレスバーを表示
-    s.ColorProgressBar = WithOpacity("FF9900", 100);
+    s.ColorProgressBar = WithOpacity("FF9900", 100); // バー色
     s.Responsive = false;               // レスポンシブデザイン
-    s.MinScale = 60;
+    s.MinScale = 60;                    // hidden minimum scale
     s.MouseEmulateFlick = false;        // マウスでフリックする
     SetButtonStyle(s, 0);               // ページ送りボタン
     s.ImageQuality = 80;                // 画質
@@ -57,6 +59,7 @@ TComZelCSS1 FactorySettings()
     s.WrapperMarginY = 10;              // ギャラリーの上下マージン
     s.ShowThumbTitle = false;           // 画像のタイトルを表示
     s.ThumbPolaroid = false;            // ポラロイド風に表示
+    // サムネイル部の文字: 文字色, 影
     s.ColorThumbTitleText = WithOpacity("000000", 100);
     s.ColorThumbTitleShadow = WithOpacity("100000", 20);
     s.ThumbTitleHeight = 28;            // 文字の高さ
@@ -66,7 +69,7 @@ TComZelCSS1 FactorySettings()
     s.StartColor = clWhite;             // サムネイル部の背景色: 開始色
     s.EndColor = 0xC0C0C0;              // 終了色 (silver)
     s.AutoHideCtrl = true;              // マウスが画像から離れたら番号/ドットを隠す
-    s.CtrlWidth = 100;
+    s.CtrlWidth = 100;                  // hidden controller size
     s.ShowZelHeader = 0;                // ページヘッダー: なし
     return s;
 }
