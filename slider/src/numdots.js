@@ -30,12 +30,20 @@ class ThumbPreview {
     });
   }
 
+  // Outer height of thumbnail i at the preview's width (the strip is hidden, so it is not measured).
+  pictureHeight(i) {
+    const img = this.$imgs[i];
+    const width = Number(this.slider.opts.thumb.width) || 0;
+    const inner = img.naturalWidth ? Math.round((width * img.naturalHeight) / img.naturalWidth) : Number(this.slider.opts.thumb.height) || 0;
+    return inner + 2 * this.border;
+  }
+
   // Shows thumbnail i next to the entry box { left, top, width, height } (gallery coordinates).
   show(i, entry, below) {
     if (!this.$imgs.length) return;
     const speed = this.slider.duration(Number(this.slider.opts.thumbspeed) || 0);
     const boxWidth = this.cellWidth + 2 * PREVIEW_PADDING;
-    const boxHeight = (this.$imgs.eq(i).outerHeight() || this.slider.opts.thumb.height) + 2 * PREVIEW_PADDING;
+    const boxHeight = this.pictureHeight(i) + 2 * PREVIEW_PADDING;
     const left = Math.max(0, Math.min(this.slider.width - boxWidth, entry.left + (entry.width - boxWidth) / 2));
     const top = below ? entry.top + entry.height + PREVIEW_GAP : entry.top - PREVIEW_GAP - boxHeight;
     const scroll = { left: -i * this.cellWidth };

@@ -52,6 +52,29 @@ describe('controllers', { skip: !haveGalleryTool && 'make_test_gallery is not bu
       assert.deepEqual(await active(), [false, false, false, true]);
     }));
 
+  test('the thumbnail strip snaps to whole thumbnails after a drag and keeps the current one in view', () =>
+    withGallery('thumb-strip', { pictures: 12 }, async (page) => {
+      const strip = () => page.evaluate(() => {
+        const ul = document.querySelector('.zq_thumb ul');
+        const pitch = ul.children[0].getBoundingClientRect().width;
+        return { first: -parseFloat(getComputedStyle(ul).left) / pitch, visible: Math.floor(720 / pitch) };
+      });
+      const settled = () => page.waitForFunction(() => !$('.zq_thumb ul').is(':animated')).then(strip);
+      const { visible } = await strip();
+      assert.equal(visible, 6);
+      const box = await page.locator('.zq_thumb').boundingBox();
+      const y = box.y + box.height / 2;
+      await page.mouse.move(box.x + 400, y);
+      await page.mouse.down();
+      await page.mouse.move(box.x + 400 - 1.5 * 120, y, { steps: 6 });
+      await page.mouse.up();
+      assert.equal((await settled()).first, 2, 'a drag of 1.5 thumbnails moves by 2');
+      assert.deepEqual((await slideState(page)).shown, [0], 'a drag selects nothing');
+
+      await selectAndWait(page, '.zq_thumb li:nth-child(8)');
+      assert.equal((await settled()).first, 7 - Math.floor((visible - 1) / 2), 'the current thumbnail is brought near the middle');
+    }));
+
   for (const [kind, controllerType] of [['number', 1], ['dot', 2]]) {
     test(`the ${kind} controller selects slides and previews their thumbnails`, () =>
       withGallery(`${kind}s`, { pictures: 4, set: { ControllerType: controllerType } }, async (page) => {
