@@ -1,0 +1,166 @@
+#include "DesignOptions.h"
+
+#include "base/FileNames.h"
+#include "base/ZelError.h"
+#include "generator/TransitTable.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QRegularExpression>
+
+namespace {
+
+const QStringList ControllerNames = {QStringLiteral("thumb"), QStringLiteral("num"), QStringLiteral("dot"), QStringLiteral("none")};
+
+QString BadValue(const char *option, const QString &value, const QString &expected)
+{
+    return QStringLiteral("option --%1: %2 expected, got '%3'").arg(QLatin1String(option), expected, value);
+}
+
+bool ApplyTemplate(const QString &stem, TComZelCSS1 &zel, QString &error)
+{
+    const QString file = ResourceFolder() + QStringLiteral("samples/") + stem + QStringLiteral(".zel");
+    if (!IsPlainFileName(stem) || !QFile::exists(file)) {
+        error = QStringLiteral("option --template: no template '%1' in %2samples").arg(stem, ResourceFolder());
+        return false;
+    }
+    QString text;
+    if (!zel.LoadFromFile(file, &text)) {
+        error = QStringLiteral("%1: %2").arg(file, text);
+        return false;
+    }
+    return true;
+}
+
+bool ApplyNumber(const QCommandLineParser &parser, const char *option, int low, int high, int &target, QString &error)
+{
+    const QString name = QLatin1String(option);
+    if (!parser.isSet(name))
+        return true;
+    bool ok = false;
+    const int value = parser.value(name).toInt(&ok);
+    if (!ok || value < low || value > high) {
+        error = BadValue(option, parser.value(name), QStringLiteral("a whole number from %1 to %2").arg(low).arg(high));
+        return false;
+    }
+    target = value;
+    return true;
+}
+
+bool ApplySize(const QCommandLineParser &parser, const char *option, int &width, int &height, QString &error)
+{
+    const QString name = QLatin1String(option);
+    if (parser.isSet(name) && !ParseSize(parser.value(name), width, height)) {
+        error = BadValue(option, parser.value(name), QStringLiteral("WIDTHxHEIGHT"));
+        return false;
+    }
+    return true;
+}
+
+bool ApplyChoice(const QCommandLineParser &parser, const char *option, const QStringList &choices, int &target, QString &error)
+{
+    const QString name = QLatin1String(option);
+    if (!parser.isSet(name))
+        return true;
+    const int index = int(choices.indexOf(parser.value(name)));
+    if (index < 0) {
+        error = BadValue(option, parser.value(name), QStringLiteral("one of ") + choices.join(u'|'));
+        return false;
+    }
+    target = index;
+    return true;
+}
+
+bool ApplyDuration(const QCommandLineParser &parser, TComZelCSS1 &zel, QString &error)
+{
+    if (!parser.isSet(QStringLiteral("duration")))
+        return true;
+    bool ok = false;
+    const double seconds = parser.value(QStringLiteral("duration")).toDouble(&ok);
+    if (!ok || seconds < 0.1 || seconds > 60) {
+        error = BadValue("duration", parser.value(QStringLiteral("duration")), QStringLiteral("seconds from 0.1 to 60"));
+        return false;
+    }
+    zel.TransitDuration = seconds;
+    return true;
+}
+
+void ApplyTexts(const QCommandLineParser &parser, TComZelCSS1 &zel)
+{
+    const std::pair<const char *, QString TComZelCSS1::*> texts[] = {
+        {"title", &TComZelCSS1::PageTitle}, {"html", &TComZelCSS1::HTML}, {"css", &TComZelCSS1::StyleSheet}};
+    for (const auto &[option, member] : texts) {
+        if (parser.isSet(QLatin1String(option)))
+            zel.*member = parser.value(QLatin1String(option));
+    }
+}
+
+} // namespace
+
+QString ResourceFolder()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/rsc/");
+}
+
+bool LoadFactorySettings(TComZelCSS1 &zel, QString &error)
+{
+    const QString rsc = ResourceFolder();
+    const QString standard = rsc + QStringLiteral("stdSetting.zel");
+    try {
+        zel.SetRscFolder(rsc);
+    } catch (const ZelError &e) {
+        error = e.message();
+        return false;
+    }
+    zel.SetTransitItems(TransitIdentifiers());
+    zel.SetTransitNames(TransitDisplayNames());
+    QString text;
+    if (!zel.ParseJS() || !zel.LoadFromFile(standard, &text)) {
+        error = QStringLiteral("the resource folder %1 is incomplete (%2)").arg(rsc, text.isEmpty() ? QStringLiteral("stdSetting.zel or the plug-in script is missing") : text);
+        return false;
+    }
+    return true;
+}
+
+bool ParseSize(const QString &text, int &width, int &height)
+{
+    static const QRegularExpression size(QStringLiteral("^(\\d{1,5})[xX](\\d{1,5})$"));
+    const QRegularExpressionMatch m = size.match(text);
+    if (!m.hasMatch())
+        return false;
+    const int w = m.captured(1).toInt();
+    const int h = m.captured(2).toInt();
+    if (w < 1 || h < 1 || w > 10000 || h > 10000)
+        return false;
+    width = w;
+    height = h;
+    return true;
+}
+
+void AddDesignOptions(QCommandLineParser &parser)
+{
+    parser.addOptions({
+        {QStringLiteral("template"), QStringLiteral("Start from the design template STEM of the resource folder's samples."), QStringLiteral("STEM")},
+        {QStringLiteral("size"), QStringLiteral("Gallery picture size, e.g. 720x270."), QStringLiteral("WxH")},
+        {QStringLiteral("thumb"), QStringLiteral("Thumbnail size, e.g. 112x44."), QStringLiteral("WxH")},
+        {QStringLiteral("controller"), QStringLiteral("Controller: thumb, num, dot or none."), QStringLiteral("KIND")},
+        {QStringLiteral("effect"), QStringLiteral("Transition effect: ") + TransitIdentifiers().join(QStringLiteral(", ")) + u'.', QStringLiteral("NAME")},
+        {QStringLiteral("duration"), QStringLiteral("Transition time in seconds."), QStringLiteral("SECONDS")},
+        {QStringLiteral("title"), QStringLiteral("Page title."), QStringLiteral("TEXT")},
+        {QStringLiteral("html"), QStringLiteral("Page file name (default index.html)."), QStringLiteral("NAME")},
+        {QStringLiteral("css"), QStringLiteral("Style-sheet file name (default style.css)."), QStringLiteral("NAME")},
+        {QStringLiteral("quality"), QStringLiteral("JPEG quality, 10 to 100."), QStringLiteral("Q")},
+    });
+}
+
+bool ApplyDesignOptions(const QCommandLineParser &parser, TComZelCSS1 &zel, QString &error)
+{
+    if (parser.isSet(QStringLiteral("template")) && !ApplyTemplate(parser.value(QStringLiteral("template")), zel, error))
+        return false;
+    ApplyTexts(parser, zel);
+    return ApplySize(parser, "size", zel.ImageWidth, zel.ImageHeight, error) &&
+           ApplySize(parser, "thumb", zel.ThumbWidth, zel.ThumbHeight, error) &&
+           ApplyChoice(parser, "controller", ControllerNames, zel.ControllerType, error) &&
+           ApplyChoice(parser, "effect", TransitIdentifiers(), zel.TransitIndex, error) && ApplyDuration(parser, zel, error) &&
+           ApplyNumber(parser, "quality", 10, 100, zel.ImageQuality, error);
+}

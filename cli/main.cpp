@@ -1,0 +1,59 @@
+// zelgallery: builds galleries, writes projects, describes and converts pictures from the command line.
+#include "Commands.h"
+#include "Console.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <unistd.h>
+#include <map>
+
+namespace {
+
+const char *const Usage =
+    "usage: zelgallery COMMAND [options] [arguments]\n"
+    "\n"
+    "commands:\n"
+    "  build [INPUT...]             build a gallery (the demo gallery without INPUT)\n"
+    "  new PROJECT.zel [INPUT...]   write a project file\n"
+    "  info FILE...                 describe pictures and projects\n"
+    "  convert IN OUT --size WxH    transform one picture\n"
+    "\n"
+    "zelgallery COMMAND --help shows the options of a command.\n";
+
+// Qt wants a private runtime folder; without a desktop session there is none, so make the one it
+// would fall back to (quietly, instead of a warning on every run).
+void PrepareRuntimeFolder()
+{
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        return;
+    const QString folder = QDir::tempPath() + QStringLiteral("/runtime-zelgallery-%1").arg(getuid());
+    QDir().mkpath(folder);
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder));
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // Pictures and text are drawn without a display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    PrepareRuntimeFolder();
+    QGuiApplication app(argc, argv);
+    QStringList arguments = QCoreApplication::arguments().mid(1);
+    const std::map<QString, int (*)(const QStringList &)> commands = {
+        {QStringLiteral("build"), RunBuild}, {QStringLiteral("new"), RunNew},
+        {QStringLiteral("info"), RunInfo},   {QStringLiteral("convert"), RunConvert}};
+    if (arguments.isEmpty() || arguments.first() == u"--help" || arguments.first() == u"-h") {
+        PrintOut(QString::fromLatin1(Usage));
+        return arguments.isEmpty() ? 2 : 0;
+    }
+    const auto command = commands.find(arguments.takeFirst());
+    if (command == commands.end()) {
+        PrintError(QString::fromLatin1(Usage));
+        return 2;
+    }
+    return command->second(arguments);
+}
