@@ -56,7 +56,7 @@ class Slider {
     this.wrapper = wrapper;
     this.$wrapper = $(wrapper);
     this.ns = '.zelslider' + (++instanceCount);
-    this.saved = { html: wrapper.innerHTML, style: wrapper.getAttribute('style'), cls: wrapper.getAttribute('class') };
+    this.saved = { html: wrapper.innerHTML, attributes: Array.from(wrapper.attributes, (a) => [a.name, a.value]) };
     this.opts = mergeOptions(options || {});
     this.touch = /iPhone|iPad|iPod|Android/.test(navigator.userAgent);
     this.reducedMotion = prefersReducedMotion();
@@ -189,12 +189,9 @@ class Slider {
     this.$wrapper.find('*').addBack().stop(true).stopRotate();
     $(Array.from(this.bound)).off(this.ns);
     this.wrapper.innerHTML = this.saved.html;
-    for (const name of ['style', 'class']) {
-      const value = name === 'style' ? this.saved.style : this.saved.cls;
-      if (value === null) this.wrapper.removeAttribute(name);
-      else this.wrapper.setAttribute(name, value);
-    }
-    this.$wrapper.removeAttr('aria-roledescription').removeData('zelslider');
+    for (const { name } of Array.from(this.wrapper.attributes)) this.wrapper.removeAttribute(name);
+    for (const [name, value] of this.saved.attributes) this.wrapper.setAttribute(name, value);
+    this.$wrapper.removeData('zelslider');
   }
 }
 

@@ -31,7 +31,7 @@ class TransitionToken {
   }
 
   // jQuery animation that resolves when done; a cut makes it finish at its end state at once.
-  animate($el, props, duration, easing, extra) {
+  animate($el, props, duration, easing) {
     return new Promise((resolve) => {
       if (this.cut) {
         $el.css(props);
@@ -39,7 +39,7 @@ class TransitionToken {
         return;
       }
       this.onCut(() => $el.stop(true, true));
-      $el.animate(props, $.extend({ duration, easing: knownEasing(easing), complete: resolve, queue: false }, extra));
+      $el.animate(props, { duration, easing: knownEasing(easing), complete: resolve, queue: false });
     });
   }
 }

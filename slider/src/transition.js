@@ -19,6 +19,7 @@ async function runTransition(slider, n) {
   const choice = slider.first ? { name: 'first' } : slider.mode === stripMode ? { name: 'slideall' } : chooseEffect(slider, n);
   slider.mode.mark(slider, n);
   slider.emit('move', n, from);
+  // The running effect's name, for style sheets and diagnostics.
   slider.$wrapper.attr('data-zq-effect', choice.name);
 
   const playing = slider.mode.play(slider, choice, from, token);

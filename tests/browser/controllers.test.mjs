@@ -146,9 +146,9 @@ describe('life cycle', { skip: !haveGalleryTool && 'make_test_gallery is not bui
       const restored = await g.page.evaluate(async () => {
         const page = new DOMParser().parseFromString(await (await fetch(location.href)).text(), 'text/html');
         const $w = $('#zq_wrapper0').zelslider('destroy');
-        return { same: $w.html() === page.querySelector('#zq_wrapper0').innerHTML, style: $w.attr('style') };
+        return $w[0].outerHTML === page.querySelector('#zq_wrapper0').outerHTML;
       });
-      assert.deepEqual(restored, { same: true, style: undefined });
+      assert.ok(restored, 'the gallery block is as the page wrote it');
       await g.page.evaluate(() => $('#zq_wrapper0').zelslider({ controller: 'num', width: 720, height: 270 }));
       await waitIdle(g.page);
       assert.equal(await g.page.locator('#control_body li').count(), 3);
