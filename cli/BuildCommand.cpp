@@ -4,6 +4,7 @@
 #include "Console.h"
 #include "DesignOptions.h"
 #include "PictureInputs.h"
+#include "appshell/FactorySettings.h"
 #include "ProgressReporter.h"
 #include "appshell/GalleryBuild.h"
 
@@ -130,7 +131,7 @@ int RunBuild(const QStringList &arguments)
     if (demo)
         inputs = DemoInputs(error);
     int threads = 0;
-    if (!error.isEmpty() || !LoadFactorySettings(zel, error) || !GatherInputs(inputs, zel, list, error) ||
+    if (!error.isEmpty() || !LoadFactorySettings(zel, ResourceFolder(), error) || !GatherInputs(inputs, zel, list, error) ||
         !ApplyDesignOptions(parser, zel, error) || !ThreadCount(parser, threads, error)) {
         PrintError(QStringLiteral("zelgallery build: %1\n").arg(error));
         return 1;

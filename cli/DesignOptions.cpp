@@ -1,7 +1,6 @@
 #include "DesignOptions.h"
 
 #include "base/FileNames.h"
-#include "base/ZelError.h"
 #include "generator/TransitTable.h"
 
 #include <QCoreApplication>
@@ -100,26 +99,6 @@ void ApplyTexts(const QCommandLineParser &parser, TComZelCSS1 &zel)
 QString ResourceFolder()
 {
     return QCoreApplication::applicationDirPath() + QStringLiteral("/rsc/");
-}
-
-bool LoadFactorySettings(TComZelCSS1 &zel, QString &error)
-{
-    const QString rsc = ResourceFolder();
-    const QString standard = rsc + QStringLiteral("stdSetting.zel");
-    try {
-        zel.SetRscFolder(rsc);
-    } catch (const ZelError &e) {
-        error = e.message();
-        return false;
-    }
-    zel.SetTransitItems(TransitIdentifiers());
-    zel.SetTransitNames(TransitDisplayNames());
-    QString text;
-    if (!zel.ParseJS() || !zel.LoadFromFile(standard, &text)) {
-        error = QStringLiteral("the resource folder %1 is incomplete (%2)").arg(rsc, text.isEmpty() ? QStringLiteral("stdSetting.zel or the plug-in script is missing") : text);
-        return false;
-    }
-    return true;
 }
 
 bool ParseSize(const QString &text, int &width, int &height)

@@ -9,10 +9,6 @@
 // The resource folder beside the program.
 QString ResourceFolder();
 
-// Templates, effect list, plug-in script and factory standard settings loaded; false with a
-// message when the resource folder is incomplete.
-bool LoadFactorySettings(TComZelCSS1 &zel, QString &error);
-
 void AddDesignOptions(QCommandLineParser &parser);
 // Applies --template first, then the single settings; false with a message naming the option.
 bool ApplyDesignOptions(const QCommandLineParser &parser, TComZelCSS1 &zel, QString &error);

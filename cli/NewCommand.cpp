@@ -4,6 +4,7 @@
 #include "Console.h"
 #include "DesignOptions.h"
 #include "PictureInputs.h"
+#include "appshell/FactorySettings.h"
 #include "base/ZelError.h"
 
 int RunNew(const QStringList &arguments)
@@ -22,7 +23,7 @@ int RunNew(const QStringList &arguments)
     TComZelCSS1 zel;
     TCustomImgLS list;
     QString error;
-    if (!LoadFactorySettings(zel, error) || !GatherInputs(inputs, zel, list, error) || !ApplyDesignOptions(parser, zel, error)) {
+    if (!LoadFactorySettings(zel, ResourceFolder(), error) || !GatherInputs(inputs, zel, list, error) || !ApplyDesignOptions(parser, zel, error)) {
         PrintError(QStringLiteral("zelgallery new: %1\n").arg(error));
         return 1;
     }

@@ -1,5 +1,7 @@
 #include "generator/PublishedProperties.h"
 
+#include "generator/ColourIdents.h"
+
 const std::vector<PublishedProperty> &PublishedProperties()
 {
     static const std::vector<PublishedProperty> properties = {
@@ -71,4 +73,54 @@ const PublishedProperty *FindPublishedProperty(const QString &name)
             return &property;
     }
     return nullptr;
+}
+
+namespace {
+
+bool ParseValue(const PublishedProperty &p, TComZelCSS1 &object, const QString &value)
+{
+    bool ok = true;
+    switch (p.kind) {
+    case PropertyKind::Text:
+        p.of<QString>(object) = value;
+        break;
+    case PropertyKind::Lines:
+        p.of<QStringList>(object) = value.split(u'|');
+        break;
+    case PropertyKind::Boolean:
+        ok = value == QLatin1String("true") || value == QLatin1String("false");
+        p.of<bool>(object) = value == QLatin1String("true");
+        break;
+    case PropertyKind::Real:
+        p.of<double>(object) = value.toDouble(&ok);
+        break;
+    case PropertyKind::Colour:
+        if (const auto colour = IdentToColour(value)) {
+            p.of<int>(object) = *colour;
+            break;
+        }
+        p.of<int>(object) = value.toInt(&ok, 0);
+        break;
+    case PropertyKind::Integer:
+    case PropertyKind::Position:
+        p.of<int>(object) = value.toInt(&ok);
+        break;
+    }
+    return ok;
+}
+
+} // namespace
+
+bool SetPropertyFromText(TComZelCSS1 &object, const QString &name, const QString &value, QString &error)
+{
+    const PublishedProperty *property = FindPublishedProperty(name);
+    if (!property) {
+        error = QStringLiteral("no setting named %1").arg(name);
+        return false;
+    }
+    if (!ParseValue(*property, object, value)) {
+        error = QStringLiteral("setting %1: '%2' is not a valid value").arg(name, value);
+        return false;
+    }
+    return true;
 }

@@ -30,3 +30,7 @@ struct PublishedProperty {
 // Every published property, streaming order, ending with "Left" and "Top".
 const std::vector<PublishedProperty> &PublishedProperties();
 const PublishedProperty *FindPublishedProperty(const QString &name);
+
+// Sets a property from its text form ("true"/"false", numbers, colour names or numbers, lines
+// separated by "|"); false with a message naming the property when the name or value is bad.
+bool SetPropertyFromText(TComZelCSS1 &object, const QString &name, const QString &value, QString &error);
