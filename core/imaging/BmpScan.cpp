@@ -1,8 +1,19 @@
 #include "imaging/BmpScan.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <sys/mman.h>
 
 namespace {
+
+constexpr size_t kHugePage = size_t(2) << 20;
+constexpr size_t kHugePageWorthFrom = size_t(8) << 20;
+
+void FreePixels(void *pixels)
+{
+    std::free(pixels);
+}
 
 QImage::Format FormatOfBits(int bits)
 {
@@ -47,6 +58,26 @@ bool PictureFitsLimit(qint64 w, qint64 h, int bytesPerPixel, qint64 limitBytes)
         return false;
     // Divisions instead of a product so that hostile sizes cannot overflow.
     return w <= limitBytes / bytesPerPixel && h <= limitBytes / bytesPerPixel / w;
+}
+
+QImage NewImage(int w, int h, QImage::Format format)
+{
+    const int bits = QImage::toPixelFormat(format).bitsPerPixel();
+    if (!PictureFitsLimit(w, h, std::max(bits / 8, 1)))
+        return {};
+    // QImage wants every line to start on a 32-bit boundary.
+    const qsizetype bytesPerLine = (qsizetype(w) * bits + 31) / 32 * 4;
+    const size_t bytes = size_t(bytesPerLine) * size_t(h);
+    if (bytes < kHugePageWorthFrom)
+        return QImage(w, h, format);
+    const size_t rounded = (bytes + kHugePage - 1) / kHugePage * kHugePage;
+    void *pixels = std::aligned_alloc(kHugePage, rounded);
+    if (!pixels)
+        return {};
+#ifdef MADV_HUGEPAGE
+    madvise(pixels, rounded, MADV_HUGEPAGE);
+#endif
+    return QImage(static_cast<uchar *>(pixels), w, h, bytesPerLine, format, FreePixels, pixels);
 }
 
 void InitBmpScan(TBmpScan &s)
@@ -102,10 +133,7 @@ bool ResizeBmpScan(TBmpScan &s, int w, int h, int bits)
 
 QImage CreateBitmap(int w, int h, int bits)
 {
-    const QImage::Format format = FormatOfBits(bits);
-    if (!PictureFitsLimit(w, h, QImage::toPixelFormat(format).bitsPerPixel() / 8))
-        return {};
-    QImage bmp(w, h, format);
+    QImage bmp = NewImage(w, h, FormatOfBits(bits));
     if (!bmp.isNull())
         std::memset(bmp.bits(), 0xFF, static_cast<size_t>(bmp.sizeInBytes()));
     return bmp;

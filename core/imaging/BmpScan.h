@@ -47,6 +47,12 @@ void AllocBmpScan(TBmpScan &s, int w, int h, int bits);
 // h are positive, allocates a new one. w and h are set in every case. Returns whether a bitmap is held.
 bool ResizeBmpScan(TBmpScan &s, int w, int h, int bits);
 
+// A picture of the format with its pixel memory not yet initialised; none when memory runs out.
+// Large pictures get memory aligned to 2 MiB and advised for transparent huge pages: first touching
+// a 72 MB picture then costs a few dozen page faults instead of eighteen thousand, which would
+// otherwise cost about as much as decoding or rotating it.
+QImage NewImage(int w, int h, QImage::Format format);
+
 // bits 8 (grey bytes), 16, 24 or 32 select the pixel format; other values give 24 bits.
 QImage CreateBitmap(int w, int h, int bits);
 // A new 24-bit bitmap with the picture drawn at (0, 0): transparent parts show white.

@@ -96,7 +96,7 @@ DecodedJpeg DecodeJpeg(const QByteArray &data, const QString &sourceName, int sc
     if (!PictureFitsLimit(w, h, cmyk ? 4 : 3, limitBytes))
         throw ZelError(QStringLiteral("%1: JPEG picture of %2 x %3 pixels is too large")
                            .arg(sourceName).arg(header.width).arg(header.height));
-    DecodedJpeg result{QImage(w, h, QImage::Format_BGR888), QSize(header.width, header.height)};
+    DecodedJpeg result{NewImage(w, h, QImage::Format_BGR888), QSize(header.width, header.height)};
     if (result.image.isNull())
         throw ZelError(QStringLiteral("%1: not enough memory for a %2 x %3 picture").arg(sourceName).arg(w).arg(h));
     const int flags = fast ? TJFLAG_FASTDCT | TJFLAG_FASTUPSAMPLE : TJFLAG_ACCURATEDCT;

@@ -116,7 +116,7 @@ QImage DecodePng(const QByteArray &data, const QString &sourceName, qint64 limit
     // QImage's ARGB32 is B, G, R, A in memory on little-endian machines and A, R, G, B on big-endian ones.
     image.format = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
     image.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
-    QImage argb(static_cast<int>(image.width), static_cast<int>(image.height), QImage::Format_ARGB32);
+    QImage argb = NewImage(static_cast<int>(image.width), static_cast<int>(image.height), QImage::Format_ARGB32);
     if (argb.isNull())
         throw ZelError(QStringLiteral("%1: not enough memory for a %2 x %3 picture")
                            .arg(sourceName).arg(image.width).arg(image.height));

@@ -121,47 +121,127 @@ void ResampleCells(const QImage &src, QImage &out, const Taps &cols, const Taps 
     }
 }
 
-// Box average, vertical pass first: for each output row the wholly covered source rows are summed in
-// integers (the hot loop, which the compiler vectorises), the partly covered rows are added with their
-// weights, then each output pixel sums its columns' weighted totals. Only the order of the additions
+// The columns of each output pixel's span, split for speed: the wholly covered ones (weight exactly 1)
+// are the contiguous run [wholeBegin, wholeEnd); the partly covered first and last ones are edges.
+struct ColumnSplit {
+    int wholeBegin = 0;
+    int wholeEnd = 0;
+    int edges = 0;
+    Tap edge[2];
+};
+
+std::vector<ColumnSplit> SplitColumns(const Taps &cols)
+{
+    std::vector<ColumnSplit> split(cols.first.size() - 1);
+    for (size_t x = 0; x < split.size(); ++x) {
+        ColumnSplit &c = split[x];
+        c.wholeBegin = -1;
+        for (size_t ci = cols.first[x]; ci < cols.first[x + 1]; ++ci) {
+            const Tap &t = cols.taps[ci];
+            if (t.weight != 1.0) {
+                Q_ASSERT(c.edges < 2); // only a span's first and last columns can be partly covered
+                c.edge[c.edges++] = t;
+                continue;
+            }
+            if (c.wholeBegin < 0)
+                c.wholeBegin = t.index;
+            c.wholeEnd = t.index + 1;
+        }
+        if (c.wholeBegin < 0)
+            c.wholeBegin = c.wholeEnd = 0;
+    }
+    return split;
+}
+
+// Sum over each output pixel's columns of weight x value, per channel, into out (3 doubles per
+// output pixel): wholly covered columns as integers, only the edges weighed.
+template <typename Value>
+void WeighColumns(const Value *row, const std::vector<ColumnSplit> &split, double *out)
+{
+    for (const ColumnSplit &c : split) {
+        std::uint64_t whole0 = 0, whole1 = 0, whole2 = 0;
+        const Value *end = row + size_t(c.wholeEnd) * 3;
+        for (const Value *px = row + size_t(c.wholeBegin) * 3; px < end; px += 3) {
+            whole0 += px[0];
+            whole1 += px[1];
+            whole2 += px[2];
+        }
+        double weighed[3] = {0, 0, 0};
+        for (int e = 0; e < c.edges; ++e) {
+            const Value *px = row + size_t(c.edge[e].index) * 3;
+            for (int ch = 0; ch < 3; ++ch)
+                weighed[ch] += c.edge[e].weight * px[ch];
+        }
+        out[0] = weighed[0] + double(whole0);
+        out[1] = weighed[1] + double(whole1);
+        out[2] = weighed[2] + double(whole2);
+        out += 3;
+    }
+}
+
+// Box average, vertical pass first. For each output row every source row of its span is summed in
+// integers: the hot loop, which the compiler vectorises, in 16-bit sums when at most 257 rows meet.
+// Only the first and the last row of a span can be partly covered; their shortfall (weight - 1) is
+// then taken back from the horizontal sums. The last row of one span is usually the first of the
+// next, so its horizontal sums are kept for the next output row. Only the order of the additions
 // differs from the per-pixel formula, so results can differ only where the exact value lies within
 // rounding noise of a half.
+template <typename Sum>
 void ResampleBox(const QImage &src, QImage &out, const Taps &cols, const Taps &rows, double area)
 {
+    const std::vector<ColumnSplit> split = SplitColumns(cols);
     const size_t n = size_t(src.width()) * 3;
-    std::vector<std::uint32_t> whole(n);
-    std::vector<double> column(n);
+    const size_t m = size_t(out.width()) * 3;
+    std::vector<Sum> vertical(n);
+    std::vector<double> all(m);
+    std::vector<double> partial[2] = {std::vector<double>(m), std::vector<double>(m)};
+    int cachedRow = -1; // the source row whose horizontal sums partial[1] holds
     for (int y = 0; y < out.height(); ++y) {
-        std::fill(whole.begin(), whole.end(), 0u);
-        std::fill(column.begin(), column.end(), 0.0);
+        std::fill(vertical.begin(), vertical.end(), Sum(0));
+        const Tap *edge[2] = {nullptr, nullptr};
         for (size_t rj = rows.first[size_t(y)]; rj < rows.first[size_t(y) + 1]; ++rj) {
             const Tap &r = rows.taps[rj];
             const uchar *in = src.constScanLine(r.index);
-            if (r.weight == 1.0) {
-                std::uint32_t *acc = whole.data();
-                for (size_t k = 0; k < n; ++k)
-                    acc[k] += in[k];
-            } else {
-                double *acc = column.data();
-                for (size_t k = 0; k < n; ++k)
-                    acc[k] += r.weight * in[k];
-            }
+            Sum *acc = vertical.data();
+            for (size_t k = 0; k < n; ++k)
+                acc[k] = Sum(acc[k] + in[k]);
+            if (r.weight != 1.0)
+                edge[rj == rows.first[size_t(y)] ? 0 : 1] = &r;
         }
-        for (size_t k = 0; k < n; ++k)
-            column[k] += whole[k];
+        WeighColumns(vertical.data(), split, all.data());
+        for (int e = 0; e < 2; ++e) {
+            if (!edge[e])
+                continue;
+            if (e == 0 && edge[0]->index == cachedRow)
+                partial[0].swap(partial[1]);
+            else
+                WeighColumns(src.constScanLine(edge[e]->index), split, partial[e].data());
+            const double shortfall = edge[e]->weight - 1.0;
+            for (size_t k = 0; k < m; ++k)
+                all[k] += shortfall * partial[e][k];
+        }
+        cachedRow = edge[1] ? edge[1]->index : -1;
         uchar *o = out.scanLine(y);
-        for (int x = 0; x < out.width(); ++x, o += 3) {
-            double sum[3] = {0, 0, 0};
-            for (size_t ci = cols.first[size_t(x)]; ci < cols.first[size_t(x) + 1]; ++ci) {
-                const Tap &c = cols.taps[ci];
-                const double *px = column.data() + size_t(c.index) * 3;
-                for (int ch = 0; ch < 3; ++ch)
-                    sum[ch] += c.weight * px[ch];
-            }
-            for (int ch = 0; ch < 3; ++ch)
-                o[ch] = ToByte(sum[ch] / area);
-        }
+        for (size_t k = 0; k < m; ++k)
+            o[k] = ToByte(all[k] / area);
     }
+}
+
+// The most source rows that one output row's span touches.
+size_t MostRows(const Taps &rows)
+{
+    size_t most = 0;
+    for (size_t y = 0; y + 1 < rows.first.size(); ++y)
+        most = std::max(most, rows.first[y + 1] - rows.first[y]);
+    return most;
+}
+
+void ResampleBoxAverage(const QImage &src, QImage &out, const Taps &cols, const Taps &rows, double area)
+{
+    if (MostRows(rows) <= 65535 / 255)
+        ResampleBox<std::uint16_t>(src, out, cols, rows, area);
+    else
+        ResampleBox<std::uint32_t>(src, out, cols, rows, area);
 }
 
 } // namespace
@@ -187,6 +267,6 @@ QImage ResampleBitmap(const QImage &source, int dw, int dh)
     else if (dw >= w || dh >= h)
         ResampleCells(src, out, CellTaps(dw, fx, w), CellTaps(dh, fy, h), area);
     else
-        ResampleBox(src, out, BoxTaps(dw, fx), BoxTaps(dh, fy), area);
+        ResampleBoxAverage(src, out, BoxTaps(dw, fx), BoxTaps(dh, fy), area);
     return out;
 }

@@ -69,13 +69,10 @@ QImage TransformBitmap(const QImage &source, int code)
     const int ow = swap ? source.height() : source.width();
     const int oh = swap ? source.width() : source.height();
     const int depth = source.depth();
-    if (!PictureFitsLimit(ow, oh, std::max(depth / 8, 1)))
-        return {};
-    QImage out(ow, oh, source.format());
+    QImage out = NewImage(ow, oh, source.format());
     if (out.isNull())
         return {};
     out.setColorTable(source.colorTable());
-    std::memset(out.bits(), 0xFF, static_cast<size_t>(out.sizeInBytes()));
     const SourceWalk walk = WalkForCode(code, source.width(), source.height(), depth / 8, source.bytesPerLine());
     switch (depth) {
     case 8:
@@ -91,6 +88,7 @@ QImage TransformBitmap(const QImage &source, int code)
         MovePixels<4>(source, out, walk);
         break;
     default:
+        std::memset(out.bits(), 0xFF, static_cast<size_t>(out.sizeInBytes()));
         break;
     }
     return out;

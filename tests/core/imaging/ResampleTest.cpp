@@ -131,6 +131,7 @@ TEST(Resample, AgreesWithThePerPixelFormulasOverATableOfSizes)
         {"to one row (box)", 40, 9, 7, 1},
         {"integer factor (box)", 120, 90, 40, 30},
         {"gallery shrink (box)", 1201, 451, 720, 270},
+        {"more than 257 rows per output row (box, wide sums)", 5, 700, 2, 2},
         {"same size is a copy", 64, 48, 64, 48},
     };
     Comparison total;

@@ -1,0 +1,142 @@
+// Times the single-picture pipeline on real photographs: decode, rotate, crop, resample to 720 x 270,
+// encode. Prints two ratios measured in the same run: the box-average shrink against a pass that only
+// sums every source byte, and our full JPEG decode against djpeg on the same file. Times are the best
+// of several runs in processor time (user + system), which a busy shared machine disturbs least.
+//   imaging_bench PHOTO.jpg...
+#include "imaging/Fitting.h"
+#include "imaging/JpegCodec.h"
+#include "imaging/PictureFile.h"
+#include "imaging/Resample.h"
+#include "imaging/Transform.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <sys/resource.h>
+#include <time.h>
+#include <vector>
+
+namespace {
+
+constexpr int kRuns = 7;
+constexpr int kTargetW = 720;
+constexpr int kTargetH = 270;
+
+double CpuMs(clockid_t clock)
+{
+    timespec t{};
+    clock_gettime(clock, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+double ChildrenCpuMs()
+{
+    rusage u{};
+    getrusage(RUSAGE_CHILDREN, &u);
+    return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
+}
+
+// Processor time, not wall time: the machine is shared, and other processes' load should not count.
+// Work in this thread and work in child processes (djpeg) are both counted.
+double BestMsOnce(const std::function<void()> &work)
+{
+    const double thread = CpuMs(CLOCK_THREAD_CPUTIME_ID);
+    const double children = ChildrenCpuMs();
+    work();
+    return CpuMs(CLOCK_THREAD_CPUTIME_ID) - thread + ChildrenCpuMs() - children;
+}
+
+// The best of kRuns timings in milliseconds: the least disturbed by other work on the machine.
+double BestMs(const std::function<void()> &work)
+{
+    double best = 1e300;
+    for (int i = 0; i < kRuns; ++i)
+        best = std::min(best, BestMsOnce(work));
+    return best;
+}
+
+// Reads every byte of the picture once and sums it: the floor any full pass over the pixels pays.
+quint64 SumBytes(const QImage &image)
+{
+    quint64 total = 0;
+    const qsizetype n = qsizetype(image.width()) * 3;
+    for (int y = 0; y < image.height(); ++y) {
+        const uchar *row = image.constScanLine(y);
+        quint32 rowSum = 0;
+        for (qsizetype i = 0; i < n; ++i)
+            rowSum += row[i];
+        total += rowSum;
+    }
+    return total;
+}
+
+// Best times of two pieces of work measured alternately, so that load from other processes on the
+// machine falls on both alike.
+std::pair<double, double> BestPairMs(const std::function<void()> &a, const std::function<void()> &b)
+{
+    double bestA = 1e300;
+    double bestB = 1e300;
+    for (int i = 0; i < kRuns; ++i) {
+        bestA = std::min(bestA, BestMsOnce(a));
+        bestB = std::min(bestB, BestMsOnce(b));
+    }
+    return {bestA, bestB};
+}
+
+volatile quint64 gSink;
+
+void BenchPhoto(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        std::printf("%s: cannot open\n", qPrintable(path));
+        return;
+    }
+    const QByteArray bytes = file.readAll();
+    QImage decoded;
+    const double decodeMs = BestMs([&] { decoded = LoadPictureFile(path); });
+    QImage rotated;
+    const double rotateMs = BestMs([&] { rotated = RotateBitmap(decoded, 90); });
+    rotated = QImage();
+    const QSize crop = LargestAspectSize(decoded.width(), decoded.height(), kTargetW, kTargetH);
+    const TRect cropRect = RectFromPosSize((decoded.width() - crop.width()) / 2, (decoded.height() - crop.height()) / 2,
+                                           crop.width(), crop.height());
+    QImage cut;
+    const double cropMs = BestMs([&] { cut = CopyBitmapRect(decoded, cropRect); });
+    QImage small;
+    const auto [resampleMs, sumMs] =
+        BestPairMs([&] { small = ResampleBitmap(cut, kTargetW, kTargetH); }, [&] { gSink = SumBytes(cut); });
+    QByteArray jpeg;
+    const double encodeMs = BestMs([&] { jpeg = EncodeJpeg(small, 90); });
+    const auto [ourDecodeMs, djpegMs] = BestPairMs([&] { gSink = DecodeJpeg(bytes, path).image.width(); }, [&] {
+        QProcess::execute(QStringLiteral("djpeg"), {QStringLiteral("-outfile"), QStringLiteral("/dev/null"), path});
+    });
+
+    std::printf("%s: %dx%d (%.1f MP), cut-out %dx%d\n", qPrintable(QFileInfo(path).fileName()), decoded.width(),
+                decoded.height(), decoded.width() * double(decoded.height()) / 1e6, cut.width(), cut.height());
+    std::printf("  decode %.1f ms | rotate 90 %.1f ms | crop %.1f ms | resample to %dx%d %.1f ms | encode q90 %.1f ms\n",
+                decodeMs, rotateMs, cropMs, kTargetW, kTargetH, resampleMs, encodeMs);
+    std::printf("  box shrink / byte-sum pass = %.1f / %.1f ms = %.2f (goal <= 2.0)\n", resampleMs, sumMs,
+                resampleMs / sumMs);
+    std::printf("  our JPEG decode / djpeg = %.1f / %.1f ms = %.2f (goal <= 1.1)\n", ourDecodeMs, djpegMs,
+                ourDecodeMs / djpegMs);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList photos = app.arguments().mid(1);
+    if (photos.isEmpty()) {
+        std::fprintf(stderr, "usage: imaging_bench PHOTO.jpg...\n");
+        return 2;
+    }
+    for (const QString &photo : photos)
+        BenchPhoto(photo);
+    return 0;
+}
