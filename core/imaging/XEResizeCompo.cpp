@@ -122,9 +122,9 @@ void TXEResizeCompo::RunWorker(int mod, const std::atomic_bool &stop)
         const bool present = QFile::exists(ImageFileName(i)) && (!MakeThumb || QFile::exists(ThumbFileName(i)));
         if (!(SkipResize && present)) {
             try {
-                ResizeOne(i, FJobs[i], hook);
+                ResizeOne(i, FJobs.at(i), hook);
             } catch (const ZelError &e) {
-                QMetaObject::invokeMethod(this, [this, i, e] { emit OnResizeFailed(i, FJobs[i].fileName, e.message()); },
+                QMetaObject::invokeMethod(this, [this, i, e] { emit OnResizeFailed(i, FJobs.at(i).fileName, e.message()); },
                                           Qt::BlockingQueuedConnection);
                 return;
             }

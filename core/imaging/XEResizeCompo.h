@@ -81,6 +81,7 @@ private:
 
     int FThreadNum = 1;
     QString FOutDir;
+    // Read by the workers: only through const access, so that no worker makes the list detach.
     QList<TResizeJob> FJobs;
     QList<QThread *> FThreads;
     std::vector<std::unique_ptr<std::atomic_bool>> FStops;
