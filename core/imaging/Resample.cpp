@@ -179,6 +179,27 @@ void WeighColumns(const Value *row, const std::vector<ColumnSplit> &split, doubl
     }
 }
 
+// acc = the sum of the source rows of the taps, per byte. Rows are added four at a time, which
+// the compiler vectorises with a quarter of the loads and stores of acc.
+template <typename Sum>
+void SumRows(const QImage &src, const Tap *tap, const Tap *end, Sum *acc, size_t n)
+{
+    std::fill(acc, acc + n, Sum(0));
+    for (; end - tap >= 4; tap += 4) {
+        const uchar *a = src.constScanLine(tap[0].index);
+        const uchar *b = src.constScanLine(tap[1].index);
+        const uchar *c = src.constScanLine(tap[2].index);
+        const uchar *d = src.constScanLine(tap[3].index);
+        for (size_t k = 0; k < n; ++k)
+            acc[k] = Sum(acc[k] + Sum(a[k] + b[k]) + Sum(c[k] + d[k]));
+    }
+    for (; tap < end; ++tap) {
+        const uchar *in = src.constScanLine(tap->index);
+        for (size_t k = 0; k < n; ++k)
+            acc[k] = Sum(acc[k] + in[k]);
+    }
+}
+
 // Box average, vertical pass first. For each output row every source row of its span is summed in
 // integers: the hot loop, which the compiler vectorises, in 16-bit sums when at most 257 rows meet.
 // Only the first and the last row of a span can be partly covered; their shortfall (weight - 1) is
@@ -197,16 +218,13 @@ void ResampleBox(const QImage &src, QImage &out, const Taps &cols, const Taps &r
     std::vector<double> partial[2] = {std::vector<double>(m), std::vector<double>(m)};
     int cachedRow = -1; // the source row whose horizontal sums partial[1] holds
     for (int y = 0; y < out.height(); ++y) {
-        std::fill(vertical.begin(), vertical.end(), Sum(0));
+        const Tap *first = rows.taps.data() + rows.first[size_t(y)];
+        const Tap *end = rows.taps.data() + rows.first[size_t(y) + 1];
+        SumRows(src, first, end, vertical.data(), n);
         const Tap *edge[2] = {nullptr, nullptr};
-        for (size_t rj = rows.first[size_t(y)]; rj < rows.first[size_t(y) + 1]; ++rj) {
-            const Tap &r = rows.taps[rj];
-            const uchar *in = src.constScanLine(r.index);
-            Sum *acc = vertical.data();
-            for (size_t k = 0; k < n; ++k)
-                acc[k] = Sum(acc[k] + in[k]);
-            if (r.weight != 1.0)
-                edge[rj == rows.first[size_t(y)] ? 0 : 1] = &r;
+        for (const Tap *r = first; r < end; ++r) {
+            if (r->weight != 1.0)
+                edge[r == first ? 0 : 1] = r;
         }
         WeighColumns(vertical.data(), split, all.data());
         for (int e = 0; e < 2; ++e) {
