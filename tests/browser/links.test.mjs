@@ -45,6 +45,19 @@ describe('links and banners', { skip: !haveGalleryTool && 'make_test_gallery is 
     assert.equal(await g.page.textContent('.zq_thumb li:nth-child(3) .zq_span_h2'), 'a < b');
   });
 
+  test('the generated style sheet reaches the plug-in\'s classes through the gallery scope', async () => {
+    const styles = await g.page.evaluate(() => {
+      const css = (sel, prop) => getComputedStyle(document.querySelector(sel))[prop];
+      return {
+        activeThumb: css('.zq_imgactive', 'boxShadow').includes('rgb(255, 159, 28)'),
+        hiddenSlide: css('.zq_slides > ul > li:not(.active)', 'display'),
+        caption: css('.zq_span_h2', 'textAlign'),
+        banner: css('.zq_topic1', 'backgroundColor') !== 'rgba(0, 0, 0, 0)',
+      };
+    });
+    assert.deepEqual(styles, { activeThumb: true, hiddenSlide: 'none', caption: 'center', banner: true });
+  });
+
   test('a click on a picture opens its link: "#" nothing, "_blank" a new page, otherwise this page', async () => {
     await selectAndWait(g.page, '.zq_thumb li:nth-child(1)');
     const opened = [];
