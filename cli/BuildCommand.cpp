@@ -38,6 +38,7 @@ void AddBuildOptions(QCommandLineParser &parser)
         {QStringLiteral("watermark"), QStringLiteral("Draw TEXT into the bottom right corner of every picture."), QStringLiteral("TEXT")},
         {QStringLiteral("threads"), QStringLiteral("Number of resize workers, 1 to 16 (default: processor count, at least 2)."), QStringLiteral("N")},
         {QStringLiteral("skip-existing"), QStringLiteral("Keep picture files that already exist in the output folder.")},
+        {QStringLiteral("fast"), QStringLiteral("Decode JPEGs at a reduced scale where the picture is large enough: several times faster, slightly softer.")},
         {QStringLiteral("quiet"), QStringLiteral("Print nothing but errors and the page written.")},
     });
 }
@@ -69,6 +70,7 @@ TBuildOptions BuildOptionsOf(const QCommandLineParser &parser)
 {
     TBuildOptions options;
     options.SkipResize = parser.isSet(QStringLiteral("skip-existing"));
+    options.FastDecode = parser.isSet(QStringLiteral("fast"));
     options.Watermark = parser.isSet(QStringLiteral("watermark"));
     options.WatermarkText = parser.value(QStringLiteral("watermark"));
     options.WatermarkFont.font = QFont(QStringLiteral("Noto Sans CJK JP"));

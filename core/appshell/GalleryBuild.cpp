@@ -67,6 +67,7 @@ bool TGalleryBuild::Start(const QString &folder, const QList<TResizeJob> &jobs, 
     FLap.StartLap();
 
     FResize.NoResizeSameSizeJPEG = options.NoResizeSameSizeJPEG;
+    FResize.FastDecode = options.FastDecode;
     FResize.SetOutDir(outFolder + QStringLiteral("img"));
     FResize.AspectWidth = FZel.ImageWidth;
     FResize.AspectHeight = FZel.ImageHeight;

@@ -18,6 +18,8 @@
 struct TBuildOptions {
     bool SkipResize = false;
     bool NoResizeSameSizeJPEG = false;
+    // JPEGs decoded with DCT scaling before the exact resampler (TXEResizeCompo::FastDecode).
+    bool FastDecode = false;
     // Class selectors of the style sheet are scoped to this gallery's block.
     bool SeparateClasses = true;
     bool DemoMode = false;

@@ -2,10 +2,12 @@
 
 #include "base/ZelError.h"
 #include "imaging/PictureFile.h"
+#include "imaging/ScaledLoad.h"
 #include "imaging/XEResize.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QThread>
 
@@ -53,16 +55,27 @@ QString TXEResizeCompo::ThumbFileName(int index) const
     return FOutDir + QStringLiteral("thumb/%1.jpg").arg(index + 1);
 }
 
-bool TXEResizeCompo::ResizeOne(int index, const TResizeJob &job, const std::function<void(QImage &)> &hook) const
+QImage TXEResizeCompo::GalleryBitmap(const TResizeJob &job, bool &same) const
 {
+    same = false;
+    if (FastDecode && PictureFormatOfName(job.fileName) == PictureFormat::Jpeg && QFileInfo::exists(job.fileName)) {
+        if (std::optional<QImage> reduced = LoadScaledCrop(job.fileName, job.userAngle, job.cropR, {AspectWidth, AspectHeight}))
+            return *std::move(reduced);
+    }
     TXEResize resize;
     resize.ChangeAspect(AspectWidth, AspectHeight);
     resize.SetUserAngleEx(job.userAngle, false);
     resize.LoadFile(job.fileName);
     if (resize.IsValidCrop(job.cropR))
         resize.SetCropR(job.cropR);
-    const bool same = NoResizeSameSizeJPEG && resize.IsSameSizeJPEG();
-    QImage bitmap = same ? CopyBitmap24(resize.GetBmp()) : resize.GetCropBmp(true);
+    same = NoResizeSameSizeJPEG && resize.IsSameSizeJPEG();
+    return same ? CopyBitmap24(resize.GetBmp()) : resize.GetCropBmp(true);
+}
+
+bool TXEResizeCompo::ResizeOne(int index, const TResizeJob &job, const std::function<void(QImage &)> &hook) const
+{
+    bool same = false;
+    QImage bitmap = GalleryBitmap(job, same);
     if (bitmap.isNull())
         return false;
     if (hook)

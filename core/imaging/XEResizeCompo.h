@@ -49,6 +49,10 @@ public:
     bool MakeThumb = true;
     bool SkipResize = false;
     bool NoResizeSameSizeJPEG = false;
+    // JPEGs are decoded with DCT scaling down to twice the gallery size, then resampled exactly:
+    // several times faster on large photographs, at a small loss of sharpness. Other files and
+    // same-size JPEGs are not affected.
+    bool FastDecode = false;
 
     // Called with each finished gallery bitmap before it is written; it may draw on it.
     std::function<void(QImage &ACroppedBmp)> OnBmpCropped;
@@ -75,6 +79,9 @@ signals:
     void OnResizeFailed(int AId, const QString &fileName, const QString &reason);
 
 private:
+    // The gallery bitmap of exactly AspectWidth x AspectHeight, or the decoded picture itself when the
+    // file is to be copied unchanged (same); none for a missing file.
+    QImage GalleryBitmap(const TResizeJob &job, bool &same) const;
     void OnResized(int AId);
     void ThreadDone(QThread *worker);
     void RunWorker(int mod, const std::atomic_bool &stop);

@@ -1,0 +1,197 @@
+#include "imaging/ScaledLoad.h"
+
+#include "base/Rounding.h"
+#include "base/ZelError.h"
+#include "imaging/Exif.h"
+#include "imaging/Fitting.h"
+#include "imaging/JpegCodec.h"
+#include "imaging/Transform.h"
+
+#include <QFile>
+#include <QRectF>
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <turbojpeg.h>
+#include <vector>
+
+namespace {
+
+// Files larger than this are not pictures this program can hold in memory.
+constexpr qint64 kMaxJpegFileBytes = qint64(1) << 30;
+
+QByteArray ReadJpegFile(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw ZelError(QStringLiteral("%1: cannot open: %2").arg(fileName, file.errorString()));
+    if (file.size() > kMaxJpegFileBytes)
+        throw ZelError(QStringLiteral("%1: file too large for a picture").arg(fileName));
+    QByteArray data = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw ZelError(QStringLiteral("%1: cannot read: %2").arg(fileName, file.errorString()));
+    return data;
+}
+
+QSize JpegStoredSize(const QByteArray &data, const QString &sourceName)
+{
+    const std::unique_ptr<void, int (*)(tjhandle)> handle(tjInitDecompress(), tjDestroy);
+    int w = 0, h = 0, subsamp = 0, colorspace = 0;
+    if (!handle
+        || tjDecompressHeader3(handle.get(), reinterpret_cast<const unsigned char *>(data.constData()),
+                               static_cast<unsigned long>(data.size()), &w, &h, &subsamp, &colorspace)
+            != 0)
+        throw ZelError(QStringLiteral("%1: JPEG header: %2").arg(sourceName, QString::fromLocal8Bit(tjGetErrorStr2(handle.get()))));
+    return {w, h};
+}
+
+// 0, 90, 180 or 270; like RotateBitmap, an angle that is not a quarter turn leaves the picture as it is.
+int QuarterTurns(int angle)
+{
+    const int a = (angle % 360 + 360) % 360;
+    return a % 90 == 0 ? a : 0;
+}
+
+// A size after a turn by angle.
+QSize Turned(QSize size, int angle)
+{
+    return angle == 90 || angle == 270 ? size.transposed() : size;
+}
+
+// The rectangle of the stored picture (w x h) whose pixels end up in rect once it is turned
+// clockwise by angle (see TransformBitmap's codes 6, 3 and 8).
+TRect StoredRect(const TRect &r, QSize stored, int angle)
+{
+    const int w = stored.width();
+    const int h = stored.height();
+    switch (angle) {
+    case 90:
+        return {r.Top, h - r.Right, r.Bottom, h - r.Left};
+    case 180:
+        return {w - r.Right, h - r.Bottom, w - r.Left, h - r.Top};
+    case 270:
+        return {w - r.Bottom, r.Left, w - r.Top, r.Right};
+    default:
+        return r;
+    }
+}
+
+// Source pixels under one output pixel's span along one axis, with the length of each that it covers.
+struct Taps {
+    std::vector<int> first; // taps of output k are [first[k], first[k + 1])
+    std::vector<int> index;
+    std::vector<double> weight;
+};
+
+// The span of output k is [start + k f, start + (k + 1) f) with f = length / outSize.
+Taps SpanTaps(double start, double length, int outSize, int sourceSize)
+{
+    Taps t;
+    const double f = length / outSize;
+    for (int k = 0; k < outSize; ++k) {
+        t.first.push_back(int(t.index.size()));
+        const double a = start + k * f;
+        const double b = a + f;
+        for (int i = std::max(int(std::floor(a)), 0); i < std::min(int(std::ceil(b)), sourceSize); ++i) {
+            t.index.push_back(i);
+            t.weight.push_back(std::min(i + 1.0, b) - std::max(double(i), a));
+        }
+    }
+    t.first.push_back(int(t.index.size()));
+    return t;
+}
+
+// The box average of a window of source whose edges may fall inside pixels: a crop of the full-size
+// picture, mapped into one decoded at 1/s, rarely starts and ends on whole pixels, and rounding its
+// edges would shift the picture by up to half a decoded pixel. Every source pixel is weighted by the
+// area of it that an output pixel's span covers. Shrinking only (at least one source pixel per output
+// pixel), which the reduction rule guarantees.
+QImage BoxAverageWindow(const QImage &source, const QRectF &window, QSize size)
+{
+    QImage out = NewImage(size.width(), size.height(), QImage::Format_BGR888);
+    if (out.isNull())
+        return out;
+    const Taps cols = SpanTaps(window.left(), window.width(), size.width(), source.width());
+    const Taps rows = SpanTaps(window.top(), window.height(), size.height(), source.height());
+    const int firstCol = cols.index.front();
+    const int spanCols = cols.index.back() + 1 - firstCol;
+    const double area = window.width() / size.width() * window.height() / size.height();
+    std::vector<double> acc(size_t(spanCols) * 3);
+    for (int y = 0; y < size.height(); ++y) {
+        std::fill(acc.begin(), acc.end(), 0.0);
+        for (int r = rows.first[size_t(y)]; r < rows.first[size_t(y) + 1]; ++r) {
+            const uchar *in = source.constScanLine(rows.index[size_t(r)]) + size_t(firstCol) * 3;
+            const double w = rows.weight[size_t(r)];
+            for (size_t i = 0; i < acc.size(); ++i)
+                acc[i] += w * in[i];
+        }
+        uchar *px = out.scanLine(y);
+        for (int x = 0; x < size.width(); ++x, px += 3) {
+            double sum[3] = {0, 0, 0};
+            for (int c = cols.first[size_t(x)]; c < cols.first[size_t(x) + 1]; ++c) {
+                const double *a = acc.data() + size_t(cols.index[size_t(c)] - firstCol) * 3;
+                for (int ch = 0; ch < 3; ++ch)
+                    sum[ch] += cols.weight[size_t(c)] * a[ch];
+            }
+            for (int ch = 0; ch < 3; ++ch)
+                px[ch] = uchar(std::clamp(RoundHalfEven(sum[ch] / area), 0, 255));
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+int DctDenominatorFor(QSize crop, QSize target)
+{
+    for (int s : {8, 4, 2}) {
+        if (qint64(crop.width()) >= 2 * qint64(target.width()) * s
+            && qint64(crop.height()) >= 2 * qint64(target.height()) * s)
+            return s;
+    }
+    return 1;
+}
+
+ScaledCropPlan PlanScaledCrop(QSize stored, int angle, const TRect &userCrop, QSize target)
+{
+    ScaledCropPlan plan;
+    plan.stored = stored;
+    plan.angle = QuarterTurns(angle);
+    const QSize upright = Turned(stored, plan.angle);
+    if (!IsRectEmpty(userCrop) && RectContains({0, 0, upright.width(), upright.height()}, userCrop)) {
+        plan.crop = userCrop;
+    } else {
+        const QSize s = LargestAspectSize(upright.width(), upright.height(), target.width(), target.height());
+        plan.crop = RectFromPosSize((upright.width() - s.width()) / 2, (upright.height() - s.height()) / 2, s.width(),
+                                    s.height());
+    }
+    plan.denominator = DctDenominatorFor({RectWidth(plan.crop), RectHeight(plan.crop)}, target);
+    return plan;
+}
+
+QImage DecodeScaledCrop(const QByteArray &data, const QString &sourceName, const ScaledCropPlan &plan, QSize target)
+{
+    const TRect r = StoredRect(plan.crop, plan.stored, plan.angle);
+    if (target.isEmpty() || IsRectEmpty(r) || !RectContains({0, 0, plan.stored.width(), plan.stored.height()}, r))
+        throw ZelError(QStringLiteral("%1: no crop or no target size to resample to").arg(sourceName));
+    const QImage reduced = DecodeJpeg(data, sourceName, plan.denominator).image;
+    // Pixel i of the reduced picture covers the stored pixels [i s, (i + 1) s).
+    const double s = plan.denominator;
+    const QRectF window(r.Left / s, r.Top / s, RectWidth(r) / s, RectHeight(r) / s);
+    // Resampled before it is turned upright: turning the small result is cheaper.
+    const QImage stored = BoxAverageWindow(reduced, window, Turned(target, plan.angle));
+    const QImage out = plan.angle != 0 ? RotateBitmap(stored, plan.angle) : stored;
+    if (out.isNull())
+        throw ZelError(QStringLiteral("%1: not enough memory for the resampled picture").arg(sourceName));
+    return out;
+}
+
+std::optional<QImage> LoadScaledCrop(const QString &fileName, int userAngle, const TRect &userCrop, QSize target)
+{
+    const QByteArray data = ReadJpegFile(fileName);
+    const ScaledCropPlan plan =
+        PlanScaledCrop(JpegStoredSize(data, fileName), GetExifAngle(fileName) + userAngle, userCrop, target);
+    if (plan.denominator == 1)
+        return std::nullopt;
+    return DecodeScaledCrop(data, fileName, plan, target);
+}
