@@ -80,6 +80,9 @@ describe('controllers', { skip: !haveGalleryTool && 'make_test_gallery is not bu
       withGallery(`${kind}s`, { pictures: 4, set: { ControllerType: controllerType } }, async (page) => {
         const entries = await page.$$('#control_body li');
         assert.equal(entries.length, 4);
+        // The factory design hides the controller while the mouse is away from the gallery.
+        await page.hover('.zq_slides', { position: { x: 360, y: 200 } });
+        await page.waitForFunction(() => !$('#control_body').is(':animated'));
         await entries[2].hover();
         await page.waitForFunction(() => {
           const $box = $('.zq_thumb');

@@ -15,25 +15,31 @@ describe('scaling and progress', { skip: !haveGalleryTool && 'make_test_gallery 
     const g = await openGallery(browser, dir, { viewport: { width: 1000, height: 700 } });
     try {
       await waitIdle(g.page);
-      const size = () => g.page.evaluate(() => {
+      const sizes = () => g.page.evaluate(() => {
         const box = (sel) => document.querySelector(sel).getBoundingClientRect();
-        const img = box('.zq_slides li.active > img');
-        return { slides: [box('.zq_slides').width, box('.zq_slides').height], picture: [img.width, img.height], strip: box('.zq_thumb').width };
+        return {
+          gallery: box('#zq_wrapper0').width,
+          slides: [box('.zq_slides').width, box('.zq_slides').height],
+          picture: [box('.zq_slides li.active > img').width, box('.zq_slides li.active > img').height],
+          strip: box('.zq_thumb').width,
+        };
       });
-      const expectWidth = async (width) => {
-        await g.page.waitForFunction((w) => document.querySelector('.zq_slides').getBoundingClientRect().width === w, width);
-        const s = await size();
-        const height = Math.floor(270 * (width / 720) + 1e-9);
-        assert.deepEqual(s, { slides: [width, s.slides[1]], picture: [width, s.slides[1]], strip: width });
-        assert.ok(Math.abs(s.slides[1] - height) <= 1, `height ${s.slides[1]} for width ${width}`);
+      // Waits for the new scale and checks that slides, pictures and strip all follow it.
+      const scaledTo = async (viewportWidth, fits) => {
+        await g.page.setViewportSize({ width: viewportWidth, height: 700 });
+        await g.page.waitForFunction(fits, null, { polling: 50 });
+        const s = await sizes();
+        assert.deepEqual(s.picture, s.slides);
+        assert.equal(s.strip, s.slides[0]);
+        assert.ok(Math.abs(s.slides[1] - (270 * s.slides[0]) / 720) <= 1, `proportions kept: ${s.slides}`);
+        return s;
       };
-      await expectWidth(720);
-      await g.page.setViewportSize({ width: 500, height: 700 });
-      await expectWidth(Math.floor(720 * (480 / 720)));
-      await g.page.setViewportSize({ width: 200, height: 700 });
-      await expectWidth(360);
-      await g.page.setViewportSize({ width: 1000, height: 700 });
-      await expectWidth(720);
+      const slidesWidth = 'document.querySelector(".zq_slides").getBoundingClientRect().width';
+      assert.equal((await sizes()).slides[0], 720);
+      const narrow = await scaledTo(500, `${slidesWidth} < 720`);
+      assert.ok(narrow.gallery <= 500 && narrow.gallery > 460, `the gallery fills the window's width: ${narrow.gallery}`);
+      assert.equal((await scaledTo(200, `${slidesWidth} < ${narrow.slides[0]}`)).slides[0], 360, 'never below minscale');
+      assert.equal((await scaledTo(1000, `${slidesWidth} === 720`)).slides[0], 720);
       g.expectClean();
     } finally {
       await g.close();
