@@ -48,16 +48,16 @@ bool ParseArguments(const QStringList &args, Request &r)
     return !r.outDir.isEmpty() && r.pictures > 0 ? true : Fail(QStringLiteral("usage: make_test_gallery OUTDIR [--pictures N] ..."));
 }
 
-bool ApplyPictureField(QList<TThumbInfo> &items, const QString &spec)
+bool ApplyPictureField(QList<TThumbInfo> &items, const QString &assignment)
 {
-    const qsizetype colon = spec.indexOf(u':');
-    const qsizetype equals = spec.indexOf(u'=');
-    const int k = spec.left(colon).toInt();
+    const qsizetype colon = assignment.indexOf(u':');
+    const qsizetype equals = assignment.indexOf(u'=');
+    const int k = assignment.left(colon).toInt();
     if (colon < 0 || equals < colon || k < 1 || k > items.size())
-        return Fail(QStringLiteral("bad --picture '%1'").arg(spec));
+        return Fail(QStringLiteral("bad --picture '%1'").arg(assignment));
     TUserInfo &user = items[k - 1].user;
-    const QString field = spec.mid(colon + 1, equals - colon - 1);
-    const QString value = spec.mid(equals + 1);
+    const QString field = assignment.mid(colon + 1, equals - colon - 1);
+    const QString value = assignment.mid(equals + 1);
     if (field == u"Memo") {
         user.memoLS = value.split(u'|');
         return true;
@@ -81,8 +81,8 @@ bool PreparePictures(const Request &r, TComZelCSS1 &zel, QList<TResizeJob> &jobs
     QList<TThumbInfo> items(r.pictures);
     for (int i = 0; i < r.pictures; ++i)
         items[i].FileName = photos[i % photos.size()];
-    for (const QString &spec : r.pictureFields) {
-        if (!ApplyPictureField(items, spec))
+    for (const QString &assignment : r.pictureFields) {
+        if (!ApplyPictureField(items, assignment))
             return false;
     }
     for (const TThumbInfo &item : items) {
