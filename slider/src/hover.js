@@ -17,11 +17,17 @@ addFeature({
     };
     if (slider.touch) {
       let tapStart = 0;
+      let moved = false;
       slider.listen(slider.$slides, 'touchstart', () => {
         tapStart = Date.now();
+        moved = false;
+      });
+      slider.listen(slider.$slides, 'touchmove', () => {
+        moved = true;
       });
       slider.listen(slider.$slides, 'touchend', (ev) => {
-        if (Date.now() - tapStart < QUICK_TAP_MS && !$(ev.target).closest('.zq_navi_btn').length) set(!slider.over);
+        const quickTap = !moved && Date.now() - tapStart < QUICK_TAP_MS;
+        if (quickTap && !$(ev.target).closest('.zq_navi_btn').length) set(!slider.over);
       });
       return;
     }

@@ -1,7 +1,9 @@
 // Responsive scaling and the loading progress bar.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
-import { haveGalleryTool, launchBrowser, makeGallery, openGallery, waitIdle } from './lib/gallery.mjs';
+import {
+  haveGalleryTool, launchBrowser, makeGallery, openGallery, selectAndWait, slideAt, slideState, waitIdle,
+} from './lib/gallery.mjs';
 
 describe('scaling and progress', { skip: !haveGalleryTool && 'make_test_gallery is not built' }, () => {
   let browser;
@@ -39,6 +41,12 @@ describe('scaling and progress', { skip: !haveGalleryTool && 'make_test_gallery 
       const narrow = await scaledTo(500, `${slidesWidth} < 720`);
       assert.ok(narrow.gallery <= 500 && narrow.gallery > 460, `the gallery fills the window's width: ${narrow.gallery}`);
       assert.equal((await scaledTo(200, `${slidesWidth} < ${narrow.slides[0]}`)).slides[0], 360, 'never below minscale');
+      for (const n of [1, 2]) {
+        await selectAndWait(g.page, `.zq_thumb li:nth-child(${n + 1})`);
+        const state = await slideState(g.page);
+        assert.deepEqual([state.shown, state.cells], [[n], 0], `scaled transition (${state.effect}) to slide ${n}`);
+        assert.equal(await slideAt(g.page, 0.5, 0.5), n);
+      }
       assert.equal((await scaledTo(1000, `${slidesWidth} === 720`)).slides[0], 720);
       g.expectClean();
     } finally {
