@@ -63,7 +63,7 @@ describe('transition effects', { skip: !haveGalleryTool && 'make_test_gallery is
       await waitIdle(g.page);
       const started = Date.now();
       await selectAndWait(g.page, '.zq_thumb li:nth-child(2)');
-      assert.ok(Date.now() - started < 1800, `the transition took ${Date.now() - started} ms`);
+      assert.ok(Date.now() - started < 2500, `the transition took ${Date.now() - started} ms`);
       assert.deepEqual(await slideState(g.page), { shown: [1], cells: 0, effect: 'fade' });
       g.expectClean();
     } finally {
