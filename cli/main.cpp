@@ -2,10 +2,9 @@
 #include "Commands.h"
 #include "Console.h"
 
-#include <QDir>
-#include <QFile>
+#include "base/HeadlessQt.h"
+
 #include <QGuiApplication>
-#include <unistd.h>
 #include <map>
 
 namespace {
@@ -21,26 +20,12 @@ const char *const Usage =
     "\n"
     "zelgallery COMMAND --help shows the options of a command.\n";
 
-// Qt wants a private runtime folder; without a desktop session there is none, so make the one it
-// would fall back to (quietly, instead of a warning on every run).
-void PrepareRuntimeFolder()
-{
-    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
-        return;
-    const QString folder = QDir::tempPath() + QStringLiteral("/runtime-zelgallery-%1").arg(getuid());
-    QDir().mkpath(folder);
-    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder));
-}
-
 } // namespace
 
 int main(int argc, char **argv)
 {
     // Pictures and text are drawn without a display.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    PrepareRuntimeFolder();
+    PrepareHeadlessQt();
     QGuiApplication app(argc, argv);
     QStringList arguments = QCoreApplication::arguments().mid(1);
     const std::map<QString, int (*)(const QStringList &)> commands = {

@@ -93,10 +93,21 @@ export function waitIdle(page) {
   });
 }
 
-// Clicks `selector` and waits until the transition that it starts has ended.
+// Clicks `selector` and waits until the transition that it starts has ended. A short transition on
+// a busy machine can begin and end between two polls, so the start is recorded by an observer.
 export async function selectAndWait(page, selector) {
+  await page.evaluate(() => {
+    const slides = document.querySelector('.zq_slides');
+    window.zqTransitionSeen?.observer.disconnect();
+    const seen = { started: false };
+    seen.observer = new MutationObserver((records) => {
+      if (records.some((r) => r.oldValue === 'true' || slides.getAttribute('aria-busy') === 'true')) seen.started = true;
+    });
+    seen.observer.observe(slides, { attributes: true, attributeFilter: ['aria-busy'], attributeOldValue: true });
+    window.zqTransitionSeen = seen;
+  });
   await page.click(selector);
-  await page.waitForFunction(() => document.querySelector('.zq_slides').getAttribute('aria-busy') === 'true');
+  await page.waitForFunction(() => window.zqTransitionSeen.started);
   await waitIdle(page);
 }
 

@@ -4,6 +4,7 @@
 
 #include "appshell/FactorySettings.h"
 #include "appshell/GalleryBuild.h"
+#include "base/HeadlessQt.h"
 #include "generator/PublishedProperties.h"
 #include "picturelist/AttrLine.h"
 #include "picturelist/FolderScan.h"
@@ -107,7 +108,7 @@ bool ApplySettings(const Request &r, TComZelCSS1 &zel)
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    PrepareHeadlessQt();
     QGuiApplication app(argc, argv);
     Request request;
     TComZelCSS1 zel;
