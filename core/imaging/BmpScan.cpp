@@ -1,19 +1,11 @@
 #include "imaging/BmpScan.h"
 
+#include "imaging/PixelBlocks.h"
+
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
-#include <sys/mman.h>
 
 namespace {
-
-constexpr size_t kHugePage = size_t(2) << 20;
-constexpr size_t kHugePageWorthFrom = size_t(8) << 20;
-
-void FreePixels(void *pixels)
-{
-    std::free(pixels);
-}
 
 QImage::Format FormatOfBits(int bits)
 {
@@ -67,17 +59,9 @@ QImage NewImage(int w, int h, QImage::Format format)
         return {};
     // QImage wants every line to start on a 32-bit boundary.
     const qsizetype bytesPerLine = (qsizetype(w) * bits + 31) / 32 * 4;
-    const size_t bytes = size_t(bytesPerLine) * size_t(h);
-    if (bytes < kHugePageWorthFrom)
+    if (bytesPerLine * h < kLargeBlockBytes)
         return QImage(w, h, format);
-    const size_t rounded = (bytes + kHugePage - 1) / kHugePage * kHugePage;
-    void *pixels = std::aligned_alloc(kHugePage, rounded);
-    if (!pixels)
-        return {};
-#ifdef MADV_HUGEPAGE
-    madvise(pixels, rounded, MADV_HUGEPAGE);
-#endif
-    return QImage(static_cast<uchar *>(pixels), w, h, bytesPerLine, format, FreePixels, pixels);
+    return NewImageOnLargeBlock(w, h, bytesPerLine, format);
 }
 
 void InitBmpScan(TBmpScan &s)

@@ -48,9 +48,7 @@ void AllocBmpScan(TBmpScan &s, int w, int h, int bits);
 bool ResizeBmpScan(TBmpScan &s, int w, int h, int bits);
 
 // A picture of the format with its pixel memory not yet initialised; none when memory runs out.
-// Large pictures get memory aligned to 2 MiB and advised for transparent huge pages: first touching
-// a 72 MB picture then costs a few dozen page faults instead of eighteen thousand, which would
-// otherwise cost about as much as decoding or rotating it.
+// Large pictures get blocks of huge pages that are reused on the thread (see PixelBlocks.h).
 QImage NewImage(int w, int h, QImage::Format format);
 
 // bits 8 (grey bytes), 16, 24 or 32 select the pixel format; other values give 24 bits.

@@ -144,6 +144,23 @@ TEST(PictureFile, ATruncatedJpegIsAcceptedAsDelivered)
     EXPECT_EQ(cut.copy(0, 0, 64, 64), whole.copy(0, 0, 64, 64)) << "the rows before the cut are decoded";
 }
 
+TEST(PictureFile, ATruncatedLargeJpegDoesNotShowThePictureBeforeIt)
+{
+    // Large pictures reuse the memory of earlier ones: every row must be written, also past the cut.
+    const QByteArray jpeg = EncodeJpeg(RandomPicture(2048, 1400, 7), 90);
+    const QByteArray truncated = jpeg.left(jpeg.size() / 3);
+    QImage afterBlack;
+    QImage afterWhite;
+    for (const auto &[before, cut] : {std::pair{Qt::black, &afterBlack}, std::pair{Qt::white, &afterWhite}}) {
+        {
+            QImage earlier = DecodeJpeg(jpeg, QStringLiteral("whole.jpg")).image;
+            earlier.fill(before);
+        }
+        *cut = DecodeJpeg(truncated, QStringLiteral("truncated.jpg")).image;
+    }
+    EXPECT_EQ(afterBlack, afterWhite);
+}
+
 TEST(PictureFile, TransparencyComesOutWhite)
 {
     QTemporaryDir dir;

@@ -1,0 +1,54 @@
+#include "imaging/BmpScan.h"
+#include "imaging/PixelBlocks.h"
+
+#include <gtest/gtest.h>
+#include <thread>
+
+namespace {
+
+// Width x height of a 24-bit picture just large enough for a reusable block.
+constexpr int kW = 2048;
+constexpr int kH = int(kLargeBlockBytes / (kW * 3)) + 1;
+
+} // namespace
+
+TEST(PixelBlocks, AFreedLargePictureLendsItsMemoryToTheNextOneOnTheThread)
+{
+    // On a thread of its own, which starts without spare blocks.
+    std::thread([] {
+        const uchar *first = nullptr;
+        {
+            const QImage a = NewImage(kW, kH + 1, QImage::Format_BGR888);
+            ASSERT_FALSE(a.isNull());
+            first = a.constBits();
+        }
+        const QImage smaller = NewImage(kW, kH, QImage::Format_BGR888);
+        EXPECT_EQ(smaller.constBits(), first) << "a smaller picture fits the spare block";
+        const QImage second = NewImage(kW, kH, QImage::Format_BGR888);
+        EXPECT_NE(second.constBits(), first) << "a block in use is not lent twice";
+        const QImage larger = NewImage(kW, 2 * kH, QImage::Format_BGR888);
+        EXPECT_FALSE(larger.isNull());
+        EXPECT_EQ(larger.bytesPerLine(), kW * 3);
+    }).join();
+}
+
+TEST(PixelBlocks, PicturesMayBeFreedOnAnotherThreadAndThreadsGiveTheirSparesBack)
+{
+    QImage made;
+    std::thread maker([&] { made = CreateBitmap(kW, kH, 24); });
+    maker.join();
+    ASSERT_FALSE(made.isNull());
+    EXPECT_EQ(made.pixel(kW - 1, kH - 1), qRgb(255, 255, 255));
+    // Freed on a thread that then ends: the sanitizer's leak check sees the block given back.
+    std::thread freer([picture = std::move(made)]() mutable { picture = QImage(); });
+    freer.join();
+    for (int i = 0; i < 4; ++i) {
+        std::thread worker([] {
+            QImage a = NewImage(kW, kH, QImage::Format_BGR888);
+            QImage b = NewImage(kW, kH + 1, QImage::Format_BGR888);
+            QImage c = NewImage(kW, kH + 2, QImage::Format_BGR888);
+            ASSERT_FALSE(a.isNull() || b.isNull() || c.isNull());
+        });
+        worker.join();
+    }
+}
