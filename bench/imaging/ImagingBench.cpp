@@ -1,5 +1,5 @@
-// Times the single-picture pipeline on real photographs: decode, rotate, crop, resample to 720 x 270,
-// encode. Prints two ratios measured in the same run: the box-average shrink against a pass that only
+// Times the single-picture pipeline on real photographs: decode, rotate, resample the crop (read in
+// place, as the gallery build does) to 720 x 270, encode. Prints two ratios measured in the same run: the box-average shrink against a pass that only
 // sums every source byte, and our full JPEG decode against djpeg on the same file. Times are the best
 // of several runs in processor time (user + system), which a busy shared machine disturbs least.
 //   imaging_bench PHOTO.jpg...
@@ -59,13 +59,13 @@ double BestMs(const std::function<void()> &work)
     return best;
 }
 
-// Reads every byte of the picture once and sums it: the floor any full pass over the pixels pays.
-quint64 SumBytes(const QImage &image)
+// Reads every byte of the rectangle once and sums it: the floor any full pass over its pixels pays.
+quint64 SumBytes(const QImage &image, const TRect &r)
 {
     quint64 total = 0;
-    const qsizetype n = qsizetype(image.width()) * 3;
-    for (int y = 0; y < image.height(); ++y) {
-        const uchar *row = image.constScanLine(y);
+    const qsizetype n = qsizetype(RectWidth(r)) * 3;
+    for (int y = r.Top; y < r.Bottom; ++y) {
+        const uchar *row = image.constScanLine(y) + qsizetype(r.Left) * 3;
         quint32 rowSum = 0;
         for (qsizetype i = 0; i < n; ++i)
             rowSum += row[i];
@@ -105,21 +105,19 @@ void BenchPhoto(const QString &path)
     const QSize crop = LargestAspectSize(decoded.width(), decoded.height(), kTargetW, kTargetH);
     const TRect cropRect = RectFromPosSize((decoded.width() - crop.width()) / 2, (decoded.height() - crop.height()) / 2,
                                            crop.width(), crop.height());
-    QImage cut;
-    const double cropMs = BestMs([&] { cut = CopyBitmapRect(decoded, cropRect); });
     QImage small;
-    const auto [resampleMs, sumMs] =
-        BestPairMs([&] { small = ResampleBitmap(cut, kTargetW, kTargetH); }, [&] { gSink = SumBytes(cut); });
+    const auto [resampleMs, sumMs] = BestPairMs([&] { small = ResampleBitmapRect(decoded, cropRect, kTargetW, kTargetH); },
+                                                [&] { gSink = SumBytes(decoded, cropRect); });
     QByteArray jpeg;
     const double encodeMs = BestMs([&] { jpeg = EncodeJpeg(small, 90); });
     const auto [ourDecodeMs, djpegMs] = BestPairMs([&] { gSink = DecodeJpeg(bytes, path).image.width(); }, [&] {
         QProcess::execute(QStringLiteral("djpeg"), {QStringLiteral("-outfile"), QStringLiteral("/dev/null"), path});
     });
 
-    std::printf("%s: %dx%d (%.1f MP), cut-out %dx%d\n", qPrintable(QFileInfo(path).fileName()), decoded.width(),
-                decoded.height(), decoded.width() * double(decoded.height()) / 1e6, cut.width(), cut.height());
-    std::printf("  decode %.1f ms | rotate 90 %.1f ms | crop %.1f ms | resample to %dx%d %.1f ms | encode q90 %.1f ms\n",
-                decodeMs, rotateMs, cropMs, kTargetW, kTargetH, resampleMs, encodeMs);
+    std::printf("%s: %dx%d (%.1f MP), crop %dx%d\n", qPrintable(QFileInfo(path).fileName()), decoded.width(),
+                decoded.height(), decoded.width() * double(decoded.height()) / 1e6, crop.width(), crop.height());
+    std::printf("  decode %.1f ms | rotate 90 %.1f ms | resample crop to %dx%d %.1f ms | encode q90 %.1f ms\n",
+                decodeMs, rotateMs, kTargetW, kTargetH, resampleMs, encodeMs);
     std::printf("  box shrink / byte-sum pass = %.1f / %.1f ms = %.2f (goal <= 2.0)\n", resampleMs, sumMs,
                 resampleMs / sumMs);
     std::printf("  our JPEG decode / djpeg = %.1f / %.1f ms = %.2f (goal <= 1.1)\n", ourDecodeMs, djpegMs,

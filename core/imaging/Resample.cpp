@@ -1,6 +1,6 @@
 #include "imaging/Resample.h"
 
-#include "base/Rounding.h"
+#include "imaging/Transform.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,9 +12,22 @@ namespace {
 constexpr double kBoxShortening = 0.000001;
 constexpr double kCentreShortening = 0.500001;
 
+// The rows of a rectangle of a 24-bit picture, read in place.
+struct SourceRows {
+    const uchar *origin; // the rectangle's top-left pixel
+    qsizetype stride;    // bytes from one row to the next
+    int width;
+
+    const uchar *Row(int y) const { return origin + y * stride; }
+};
+
+// Rounded half to even as RoundHalfEven does, without its library call: adding 2^52 to a value in
+// 0..255 leaves no bits for a fraction, so the addition itself rounds (in the default rounding mode,
+// which RoundHalfEven relies on too) and taking 2^52 away again is exact.
 uchar ToByte(double v)
 {
-    return static_cast<uchar>(std::clamp(RoundHalfEven(v), 0, 255));
+    constexpr double kNoFractionFrom = 4503599627370496.0; // 2^52
+    return static_cast<uchar>((std::clamp(v, 0.0, 255.0) + kNoFractionFrom) - kNoFractionFrom);
 }
 
 // One source pixel (or bilinear cell) under an output pixel's span along one axis.
@@ -94,7 +107,7 @@ double Bilinear(int tl, int tr, int bl, int br, double u, double v)
 
 // Bilinear and area-averaged bilinear: per output pixel, the sum over its cells of
 // covered area x bilinear surface at the covered part's centre, divided by the area behind it.
-void ResampleCells(const QImage &src, QImage &out, const Taps &cols, const Taps &rows, double area)
+void ResampleCells(const SourceRows &src, QImage &out, const Taps &cols, const Taps &rows, double area)
 {
     const int dw = out.width();
     for (int y = 0; y < out.height(); ++y) {
@@ -103,8 +116,8 @@ void ResampleCells(const QImage &src, QImage &out, const Taps &cols, const Taps 
             double sum[3] = {0, 0, 0};
             for (size_t rj = rows.first[size_t(y)]; rj < rows.first[size_t(y) + 1]; ++rj) {
                 const Tap &r = rows.taps[rj];
-                const uchar *top = src.constScanLine(r.index);
-                const uchar *bottom = src.constScanLine(r.next);
+                const uchar *top = src.Row(r.index);
+                const uchar *bottom = src.Row(r.next);
                 for (size_t ci = cols.first[size_t(x)]; ci < cols.first[size_t(x) + 1]; ++ci) {
                     const Tap &c = cols.taps[ci];
                     const qsizetype l = qsizetype(c.index) * 3;
@@ -122,12 +135,14 @@ void ResampleCells(const QImage &src, QImage &out, const Taps &cols, const Taps 
 }
 
 // The columns of each output pixel's span, split for speed: the wholly covered ones (weight exactly 1)
-// are the contiguous run [wholeBegin, wholeEnd); the partly covered first and last ones are edges.
+// are the contiguous run [wholeBegin, wholeEnd); the partly covered first and last ones are the
+// edges, in that order. A span with fewer edges gets edges of weight 0 at column 0, which add
+// exactly nothing to its (never negative) sums.
 struct ColumnSplit {
     int wholeBegin = 0;
     int wholeEnd = 0;
-    int edges = 0;
-    Tap edge[2];
+    int edgeAt[2] = {0, 0};
+    double edgeWeight[2] = {0.0, 0.0};
 };
 
 std::vector<ColumnSplit> SplitColumns(const Taps &cols)
@@ -135,12 +150,14 @@ std::vector<ColumnSplit> SplitColumns(const Taps &cols)
     std::vector<ColumnSplit> split(cols.first.size() - 1);
     for (size_t x = 0; x < split.size(); ++x) {
         ColumnSplit &c = split[x];
+        int edges = 0;
         c.wholeBegin = -1;
         for (size_t ci = cols.first[x]; ci < cols.first[x + 1]; ++ci) {
             const Tap &t = cols.taps[ci];
             if (t.weight != 1.0) {
-                Q_ASSERT(c.edges < 2); // only a span's first and last columns can be partly covered
-                c.edge[c.edges++] = t;
+                Q_ASSERT(edges < 2); // only a span's first and last columns can be partly covered
+                c.edgeAt[edges] = t.index;
+                c.edgeWeight[edges++] = t.weight;
                 continue;
             }
             if (c.wholeBegin < 0)
@@ -153,87 +170,117 @@ std::vector<ColumnSplit> SplitColumns(const Taps &cols)
     return split;
 }
 
-// Sum over each output pixel's columns of weight x value, per channel, into out (3 doubles per
-// output pixel): wholly covered columns as integers, only the edges weighed.
+// A row of per-byte values and where its horizontal sums go (3 doubles per output pixel).
 template <typename Value>
-void WeighColumns(const Value *row, const std::vector<ColumnSplit> &split, double *out)
+struct RowSums {
+    const Value *row = nullptr;
+    double *out = nullptr;
+};
+
+// Per output pixel and channel: the edges weighed, plus the wholly covered columns summed as integers
+// (signed, which converts to double in one instruction). Two rows (second.row not null) share one
+// pass, and with it the hard-to-predict end of each pixel's run of columns.
+template <typename First, typename Second>
+void WeighColumns(RowSums<First> first, RowSums<Second> second, const std::vector<ColumnSplit> &split)
 {
+    const bool both = second.row != nullptr;
     for (const ColumnSplit &c : split) {
-        std::uint64_t whole0 = 0, whole1 = 0, whole2 = 0;
-        const Value *end = row + size_t(c.wholeEnd) * 3;
-        for (const Value *px = row + size_t(c.wholeBegin) * 3; px < end; px += 3) {
-            whole0 += px[0];
-            whole1 += px[1];
-            whole2 += px[2];
+        std::int64_t a0 = 0, a1 = 0, a2 = 0, b0 = 0, b1 = 0, b2 = 0;
+        const size_t end = size_t(c.wholeEnd) * 3;
+        if (both) {
+            for (size_t k = size_t(c.wholeBegin) * 3; k < end; k += 3) {
+                a0 += first.row[k];
+                a1 += first.row[k + 1];
+                a2 += first.row[k + 2];
+                b0 += second.row[k];
+                b1 += second.row[k + 1];
+                b2 += second.row[k + 2];
+            }
+        } else {
+            for (size_t k = size_t(c.wholeBegin) * 3; k < end; k += 3) {
+                a0 += first.row[k];
+                a1 += first.row[k + 1];
+                a2 += first.row[k + 2];
+            }
         }
-        double weighed[3] = {0, 0, 0};
-        for (int e = 0; e < c.edges; ++e) {
-            const Value *px = row + size_t(c.edge[e].index) * 3;
+        const size_t e0 = size_t(c.edgeAt[0]) * 3;
+        const size_t e1 = size_t(c.edgeAt[1]) * 3;
+        const double w0 = c.edgeWeight[0];
+        const double w1 = c.edgeWeight[1];
+        const auto weigh = [&](auto &sums, const std::int64_t (&whole)[3]) {
             for (int ch = 0; ch < 3; ++ch)
-                weighed[ch] += c.edge[e].weight * px[ch];
-        }
-        out[0] = weighed[0] + double(whole0);
-        out[1] = weighed[1] + double(whole1);
-        out[2] = weighed[2] + double(whole2);
-        out += 3;
+                sums.out[ch] = (w0 * sums.row[e0 + ch] + w1 * sums.row[e1 + ch]) + double(whole[ch]);
+            sums.out += 3;
+        };
+        weigh(first, {a0, a1, a2});
+        if (both)
+            weigh(second, {b0, b1, b2});
     }
 }
 
-// acc = the sum of the source rows of the taps, per byte. Rows are added four at a time, which
-// the compiler vectorises with a quarter of the loads and stores of acc.
-template <typename Sum>
-void SumRows(const QImage &src, const Tap *tap, const Tap *end, Sum *acc, size_t n)
+template <typename Value>
+void WeighColumns(RowSums<Value> sums, const std::vector<ColumnSplit> &split)
 {
-    std::fill(acc, acc + n, Sum(0));
-    for (; end - tap >= 4; tap += 4) {
-        const uchar *a = src.constScanLine(tap[0].index);
-        const uchar *b = src.constScanLine(tap[1].index);
-        const uchar *c = src.constScanLine(tap[2].index);
-        const uchar *d = src.constScanLine(tap[3].index);
-        for (size_t k = 0; k < n; ++k)
-            acc[k] = Sum(acc[k] + Sum(a[k] + b[k]) + Sum(c[k] + d[k]));
-    }
-    for (; tap < end; ++tap) {
-        const uchar *in = src.constScanLine(tap->index);
-        for (size_t k = 0; k < n; ++k)
-            acc[k] = Sum(acc[k] + in[k]);
+    WeighColumns(sums, RowSums<uchar>(), split);
+}
+
+// acc = the sum of the source rows of the taps, per byte, four rows to a pass over acc, which the
+// compiler vectorises; a last pass of fewer rows reads a row of zeros for the missing ones.
+template <typename Sum>
+void SumRows(const SourceRows &src, const Tap *tap, const Tap *end, const uchar *zeros, Sum *acc, size_t n)
+{
+    for (const Tap *pass = tap; pass < end; pass += 4) {
+        const auto row = [&](int i) { return pass + i < end ? src.Row(pass[i].index) : zeros; };
+        const uchar *a = row(0);
+        const uchar *b = row(1);
+        const uchar *c = row(2);
+        const uchar *d = row(3);
+        if (pass == tap) {
+            for (size_t k = 0; k < n; ++k)
+                acc[k] = Sum(Sum(a[k] + b[k]) + Sum(c[k] + d[k]));
+        } else {
+            for (size_t k = 0; k < n; ++k)
+                acc[k] = Sum(acc[k] + Sum(a[k] + b[k]) + Sum(c[k] + d[k]));
+        }
     }
 }
 
 // Box average, vertical pass first. For each output row every source row of its span is summed in
 // integers: the hot loop, which the compiler vectorises, in 16-bit sums when at most 257 rows meet.
 // Only the first and the last row of a span can be partly covered; their shortfall (weight - 1) is
-// then taken back from the horizontal sums. The last row of one span is usually the first of the
-// next, so its horizontal sums are kept for the next output row. Only the order of the additions
+// then taken back from their own horizontal sums. The last row of one span is usually the first of
+// the next, so its horizontal sums are kept for the next output row. Only the order of the additions
 // differs from the per-pixel formula, so results can differ only where the exact value lies within
 // rounding noise of a half.
 template <typename Sum>
-void ResampleBox(const QImage &src, QImage &out, const Taps &cols, const Taps &rows, double area)
+void ResampleBox(const SourceRows &src, QImage &out, const Taps &cols, const Taps &rows, double area)
 {
     const std::vector<ColumnSplit> split = SplitColumns(cols);
-    const size_t n = size_t(src.width()) * 3;
+    const size_t n = size_t(src.width) * 3;
     const size_t m = size_t(out.width()) * 3;
     std::vector<Sum> vertical(n);
+    const std::vector<uchar> zeros(n);
     std::vector<double> all(m);
     std::vector<double> partial[2] = {std::vector<double>(m), std::vector<double>(m)};
     int cachedRow = -1; // the source row whose horizontal sums partial[1] holds
     for (int y = 0; y < out.height(); ++y) {
         const Tap *first = rows.taps.data() + rows.first[size_t(y)];
         const Tap *end = rows.taps.data() + rows.first[size_t(y) + 1];
-        SumRows(src, first, end, vertical.data(), n);
+        SumRows(src, first, end, zeros.data(), vertical.data(), n);
         const Tap *edge[2] = {nullptr, nullptr};
         for (const Tap *r = first; r < end; ++r) {
             if (r->weight != 1.0)
                 edge[r == first ? 0 : 1] = r;
         }
-        WeighColumns(vertical.data(), split, all.data());
+        if (edge[0] && edge[0]->index == cachedRow)
+            partial[0].swap(partial[1]);
+        else if (edge[0])
+            WeighColumns(RowSums<uchar>{src.Row(edge[0]->index), partial[0].data()}, split);
+        const RowSums<uchar> last = edge[1] ? RowSums<uchar>{src.Row(edge[1]->index), partial[1].data()} : RowSums<uchar>();
+        WeighColumns(RowSums<Sum>{vertical.data(), all.data()}, last, split);
         for (int e = 0; e < 2; ++e) {
             if (!edge[e])
                 continue;
-            if (e == 0 && edge[0]->index == cachedRow)
-                partial[0].swap(partial[1]);
-            else
-                WeighColumns(src.constScanLine(edge[e]->index), split, partial[e].data());
             const double shortfall = edge[e]->weight - 1.0;
             for (size_t k = 0; k < m; ++k)
                 all[k] += shortfall * partial[e][k];
@@ -254,7 +301,7 @@ size_t MostRows(const Taps &rows)
     return most;
 }
 
-void ResampleBoxAverage(const QImage &src, QImage &out, const Taps &cols, const Taps &rows, double area)
+void ResampleBoxAverage(const SourceRows &src, QImage &out, const Taps &cols, const Taps &rows, double area)
 {
     if (MostRows(rows) <= 65535 / 255)
         ResampleBox<std::uint16_t>(src, out, cols, rows, area);
@@ -267,16 +314,22 @@ void ResampleBoxAverage(const QImage &src, QImage &out, const Taps &cols, const 
 QImage ResampleBitmap(const QImage &source, int dw, int dh)
 {
     Q_ASSERT(!source.isNull() && source.width() > 0 && source.height() > 0);
-    if (source.isNull())
+    return ResampleBitmapRect(source, {0, 0, source.width(), source.height()}, dw, dh);
+}
+
+QImage ResampleBitmapRect(const QImage &source, const TRect &window, int dw, int dh)
+{
+    if (source.isNull() || IsRectEmpty(window) || !RectContains({0, 0, source.width(), source.height()}, window))
         return {};
-    const int w = source.width();
-    const int h = source.height();
+    const int w = RectWidth(window);
+    const int h = RectHeight(window);
     if (dw == w && dh == h)
-        return CopyBitmap24(source);
+        return CopyBitmapRect(source, window);
     QImage out = CreateBitmap(dw, dh, 24);
-    const QImage src = source.format() == QImage::Format_BGR888 ? source : CopyBitmap24(source);
-    if (out.isNull() || src.isNull())
+    const QImage bgr = source.format() == QImage::Format_BGR888 ? source : CopyBitmap24(source);
+    if (out.isNull() || bgr.isNull())
         return {};
+    const SourceRows src{bgr.constScanLine(window.Top) + qsizetype(window.Left) * 3, bgr.bytesPerLine(), w};
     const double fx = double(w) / dw;
     const double fy = double(h) / dh;
     const double area = double(w) * h / dw / dh;

@@ -14,3 +14,7 @@
 //                                   output pixel's span covers (spans shortened by 0.000001).
 // None for a source without pixels or a target of zero size.
 QImage ResampleBitmap(const QImage &source, int dw, int dh);
+
+// The same for the rectangle window of source, read in place (no cut-out is made); the result is
+// byte for byte that of the cut-out. None when window is empty or reaches outside source.
+QImage ResampleBitmapRect(const QImage &source, const TRect &window, int dw, int dh);

@@ -7,6 +7,7 @@
 #include "imaging/Transform.h"
 
 #include <QFileInfo>
+#include <utility>
 
 void TXEResize::LoadFile(const QString &fileName)
 {
@@ -19,17 +20,20 @@ void TXEResize::LoadFile(const QString &fileName)
     if (FEnableExifRotation)
         FExifAngle = GetExifAngle(fileName);
     const int angle = FExifAngle + FUserAngle;
-    SetBmp(angle != 0 ? RotateBitmap(picture, angle) : picture);
+    if (angle != 0)
+        picture = RotateBitmap(picture, angle);
+    // Handed over, not shared: the row table then takes these pixels without copying them.
+    SetBmp(std::move(picture));
 }
 
-void TXEResize::SetBmp(const QImage &bmp)
+void TXEResize::SetBmp(QImage bmp)
 {
-    // A BGR888 QImage is shared, not copied: the row table's detach gives this instance its own pixels
-    // before anything writes to them.
-    const QImage held = bmp.isNull() || bmp.width() <= 0 || bmp.height() <= 0 ? QImage()
-        : bmp.format() == QImage::Format_BGR888                           ? bmp
-                                                                          : CopyBitmap24(bmp);
-    AttachBmpScan(FBmpScan, held);
+    // A BGR888 QImage is taken over as it is: when the caller still shares it, the row table's detach
+    // gives this instance its own pixels before anything writes to them.
+    QImage held = bmp.isNull() || bmp.width() <= 0 || bmp.height() <= 0 ? QImage()
+        : bmp.format() == QImage::Format_BGR888                     ? std::move(bmp)
+                                                                    : CopyBitmap24(bmp);
+    AttachBmpScan(FBmpScan, std::move(held));
     if (!FBmpScan.bmp.isNull() && FAutoCropOnLoad)
         GetAutoCropRect();
 }
@@ -89,6 +93,8 @@ void TXEResize::Flip(int tag)
 
 QImage TXEResize::GetCropBmp(bool smooth) const
 {
+    if (smooth && IsValidCrop(FCropR))
+        return ResampleBitmapRect(FBmpScan.bmp, FCropR, FAspectWidth, FAspectHeight);
     const QImage cut = CopyBitmapRect(FBmpScan.bmp, FCropR);
     if (cut.isNull())
         return {};

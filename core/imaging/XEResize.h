@@ -41,8 +41,8 @@ public:
     // Decodes the file (when it exists), rotates it by ExifAngle + UserAngle and holds the result.
     void LoadFile(const QString &fileName);
     // Holds a 24-bit copy of bmp (none drops the held bitmap); with AutoCropOnLoad the crop
-    // rectangle becomes the automatic one.
-    void SetBmp(const QImage &bmp);
+    // rectangle becomes the automatic one. A moved-in bitmap of 24 bits is held without a copy.
+    void SetBmp(QImage bmp);
     const QImage &GetBmp() const { return FBmpScan.bmp; }
 
     // The centred crop rectangle of the target's proportions; also stored in CropR. Without a bitmap
@@ -56,7 +56,8 @@ public:
     void SetUserAngleEx(int value, bool reloadFile);
     // A quarter turn of the held picture: counter-clockwise for -1, clockwise otherwise.
     void Flip(int tag);
-    // CropR cut out and scaled to exactly AspectWidth x AspectHeight; none without a cut-out.
+    // CropR cut out and scaled to exactly AspectWidth x AspectHeight; none without a cut-out. A smooth
+    // scale of a crop inside the picture reads it in place.
     QImage GetCropBmp(bool smooth) const;
     // True when the file could be copied unchanged: a ".jpg" of exactly the target size, unrotated.
     bool IsSameSizeJPEG() const;

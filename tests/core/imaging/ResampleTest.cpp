@@ -1,6 +1,7 @@
 // The resampler against a direct per-pixel transcription of its three formulas.
 #include "TestPictures.h"
 #include "imaging/Resample.h"
+#include "imaging/Transform.h"
 
 #include <QDir>
 #include <algorithm>
@@ -174,4 +175,29 @@ TEST(Resample, SameSizeIsAnIdenticalCopyAndOtherFormatsAreAccepted)
     const QImage argb = src.convertToFormat(QImage::Format_ARGB32);
     EXPECT_EQ(ResampleBitmap(argb, 11, 3), ResampleBitmap(src, 11, 3));
     EXPECT_TRUE(ResampleBitmap(src, 0, 5).isNull());
+}
+
+TEST(Resample, AWindowReadInPlaceGivesTheResultOfItsCutOut)
+{
+    const QImage src = RandomPicture(203, 151, 11, 3);
+    const struct {
+        const char *what;
+        TRect window;
+        int dw, dh;
+    } cases[] = {
+        {"box shrink of an odd window", {7, 3, 190, 148}, 61, 37},
+        {"box shrink with more than 257 rows per output row", {1, 2, 12, 151}, 3, 1},
+        {"area bilinear of a thin strip", {50, 40, 53, 140}, 9, 25},
+        {"bilinear enlargement of a corner", {195, 140, 203, 151}, 31, 20},
+        {"same size copies the window", {3, 5, 40, 9}, 37, 4},
+        {"the whole picture", {0, 0, 203, 151}, 100, 70},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QImage expected = ResampleBitmap(CopyBitmapRect(src, c.window), c.dw, c.dh);
+        EXPECT_EQ(ResampleBitmapRect(src, c.window, c.dw, c.dh), expected);
+        EXPECT_EQ(ResampleBitmapRect(src.convertToFormat(QImage::Format_RGB32), c.window, c.dw, c.dh), expected);
+    }
+    EXPECT_TRUE(ResampleBitmapRect(src, {200, 0, 204, 10}, 2, 2).isNull()) << "a window reaching outside";
+    EXPECT_TRUE(ResampleBitmapRect(src, {5, 5, 5, 10}, 2, 2).isNull()) << "an empty window";
 }
