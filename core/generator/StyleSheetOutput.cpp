@@ -3,8 +3,8 @@
 #include "base/FileNames.h"
 #include "base/Rounding.h"
 #include "base/TextFile.h"
-#include "base/ZelError.h"
 #include "generator/CssColourText.h"
+#include "generator/OutputFolders.h"
 #include "generator/ReplaceInList.h"
 #include "imaging/ColorOps.h"
 #include "imaging/PictureFile.h"
@@ -21,19 +21,6 @@ const QString ShadowFrameRule = QStringLiteral(
 const QString ColouredFrameRule = QStringLiteral(
     "#zq_wrapper {border:8px solid #%1; border-radius:4px; padding:0;box-shadow:1px 1px 6px #3c3c3c;-ms-filter: "
     "\"progid:DXImageTransform.Microsoft.Shadow(color=#3c3c3c,direction=135,strength=3,enabled=true)\";}");
-
-// Copies overwrite; a copy that fails is skipped, the gallery then lacks only that image.
-void CopyOver(const QString &from, const QString &to)
-{
-    QFile::remove(to);
-    QFile::copy(from, to);
-}
-
-void MakeFolder(const QString &folder)
-{
-    if (!QDir().mkpath(folder))
-        throw ZelError(QStringLiteral("%1: cannot create the folder").arg(folder));
-}
 
 } // namespace
 
@@ -54,11 +41,11 @@ QSize TComZelCSS1::CopyControlImages(const QString &cssFolder) const
     const QString prev = buttonPicture(PrevArrowFile, "00-prev.png");
     const QString next = buttonPicture(NextArrowFile, "00-next.png");
     const QSize arrowSize = LoadPictureFile(prev).size();
-    CopyOver(prev, cssFolder + QStringLiteral("prev_arrow.png"));
-    CopyOver(next, cssFolder + QStringLiteral("next_arrow.png"));
-    CopyOver(ctrl + QStringLiteral("ctrl3stat.png"), cssFolder + QStringLiteral("ctrl3stat.png"));
+    CopyReplacing(prev, cssFolder + QStringLiteral("prev_arrow.png"));
+    CopyReplacing(next, cssFolder + QStringLiteral("next_arrow.png"));
+    CopyReplacing(ctrl + QStringLiteral("ctrl3stat.png"), cssFolder + QStringLiteral("ctrl3stat.png"));
     if (DemoMode)
-        CopyOver(ctrl + QStringLiteral("h2_bg_silver.png"), cssFolder + QStringLiteral("h2_bg_silver.png"));
+        CopyReplacing(ctrl + QStringLiteral("h2_bg_silver.png"), cssFolder + QStringLiteral("h2_bg_silver.png"));
     int opacity = 100;
     const TColor colour = HexToColorAlpha(ColorCommentBG, opacity);
     MakeAlphaPng(cssFolder + QStringLiteral("comment-bg.png"), 24, int(RoundDiv(opacity * 255, 100)), colour, 18);
@@ -120,7 +107,7 @@ QStringList TComZelCSS1::StyleRules(QSize arrow, int wrapperHeight, int thumbHei
 void TComZelCSS1::MakeStyleSheet()
 {
     const QString css = OutFolder + QStringLiteral("css/");
-    MakeFolder(css);
+    MakeOutputFolder(css);
     const QSize arrow = CopyControlImages(css);
     QStringList lines = FCSSLS;
 
@@ -176,6 +163,6 @@ void TComZelCSS1::MakeColumnStyleSheet(const QString &cssFolder, int wrapperHeig
     WriteTextLines(cssFolder + name, lines);
     for (const QString &file : QDir(embed).entryList(QDir::Files)) {
         if (file.toLower().endsWith(QLatin1String(".png")))
-            CopyOver(embed + file, cssFolder + file);
+            CopyReplacing(embed + file, cssFolder + file);
     }
 }

@@ -1,0 +1,11 @@
+#pragma once
+// Folders and copied files of a gallery being written.
+
+#include <QString>
+
+// Creates the folder with its missing parents; ZelError naming it when that fails.
+void MakeOutputFolder(const QString &folder);
+
+// Copies a resource file into the gallery, replacing what is there. A copy that fails is skipped:
+// the gallery then lacks only that file, as a failed copy of a companion file is not reported.
+void CopyReplacing(const QString &from, const QString &to);
