@@ -121,9 +121,10 @@ describe('controllers', { skip: !haveGalleryTool && 'make_test_gallery is not bu
   test('requests during a transition: only the last one is shown, right after it', () =>
     withGallery('queue', { pictures: 4, set: { TransitIndex: TRANSIT_INDEX.fade, TransitDuration: 1 } }, async (page) => {
       await recordCurrentSlides(page);
-      await page.click('.zq_thumb li:nth-child(2)');
-      await page.click('.zq_thumb li:nth-child(3)');
-      await page.click('.zq_thumb li:nth-child(4)');
+      // All three in one task, so that a slow machine cannot let the first transition end between them.
+      await page.evaluate(() => {
+        for (const n of [2, 3, 4]) document.querySelector(`.zq_thumb li:nth-child(${n})`).click();
+      });
       await page.waitForFunction(() => window.currentSlides.length === 2);
       await waitIdle(page);
       assert.deepEqual(await page.evaluate(() => window.currentSlides), [1, 3]);
