@@ -37,10 +37,14 @@ endfunction()
 
 # zel_add_unit_test(<name> SOURCES ... LINKS ...): a GoogleTest executable registered with CTest.
 # Tests find their data through compile definitions, never through the working folder.
+# MAIN names the library with main() (zel_test_main, a headless QGuiApplication, unless given).
 function(zel_add_unit_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "" "MAIN" "SOURCES;LINKS" ${ARGN})
+  if(NOT ARG_MAIN)
+    set(ARG_MAIN zel_test_main)
+  endif()
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE zel_test_main GTest::gtest ${ARG_LINKS})
+  target_link_libraries(${name} PRIVATE ${ARG_MAIN} GTest::gtest ${ARG_LINKS})
   target_compile_definitions(${name} PRIVATE
     ZEL_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data"
     ZEL_SHARED_DIR="${PROJECT_SOURCE_DIR}/../shared"
@@ -68,4 +72,21 @@ function(zel_add_fuzzer name)
   add_test(NAME fuzz.${name}
     COMMAND ${name} -max_total_time=${ARG_SECONDS} -rss_limit_mb=2048 -timeout=10 ${corpus} ${ARG_SEEDS})
   set_tests_properties(fuzz.${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()
+
+# zel_add_gui_library(<name> SOURCES ... LINKS ...): a static library of desktop widgets (Qt Widgets).
+# Headers are included as "<folder>/<Header>.h" relative to gui/.
+function(zel_add_gui_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/gui)
+  target_link_libraries(${name} PUBLIC Qt6::Widgets ${ARG_LINKS})
+  zel_apply_common_options(${name})
+endfunction()
+
+# zel_add_gui_test(<name> SOURCES ... LINKS ...): a unit test of widgets, run under a QApplication on
+# the offscreen platform.
+function(zel_add_gui_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
+  zel_add_unit_test(${name} MAIN zel_gui_test_main SOURCES ${ARG_SOURCES} LINKS Qt6::Widgets Qt6::Test ${ARG_LINKS})
 endfunction()
