@@ -15,24 +15,24 @@
 namespace {
 
 // Real photographs installed by the setup script, for the demo gallery.
-const QString DemoPhotoFolder = QStringLiteral("/usr/share/backgrounds/mate/nature");
+const QString demoPhotoFolder = QStringLiteral("/usr/share/backgrounds/mate/nature");
 
-QStringList DemoInputs(QString &error)
+QStringList demoInputs(QString &error)
 {
-    if (!QDir(DemoPhotoFolder).exists()) {
-        error = QStringLiteral("no INPUT given and the demo photos (%1) are not installed; run scripts/setup").arg(DemoPhotoFolder);
+    if (!QDir(demoPhotoFolder).exists()) {
+        error = QStringLiteral("no INPUT given and the demo photos (%1) are not installed; run scripts/setup").arg(demoPhotoFolder);
         return {};
     }
-    return {DemoPhotoFolder};
+    return {demoPhotoFolder};
 }
 
-void AddBuildOptions(QCommandLineParser &parser)
+void addBuildOptions(QCommandLineParser &parser)
 {
     parser.setApplicationDescription(QStringLiteral(
         "Builds a gallery folder from a .zel project, folders and picture files.\n"
         "Without INPUT it builds the demo gallery from the installed demo photos."));
     parser.addPositionalArgument(QStringLiteral("INPUT"), QStringLiteral("Project (.zel), folder or picture file."), QStringLiteral("[INPUT...]"));
-    AddDesignOptions(parser);
+    addDesignOptions(parser);
     parser.addOptions({
         {{QStringLiteral("o"), QStringLiteral("output")}, QStringLiteral("Output folder (default: gallery, or zel-demo-gallery for the demo)."), QStringLiteral("DIR")},
         {QStringLiteral("watermark"), QStringLiteral("Draw TEXT into the bottom right corner of every picture."), QStringLiteral("TEXT")},
@@ -43,7 +43,7 @@ void AddBuildOptions(QCommandLineParser &parser)
     });
 }
 
-bool ThreadCount(const QCommandLineParser &parser, int &threads, QString &error)
+bool threadCount(const QCommandLineParser &parser, int &threads, QString &error)
 {
     threads = std::clamp(QThread::idealThreadCount(), 2, 16);
     if (!parser.isSet(QStringLiteral("threads")))
@@ -56,94 +56,94 @@ bool ThreadCount(const QCommandLineParser &parser, int &threads, QString &error)
     return false;
 }
 
-QList<TResizeJob> JobsOf(const TCustomImgLS &list)
+QList<ResizeJob> jobsOf(const PictureList &list)
 {
-    QList<TResizeJob> jobs;
-    for (int i = 0; i < list.Count(); ++i) {
-        const PThumbInfo item = list.IdToPInfo(i);
-        jobs.append({item->FileName, item->UserAngle, item->CropR});
+    QList<ResizeJob> jobs;
+    for (int i = 0; i < list.count(); ++i) {
+        PictureItem *const item = list.itemAt(i);
+        jobs.append({item->fileName, item->userAngle, item->cropRect});
     }
     return jobs;
 }
 
-TBuildOptions BuildOptionsOf(const QCommandLineParser &parser)
+BuildOptions buildOptionsOf(const QCommandLineParser &parser)
 {
-    TBuildOptions options;
-    options.SkipResize = parser.isSet(QStringLiteral("skip-existing"));
+    BuildOptions options;
+    options.skipResize = parser.isSet(QStringLiteral("skip-existing"));
     options.FastDecode = parser.isSet(QStringLiteral("fast"));
-    options.Watermark = parser.isSet(QStringLiteral("watermark"));
-    options.WatermarkText = parser.value(QStringLiteral("watermark"));
-    options.WatermarkFont.font = QFont(QStringLiteral("Noto Sans CJK JP"));
-    options.WatermarkFont.font.setPixelSize(18);
-    options.WatermarkFont.color = clWhite;
+    options.watermark = parser.isSet(QStringLiteral("watermark"));
+    options.watermarkText = parser.value(QStringLiteral("watermark"));
+    options.watermarkFont.font = QFont(QStringLiteral("Noto Sans CJK JP"));
+    options.watermarkFont.font.setPixelSize(18);
+    options.watermarkFont.color = kWhite;
     return options;
 }
 
 // Runs the build to its end; the exit code is 0 only when every picture and the page were written.
-int RunToEnd(TGalleryBuild &build, const QString &folder, const QList<TResizeJob> &jobs, const TBuildOptions &options, bool quiet)
+int runToEnd(GalleryBuild &build, const QString &folder, const QList<ResizeJob> &jobs, const BuildOptions &options, bool quiet)
 {
     ProgressReporter progress(quiet);
     bool failed = false;
     QString page;
-    QObject::connect(&build, &TGalleryBuild::Progress, [&](int count, int total, const QString &text) { progress.Show(count, total, text); });
-    QObject::connect(&build, &TGalleryBuild::PictureFailed, [&](const QString &file, const QString &reason) {
-        progress.Finish();
-        PrintError(QStringLiteral("error: %1: %2\n").arg(file, reason));
+    QObject::connect(&build, &GalleryBuild::progressed, [&](int count, int total, const QString &text) { progress.show(count, total, text); });
+    QObject::connect(&build, &GalleryBuild::pictureFailed, [&](const QString &file, const QString &reason) {
+        progress.finish();
+        printError(QStringLiteral("error: %1: %2\n").arg(file, reason));
         failed = true;
     });
-    QObject::connect(&build, &TGalleryBuild::PageMade, [&](const QString &pageFile, const QString &message) {
+    QObject::connect(&build, &GalleryBuild::pageMade, [&](const QString &pageFile, const QString &message) {
         page = pageFile;
         if (!message.isEmpty())
-            PrintError(QStringLiteral("error: %1\n").arg(QString(message).replace(u'\r', u'\n')));
+            printError(QStringLiteral("error: %1\n").arg(QString(message).replace(u'\r', u'\n')));
     });
-    QObject::connect(&build, &TGalleryBuild::Finished, [&](bool, double seconds) {
-        progress.Finish();
+    QObject::connect(&build, &GalleryBuild::finished, [&](bool, double seconds) {
+        progress.finish();
         if (!quiet)
-            PrintError(QStringLiteral("Lap :%1秒\n").arg(seconds, 0, 'f', 2));
+            printError(QStringLiteral("Lap :%1秒\n").arg(seconds, 0, 'f', 2));
         QCoreApplication::exit();
     });
     QString message;
-    if (!build.Start(folder, jobs, options, message)) {
-        PrintError(QStringLiteral("error: %1\n").arg(message.replace(u'\r', u' ')));
+    if (!build.start(folder, jobs, options, message)) {
+        printError(QStringLiteral("error: %1\n").arg(message.replace(u'\r', u' ')));
         return 1;
     }
     QCoreApplication::exec();
     if (page.isEmpty()) {
-        PrintError(QStringLiteral("error: the gallery is incomplete: no page was written\n"));
+        printError(QStringLiteral("error: the gallery is incomplete: no page was written\n"));
         return 1;
     }
-    PrintOut(QStringLiteral("%1\n").arg(page));
+    printOut(QStringLiteral("%1\n").arg(page));
     return failed ? 1 : 0;
 }
 
 } // namespace
 
-int RunBuild(const QStringList &arguments)
+int runBuild(const QStringList &arguments)
 {
     QCommandLineParser parser;
-    AddBuildOptions(parser);
-    if (const int done = ParseCommandLine(parser, QStringLiteral("build"), arguments, 0, -1); done >= 0)
+    addBuildOptions(parser);
+    if (const int done = parseCommandLine(parser, QStringLiteral("build"), arguments, 0, -1); done >= 0)
         return done;
 
-    TComZelCSS1 zel;
-    TCustomImgLS list;
+    GallerySettings zel;
+    PictureList list;
     QString error;
     QStringList inputs = parser.positionalArguments();
     const bool demo = inputs.isEmpty();
     if (demo)
-        inputs = DemoInputs(error);
+        inputs = demoInputs(error);
     int threads = 0;
-    if (!error.isEmpty() || !LoadFactorySettings(zel, ResourceFolder(), error) || !GatherInputs(inputs, zel, list, error) ||
-        !ApplyDesignOptions(parser, zel, error) || !ThreadCount(parser, threads, error)) {
-        PrintError(QStringLiteral("zelgallery build: %1\n").arg(error));
+    if (!error.isEmpty() || !loadFactorySettings(zel, resourceFolder(), error) || !gatherInputs(inputs, zel, list, error) ||
+        !applyDesignOptions(parser, zel, error) || !threadCount(parser, threads, error)) {
+        printError(QStringLiteral("zelgallery build: %1\n").arg(error));
         return 1;
     }
     QString folder = parser.value(QStringLiteral("output"));
     if (folder.isEmpty())
         folder = demo ? QStringLiteral("zel-demo-gallery") : QStringLiteral("gallery");
 
-    TXEResizeCompo resize;
-    resize.SetThreadNum(threads);
-    TGalleryBuild build(zel, resize);
-    return RunToEnd(build, QDir(folder).absolutePath(), JobsOf(list), BuildOptionsOf(parser), parser.isSet(QStringLiteral("quiet")));
+    BatchResizer resize;
+    resize.setThreadCount(threads);
+    GalleryBuild build(zel, resize);
+    return runToEnd(build, QDir(folder).absolutePath(), jobsOf(list), buildOptionsOf(parser), parser.isSet(QStringLiteral("quiet")));
 }

@@ -4,7 +4,7 @@
 
 #include <QStringList>
 
-int RunBuild(const QStringList &arguments);
-int RunNew(const QStringList &arguments);
-int RunInfo(const QStringList &arguments);
-int RunConvert(const QStringList &arguments);
+int runBuild(const QStringList &arguments);
+int runNew(const QStringList &arguments);
+int runInfo(const QStringList &arguments);
+int runConvert(const QStringList &arguments);

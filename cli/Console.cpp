@@ -3,19 +3,19 @@
 #include <cstdio>
 #include <unistd.h>
 
-void PrintOut(const QString &text)
+void printOut(const QString &text)
 {
     std::fputs(text.toUtf8().constData(), stdout);
     std::fflush(stdout);
 }
 
-void PrintError(const QString &text)
+void printError(const QString &text)
 {
     std::fputs(text.toUtf8().constData(), stderr);
     std::fflush(stderr);
 }
 
-bool StandardErrorIsTerminal()
+bool standardErrorIsTerminal()
 {
     return isatty(fileno(stderr)) != 0;
 }

@@ -3,6 +3,6 @@
 
 #include <QString>
 
-void PrintOut(const QString &text);
-void PrintError(const QString &text);
-bool StandardErrorIsTerminal();
+void printOut(const QString &text);
+void printError(const QString &text);
+bool standardErrorIsTerminal();

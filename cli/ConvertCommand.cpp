@@ -5,14 +5,14 @@
 #include "DesignOptions.h"
 #include "base/ZelError.h"
 #include "imaging/PictureFile.h"
-#include "imaging/XEResize.h"
+#include "imaging/PictureCropper.h"
 
 #include <QFile>
 #include <QFileInfo>
 
 namespace {
 
-bool ParseCrop(const QString &text, TRect &crop)
+bool parseCrop(const QString &text, Rect &crop)
 {
     const QStringList parts = text.split(u',');
     if (parts.size() != 4)
@@ -31,12 +31,12 @@ bool ParseCrop(const QString &text, TRect &crop)
 struct ConvertRequest {
     int width = 0, height = 0, angle = 0, quality = 80;
     bool hasCrop = false;
-    TRect crop;
+    Rect crop;
 };
 
-bool ReadRequest(const QCommandLineParser &parser, ConvertRequest &r, QString &error)
+bool readRequest(const QCommandLineParser &parser, ConvertRequest &r, QString &error)
 {
-    if (!ParseSize(parser.value(QStringLiteral("size")), r.width, r.height)) {
+    if (!parseSize(parser.value(QStringLiteral("size")), r.width, r.height)) {
         error = QStringLiteral("option --size: WIDTHxHEIGHT expected, got '%1'").arg(parser.value(QStringLiteral("size")));
         return false;
     }
@@ -55,7 +55,7 @@ bool ReadRequest(const QCommandLineParser &parser, ConvertRequest &r, QString &e
         return false;
     }
     r.hasCrop = parser.isSet(QStringLiteral("crop"));
-    if (r.hasCrop && !ParseCrop(parser.value(QStringLiteral("crop")), r.crop)) {
+    if (r.hasCrop && !parseCrop(parser.value(QStringLiteral("crop")), r.crop)) {
         error = QStringLiteral("option --crop: L,T,R,B expected, got '%1'").arg(parser.value(QStringLiteral("crop")));
         return false;
     }
@@ -63,33 +63,33 @@ bool ReadRequest(const QCommandLineParser &parser, ConvertRequest &r, QString &e
 }
 
 // The transform of one picture; throws ZelError naming the file or option at fault.
-void Convert(const QString &in, const QString &out, const ConvertRequest &r)
+void convert(const QString &in, const QString &out, const ConvertRequest &r)
 {
     const QString kind = QFileInfo(out).suffix().toLower();
     if (kind != u"jpg" && kind != u"jpeg" && kind != u"png")
         throw ZelError(QStringLiteral("%1: the output must end in .jpg or .png").arg(out));
     if (!QFile::exists(in))
         throw ZelError(QStringLiteral("%1: no such file").arg(in));
-    TXEResize resize;
-    resize.ChangeAspect(r.width, r.height);
-    resize.SetUserAngleEx(r.angle, false);
-    resize.LoadFile(in);
+    PictureCropper resize;
+    resize.changeAspect(r.width, r.height);
+    resize.setUserAngleEx(r.angle, false);
+    resize.loadFile(in);
     if (r.hasCrop) {
-        if (!resize.IsValidCrop(r.crop))
+        if (!resize.isValidCrop(r.crop))
             throw ZelError(QStringLiteral("option --crop: the rectangle is not inside the upright %1x%2 picture")
-                               .arg(resize.GetBmp().width())
-                               .arg(resize.GetBmp().height()));
-        resize.SetCropR(r.crop);
+                               .arg(resize.bitmap().width())
+                               .arg(resize.bitmap().height()));
+        resize.setCropRect(r.crop);
     }
-    const QImage picture = resize.GetCropBmp(true);
-    const bool saved = kind == u"png" ? SaveBitmapAsPng(out, picture, clWhite, false) : SaveBitmapAsJpeg(out, picture, r.quality);
+    const QImage picture = resize.croppedBitmap(true);
+    const bool saved = kind == u"png" ? saveBitmapAsPng(out, picture, kWhite, false) : saveBitmapAsJpeg(out, picture, r.quality);
     if (!saved)
         throw ZelError(QStringLiteral("%1: nothing to write").arg(out));
 }
 
 } // namespace
 
-int RunConvert(const QStringList &arguments)
+int runConvert(const QStringList &arguments)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
@@ -103,18 +103,18 @@ int RunConvert(const QStringList &arguments)
         {QStringLiteral("crop"), QStringLiteral("Crop rectangle in pixels of the upright picture."), QStringLiteral("L,T,R,B")},
         {QStringLiteral("quality"), QStringLiteral("JPEG quality, 1 to 100 (default 80)."), QStringLiteral("Q")},
     });
-    if (const int done = ParseCommandLine(parser, QStringLiteral("convert"), arguments, 2, 2); done >= 0)
+    if (const int done = parseCommandLine(parser, QStringLiteral("convert"), arguments, 2, 2); done >= 0)
         return done;
     ConvertRequest request;
     QString error;
-    if (!ReadRequest(parser, request, error)) {
-        PrintError(QStringLiteral("zelgallery convert: %1\n").arg(error));
+    if (!readRequest(parser, request, error)) {
+        printError(QStringLiteral("zelgallery convert: %1\n").arg(error));
         return 2;
     }
     try {
-        Convert(parser.positionalArguments()[0], parser.positionalArguments()[1], request);
+        convert(parser.positionalArguments()[0], parser.positionalArguments()[1], request);
     } catch (const ZelError &e) {
-        PrintError(QStringLiteral("zelgallery convert: %1\n").arg(e.message()));
+        printError(QStringLiteral("zelgallery convert: %1\n").arg(e.message()));
         return 1;
     }
     return 0;

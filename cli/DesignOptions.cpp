@@ -9,29 +9,29 @@
 
 namespace {
 
-const QStringList ControllerNames = {QStringLiteral("thumb"), QStringLiteral("num"), QStringLiteral("dot"), QStringLiteral("none")};
+const QStringList controllerNames = {QStringLiteral("thumb"), QStringLiteral("num"), QStringLiteral("dot"), QStringLiteral("none")};
 
-QString BadValue(const char *option, const QString &value, const QString &expected)
+QString badValue(const char *option, const QString &value, const QString &expected)
 {
     return QStringLiteral("option --%1: %2 expected, got '%3'").arg(QLatin1String(option), expected, value);
 }
 
-bool ApplyTemplate(const QString &stem, TComZelCSS1 &zel, QString &error)
+bool applyTemplate(const QString &stem, GallerySettings &zel, QString &error)
 {
-    const QString file = ResourceFolder() + QStringLiteral("samples/") + stem + QStringLiteral(".zel");
-    if (!IsPlainFileName(stem) || !QFile::exists(file)) {
-        error = QStringLiteral("option --template: no template '%1' in %2samples").arg(stem, ResourceFolder());
+    const QString file = resourceFolder() + QStringLiteral("samples/") + stem + QStringLiteral(".zel");
+    if (!isPlainFileName(stem) || !QFile::exists(file)) {
+        error = QStringLiteral("option --template: no template '%1' in %2samples").arg(stem, resourceFolder());
         return false;
     }
     QString text;
-    if (!zel.LoadFromFile(file, &text)) {
+    if (!zel.loadFromFile(file, &text)) {
         error = QStringLiteral("%1: %2").arg(file, text);
         return false;
     }
     return true;
 }
 
-bool ApplyNumber(const QCommandLineParser &parser, const char *option, int low, int high, int &target, QString &error)
+bool applyNumber(const QCommandLineParser &parser, const char *option, int low, int high, int &target, QString &error)
 {
     const QString name = QLatin1String(option);
     if (!parser.isSet(name))
@@ -39,55 +39,55 @@ bool ApplyNumber(const QCommandLineParser &parser, const char *option, int low, 
     bool ok = false;
     const int value = parser.value(name).toInt(&ok);
     if (!ok || value < low || value > high) {
-        error = BadValue(option, parser.value(name), QStringLiteral("a whole number from %1 to %2").arg(low).arg(high));
+        error = badValue(option, parser.value(name), QStringLiteral("a whole number from %1 to %2").arg(low).arg(high));
         return false;
     }
     target = value;
     return true;
 }
 
-bool ApplySize(const QCommandLineParser &parser, const char *option, int &width, int &height, QString &error)
+bool applySize(const QCommandLineParser &parser, const char *option, int &width, int &height, QString &error)
 {
     const QString name = QLatin1String(option);
-    if (parser.isSet(name) && !ParseSize(parser.value(name), width, height)) {
-        error = BadValue(option, parser.value(name), QStringLiteral("WIDTHxHEIGHT"));
+    if (parser.isSet(name) && !parseSize(parser.value(name), width, height)) {
+        error = badValue(option, parser.value(name), QStringLiteral("WIDTHxHEIGHT"));
         return false;
     }
     return true;
 }
 
-bool ApplyChoice(const QCommandLineParser &parser, const char *option, const QStringList &choices, int &target, QString &error)
+bool applyChoice(const QCommandLineParser &parser, const char *option, const QStringList &choices, int &target, QString &error)
 {
     const QString name = QLatin1String(option);
     if (!parser.isSet(name))
         return true;
     const int index = int(choices.indexOf(parser.value(name)));
     if (index < 0) {
-        error = BadValue(option, parser.value(name), QStringLiteral("one of ") + choices.join(u'|'));
+        error = badValue(option, parser.value(name), QStringLiteral("one of ") + choices.join(u'|'));
         return false;
     }
     target = index;
     return true;
 }
 
-bool ApplyDuration(const QCommandLineParser &parser, TComZelCSS1 &zel, QString &error)
+bool applyDuration(const QCommandLineParser &parser, GallerySettings &zel, QString &error)
 {
     if (!parser.isSet(QStringLiteral("duration")))
         return true;
     bool ok = false;
     const double seconds = parser.value(QStringLiteral("duration")).toDouble(&ok);
     if (!ok || seconds < 0.1 || seconds > 60) {
-        error = BadValue("duration", parser.value(QStringLiteral("duration")), QStringLiteral("seconds from 0.1 to 60"));
+        error = badValue("duration", parser.value(QStringLiteral("duration")), QStringLiteral("seconds from 0.1 to 60"));
         return false;
     }
-    zel.TransitDuration = seconds;
+    zel.transitDuration = seconds;
     return true;
 }
 
-void ApplyTexts(const QCommandLineParser &parser, TComZelCSS1 &zel)
+void applyTexts(const QCommandLineParser &parser, GallerySettings &zel)
 {
-    const std::pair<const char *, QString TComZelCSS1::*> texts[] = {
-        {"title", &TComZelCSS1::PageTitle}, {"html", &TComZelCSS1::HTML}, {"css", &TComZelCSS1::StyleSheet}};
+    const std::pair<const char *, QString GallerySettings::*> texts[] = {
+        {"title", &GallerySettings::pageTitle}, {"html", &GallerySettings::html}, {"css", &GallerySettings::StyleSheet}};
     for (const auto &[option, member] : texts) {
         if (parser.isSet(QLatin1String(option)))
             zel.*member = parser.value(QLatin1String(option));
@@ -96,12 +96,12 @@ void ApplyTexts(const QCommandLineParser &parser, TComZelCSS1 &zel)
 
 } // namespace
 
-QString ResourceFolder()
+QString resourceFolder()
 {
     return QCoreApplication::applicationDirPath() + QStringLiteral("/rsc/");
 }
 
-bool ParseSize(const QString &text, int &width, int &height)
+bool parseSize(const QString &text, int &width, int &height)
 {
     static const QRegularExpression size(QStringLiteral("^(\\d{1,5})[xX](\\d{1,5})$"));
     const QRegularExpressionMatch m = size.match(text);
@@ -116,14 +116,14 @@ bool ParseSize(const QString &text, int &width, int &height)
     return true;
 }
 
-void AddDesignOptions(QCommandLineParser &parser)
+void addDesignOptions(QCommandLineParser &parser)
 {
     parser.addOptions({
         {QStringLiteral("template"), QStringLiteral("Start from the design template STEM of the resource folder's samples."), QStringLiteral("STEM")},
         {QStringLiteral("size"), QStringLiteral("Gallery picture size, e.g. 720x270."), QStringLiteral("WxH")},
         {QStringLiteral("thumb"), QStringLiteral("Thumbnail size, e.g. 112x44."), QStringLiteral("WxH")},
         {QStringLiteral("controller"), QStringLiteral("Controller: thumb, num, dot or none."), QStringLiteral("KIND")},
-        {QStringLiteral("effect"), QStringLiteral("Transition effect: ") + TransitIdentifiers().join(QStringLiteral(", ")) + u'.', QStringLiteral("NAME")},
+        {QStringLiteral("effect"), QStringLiteral("Transition effect: ") + transitIdentifiers().join(QStringLiteral(", ")) + u'.', QStringLiteral("NAME")},
         {QStringLiteral("duration"), QStringLiteral("Transition time in seconds."), QStringLiteral("SECONDS")},
         {QStringLiteral("title"), QStringLiteral("Page title."), QStringLiteral("TEXT")},
         {QStringLiteral("html"), QStringLiteral("Page file name (default index.html)."), QStringLiteral("NAME")},
@@ -132,14 +132,14 @@ void AddDesignOptions(QCommandLineParser &parser)
     });
 }
 
-bool ApplyDesignOptions(const QCommandLineParser &parser, TComZelCSS1 &zel, QString &error)
+bool applyDesignOptions(const QCommandLineParser &parser, GallerySettings &zel, QString &error)
 {
-    if (parser.isSet(QStringLiteral("template")) && !ApplyTemplate(parser.value(QStringLiteral("template")), zel, error))
+    if (parser.isSet(QStringLiteral("template")) && !applyTemplate(parser.value(QStringLiteral("template")), zel, error))
         return false;
-    ApplyTexts(parser, zel);
-    return ApplySize(parser, "size", zel.ImageWidth, zel.ImageHeight, error) &&
-           ApplySize(parser, "thumb", zel.ThumbWidth, zel.ThumbHeight, error) &&
-           ApplyChoice(parser, "controller", ControllerNames, zel.ControllerType, error) &&
-           ApplyChoice(parser, "effect", TransitIdentifiers(), zel.TransitIndex, error) && ApplyDuration(parser, zel, error) &&
-           ApplyNumber(parser, "quality", 10, 100, zel.ImageQuality, error);
+    applyTexts(parser, zel);
+    return applySize(parser, "size", zel.imageWidth, zel.imageHeight, error) &&
+           applySize(parser, "thumb", zel.thumbWidth, zel.thumbHeight, error) &&
+           applyChoice(parser, "controller", controllerNames, zel.controllerType, error) &&
+           applyChoice(parser, "effect", transitIdentifiers(), zel.transitIndex, error) && applyDuration(parser, zel, error) &&
+           applyNumber(parser, "quality", 10, 100, zel.imageQuality, error);
 }

@@ -2,16 +2,16 @@
 // The gallery settings that build and new take from the command line, and the settings every
 // command starts from: the factory standard settings of the resource folder.
 
-#include "generator/ComZelCSS1.h"
+#include "generator/GallerySettings.h"
 
 #include <QCommandLineParser>
 
 // The resource folder beside the program.
-QString ResourceFolder();
+QString resourceFolder();
 
-void AddDesignOptions(QCommandLineParser &parser);
+void addDesignOptions(QCommandLineParser &parser);
 // Applies --template first, then the single settings; false with a message naming the option.
-bool ApplyDesignOptions(const QCommandLineParser &parser, TComZelCSS1 &zel, QString &error);
+bool applyDesignOptions(const QCommandLineParser &parser, GallerySettings &zel, QString &error);
 
 // "WxH" with both sides from 1 to 10000.
-bool ParseSize(const QString &text, int &width, int &height);
+bool parseSize(const QString &text, int &width, int &height);

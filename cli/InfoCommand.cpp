@@ -4,7 +4,7 @@
 #include "Console.h"
 #include "generator/PublishedProperties.h"
 #include "imaging/Exif.h"
-#include "picturelist/AttrLine.h"
+#include "picturelist/PictureLine.h"
 
 #include <QFileInfo>
 #include <QImageReader>
@@ -14,34 +14,34 @@
 
 namespace {
 
-QJsonObject ErrorObject(const QString &file, const QString &error)
+QJsonObject errorObject(const QString &file, const QString &error)
 {
     return {{QStringLiteral("file"), file}, {QStringLiteral("error"), error}};
 }
 
-QJsonObject PictureObject(const QString &file)
+QJsonObject pictureObject(const QString &file)
 {
     QImageReader reader(file);
     const QSize size = reader.size();
     if (!size.isValid())
-        return ErrorObject(file, reader.errorString());
+        return errorObject(file, reader.errorString());
     ExifInfo exif;
-    InitExifInfo(exif);
-    ReadExif(file, exif);
+    initExifInfo(exif);
+    readExif(file, exif);
     return {
         {QStringLiteral("file"), file},
         {QStringLiteral("kind"), QStringLiteral("picture")},
         {QStringLiteral("format"), QString::fromLatin1(reader.format()).toUpper()},
         {QStringLiteral("width"), size.width()},
         {QStringLiteral("height"), size.height()},
-        {QStringLiteral("orientation"), GetExifOrientation(file)},
-        {QStringLiteral("exifAngle"), GetExifAngle(file)},
-        {QStringLiteral("make"), QString::fromUtf8(TrimExifText(exif.Info.Maker))},
-        {QStringLiteral("model"), QString::fromUtf8(TrimExifText(exif.Info.Model))},
+        {QStringLiteral("orientation"), readExifOrientation(file)},
+        {QStringLiteral("exifAngle"), readExifAngle(file)},
+        {QStringLiteral("make"), QString::fromUtf8(trimExifText(exif.record.maker))},
+        {QStringLiteral("model"), QString::fromUtf8(trimExifText(exif.record.model))},
     };
 }
 
-QJsonValue PropertyValue(const PublishedProperty &p, const TComZelCSS1 &zel)
+QJsonValue propertyValue(const PublishedProperty &p, const GallerySettings &zel)
 {
     switch (p.kind) {
     case PropertyKind::Text:
@@ -57,57 +57,57 @@ QJsonValue PropertyValue(const PublishedProperty &p, const TComZelCSS1 &zel)
     }
 }
 
-QJsonObject PictureEntry(const QString &line)
+QJsonObject pictureEntry(const QString &line)
 {
-    const QStringList fields = SplitAttrLine(line);
-    TThumbInfo item;
-    item.FileName = fields.value(0);
-    ApplyAttrFields(fields, item);
-    const TRect &c = item.CropR;
+    const QStringList fields = splitPictureLine(line);
+    PictureItem item;
+    item.fileName = fields.value(0);
+    applyPictureFields(fields, item);
+    const Rect &c = item.cropRect;
     return {
-        {QStringLiteral("file"), item.FileName},
-        {QStringLiteral("title"), item.user.Title},
-        {QStringLiteral("topic"), item.user.Topic},
-        {QStringLiteral("url"), item.user.URL},
-        {QStringLiteral("target"), item.user.Target},
-        {QStringLiteral("memo"), QJsonArray::fromStringList(item.user.memoLS)},
-        {QStringLiteral("userAngle"), item.UserAngle},
-        {QStringLiteral("btnId"), item.btnId},
-        {QStringLiteral("crop"), QJsonArray{c.Left, c.Top, c.Right, c.Bottom}},
+        {QStringLiteral("file"), item.fileName},
+        {QStringLiteral("title"), item.text.title},
+        {QStringLiteral("topic"), item.text.topic},
+        {QStringLiteral("url"), item.text.url},
+        {QStringLiteral("target"), item.text.target},
+        {QStringLiteral("memo"), QJsonArray::fromStringList(item.text.description)},
+        {QStringLiteral("userAngle"), item.userAngle},
+        {QStringLiteral("btnId"), item.buttonId},
+        {QStringLiteral("crop"), QJsonArray{c.left, c.top, c.right, c.bottom}},
     };
 }
 
-QJsonObject ProjectObject(const QString &file)
+QJsonObject projectObject(const QString &file)
 {
-    TComZelCSS1 zel;
+    GallerySettings zel;
     QString error;
-    if (!zel.LoadFromFile(file, &error))
-        return ErrorObject(file, error.isEmpty() ? QStringLiteral("cannot be read") : error);
+    if (!zel.loadFromFile(file, &error))
+        return errorObject(file, error.isEmpty() ? QStringLiteral("cannot be read") : error);
     QJsonObject settings;
-    for (const PublishedProperty &p : PublishedProperties()) {
+    for (const PublishedProperty &p : publishedProperties()) {
         if (QLatin1String(p.name) != QLatin1String("AttrLS"))
-            settings.insert(QLatin1String(p.name), PropertyValue(p, zel));
+            settings.insert(QLatin1String(p.name), propertyValue(p, zel));
     }
     QJsonArray pictures;
-    for (const QString &line : zel.AttrLS) {
-        if (!SplitAttrLine(line).isEmpty())
-            pictures.append(PictureEntry(line));
+    for (const QString &line : zel.pictureLines) {
+        if (!splitPictureLine(line).isEmpty())
+            pictures.append(pictureEntry(line));
     }
     return {{QStringLiteral("file"), file}, {QStringLiteral("kind"), QStringLiteral("project")},
             {QStringLiteral("settings"), settings}, {QStringLiteral("pictures"), pictures}};
 }
 
-QJsonObject Describe(const QString &file)
+QJsonObject describe(const QString &file)
 {
     const QFileInfo info(file);
     if (!info.isFile())
-        return ErrorObject(file, QStringLiteral("no such file"));
+        return errorObject(file, QStringLiteral("no such file"));
     if (info.suffix().compare(QLatin1String("zel"), Qt::CaseInsensitive) == 0)
-        return ProjectObject(file);
-    return PictureObject(file);
+        return projectObject(file);
+    return pictureObject(file);
 }
 
-QString AsText(const QJsonObject &o)
+QString asText(const QJsonObject &o)
 {
     const QString file = o.value(QStringLiteral("file")).toString();
     if (o.contains(QStringLiteral("error")))
@@ -138,25 +138,25 @@ QString AsText(const QJsonObject &o)
 
 } // namespace
 
-int RunInfo(const QStringList &arguments)
+int runInfo(const QStringList &arguments)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Describes pictures (format, size, EXIF orientation, camera) and projects (settings, pictures)."));
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Picture or project file."), QStringLiteral("FILE..."));
     parser.addOption({QStringLiteral("json"), QStringLiteral("Print one JSON array with an object per file.")});
-    if (const int done = ParseCommandLine(parser, QStringLiteral("info"), arguments, 1, -1); done >= 0)
+    if (const int done = parseCommandLine(parser, QStringLiteral("info"), arguments, 1, -1); done >= 0)
         return done;
     QJsonArray all;
     bool failed = false;
     for (const QString &file : parser.positionalArguments()) {
-        const QJsonObject o = Describe(file);
+        const QJsonObject o = describe(file);
         failed |= o.contains(QStringLiteral("error"));
         all.append(o);
         if (!parser.isSet(QStringLiteral("json")))
-            PrintOut(AsText(o));
+            printOut(asText(o));
     }
     if (parser.isSet(QStringLiteral("json")))
-        PrintOut(QString::fromUtf8(QJsonDocument(all).toJson(QJsonDocument::Indented)));
+        printOut(QString::fromUtf8(QJsonDocument(all).toJson(QJsonDocument::Indented)));
     return failed ? 1 : 0;
 }

@@ -1,31 +1,31 @@
 #include "PictureInputs.h"
 
-#include "picturelist/AttrLine.h"
+#include "picturelist/PictureLine.h"
 #include "picturelist/FolderScan.h"
 
 #include <QFileInfo>
 
 namespace {
 
-QString AttrLineForFile(const QString &path)
+QString pictureLineForFile(const QString &path)
 {
-    TThumbInfo info;
-    info.FileName = path;
-    info.user.Title = TitleFromFileName(path);
-    return MakeAttrLine(info);
+    PictureItem info;
+    info.fileName = path;
+    info.text.title = titleFromFileName(path);
+    return makePictureLine(info);
 }
 
-bool GatherOne(const QString &input, TComZelCSS1 &zel, const QStringList &extensions, QStringList &lines, QString &error)
+bool gatherOne(const QString &input, GallerySettings &zel, const QStringList &extensions, QStringList &lines, QString &error)
 {
     const QFileInfo info(input);
     if (info.isDir()) {
-        const QStringList files = ScanFolder(info.absoluteFilePath(), extensions, 1);
+        const QStringList files = scanFolder(info.absoluteFilePath(), extensions, 1);
         if (files.isEmpty()) {
             error = QStringLiteral("%1: no pictures in this folder").arg(input);
             return false;
         }
         for (const QString &file : files)
-            lines.append(AttrLineForFile(file));
+            lines.append(pictureLineForFile(file));
         return true;
     }
     if (!info.isFile()) {
@@ -34,32 +34,32 @@ bool GatherOne(const QString &input, TComZelCSS1 &zel, const QStringList &extens
     }
     if (info.suffix().compare(QLatin1String("zel"), Qt::CaseInsensitive) == 0) {
         QString text;
-        if (!zel.LoadFromFile(info.absoluteFilePath(), &text)) {
+        if (!zel.loadFromFile(info.absoluteFilePath(), &text)) {
             error = QStringLiteral("%1: %2").arg(input, text);
             return false;
         }
-        lines.append(zel.AttrLS);
+        lines.append(zel.pictureLines);
         return true;
     }
-    if (!HasAcceptedExtension(extensions, info.fileName())) {
+    if (!hasAcceptedExtension(extensions, info.fileName())) {
         error = QStringLiteral("%1: not a picture (accepted: %2)").arg(input, extensions.join(u' '));
         return false;
     }
-    lines.append(AttrLineForFile(info.absoluteFilePath()));
+    lines.append(pictureLineForFile(info.absoluteFilePath()));
     return true;
 }
 
 } // namespace
 
-bool GatherInputs(const QStringList &inputs, TComZelCSS1 &zel, TCustomImgLS &list, QString &error)
+bool gatherInputs(const QStringList &inputs, GallerySettings &zel, PictureList &list, QString &error)
 {
     QStringList lines;
     for (const QString &input : inputs) {
-        if (!GatherOne(input, zel, list.FileExt, lines, error))
+        if (!gatherOne(input, zel, list.extensions, lines, error))
             return false;
     }
-    list.LoadAttrLS(lines);
-    zel.connectXEImgLS(&list);
-    zel.AttrLS = list.GetAttrLS();
+    list.setPictureLines(lines);
+    zel.setPictureList(&list);
+    zel.pictureLines = list.pictureLines();
     return true;
 }

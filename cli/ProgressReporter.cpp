@@ -3,27 +3,27 @@
 #include "Console.h"
 
 namespace {
-constexpr int BarWidth = 30;
+constexpr int barWidth = 30;
 }
 
-ProgressReporter::ProgressReporter(bool quiet) : FQuiet(quiet), FTerminal(StandardErrorIsTerminal()) {}
+ProgressReporter::ProgressReporter(bool quiet) : m_quiet(quiet), m_terminal(standardErrorIsTerminal()) {}
 
-void ProgressReporter::Show(int count, int total, const QString &countText)
+void ProgressReporter::show(int count, int total, const QString &countText)
 {
-    if (FQuiet)
+    if (m_quiet)
         return;
-    if (!FTerminal) {
-        PrintError(QStringLiteral("%1\n").arg(countText));
+    if (!m_terminal) {
+        printError(QStringLiteral("%1\n").arg(countText));
         return;
     }
-    const int filled = total > 0 ? count * BarWidth / total : BarWidth;
-    PrintError(QStringLiteral("\r[%1%2] %3").arg(QString(filled, u'#'), QString(BarWidth - filled, u' '), countText));
-    FBarShown = true;
+    const int filled = total > 0 ? count * barWidth / total : barWidth;
+    printError(QStringLiteral("\r[%1%2] %3").arg(QString(filled, u'#'), QString(barWidth - filled, u' '), countText));
+    m_barShown = true;
 }
 
-void ProgressReporter::Finish()
+void ProgressReporter::finish()
 {
-    if (FBarShown)
-        PrintError(QStringLiteral("\n"));
-    FBarShown = false;
+    if (m_barShown)
+        printError(QStringLiteral("\n"));
+    m_barShown = false;
 }

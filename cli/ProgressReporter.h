@@ -7,12 +7,12 @@
 class ProgressReporter {
 public:
     explicit ProgressReporter(bool quiet);
-    void Show(int count, int total, const QString &countText);
+    void show(int count, int total, const QString &countText);
     // Ends the bar's line so that following messages start on a fresh one.
-    void Finish();
+    void finish();
 
 private:
-    bool FQuiet;
-    bool FTerminal;
-    bool FBarShown = false;
+    bool m_quiet;
+    bool m_terminal;
+    bool m_barShown = false;
 };

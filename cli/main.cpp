@@ -9,7 +9,7 @@
 
 namespace {
 
-const char *const Usage =
+const char *const usage =
     "usage: zelgallery COMMAND [options] [arguments]\n"
     "\n"
     "commands:\n"
@@ -25,19 +25,19 @@ const char *const Usage =
 int main(int argc, char **argv)
 {
     // Pictures and text are drawn without a display.
-    PrepareHeadlessQt();
+    prepareHeadlessQt();
     QGuiApplication app(argc, argv);
     QStringList arguments = QCoreApplication::arguments().mid(1);
     const std::map<QString, int (*)(const QStringList &)> commands = {
-        {QStringLiteral("build"), RunBuild}, {QStringLiteral("new"), RunNew},
-        {QStringLiteral("info"), RunInfo},   {QStringLiteral("convert"), RunConvert}};
+        {QStringLiteral("build"), runBuild}, {QStringLiteral("new"), runNew},
+        {QStringLiteral("info"), runInfo},   {QStringLiteral("convert"), runConvert}};
     if (arguments.isEmpty() || arguments.first() == u"--help" || arguments.first() == u"-h") {
-        PrintOut(QString::fromLatin1(Usage));
+        printOut(QString::fromLatin1(usage));
         return arguments.isEmpty() ? 2 : 0;
     }
     const auto command = commands.find(arguments.takeFirst());
     if (command == commands.end()) {
-        PrintError(QString::fromLatin1(Usage));
+        printError(QString::fromLatin1(usage));
         return 2;
     }
     return command->second(arguments);

@@ -11,8 +11,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     buffer.setData(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
     buffer.open(QIODevice::ReadOnly);
     ExifInfo info;
-    InitExifInfo(info);
-    ReadExifFromDevice(buffer, info);
-    FreeExifInfo(info);
+    initExifInfo(info);
+    readExifFromDevice(buffer, info);
+    freeExifInfo(info);
     return 0;
 }

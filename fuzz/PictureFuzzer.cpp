@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
     for (const PictureFormat format : {PictureFormat::Jpeg, PictureFormat::Png, PictureFormat::Gif, PictureFormat::Bmp}) {
         try {
-            const QImage image = DecodePicture(bytes, format, QStringLiteral("fuzz input"), kFuzzPictureBytes);
+            const QImage image = decodePicture(bytes, format, QStringLiteral("fuzz input"), kFuzzPictureBytes);
             if (image.isNull() || image.format() != QImage::Format_BGR888)
                 __builtin_trap(); // a decoder must deliver a 24-bit picture or throw
         } catch (const ZelError &) {

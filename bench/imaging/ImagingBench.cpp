@@ -1,7 +1,7 @@
 // Times the single-picture pipeline on real photographs: decode, rotate, resample the crop (read in
 // place, as the gallery build does) to 720 x 270, encode. Prints two ratios measured in the same run: the box-average shrink against a pass that only
 // sums every source byte, and our full JPEG decode against djpeg on the same file. Times are the best
-// of several runs in processor time (user + system), which a busy shared machine disturbs least.
+// of several runs in processor time (text + system), which a busy shared machine disturbs least.
 //   imaging_bench PHOTO.jpg...
 #include "imaging/Fitting.h"
 #include "imaging/JpegCodec.h"
@@ -26,14 +26,14 @@ constexpr int kRuns = 7;
 constexpr int kTargetW = 720;
 constexpr int kTargetH = 270;
 
-double CpuMs(clockid_t clock)
+double cpuMs(clockid_t clock)
 {
     timespec t{};
     clock_gettime(clock, &t);
     return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
-double ChildrenCpuMs()
+double childrenCpuMs()
 {
     rusage u{};
     getrusage(RUSAGE_CHILDREN, &u);
@@ -42,30 +42,30 @@ double ChildrenCpuMs()
 
 // Processor time, not wall time: the machine is shared, and other processes' load should not count.
 // Work in this thread and work in child processes (djpeg) are both counted.
-double BestMsOnce(const std::function<void()> &work)
+double bestMsOnce(const std::function<void()> &work)
 {
-    const double thread = CpuMs(CLOCK_THREAD_CPUTIME_ID);
-    const double children = ChildrenCpuMs();
+    const double thread = cpuMs(CLOCK_THREAD_CPUTIME_ID);
+    const double children = childrenCpuMs();
     work();
-    return CpuMs(CLOCK_THREAD_CPUTIME_ID) - thread + ChildrenCpuMs() - children;
+    return cpuMs(CLOCK_THREAD_CPUTIME_ID) - thread + childrenCpuMs() - children;
 }
 
 // The best of kRuns timings in milliseconds: the least disturbed by other work on the machine.
-double BestMs(const std::function<void()> &work)
+double bestMs(const std::function<void()> &work)
 {
     double best = 1e300;
     for (int i = 0; i < kRuns; ++i)
-        best = std::min(best, BestMsOnce(work));
+        best = std::min(best, bestMsOnce(work));
     return best;
 }
 
 // Reads every byte of the rectangle once and sums it: the floor any full pass over its pixels pays.
-quint64 SumBytes(const QImage &image, const TRect &r)
+quint64 sumBytes(const QImage &image, const Rect &r)
 {
     quint64 total = 0;
-    const qsizetype n = qsizetype(RectWidth(r)) * 3;
-    for (int y = r.Top; y < r.Bottom; ++y) {
-        const uchar *row = image.constScanLine(y) + qsizetype(r.Left) * 3;
+    const qsizetype n = qsizetype(rectWidth(r)) * 3;
+    for (int y = r.top; y < r.bottom; ++y) {
+        const uchar *row = image.constScanLine(y) + qsizetype(r.left) * 3;
         quint32 rowSum = 0;
         for (qsizetype i = 0; i < n; ++i)
             rowSum += row[i];
@@ -76,20 +76,20 @@ quint64 SumBytes(const QImage &image, const TRect &r)
 
 // Best times of two pieces of work measured alternately, so that load from other processes on the
 // machine falls on both alike.
-std::pair<double, double> BestPairMs(const std::function<void()> &a, const std::function<void()> &b)
+std::pair<double, double> bestPairMs(const std::function<void()> &a, const std::function<void()> &b)
 {
     double bestA = 1e300;
     double bestB = 1e300;
     for (int i = 0; i < kRuns; ++i) {
-        bestA = std::min(bestA, BestMsOnce(a));
-        bestB = std::min(bestB, BestMsOnce(b));
+        bestA = std::min(bestA, bestMsOnce(a));
+        bestB = std::min(bestB, bestMsOnce(b));
     }
     return {bestA, bestB};
 }
 
 volatile quint64 gSink;
 
-void BenchPhoto(const QString &path)
+void benchPhoto(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -98,19 +98,19 @@ void BenchPhoto(const QString &path)
     }
     const QByteArray bytes = file.readAll();
     QImage decoded;
-    const double decodeMs = BestMs([&] { decoded = LoadPictureFile(path); });
+    const double decodeMs = bestMs([&] { decoded = loadPictureFile(path); });
     QImage rotated;
-    const double rotateMs = BestMs([&] { rotated = RotateBitmap(decoded, 90); });
+    const double rotateMs = bestMs([&] { rotated = rotateBitmap(decoded, 90); });
     rotated = QImage();
-    const QSize crop = LargestAspectSize(decoded.width(), decoded.height(), kTargetW, kTargetH);
-    const TRect cropRect = RectFromPosSize((decoded.width() - crop.width()) / 2, (decoded.height() - crop.height()) / 2,
+    const QSize crop = largestAspectSize(decoded.width(), decoded.height(), kTargetW, kTargetH);
+    const Rect cropRect = rectFromPosSize((decoded.width() - crop.width()) / 2, (decoded.height() - crop.height()) / 2,
                                            crop.width(), crop.height());
     QImage small;
-    const auto [resampleMs, sumMs] = BestPairMs([&] { small = ResampleBitmapRect(decoded, cropRect, kTargetW, kTargetH); },
-                                                [&] { gSink = SumBytes(decoded, cropRect); });
+    const auto [resampleMs, sumMs] = bestPairMs([&] { small = resampleBitmapRect(decoded, cropRect, kTargetW, kTargetH); },
+                                                [&] { gSink = sumBytes(decoded, cropRect); });
     QByteArray jpeg;
-    const double encodeMs = BestMs([&] { jpeg = EncodeJpeg(small, 90); });
-    const auto [ourDecodeMs, djpegMs] = BestPairMs([&] { gSink = DecodeJpeg(bytes, path).image.width(); }, [&] {
+    const double encodeMs = bestMs([&] { jpeg = encodeJpeg(small, 90); });
+    const auto [ourDecodeMs, djpegMs] = bestPairMs([&] { gSink = decodeJpeg(bytes, path).image.width(); }, [&] {
         QProcess::execute(QStringLiteral("djpeg"), {QStringLiteral("-outfile"), QStringLiteral("/dev/null"), path});
     });
 
@@ -135,6 +135,6 @@ int main(int argc, char **argv)
         return 2;
     }
     for (const QString &photo : photos)
-        BenchPhoto(photo);
+        benchPhoto(photo);
     return 0;
 }

@@ -2,7 +2,7 @@
 // The settings a new gallery starts from: the resource folder's templates and plug-in script,
 // the list of transition effects and the factory standard settings (rsc/stdSetting.zel).
 
-#include "generator/ComZelCSS1.h"
+#include "generator/GallerySettings.h"
 
 // False with a message naming what is missing when the resource folder is incomplete.
-bool LoadFactorySettings(TComZelCSS1 &zel, const QString &rscFolder, QString &error);
+bool loadFactorySettings(GallerySettings &zel, const QString &rscFolder, QString &error);

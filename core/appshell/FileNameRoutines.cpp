@@ -4,31 +4,31 @@
 
 namespace {
 
-bool IsBlank(QChar c)
+bool isBlank(QChar c)
 {
     return c == u' ' || c == QChar(0x3000);
 }
 
-QString TrimBlanks(const QString &text)
+QString trimBlanks(const QString &text)
 {
     qsizetype start = 0;
     qsizetype end = text.size();
-    while (start < end && IsBlank(text.at(start)))
+    while (start < end && isBlank(text.at(start)))
         ++start;
-    while (end > start && IsBlank(text.at(end - 1)))
+    while (end > start && isBlank(text.at(end - 1)))
         --end;
     return text.mid(start, end - start);
 }
 
 } // namespace
 
-QString SanitizeFileName(const QString &text, bool noDot)
+QString sanitizeFileName(const QString &text, bool noDot)
 {
     const QString forbidden = noDot ? QStringLiteral("\\/:;*?\"<>|.") : QStringLiteral("\\/:;*?\"<>|");
     QString name = text;
     if (name.startsWith(u'.'))
         name[0] = u'_';
-    name = TrimBlanks(name);
+    name = trimBlanks(name);
     for (QChar &c : name) {
         if (forbidden.contains(c))
             c = u'_';
@@ -36,19 +36,19 @@ QString SanitizeFileName(const QString &text, bool noDot)
     return name;
 }
 
-QString ExtractBaseName(const QString &path)
+QString extractBaseName(const QString &path)
 {
     return QFileInfo(path).completeBaseName();
 }
 
-QString UniqueFileName(const QString &name, const QString &folder)
+QString uniqueFileName(const QString &name, const QString &folder)
 {
     const QFileInfo info(name);
     const QString dir = folder.isEmpty() ? info.path() + QStringLiteral("/") : folder;
     const QString fileName = info.fileName();
     if (!QFileInfo::exists(dir + fileName))
         return fileName;
-    const QString base = ExtractBaseName(fileName);
+    const QString base = extractBaseName(fileName);
     const QString ext = info.suffix().isEmpty() ? QString() : QStringLiteral(".") + info.suffix();
     for (int n = 0;; ++n) {
         const QString candidate = QStringLiteral("%1_%2%3").arg(base).arg(n).arg(ext);

@@ -5,11 +5,11 @@
 
 // Removes leading and trailing blanks (also U+3000), turns a "." in first place into "_" and every
 // other character of \/:;*?"<>| (and "." when noDot) into "_".
-QString SanitizeFileName(const QString &text, bool noDot);
+QString sanitizeFileName(const QString &text, bool noDot);
 
 // name when folder + name does not exist, else the first free base_0.ext, base_1.ext, ...
 // An empty folder means the folder of name.
-QString UniqueFileName(const QString &name, const QString &folder);
+QString uniqueFileName(const QString &name, const QString &folder);
 
 // The file name without folder and without its last extension: "a.b.zel" gives "a.b".
-QString ExtractBaseName(const QString &path);
+QString extractBaseName(const QString &path);

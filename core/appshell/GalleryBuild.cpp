@@ -10,11 +10,11 @@
 namespace {
 
 // The system's dark shadow colour of 3-D elements, under the watermark text.
-constexpr TColor WatermarkShadowColour = 0x696969;
+constexpr Color watermarkShadowColour = 0x696969;
 
-QString WithExtension(const QString &name, const QString &fallback, const QStringList &accepted, const QString &wanted)
+QString withExtension(const QString &name, const QString &fallback, const QStringList &accepted, const QString &wanted)
 {
-    const QString clean = SanitizeFileName(name, false);
+    const QString clean = sanitizeFileName(name, false);
     if (clean.isEmpty())
         return fallback;
     const QFileInfo info(clean);
@@ -28,81 +28,81 @@ QString WithExtension(const QString &name, const QString &fallback, const QStrin
 
 } // namespace
 
-TGalleryBuild::TGalleryBuild(TComZelCSS1 &zel, TXEResizeCompo &resize, QObject *parent)
-    : QObject(parent), FZel(zel), FResize(resize)
+GalleryBuild::GalleryBuild(GallerySettings &zel, BatchResizer &resize, QObject *parent)
+    : QObject(parent), m_settings(zel), m_resizer(resize)
 {
-    connect(&FResize, &TXEResizeCompo::OnEachResized, this, [this](int, int count) {
-        emit Progress(count, FTotal, QString::asprintf("%3d/%d", count, FTotal));
+    connect(&m_resizer, &BatchResizer::pictureWritten, this, [this](int, int count) {
+        emit progressed(count, m_total, QString::asprintf("%3d/%d", count, m_total));
     });
-    connect(&FResize, &TXEResizeCompo::OnResizeFailed, this,
-            [this](int, const QString &file, const QString &reason) { emit PictureFailed(file, reason); });
-    connect(&FResize, &TXEResizeCompo::OnAllResized, this, &TGalleryBuild::MakePage);
-    connect(&FResize, &TXEResizeCompo::OnAllThreadEnd, this, &TGalleryBuild::FinishMake);
+    connect(&m_resizer, &BatchResizer::pictureFailed, this,
+            [this](int, const QString &file, const QString &reason) { emit pictureFailed(file, reason); });
+    connect(&m_resizer, &BatchResizer::allPicturesWritten, this, &GalleryBuild::makePage);
+    connect(&m_resizer, &BatchResizer::workersFinished, this, &GalleryBuild::finishMake);
 }
 
-void TGalleryBuild::NormalizeOutputNames(QString &html, QString &styleSheet)
+void GalleryBuild::normalizeOutputNames(QString &html, QString &styleSheet)
 {
-    html = WithExtension(html, QStringLiteral("index.html"), {QStringLiteral(".htm"), QStringLiteral(".html")}, QStringLiteral(".html"));
-    styleSheet = WithExtension(styleSheet, QStringLiteral("style.css"), {QStringLiteral(".css")}, QStringLiteral(".css"));
+    html = withExtension(html, QStringLiteral("index.html"), {QStringLiteral(".htm"), QStringLiteral(".html")}, QStringLiteral(".html"));
+    styleSheet = withExtension(styleSheet, QStringLiteral("style.css"), {QStringLiteral(".css")}, QStringLiteral(".css"));
 }
 
-bool TGalleryBuild::Start(const QString &folder, const QList<TResizeJob> &jobs, const TBuildOptions &options, QString &message)
+bool GalleryBuild::start(const QString &folder, const QList<ResizeJob> &jobs, const BuildOptions &options, QString &message)
 {
-    NormalizeOutputNames(FZel.HTML, FZel.StyleSheet);
+    normalizeOutputNames(m_settings.html, m_settings.StyleSheet);
     if (jobs.isEmpty()) {
-        message = FormatMsg(22);
+        message = formatMessage(22);
         return false;
     }
     QString outFolder = QDir::cleanPath(folder);
     if (!QDir().mkpath(outFolder)) {
-        message = FormatMsg(24, {outFolder});
+        message = formatMessage(24, {outFolder});
         return false;
     }
     outFolder += u'/';
-    FZel.SetOutFolder(outFolder);
-    FOptions = options;
-    FTotal = int(jobs.size());
-    FPageWritten = false;
-    emit Progress(0, FTotal, QString::asprintf("%3d/%d", 0, FTotal));
-    FLap.StartLap();
+    m_settings.setOutFolder(outFolder);
+    m_options = options;
+    m_total = int(jobs.size());
+    m_pageWritten = false;
+    emit progressed(0, m_total, QString::asprintf("%3d/%d", 0, m_total));
+    m_lap.start();
 
-    FResize.NoResizeSameSizeJPEG = options.NoResizeSameSizeJPEG;
-    FResize.FastDecode = options.FastDecode;
-    FResize.SetOutDir(outFolder + QStringLiteral("img"));
-    FResize.AspectWidth = FZel.ImageWidth;
-    FResize.AspectHeight = FZel.ImageHeight;
-    FResize.ThumbAspectWidth = FZel.ThumbWidth;
-    FResize.ThumbAspectHeight = FZel.ThumbHeight;
-    FResize.ImageQuality = FZel.ImageQuality;
-    FResize.MakeThumb = FZel.ControllerType != 3;
-    FResize.SkipResize = options.SkipResize;
-    FResize.OnBmpCropped = [this](QImage &bitmap) { DrawWatermark(bitmap); };
-    return FResize.Execute(jobs);
+    m_resizer.copySameSizeJpeg = options.copySameSizeJpeg;
+    m_resizer.FastDecode = options.FastDecode;
+    m_resizer.setOutputFolder(outFolder + QStringLiteral("img"));
+    m_resizer.aspectWidth = m_settings.imageWidth;
+    m_resizer.aspectHeight = m_settings.imageHeight;
+    m_resizer.thumbWidth = m_settings.thumbWidth;
+    m_resizer.thumbHeight = m_settings.thumbHeight;
+    m_resizer.imageQuality = m_settings.imageQuality;
+    m_resizer.makeThumbnails = m_settings.controllerType != 3;
+    m_resizer.skipResize = options.skipResize;
+    m_resizer.croppedHook = [this](QImage &bitmap) { drawWatermark(bitmap); };
+    return m_resizer.start(jobs);
 }
 
-void TGalleryBuild::DrawWatermark(QImage &bitmap) const
+void GalleryBuild::drawWatermark(QImage &bitmap) const
 {
-    if (FOptions.Watermark && !FOptions.WatermarkText.isEmpty())
-        ::DrawWatermark(bitmap, FOptions.WatermarkText, FOptions.WatermarkFont, WatermarkShadowColour, 0);
+    if (m_options.watermark && !m_options.watermarkText.isEmpty())
+        ::drawWatermark(bitmap, m_options.watermarkText, m_options.watermarkFont, watermarkShadowColour, 0);
 }
 
-void TGalleryBuild::MakePage()
+void GalleryBuild::makePage()
 {
-    FZel.SuppressWrapperNote = !FOptions.SeparateClasses;
-    FZel.DemoMode = FOptions.DemoMode;
+    m_settings.suppressWrapperNote = !m_options.separateClasses;
+    m_settings.demoMode = m_options.demoMode;
     QString message;
     try {
-        FPageWritten = FZel.Make();
+        m_pageWritten = m_settings.write();
     } catch (const ZelError &e) {
         message = e.message() + u'\r';
     }
-    if (FPageWritten)
-        emit PageMade(FZel.OutFolder + FZel.PageFileName(), QString());
+    if (m_pageWritten)
+        emit pageMade(m_settings.outFolder + m_settings.pageFileName(), QString());
     else
-        emit PageMade(QString(), message + MsgText(33));
+        emit pageMade(QString(), message + messageText(33));
 }
 
-void TGalleryBuild::FinishMake()
+void GalleryBuild::finishMake()
 {
-    emit Finished(FPageWritten, FLap.GetLap() / 1000.0);
+    emit finished(m_pageWritten, m_lap.elapsedMs() / 1000.0);
 }

@@ -3,63 +3,63 @@
 // batch resizer (with the optional watermark drawn into it), then the page, style sheet and
 // scripts. The desktop program and the command line drive the same class.
 //
-// Called on the UI thread only; it needs a running event loop between Start and Finished.
+// Called on the UI thread only; it needs a running event loop between Start and finished.
 // Expected failures (no pictures, an output folder that cannot be made) are Start's result with
 // the catalogue text; a picture that cannot be processed and a page that cannot be written are
 // reported by signals.
 
-#include "generator/ComZelCSS1.h"
-#include "imaging/KageString.h"
-#include "imaging/XEResizeCompo.h"
+#include "generator/GallerySettings.h"
+#include "imaging/ShadowedText.h"
+#include "imaging/BatchResizer.h"
 #include "appshell/LapTimer.h"
 
 #include <QObject>
 
-struct TBuildOptions {
-    bool SkipResize = false;
-    bool NoResizeSameSizeJPEG = false;
-    // JPEGs decoded with DCT scaling before the exact resampler (TXEResizeCompo::FastDecode).
+struct BuildOptions {
+    bool skipResize = false;
+    bool copySameSizeJpeg = false;
+    // JPEGs decoded with DCT scaling before the exact resampler (BatchResizer::FastDecode).
     bool FastDecode = false;
     // Class selectors of the style sheet are scoped to this gallery's block.
-    bool SeparateClasses = true;
-    bool DemoMode = false;
-    bool Watermark = false;
-    QString WatermarkText;
-    TextFont WatermarkFont;
+    bool separateClasses = true;
+    bool demoMode = false;
+    bool watermark = false;
+    QString watermarkText;
+    TextFont watermarkFont;
 };
 
-class TGalleryBuild : public QObject {
+class GalleryBuild : public QObject {
     Q_OBJECT
 public:
-    TGalleryBuild(TComZelCSS1 &zel, TXEResizeCompo &resize, QObject *parent = nullptr);
+    GalleryBuild(GallerySettings &zel, BatchResizer &resize, QObject *parent = nullptr);
 
     // The page name with an .htm/.html extension and the style-sheet name with .css, cleaned of
     // characters that cannot be in file names.
-    static void NormalizeOutputNames(QString &html, QString &styleSheet);
+    static void normalizeOutputNames(QString &html, QString &styleSheet);
 
     // Starts writing the gallery of jobs into folder (the jobs in list order; the settings object
-    // holds the design, AttrLS and the output names). False with the message text when it cannot start.
-    bool Start(const QString &folder, const QList<TResizeJob> &jobs, const TBuildOptions &options, QString &message);
-    void Abort() { FResize.Abort(); }
-    bool IsRunning() const { return !FResize.CanClose(); }
+    // holds the design, pictureLines and the output names). False with the message text when it cannot start.
+    bool start(const QString &folder, const QList<ResizeJob> &jobs, const BuildOptions &options, QString &message);
+    void abort() { m_resizer.abort(); }
+    bool isRunning() const { return !m_resizer.canClose(); }
 
 signals:
-    void Progress(int count, int total, const QString &text);
-    void PictureFailed(const QString &fileName, const QString &reason);
+    void progressed(int count, int total, const QString &text);
+    void pictureFailed(const QString &fileName, const QString &reason);
     // The page was written (pageFile) or could not be (message set).
-    void PageMade(const QString &pageFile, const QString &message);
+    void pageMade(const QString &pageFile, const QString &message);
     // The last worker has ended; pageWritten tells whether the gallery is complete.
-    void Finished(bool pageWritten, double seconds);
+    void finished(bool pageWritten, double seconds);
 
 private:
-    void DrawWatermark(QImage &bitmap) const;
-    void MakePage();
-    void FinishMake();
+    void drawWatermark(QImage &bitmap) const;
+    void makePage();
+    void finishMake();
 
-    TComZelCSS1 &FZel;
-    TXEResizeCompo &FResize;
-    TBuildOptions FOptions;
-    LapTimer FLap;
-    int FTotal = 0;
-    bool FPageWritten = false;
+    GallerySettings &m_settings;
+    BatchResizer &m_resizer;
+    BuildOptions m_options;
+    LapTimer m_lap;
+    int m_total = 0;
+    bool m_pageWritten = false;
 };

@@ -5,9 +5,9 @@
 
 class LapTimer {
 public:
-    void StartLap() { FTimer.start(); }
-    qint64 GetLap() const { return FTimer.isValid() ? FTimer.elapsed() : 0; }
+    void start() { m_timer.start(); }
+    qint64 elapsedMs() const { return m_timer.isValid() ? m_timer.elapsed() : 0; }
 
 private:
-    QElapsedTimer FTimer;
+    QElapsedTimer m_timer;
 };

@@ -5,7 +5,7 @@
 
 namespace {
 
-const std::pair<int, const char *> Catalogue[] = {
+const std::pair<int, const char *> catalogue[] = {
     {0, "ゼルHTML5ギャラリー"},
     {1, "NOUSE"},
     {2, "出力フォルダを指定"},
@@ -48,19 +48,19 @@ const std::pair<int, const char *> Catalogue[] = {
 
 } // namespace
 
-QString MsgText(int key)
+QString messageText(int key)
 {
-    for (const auto &[k, text] : Catalogue) {
+    for (const auto &[k, text] : catalogue) {
         if (k == key)
             return QString::fromUtf8(text);
     }
     return QString();
 }
 
-QString FormatMsg(int key, const QVariantList &args)
+QString formatMessage(int key, const QVariantList &args)
 {
     static const QRegularExpression placeholder(QStringLiteral("%(\\d*)([sd])"));
-    const QString text = MsgText(key);
+    const QString text = messageText(key);
     QString result;
     qsizetype copied = 0;
     qsizetype next = 0;

@@ -1,11 +1,11 @@
 #pragma once
-// Every user message of the builder as a numbered text; key 0 is the product name, the caption of
-// every message box. Texts carry printf-style placeholders (%s, %d, %3d) filled by FormatMsg.
+// Every text message of the builder as a numbered text; key 0 is the product name, the caption of
+// every message box. Texts carry printf-style placeholders (%s, %d, %3d) filled by formatMessage.
 
 #include <QString>
 #include <QVariantList>
 
-QString MsgText(int key);
+QString messageText(int key);
 
-// MsgText(key) with its placeholders filled from args in order.
-QString FormatMsg(int key, const QVariantList &args = {});
+// messageText(key) with its placeholders filled from args in order.
+QString formatMessage(int key, const QVariantList &args = {});

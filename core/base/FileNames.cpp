@@ -1,12 +1,12 @@
 #include "base/FileNames.h"
 
-bool IsPlainFileName(const QString &name)
+bool isPlainFileName(const QString &name)
 {
     return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") && !name.contains(u'/') &&
            !name.contains(u'\\') && !name.contains(QChar(0));
 }
 
-QString PlainFileNameOr(const QString &name, const QString &fallback)
+QString plainFileNameOr(const QString &name, const QString &fallback)
 {
-    return IsPlainFileName(name) ? name : fallback;
+    return isPlainFileName(name) ? name : fallback;
 }

@@ -5,6 +5,6 @@
 #include <QString>
 
 // True for a name without folder parts: not empty, no "/" or "\", not "." or "..".
-bool IsPlainFileName(const QString &name);
+bool isPlainFileName(const QString &name);
 // The name when it is plain, else the fallback.
-QString PlainFileNameOr(const QString &name, const QString &fallback);
+QString plainFileNameOr(const QString &name, const QString &fallback);

@@ -4,7 +4,7 @@
 #include <QFile>
 #include <unistd.h>
 
-void PrepareHeadlessQt()
+void prepareHeadlessQt()
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -3,4 +3,4 @@
 // runtime folder Qt wants, made quietly instead of a warning on every start. Call before the
 // application object is created.
 
-void PrepareHeadlessQt();
+void prepareHeadlessQt();

@@ -1,13 +1,13 @@
 #pragma once
 // Rounding to the nearest integer, halves to the even neighbour, as the whole system rounds.
-// Where a rule is a ratio of integers it is rounded exactly with RoundDiv, so that values such as
+// Where a rule is a ratio of integers it is rounded exactly with roundDiv, so that values such as
 // 70 % of 5 (= 3.5) round the same on every compiler instead of depending on how 0.7 is stored.
 
 #include <cmath>
 #include <cstdint>
 
 // num / den rounded half to even; den must be positive.
-inline std::int64_t RoundDiv(std::int64_t num, std::int64_t den)
+inline std::int64_t roundDiv(std::int64_t num, std::int64_t den)
 {
     std::int64_t q = num / den;
     std::int64_t r = num % den;
@@ -21,7 +21,7 @@ inline std::int64_t RoundDiv(std::int64_t num, std::int64_t den)
 }
 
 // Relies on the default floating-point rounding mode (to nearest, ties to even).
-inline int RoundHalfEven(double v)
+inline int roundHalfEven(double v)
 {
     return static_cast<int>(std::nearbyint(v));
 }

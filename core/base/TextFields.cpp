@@ -1,6 +1,6 @@
 #include "base/TextFields.h"
 
-QStringList SplitFields(const QString &text, QChar separator)
+QStringList splitFields(const QString &text, QChar separator)
 {
     QStringList fields = text.split(separator);
     if (!fields.isEmpty() && fields.last().isEmpty())
@@ -8,7 +8,7 @@ QStringList SplitFields(const QString &text, QChar separator)
     return fields;
 }
 
-int IntOrZero(const QString &text)
+int intOrZero(const QString &text)
 {
     qsizetype start = 0;
     while (start < text.size() && text.at(start).isSpace())

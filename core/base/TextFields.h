@@ -6,7 +6,7 @@
 
 // Fields at every separator: two separators in a row give an empty field; the empty remainder
 // after a trailing separator adds none.
-QStringList SplitFields(const QString &text, QChar separator);
+QStringList splitFields(const QString &text, QChar separator);
 
 // An integer with leading blanks ignored; 0 when the rest is not a whole 32-bit number.
-int IntOrZero(const QString &text);
+int intOrZero(const QString &text);

@@ -6,10 +6,10 @@
 #include <QSaveFile>
 
 namespace {
-const QByteArray Utf8Bom("\xEF\xBB\xBF");
+const QByteArray utf8Bom("\xEF\xBB\xBF");
 }
 
-QStringList SplitTextLines(const QString &text)
+QStringList splitTextLines(const QString &text)
 {
     QStringList lines;
     qsizetype start = 0;
@@ -28,20 +28,20 @@ QStringList SplitTextLines(const QString &text)
     return lines;
 }
 
-QStringList ReadTextLines(const QString &fileName)
+QStringList readTextLines(const QString &fileName)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         throw ZelError(QStringLiteral("%1: cannot open: %2").arg(fileName, file.errorString()));
     QByteArray bytes = file.readAll();
-    if (bytes.startsWith(Utf8Bom))
-        bytes.remove(0, Utf8Bom.size());
-    return SplitTextLines(QString::fromUtf8(bytes));
+    if (bytes.startsWith(utf8Bom))
+        bytes.remove(0, utf8Bom.size());
+    return splitTextLines(QString::fromUtf8(bytes));
 }
 
-QByteArray EncodeTextLines(const QStringList &lines)
+QByteArray encodeTextLines(const QStringList &lines)
 {
-    QByteArray bytes = Utf8Bom;
+    QByteArray bytes = utf8Bom;
     for (const QString &line : lines) {
         bytes += line.toUtf8();
         bytes += "\r\n";
@@ -49,12 +49,12 @@ QByteArray EncodeTextLines(const QStringList &lines)
     return bytes;
 }
 
-void WriteTextLines(const QString &fileName, const QStringList &lines)
+void writeTextLines(const QString &fileName, const QStringList &lines)
 {
-    WriteFileAtomically(fileName, EncodeTextLines(lines));
+    writeFileAtomically(fileName, encodeTextLines(lines));
 }
 
-void WriteFileAtomically(const QString &fileName, const QByteArray &bytes)
+void writeFileAtomically(const QString &fileName, const QByteArray &bytes)
 {
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())

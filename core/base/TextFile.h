@@ -8,8 +8,8 @@
 #include <QString>
 #include <QStringList>
 
-QStringList SplitTextLines(const QString &text);
-QStringList ReadTextLines(const QString &fileName);
-QByteArray EncodeTextLines(const QStringList &lines);
-void WriteTextLines(const QString &fileName, const QStringList &lines);
-void WriteFileAtomically(const QString &fileName, const QByteArray &bytes);
+QStringList splitTextLines(const QString &text);
+QStringList readTextLines(const QString &fileName);
+QByteArray encodeTextLines(const QStringList &lines);
+void writeTextLines(const QString &fileName, const QStringList &lines);
+void writeFileAtomically(const QString &fileName, const QByteArray &bytes);

@@ -8,10 +8,10 @@
 class ZelError : public std::runtime_error {
 public:
     explicit ZelError(const QString &message)
-        : std::runtime_error(message.toStdString()), FMessage(message) {}
+        : std::runtime_error(message.toStdString()), m_message(message) {}
 
-    const QString &message() const { return FMessage; }
+    const QString &message() const { return m_message; }
 
 private:
-    QString FMessage;
+    QString m_message;
 };

@@ -3,16 +3,16 @@
 namespace {
 
 struct ColourIdent {
-    TColor value;
+    Color value;
     const char *name;
 };
 
-constexpr TColor SystemColour(int index)
+constexpr Color systemColour(int index)
 {
-    return TColor(0xFF000000u | unsigned(index));
+    return Color(0xFF000000u | unsigned(index));
 }
 
-const ColourIdent ColourIdents[] = {
+const ColourIdent colourIdents[] = {
     {0x000000, "clBlack"},
     {0x000080, "clMaroon"},
     {0x008000, "clGreen"},
@@ -33,54 +33,54 @@ const ColourIdent ColourIdents[] = {
     {0xF0CAA6, "clSkyBlue"},
     {0xF0FBFF, "clCream"},
     {0xA4A0A0, "clMedGray"},
-    {SystemColour(0), "clScrollBar"},
-    {SystemColour(1), "clBackground"},
-    {SystemColour(2), "clActiveCaption"},
-    {SystemColour(3), "clInactiveCaption"},
-    {SystemColour(4), "clMenu"},
-    {SystemColour(5), "clWindow"},
-    {SystemColour(6), "clWindowFrame"},
-    {SystemColour(7), "clMenuText"},
-    {SystemColour(8), "clWindowText"},
-    {SystemColour(9), "clCaptionText"},
-    {SystemColour(10), "clActiveBorder"},
-    {SystemColour(11), "clInactiveBorder"},
-    {SystemColour(12), "clAppWorkSpace"},
-    {SystemColour(13), "clHighlight"},
-    {SystemColour(14), "clHighlightText"},
-    {SystemColour(15), "clBtnFace"},
-    {SystemColour(16), "clBtnShadow"},
-    {SystemColour(17), "clGrayText"},
-    {SystemColour(18), "clBtnText"},
-    {SystemColour(19), "clInactiveCaptionText"},
-    {SystemColour(20), "clBtnHighlight"},
-    {SystemColour(21), "cl3DDkShadow"},
-    {SystemColour(22), "cl3DLight"},
-    {SystemColour(23), "clInfoText"},
-    {SystemColour(24), "clInfoBk"},
-    {SystemColour(26), "clHotLight"},
-    {SystemColour(27), "clGradientActiveCaption"},
-    {SystemColour(28), "clGradientInactiveCaption"},
-    {SystemColour(29), "clMenuHighlight"},
-    {SystemColour(30), "clMenuBar"},
-    {clNone, "clNone"},
-    {clDefault, "clDefault"},
+    {systemColour(0), "clScrollBar"},
+    {systemColour(1), "clBackground"},
+    {systemColour(2), "clActiveCaption"},
+    {systemColour(3), "clInactiveCaption"},
+    {systemColour(4), "clMenu"},
+    {systemColour(5), "clWindow"},
+    {systemColour(6), "clWindowFrame"},
+    {systemColour(7), "clMenuText"},
+    {systemColour(8), "clWindowText"},
+    {systemColour(9), "clCaptionText"},
+    {systemColour(10), "clActiveBorder"},
+    {systemColour(11), "clInactiveBorder"},
+    {systemColour(12), "clAppWorkSpace"},
+    {systemColour(13), "clHighlight"},
+    {systemColour(14), "clHighlightText"},
+    {systemColour(15), "clBtnFace"},
+    {systemColour(16), "clBtnShadow"},
+    {systemColour(17), "clGrayText"},
+    {systemColour(18), "clBtnText"},
+    {systemColour(19), "clInactiveCaptionText"},
+    {systemColour(20), "clBtnHighlight"},
+    {systemColour(21), "cl3DDkShadow"},
+    {systemColour(22), "cl3DLight"},
+    {systemColour(23), "clInfoText"},
+    {systemColour(24), "clInfoBk"},
+    {systemColour(26), "clHotLight"},
+    {systemColour(27), "clGradientActiveCaption"},
+    {systemColour(28), "clGradientInactiveCaption"},
+    {systemColour(29), "clMenuHighlight"},
+    {systemColour(30), "clMenuBar"},
+    {kColorNone, "clNone"},
+    {kColorDefault, "clDefault"},
 };
 
 } // namespace
 
-std::optional<QString> ColourToIdent(TColor colour)
+std::optional<QString> colourToIdent(Color colour)
 {
-    for (const ColourIdent &ident : ColourIdents) {
+    for (const ColourIdent &ident : colourIdents) {
         if (ident.value == colour)
             return QString::fromLatin1(ident.name);
     }
     return std::nullopt;
 }
 
-std::optional<TColor> IdentToColour(const QString &name)
+std::optional<Color> identToColour(const QString &name)
 {
-    for (const ColourIdent &ident : ColourIdents) {
+    for (const ColourIdent &ident : colourIdents) {
         if (name.compare(QLatin1String(ident.name), Qt::CaseInsensitive) == 0)
             return ident.value;
     }

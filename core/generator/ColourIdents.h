@@ -1,5 +1,5 @@
 #pragma once
-// Names of colour values as project files write them: the standard colours, clNone, clDefault
+// Names of colour values as project files write them: the standard colours, kColorNone, kColorDefault
 // and the system colours (which carry the system colour index in their low byte).
 
 #include "base/Color.h"
@@ -8,5 +8,5 @@
 #include <optional>
 
 // The name of a colour value, or nothing when the value has no name.
-std::optional<QString> ColourToIdent(TColor colour);
-std::optional<TColor> IdentToColour(const QString &name);
+std::optional<QString> colourToIdent(Color colour);
+std::optional<Color> identToColour(const QString &name);

@@ -2,7 +2,7 @@
 
 namespace {
 
-int HexDigit(QChar c)
+int hexDigit(QChar c)
 {
     const char l = c.toLatin1();
     if (l >= '0' && l <= '9')
@@ -15,11 +15,11 @@ int HexDigit(QChar c)
 }
 
 // A pair of hexadecimal digits; an invalid digit ends it, so "Fx" reads as 15 and "" as 0.
-int HexPair(const QString &text, int start)
+int hexPair(const QString &text, int start)
 {
     int value = 0;
     for (int i = start; i < start + 2 && i < text.size(); ++i) {
-        const int digit = HexDigit(text.at(i));
+        const int digit = hexDigit(text.at(i));
         if (digit < 0)
             break;
         value = value * 16 + digit;
@@ -29,18 +29,18 @@ int HexPair(const QString &text, int start)
 
 } // namespace
 
-QString HexRGB(const QString &text)
+QString hexRGB(const QString &text)
 {
     return text.left(6);
 }
 
-QString HexToRGBList(const QString &text)
+QString hexToRGBList(const QString &text)
 {
-    return QStringLiteral("%1,%2,%3").arg(HexPair(text, 0)).arg(HexPair(text, 2)).arg(HexPair(text, 4));
+    return QStringLiteral("%1,%2,%3").arg(hexPair(text, 0)).arg(hexPair(text, 2)).arg(hexPair(text, 4));
 }
 
-QString HexToRGBAList(const QString &text)
+QString hexToRGBAList(const QString &text)
 {
-    const int opacity = text.size() > 7 ? HexPair(text, 6) : 100;
-    return HexToRGBList(text) + QStringLiteral(",") + QString::number(opacity / 100.0, 'f', 2);
+    const int opacity = text.size() > 7 ? hexPair(text, 6) : 100;
+    return hexToRGBList(text) + QStringLiteral(",") + QString::number(opacity / 100.0, 'f', 2);
 }

@@ -4,8 +4,8 @@
 #include <QString>
 
 // The first six characters (fewer when the text is shorter).
-QString HexRGB(const QString &text);
+QString hexRGB(const QString &text);
 // "r,g,b" of the hexadecimal pairs at characters 1-2, 3-4 and 5-6.
-QString HexToRGBList(const QString &text);
+QString hexToRGBList(const QString &text);
 // "r,g,b,a.aa" with the opacity of characters 7-8 (100 when the text is not longer than 7) over 100.
-QString HexToRGBAList(const QString &text);
+QString hexToRGBAList(const QString &text);

@@ -6,12 +6,12 @@
 
 namespace {
 
-constexpr int DoubleBias = 1023;
-constexpr int ExtendedBias = 16383;
-constexpr std::uint16_t ExtendedMaxExponent = 0x7FFF;
-constexpr std::uint64_t LeadingBit = std::uint64_t(1) << 63;
+constexpr int doubleBias = 1023;
+constexpr int extendedBias = 16383;
+constexpr std::uint16_t extendedMaxExponent = 0x7FFF;
+constexpr std::uint64_t leadingBit = std::uint64_t(1) << 63;
 
-Extended80 Pack(bool negative, std::uint16_t exponent, std::uint64_t mantissa)
+Extended80 pack(bool negative, std::uint16_t exponent, std::uint64_t mantissa)
 {
     Extended80 bytes{};
     for (int i = 0; i < 8; ++i)
@@ -22,10 +22,10 @@ Extended80 Pack(bool negative, std::uint16_t exponent, std::uint64_t mantissa)
     return bytes;
 }
 
-int LeadingZeros(std::uint64_t value)
+int leadingZeros(std::uint64_t value)
 {
     int count = 0;
-    while (!(value & LeadingBit)) {
+    while (!(value & leadingBit)) {
         value <<= 1;
         ++count;
     }
@@ -34,7 +34,7 @@ int LeadingZeros(std::uint64_t value)
 
 } // namespace
 
-Extended80 DoubleToExtended(double value)
+Extended80 doubleToExtended(double value)
 {
     std::uint64_t bits;
     std::memcpy(&bits, &value, sizeof bits);
@@ -43,19 +43,19 @@ Extended80 DoubleToExtended(double value)
     const std::uint64_t fraction = bits & ((std::uint64_t(1) << 52) - 1);
 
     if (exponent == 0x7FF)
-        return Pack(negative, ExtendedMaxExponent, LeadingBit | (fraction << 11));
+        return pack(negative, extendedMaxExponent, leadingBit | (fraction << 11));
     if (exponent == 0) {
         if (fraction == 0)
-            return Pack(negative, 0, 0);
+            return pack(negative, 0, 0);
         // A subnormal double is a normal extended number: shift its first set bit to the top.
         const std::uint64_t mantissa = fraction << 11;
-        const int shift = LeadingZeros(mantissa);
-        return Pack(negative, std::uint16_t(1 - DoubleBias + ExtendedBias - shift), mantissa << shift);
+        const int shift = leadingZeros(mantissa);
+        return pack(negative, std::uint16_t(1 - doubleBias + extendedBias - shift), mantissa << shift);
     }
-    return Pack(negative, std::uint16_t(exponent - DoubleBias + ExtendedBias), LeadingBit | (fraction << 11));
+    return pack(negative, std::uint16_t(exponent - doubleBias + extendedBias), leadingBit | (fraction << 11));
 }
 
-double ExtendedToDouble(const Extended80 &bytes)
+double extendedToDouble(const Extended80 &bytes)
 {
     std::uint64_t mantissa = 0;
     for (int i = 7; i >= 0; --i)
@@ -65,12 +65,12 @@ double ExtendedToDouble(const Extended80 &bytes)
     const int exponent = signAndExponent & 0x7FFF;
 
     double magnitude;
-    if (exponent == ExtendedMaxExponent) {
+    if (exponent == extendedMaxExponent) {
         const bool isInfinity = (mantissa << 1) == 0;
         magnitude = isInfinity ? std::numeric_limits<double>::infinity() : std::numeric_limits<double>::quiet_NaN();
     } else {
         // Extended denormals share the smallest exponent; the explicit leading bit tells the rest.
-        const int unbiased = (exponent == 0 ? 1 : exponent) - ExtendedBias;
+        const int unbiased = (exponent == 0 ? 1 : exponent) - extendedBias;
         // The conversion to double rounds the 64-bit mantissa to nearest, halves to even.
         magnitude = std::ldexp(double(mantissa), unbiased - 63);
     }

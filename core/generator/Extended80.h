@@ -9,5 +9,5 @@
 
 using Extended80 = std::array<std::uint8_t, 10>;
 
-Extended80 DoubleToExtended(double value);
-double ExtendedToDouble(const Extended80 &bytes);
+Extended80 doubleToExtended(double value);
+double extendedToDouble(const Extended80 &bytes);

@@ -6,62 +6,65 @@
 #include <QByteArray>
 #include <QString>
 
-enum ValueTag : std::uint8_t {
-    vaNull = 0x00,
-    vaList = 0x01,
-    vaInt8 = 0x02,
-    vaInt16 = 0x03,
-    vaInt32 = 0x04,
-    vaExtended = 0x05,
-    vaString = 0x06,
-    vaIdent = 0x07,
-    vaFalse = 0x08,
-    vaTrue = 0x09,
-    vaLString = 0x0C,
-    vaWString = 0x12,
-    vaUTF8String = 0x14,
+// Value tags, scoped but usable as the stream's bytes.
+namespace ValueTag {
+enum : std::uint8_t {
+    Null = 0x00,
+    List = 0x01,
+    Int8 = 0x02,
+    Int16 = 0x03,
+    Int32 = 0x04,
+    Extended = 0x05,
+    String = 0x06,
+    Ident = 0x07,
+    False = 0x08,
+    True = 0x09,
+    LongString = 0x0C,
+    WideString = 0x12,
+    Utf8String = 0x14,
 };
+} // namespace ValueTag
 
-extern const QString InvalidStreamFormatText;
-extern const QString StreamReadErrorText;
+extern const QString invalidStreamFormatText;
+extern const QString streamReadErrorText;
 
 class ObjectStreamWriter {
 public:
     QByteArray bytes;
 
-    void WriteByte(std::uint8_t value) { bytes.append(char(value)); }
-    void WriteInt32(std::int32_t value);
-    void WriteShortText(const QString &text);
-    void WriteInteger(std::int32_t value);
-    void WriteBoolean(bool value) { WriteByte(value ? vaTrue : vaFalse); }
-    void WriteExtended(double value);
-    void WriteIdent(const QString &name);
-    void WriteString(const QString &text);
+    void writeByte(std::uint8_t value) { bytes.append(char(value)); }
+    void writeInt32(std::int32_t value);
+    void writeShortText(const QString &text);
+    void writeInteger(std::int32_t value);
+    void writeBoolean(bool value) { writeByte(value ? ValueTag::True : ValueTag::False); }
+    void writeExtended(double value);
+    void writeIdent(const QString &name);
+    void writeString(const QString &text);
 };
 
 class ObjectStreamReader {
 public:
-    explicit ObjectStreamReader(const QByteArray &bytes) : FBytes(bytes) {}
+    explicit ObjectStreamReader(const QByteArray &bytes) : m_bytes(bytes) {}
 
-    std::uint8_t ReadByte();
-    std::uint8_t PeekByte() const;
-    QByteArray ReadBytes(qint64 count);
-    std::int32_t ReadInt32();
-    QString ReadShortText();
-    void SkipPast(char terminator);
+    std::uint8_t readByte();
+    std::uint8_t peekByte() const;
+    QByteArray readBytes(qint64 count);
+    std::int32_t readInt32();
+    QString readShortText();
+    void skipPast(char terminator);
 
     // Payloads of values whose tag was read already.
-    std::int32_t ReadIntegerPayload(std::uint8_t tag);
-    double ReadExtendedPayload();
-    QString ReadStringPayload(std::uint8_t tag);
+    std::int32_t readIntegerPayload(std::uint8_t tag);
+    double readExtendedPayload();
+    QString readStringPayload(std::uint8_t tag);
 
-    static bool IsIntegerTag(std::uint8_t tag) { return tag == vaInt8 || tag == vaInt16 || tag == vaInt32; }
-    static bool IsStringTag(std::uint8_t tag)
+    static bool isIntegerTag(std::uint8_t tag) { return tag == ValueTag::Int8 || tag == ValueTag::Int16 || tag == ValueTag::Int32; }
+    static bool isStringTag(std::uint8_t tag)
     {
-        return tag == vaString || tag == vaLString || tag == vaWString || tag == vaUTF8String;
+        return tag == ValueTag::String || tag == ValueTag::LongString || tag == ValueTag::WideString || tag == ValueTag::Utf8String;
     }
 
 private:
-    const QByteArray &FBytes;
-    qint64 FPos = 0;
+    const QByteArray &m_bytes;
+    qint64 m_pos = 0;
 };

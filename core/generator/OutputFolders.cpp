@@ -5,13 +5,13 @@
 #include <QDir>
 #include <QFile>
 
-void MakeOutputFolder(const QString &folder)
+void makeOutputFolder(const QString &folder)
 {
     if (!QDir().mkpath(folder))
         throw ZelError(QStringLiteral("%1: cannot create the folder").arg(folder));
 }
 
-void CopyReplacing(const QString &from, const QString &to)
+void copyReplacing(const QString &from, const QString &to)
 {
     QFile::remove(to);
     QFile::copy(from, to);

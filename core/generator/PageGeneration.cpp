@@ -1,65 +1,65 @@
-#include "generator/ComZelCSS1.h"
+#include "generator/GallerySettings.h"
 
 #include "base/FileNames.h"
 #include "base/Rounding.h"
 #include "base/TextFile.h"
 #include "generator/PageKeys.h"
-#include "picturelist/AttrLine.h"
-#include "picturelist/CustomImgLS.h"
+#include "picturelist/PictureLine.h"
+#include "picturelist/PictureList.h"
 
 namespace {
 
-const char *const ControllerNames[] = {"thumb", "num", "dot", "none"};
-const QString CrLf = QStringLiteral("\r\n");
+const char *const controllerNames[] = {"thumb", "num", "dot", "none"};
+const QString crLf = QStringLiteral("\r\n");
 
-QString Tabs(int count)
+QString tabs(int count)
 {
     return QString(count, u'\t');
 }
 
-QString BoolText(bool value)
+QString boolText(bool value)
 {
     return value ? QStringLiteral("true") : QStringLiteral("false");
 }
 
-QString TwoDecimals(double value)
+QString twoDecimals(double value)
 {
     return QString::number(value, 'f', 2);
 }
 
 // User texts inside attribute values: a quote or markup in a title must not break the page.
-QString EscapeAttr(const QString &text)
+QString escapeAttr(const QString &text)
 {
     return text.toHtmlEscaped();
 }
 
-QString ControllerName(int controllerType)
+QString controllerName(int controllerType)
 {
     if (controllerType < 0 || controllerType > 3)
         return QString();
-    return QString::fromLatin1(ControllerNames[controllerType]);
+    return QString::fromLatin1(controllerNames[controllerType]);
 }
 
-QString LinkAnchor(const TUserInfo &user)
+QString linkAnchor(const PictureText &text)
 {
-    if (user.URL.isEmpty()) {
-        if (user.Topic.isEmpty())
+    if (text.url.isEmpty()) {
+        if (text.topic.isEmpty())
             return QString();
-        return QStringLiteral("<a href=\"#\" data-topic=\"%1\" ></a>").arg(EscapeAttr(user.Topic));
+        return QStringLiteral("<a href=\"#\" data-topic=\"%1\" ></a>").arg(escapeAttr(text.topic));
     }
     return QStringLiteral("<a href=\"%1\" target=\"%2\" data-topic=\"%3\"></a>")
-        .arg(EscapeAttr(user.URL), EscapeAttr(user.Target), EscapeAttr(user.Topic));
+        .arg(escapeAttr(text.url), escapeAttr(text.target), escapeAttr(text.topic));
 }
 
 // Title and description lines are written as the author typed them, so authored markup works.
-QString CaptionText(const TUserInfo &user)
+QString captionText(const PictureText &text)
 {
     QString caption;
-    if (!user.Title.isEmpty())
-        caption = QStringLiteral("<p class=\"zq_span_h1\">%1</p>").arg(user.Title);
-    if (!user.memoLS.isEmpty()) {
+    if (!text.title.isEmpty())
+        caption = QStringLiteral("<p class=\"zq_span_h1\">%1</p>").arg(text.title);
+    if (!text.description.isEmpty()) {
         caption += QStringLiteral("<p class=\"zq_span_content\">");
-        for (const QString &line : user.memoLS)
+        for (const QString &line : text.description)
             caption += line + QStringLiteral("<br />");
         caption += QStringLiteral("</p>");
     }
@@ -68,12 +68,12 @@ QString CaptionText(const TUserInfo &user)
 
 } // namespace
 
-QString TComZelCSS1::PageFileName() const
+QString GallerySettings::pageFileName() const
 {
-    return PlainFileNameOr(HTML, QStringLiteral("index.html"));
+    return plainFileNameOr(html, QStringLiteral("index.html"));
 }
 
-void TComZelCSS1::InsertLines(const QStringList &source, QStringList &target, int index)
+void GallerySettings::insertLines(const QStringList &source, QStringList &target, int index)
 {
     if (index >= 0 && index < target.size()) {
         for (int i = 0; i < source.size(); ++i)
@@ -83,36 +83,36 @@ void TComZelCSS1::InsertLines(const QStringList &source, QStringList &target, in
     }
 }
 
-const TThumbInfo *TComZelCSS1::PictureAt(int index, TThumbInfo &scratch) const
+const PictureItem *GallerySettings::pictureAt(int index, PictureItem &scratch) const
 {
-    if (FXEImgLS) {
-        if (const PThumbInfo item = FXEImgLS->IdToPInfo(index))
+    if (m_pictures) {
+        if (PictureItem *const item = m_pictures->itemAt(index))
             return item;
     }
     // Without a connected list (or when it is shorter) the picture is read from its attribute line.
-    const QStringList fields = SplitAttrLine(AttrLS.value(index));
-    scratch.FileName = fields.value(0);
-    ApplyAttrFields(fields, scratch);
+    const QStringList fields = splitPictureLine(pictureLines.value(index));
+    scratch.fileName = fields.value(0);
+    applyPictureFields(fields, scratch);
     return &scratch;
 }
 
-void TComZelCSS1::MakeLIEntry(int index, int baseIndent, QString &slideLI, QString &thumbLI) const
+void GallerySettings::pictureEntries(int index, int baseIndent, QString &slideLI, QString &thumbLI) const
 {
-    TThumbInfo scratch;
-    const TUserInfo &user = PictureAt(index, scratch)->user;
+    PictureItem scratch;
+    const PictureText &text = pictureAt(index, scratch)->text;
     const int n = index + 1;
-    const QString in = CrLf + Tabs(baseIndent + 4);
-    const QString out = CrLf + Tabs(baseIndent + 3);
+    const QString in = crLf + tabs(baseIndent + 4);
+    const QString out = crLf + tabs(baseIndent + 3);
 
-    QString tooltip = user.Title.isEmpty() ? QString() : QStringLiteral("title=\"%1\"").arg(EscapeAttr(user.Title));
+    QString tooltip = text.title.isEmpty() ? QString() : QStringLiteral("title=\"%1\"").arg(escapeAttr(text.title));
     thumbLI = QStringLiteral("<li><img src=\"img/thumb/%1.jpg\" alt=\"%1.jpg\" %2 /></li>").arg(n).arg(tooltip);
 
-    QString anchor = LinkAnchor(user);
-    if (user.URL.size() > 5)
-        tooltip = QStringLiteral("title=\"%1\"").arg(EscapeAttr(user.URL));
+    QString anchor = linkAnchor(text);
+    if (text.url.size() > 5)
+        tooltip = QStringLiteral("title=\"%1\"").arg(escapeAttr(text.url));
     if (!anchor.isEmpty())
         anchor = in + anchor;
-    QString caption = CaptionText(user);
+    QString caption = captionText(text);
     if (!caption.isEmpty())
         caption = in + QStringLiteral("<span>%1</span>").arg(caption);
 
@@ -123,18 +123,18 @@ void TComZelCSS1::MakeLIEntry(int index, int baseIndent, QString &slideLI, QStri
         slideLI = QStringLiteral("<li>") + anchor + in + image + caption + out + QStringLiteral("</li>");
 }
 
-QStringList TComZelCSS1::MakeWrapperBlock(const QString &wrapperId) const
+QStringList GallerySettings::galleryBlock(const QString &wrapperId) const
 {
-    const int base = DemoMode ? 3 : 0;
+    const int base = demoMode ? 3 : 0;
     QStringList block;
-    auto add = [&](int level, const QString &text) { block.append(Tabs(base + level) + text); };
+    auto add = [&](int level, const QString &text) { block.append(tabs(base + level) + text); };
     QStringList slides, thumbs;
-    for (int i = 0; i < AttrLS.size(); ++i) {
+    for (int i = 0; i < pictureLines.size(); ++i) {
         QString slideLI, thumbLI;
-        if (OnMakeLIEntry)
-            OnMakeLIEntry(i, slideLI, thumbLI);
+        if (entryHook)
+            entryHook(i, slideLI, thumbLI);
         else
-            MakeLIEntry(i, base, slideLI, thumbLI);
+            pictureEntries(i, base, slideLI, thumbLI);
         slides.append(slideLI);
         thumbs.append(thumbLI);
     }
@@ -146,7 +146,7 @@ QStringList TComZelCSS1::MakeWrapperBlock(const QString &wrapperId) const
         add(3, entry);
     add(2, QStringLiteral("</ul>"));
     add(1, QStringLiteral("</div> <!-- end of slides -->"));
-    if (ControllerType != 3) {
+    if (controllerType != 3) {
         add(1, QStringLiteral("<div class=\"zq_thumb\">"));
         add(2, QStringLiteral("<ul>"));
         for (const QString &entry : thumbs)
@@ -158,64 +158,64 @@ QStringList TComZelCSS1::MakeWrapperBlock(const QString &wrapperId) const
     return block;
 }
 
-QString TComZelCSS1::CommentEffectOption() const
+QString GallerySettings::commentEffectOption() const
 {
     static const char *const motions[] = {"up", "down", "custom", "customl", "customr"};
-    const QString motion = CommentPosIndex >= 1 && CommentPosIndex <= 5 ? QString::fromLatin1(motions[CommentPosIndex - 1])
+    const QString motion = commentPosIndex >= 1 && commentPosIndex <= 5 ? QString::fromLatin1(motions[commentPosIndex - 1])
                                                                          : QStringLiteral("none");
-    if (ControllerType != 1 && ControllerType != 2)
+    if (controllerType != 1 && controllerType != 2)
         return QStringLiteral("cmteffect:'%1' ").arg(motion);
-    const QString h = CtrlPosition == 2 || CtrlPosition == 5 ? QStringLiteral("left:10") : QStringLiteral("right:10");
-    const QString v = CtrlPosition > 2 ? QStringLiteral("bottom:10") : QStringLiteral("top:10");
-    const QString x = BoolText(CtrlPosition == 1 || CtrlPosition == 4);
+    const QString h = ctrlPosition == 2 || ctrlPosition == 5 ? QStringLiteral("left:10") : QStringLiteral("right:10");
+    const QString v = ctrlPosition > 2 ? QStringLiteral("bottom:10") : QStringLiteral("top:10");
+    const QString x = boolText(ctrlPosition == 1 || ctrlPosition == 4);
     return QStringLiteral("cmteffect:'%1', controllerpos: {%2, %3, centerx:%4, ratio:%5 }")
-        .arg(motion, h, v, x, TwoDecimals(CtrlWidth / 100.0));
+        .arg(motion, h, v, x, twoDecimals(ctrlWidth / 100.0));
 }
 
-QString TComZelCSS1::MakeSliderCall(const QString &wrapperId, const QString &effectGroup) const
+QString GallerySettings::sliderCall(const QString &wrapperId, const QString &effectGroup) const
 {
     QString call;
-    if (DemoMode)
-        call = ReadTextLines(FRscFolder + QStringLiteral("index-demo.html")).join(CrLf);
+    if (demoMode)
+        call = readTextLines(m_rscFolder + QStringLiteral("index-demo.html")).join(crLf);
     else
         call = QStringLiteral("  $('div#%1').zelslider({%2 ").arg(wrapperId, effectGroup);
 
-    const int offset = ThumbTitleOffsetY + (ShowZelHeader >= 2 && ShowZelHeader <= 4 ? 3 : 0);
+    const int offset = thumbTitleOffsetY + (showZelHeader >= 2 && showZelHeader <= 4 ? 3 : 0);
     const QStringList groups = {
-        QStringLiteral("controller:'%1',").arg(ControllerName(ControllerType)),
-        QStringLiteral("width:%1, height:%2, ").arg(ImageWidth).arg(ImageHeight),
-        QStringLiteral("thumb:{width:%1, height:%2, titleheight:%3}, ").arg(ThumbWidth).arg(ThumbAreaHeight()).arg(ThumbTitleHeight),
-        QStringLiteral("showbutton:%1, ").arg(BoolText(ShowButton)),
-        QStringLiteral("progress:%1, autohidectrl:%2, ").arg(BoolText(ProgressBar), BoolText(AutoHideCtrl)),
-        QStringLiteral("transitduration:%1,").arg(RoundHalfEven(TransitDuration * 1000)),
-        QStringLiteral("autoslideshow:%1, slideshow_interval:%2,").arg(BoolText(AutoSlideShow)).arg(RoundHalfEven(SlideshowInterval * 1000)),
-        QStringLiteral("thumbborderwidth:%1, thumbbordercolor:'#%2',").arg(ThumbBorderWidth).arg(ThumbBorderColorHex),
-        QStringLiteral("showthumbtitle:%1, showbanner:%2, thumbporaloid:%3,").arg(BoolText(ShowThumbTitle), BoolText(ShowTopic), BoolText(ThumbPolaroid)),
+        QStringLiteral("controller:'%1',").arg(controllerName(controllerType)),
+        QStringLiteral("width:%1, height:%2, ").arg(imageWidth).arg(imageHeight),
+        QStringLiteral("thumb:{width:%1, height:%2, titleheight:%3}, ").arg(thumbWidth).arg(thumbAreaHeight()).arg(thumbTitleHeight),
+        QStringLiteral("showbutton:%1, ").arg(boolText(showButton)),
+        QStringLiteral("progress:%1, autohidectrl:%2, ").arg(boolText(progressBar), boolText(autoHideCtrl)),
+        QStringLiteral("transitduration:%1,").arg(roundHalfEven(transitDuration * 1000)),
+        QStringLiteral("autoslideshow:%1, slideshow_interval:%2,").arg(boolText(autoSlideShow)).arg(roundHalfEven(slideshowInterval * 1000)),
+        QStringLiteral("thumbborderwidth:%1, thumbbordercolor:'#%2',").arg(thumbBorderWidth).arg(thumbBorderColorHex),
+        QStringLiteral("showthumbtitle:%1, showbanner:%2, thumbporaloid:%3,").arg(boolText(showThumbTitle), boolText(showTopic), boolText(thumbPolaroid)),
         QStringLiteral("thumbtitleoffset:%1,").arg(offset),
-        QStringLiteral("responsive:%1, minscale:%2,").arg(BoolText(Responsive), TwoDecimals(MinScale / 100.0)),
-        QStringLiteral("mouseflick:%1,").arg(BoolText(MouseEmulateFlick)),
-        QStringLiteral("identifier:'%1',").arg(SlideIdentifier),
-        QStringLiteral("%1 });").arg(CommentEffectOption()),
+        QStringLiteral("responsive:%1, minscale:%2,").arg(boolText(responsive), twoDecimals(minScale / 100.0)),
+        QStringLiteral("mouseflick:%1,").arg(boolText(mouseEmulateFlick)),
+        QStringLiteral("identifier:'%1',").arg(slideIdentifier),
+        QStringLiteral("%1 });").arg(commentEffectOption()),
     };
-    const QString separator = CrLf + Tabs(4);
+    const QString separator = crLf + tabs(4);
     for (const QString &group : groups)
         call += separator + group;
-    if (DemoMode)
+    if (demoMode)
         call += separator + QStringLiteral("}");
     return call;
 }
 
-QStringList TComZelCSS1::MakeDemoBlock(const QStringList &galleryBlock) const
+QStringList GallerySettings::demoBlock(const QStringList &galleryBlock) const
 {
     QStringList lines{QStringLiteral("<div class=\"zq_gallerydemo\">")};
-    for (int j = 0; j < TransitItems.size(); ++j) {
-        lines << Tabs(1) + QStringLiteral("<dl>") << Tabs(2) + QStringLiteral("<dt>");
+    for (int j = 0; j < transitItems.size(); ++j) {
+        lines << tabs(1) + QStringLiteral("<dl>") << tabs(2) + QStringLiteral("<dt>");
         QStringList block = galleryBlock;
-        block[0] = Tabs(3) + QStringLiteral("<div id=\"zq_wrapper%1\" class=\"zq_wrapbase\">").arg(j);
+        block[0] = tabs(3) + QStringLiteral("<div id=\"zq_wrapper%1\" class=\"zq_wrapbase\">").arg(j);
         lines << block;
-        lines << Tabs(2) + QStringLiteral("</dt>")
-              << Tabs(2) + QStringLiteral("<dd class=\"zq_demoname\">%1</dd>").arg(TransitNames.value(j))
-              << Tabs(1) + QStringLiteral("</dl>");
+        lines << tabs(2) + QStringLiteral("</dt>")
+              << tabs(2) + QStringLiteral("<dd class=\"zq_demoname\">%1</dd>").arg(transitNames.value(j))
+              << tabs(1) + QStringLiteral("</dl>");
     }
     lines << QStringLiteral("</div>  <!-- end of zq_gallerydemo -->");
     return lines;
@@ -224,44 +224,44 @@ QStringList TComZelCSS1::MakeDemoBlock(const QStringList &galleryBlock) const
 // The header goes directly before the gallery block and the header template's lines after the
 // page background rule. The keys are searched again in the finished page; they are kept local so
 // that the object's key positions keep describing its page template.
-void TComZelCSS1::InsertPageHeader(QStringList &lines)
+void GallerySettings::insertPageHeader(QStringList &lines)
 {
-    std::array<TZelKey, 5> keyIndex = FKeyIndex;
-    std::array<TZelKey, 2> keyImg = FKeyImg;
-    FindKeysInOrder(lines, IndexKeys, keyIndex);
-    FindKeysInOrder(lines, GalleryBlockKeys, keyImg);
-    InsertLines({QStringLiteral("<h1 class=\"zelheader\">%1</h1>").arg(PageTitle)}, lines, keyImg[0].id);
-    InsertLines(ReadTextLines(FRscFolder + QStringLiteral("index-header.html")), lines, keyIndex[3].id + 1);
+    std::array<TemplateMarker, 5> keyIndex = m_pageMarkers;
+    std::array<TemplateMarker, 2> keyImg = m_galleryBlockMarkers;
+    findMarkersInOrder(lines, kPageMarkerTexts, keyIndex);
+    findMarkersInOrder(lines, kGalleryBlockMarkerTexts, keyImg);
+    insertLines({QStringLiteral("<h1 class=\"zelheader\">%1</h1>").arg(pageTitle)}, lines, keyImg[0].id);
+    insertLines(readTextLines(m_rscFolder + QStringLiteral("index-header.html")), lines, keyIndex[3].id + 1);
 }
 
-void TComZelCSS1::MakeIndexHTML()
+void GallerySettings::writePage()
 {
-    QStringList page = FIndexLS;
-    auto put = [&](int key, const QString &text) { page[FKeyIndex[key].id] = text; };
+    QStringList page = m_pageTemplate;
+    auto put = [&](int key, const QString &text) { page[m_pageMarkers[key].id] = text; };
 
-    if (FKeyIndex[0].id >= 0)
-        put(0, Tabs(1) + QStringLiteral("<meta name=\"viewport\" content=\"width=%1\" />").arg(ImageWidth + (FrameType == 2 ? 50 : 30)));
-    put(1, Tabs(1) + QStringLiteral("<title>%1</title>").arg(PageTitle));
-    put(2, Tabs(1) + QStringLiteral("<link rel=\"stylesheet\" href=\"css/%1\">").arg(EscapeAttr(StyleSheetName())));
-    put(3, Tabs(2) + QStringLiteral("body {background:#%1;}").arg(BackGroundColorHex));
-    const QString effectGroup = TransitIndex >= 0 && TransitIndex < TransitItems.size()
-                                    ? QStringLiteral("effectgrp:['%1'], ").arg(TransitItems[TransitIndex])
+    if (m_pageMarkers[0].id >= 0)
+        put(0, tabs(1) + QStringLiteral("<meta name=\"viewport\" content=\"width=%1\" />").arg(imageWidth + (frameType == 2 ? 50 : 30)));
+    put(1, tabs(1) + QStringLiteral("<title>%1</title>").arg(pageTitle));
+    put(2, tabs(1) + QStringLiteral("<link rel=\"stylesheet\" href=\"css/%1\">").arg(escapeAttr(styleSheetName())));
+    put(3, tabs(2) + QStringLiteral("body {background:#%1;}").arg(backgroundColorHex));
+    const QString effectGroup = transitIndex >= 0 && transitIndex < transitItems.size()
+                                    ? QStringLiteral("effectgrp:['%1'], ").arg(transitItems[transitIndex])
                                     : QString();
-    const QString wrapperId = QStringLiteral("zq_wrapper%1").arg(SlideIdentifier);
-    put(4, MakeSliderCall(wrapperId, effectGroup));
+    const QString wrapperId = QStringLiteral("zq_wrapper%1").arg(slideIdentifier);
+    put(4, sliderCall(wrapperId, effectGroup));
 
-    const int first = FKeyImg[0].id;
-    const int last = FKeyImg[1].id;
+    const int first = m_galleryBlockMarkers[0].id;
+    const int last = m_galleryBlockMarkers[1].id;
     if (last >= first)
         page.erase(page.begin() + first, page.begin() + last + 1);
-    const QStringList block = MakeWrapperBlock(wrapperId);
-    if (!DemoMode) {
-        InsertLines(block, page, first);
+    const QStringList block = galleryBlock(wrapperId);
+    if (!demoMode) {
+        insertLines(block, page, first);
     } else {
-        InsertLines(MakeDemoBlock(block), page, first);
-        page.insert(FKeyIndex[1].id, Tabs(1) + QStringLiteral("<link rel=\"stylesheet\" href=\"css/gallerydemo.css\">"));
+        insertLines(demoBlock(block), page, first);
+        page.insert(m_pageMarkers[1].id, tabs(1) + QStringLiteral("<link rel=\"stylesheet\" href=\"css/gallerydemo.css\">"));
     }
-    if (ShowZelHeader == 1)
-        InsertPageHeader(page);
-    WriteTextLines(OutFolder + PageFileName(), page);
+    if (showZelHeader == 1)
+        insertPageHeader(page);
+    writeTextLines(outFolder + pageFileName(), page);
 }

@@ -1,20 +1,20 @@
-#include "generator/ComZelCSS1.h"
+#include "generator/GallerySettings.h"
 
 #include "base/TextFile.h"
 #include "base/ZelError.h"
 #include "generator/PageKeys.h"
 
-const std::array<const char *, 5> IndexKeys = {
+const std::array<const char *, 5> kPageMarkerTexts = {
     "\"viewport\"", "<title>", "\"css/style.css\">", "body {background:", ".zelslider({",
 };
-const std::array<const char *, 2> GalleryBlockKeys = {"<div id=\"zq_wrapper\">", "<!-- end of wrapper"};
+const std::array<const char *, 2> kGalleryBlockMarkerTexts = {"<div id=\"zq_wrapper\">", "<!-- end of wrapper"};
 
 namespace {
 
 // A template whose keys are missing or out of order would have lines replaced at stale
 // positions, so it is refused with the first key that could not be found.
 template <size_t N>
-void RequireAllKeys(const QString &fileName, const std::array<const char *, N> &texts, const std::array<TZelKey, N> &keys)
+void requireAllKeys(const QString &fileName, const std::array<const char *, N> &texts, const std::array<TemplateMarker, N> &keys)
 {
     for (size_t k = 0; k < N; ++k) {
         if (keys[k].id < 0) {
@@ -26,30 +26,30 @@ void RequireAllKeys(const QString &fileName, const std::array<const char *, N> &
 
 } // namespace
 
-QString TComZelCSS1::PageTemplateName() const
+QString GallerySettings::pageTemplateName() const
 {
-    if (ShowZelHeader >= 2)
-        return QStringLiteral("index-%1columns.html").arg(ShowZelHeader - 1);
+    if (showZelHeader >= 2)
+        return QStringLiteral("index-%1columns.html").arg(showZelHeader - 1);
     return QStringLiteral("index-plain.html");
 }
 
-void TComZelCSS1::LoadIndexTemplate()
+void GallerySettings::loadPageTemplate()
 {
-    const QString fileName = FRscFolder + PageTemplateName();
-    const QStringList lines = ReadTextLines(fileName);
-    std::array<TZelKey, 5> keyIndex;
-    std::array<TZelKey, 2> keyImg;
-    FindKeysInOrder(lines, IndexKeys, keyIndex);
-    FindKeysInOrder(lines, GalleryBlockKeys, keyImg);
-    RequireAllKeys(fileName, IndexKeys, keyIndex);
-    RequireAllKeys(fileName, GalleryBlockKeys, keyImg);
-    FIndexLS = lines;
-    FKeyIndex = keyIndex;
-    FKeyImg = keyImg;
+    const QString fileName = m_rscFolder + pageTemplateName();
+    const QStringList lines = readTextLines(fileName);
+    std::array<TemplateMarker, 5> keyIndex;
+    std::array<TemplateMarker, 2> keyImg;
+    findMarkersInOrder(lines, kPageMarkerTexts, keyIndex);
+    findMarkersInOrder(lines, kGalleryBlockMarkerTexts, keyImg);
+    requireAllKeys(fileName, kPageMarkerTexts, keyIndex);
+    requireAllKeys(fileName, kGalleryBlockMarkerTexts, keyImg);
+    m_pageTemplate = lines;
+    m_pageMarkers = keyIndex;
+    m_galleryBlockMarkers = keyImg;
 }
 
-void TComZelCSS1::FindIndexKeys(const QStringList &lines)
+void GallerySettings::findPageMarkers(const QStringList &lines)
 {
-    FindKeysInOrder(lines, IndexKeys, FKeyIndex);
-    FindKeysInOrder(lines, GalleryBlockKeys, FKeyImg);
+    findMarkersInOrder(lines, kPageMarkerTexts, m_pageMarkers);
+    findMarkersInOrder(lines, kGalleryBlockMarkerTexts, m_galleryBlockMarkers);
 }

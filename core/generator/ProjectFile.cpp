@@ -1,4 +1,4 @@
-#include "generator/ComZelCSS1.h"
+#include "generator/GallerySettings.h"
 
 #include "base/TextFile.h"
 #include "base/ZelError.h"
@@ -10,57 +10,57 @@
 
 namespace {
 
-const QByteArray ResourceHeader("\xFF\x0A\x00TCOMZELCSS1\x00\x30\x10", 17);
-const QByteArray Signature("TPF0");
-const QString ClassName = QStringLiteral("TComZelCSS1");
-constexpr int HeaderSize = 21;
+const QByteArray resourceHeader("\xFF\x0A\x00TCOMZELCSS1\x00\x30\x10", 17);
+const QByteArray signature("TPF0");
+const QString className = QStringLiteral("TComZelCSS1");
+constexpr int headerSize = 21;
 // Far above any real project (thousands of pictures with descriptions); refuses absurd files
 // before reading them into memory.
-constexpr qint64 MaxProjectFileSize = 256 * 1024 * 1024;
+constexpr qint64 maxProjectFileSize = 256 * 1024 * 1024;
 
-void WriteProperty(ObjectStreamWriter &out, const TComZelCSS1 &object, const PublishedProperty &p)
+void writeProperty(ObjectStreamWriter &out, const GallerySettings &object, const PublishedProperty &p)
 {
     const QString name = QString::fromLatin1(p.name);
     switch (p.kind) {
     case PropertyKind::Text:
         if (const QString &text = p.of<QString>(object); !text.isEmpty()) {
-            out.WriteShortText(name);
-            out.WriteString(text);
+            out.writeShortText(name);
+            out.writeString(text);
         }
         return;
     case PropertyKind::Integer:
     case PropertyKind::Position:
         if (const int value = p.of<int>(object); value != 0 || p.kind == PropertyKind::Integer) {
-            out.WriteShortText(name);
-            out.WriteInteger(value);
+            out.writeShortText(name);
+            out.writeInteger(value);
         }
         return;
     case PropertyKind::Colour: {
-        out.WriteShortText(name);
+        out.writeShortText(name);
         const int value = p.of<int>(object);
-        if (const auto ident = ColourToIdent(value))
-            out.WriteIdent(*ident);
+        if (const auto ident = colourToIdent(value))
+            out.writeIdent(*ident);
         else
-            out.WriteInteger(value);
+            out.writeInteger(value);
         return;
     }
     case PropertyKind::Boolean:
-        out.WriteShortText(name);
-        out.WriteBoolean(p.of<bool>(object));
+        out.writeShortText(name);
+        out.writeBoolean(p.of<bool>(object));
         return;
     case PropertyKind::Real:
         if (const double value = p.of<double>(object); value != 0) {
-            out.WriteShortText(name);
-            out.WriteExtended(value);
+            out.writeShortText(name);
+            out.writeExtended(value);
         }
         return;
     case PropertyKind::Lines:
         if (const QStringList &lines = p.of<QStringList>(object); !lines.isEmpty()) {
-            out.WriteShortText(name + QStringLiteral(".Strings"));
-            out.WriteByte(vaList);
+            out.writeShortText(name + QStringLiteral(".Strings"));
+            out.writeByte(ValueTag::List);
             for (const QString &line : lines)
-                out.WriteString(line);
-            out.WriteByte(vaNull);
+                out.writeString(line);
+            out.writeByte(ValueTag::Null);
         }
         return;
     }
@@ -71,155 +71,155 @@ struct PropertyError {
     QString text;
 };
 
-PropertyError InvalidValue()
+PropertyError invalidValue()
 {
     return {QStringLiteral("プロパティ値が無効です")};
 }
 
-PropertyError MissingProperty(const QString &name)
+PropertyError missingProperty(const QString &name)
 {
     return {QStringLiteral("プロパティ %1 が存在しません").arg(name)};
 }
 
-bool ReadBooleanValue(ObjectStreamReader &in, std::uint8_t tag)
+bool readBooleanValue(ObjectStreamReader &in, std::uint8_t tag)
 {
-    if (tag == vaFalse || tag == vaTrue)
-        return tag == vaTrue;
-    if (tag == vaIdent) {
-        const QString ident = in.ReadShortText();
+    if (tag == ValueTag::False || tag == ValueTag::True)
+        return tag == ValueTag::True;
+    if (tag == ValueTag::Ident) {
+        const QString ident = in.readShortText();
         if (ident.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
             return true;
         if (ident.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
             return false;
     }
-    throw InvalidValue();
+    throw invalidValue();
 }
 
-int ReadColourValue(ObjectStreamReader &in, std::uint8_t tag)
+int readColourValue(ObjectStreamReader &in, std::uint8_t tag)
 {
-    if (ObjectStreamReader::IsIntegerTag(tag))
-        return in.ReadIntegerPayload(tag);
-    if (tag == vaIdent) {
-        if (const auto colour = IdentToColour(in.ReadShortText()))
+    if (ObjectStreamReader::isIntegerTag(tag))
+        return in.readIntegerPayload(tag);
+    if (tag == ValueTag::Ident) {
+        if (const auto colour = identToColour(in.readShortText()))
             return *colour;
     }
-    throw InvalidValue();
+    throw invalidValue();
 }
 
-QStringList ReadLinesValue(ObjectStreamReader &in, std::uint8_t tag)
+QStringList readLinesValue(ObjectStreamReader &in, std::uint8_t tag)
 {
-    if (tag != vaList)
-        throw InvalidValue();
+    if (tag != ValueTag::List)
+        throw invalidValue();
     QStringList lines;
-    for (std::uint8_t item = in.ReadByte(); item != vaNull; item = in.ReadByte()) {
-        if (!ObjectStreamReader::IsStringTag(item))
-            throw InvalidValue();
-        lines.append(in.ReadStringPayload(item));
+    for (std::uint8_t item = in.readByte(); item != ValueTag::Null; item = in.readByte()) {
+        if (!ObjectStreamReader::isStringTag(item))
+            throw invalidValue();
+        lines.append(in.readStringPayload(item));
     }
     return lines;
 }
 
-void ReadValue(ObjectStreamReader &in, TComZelCSS1 &object, const PublishedProperty &p)
+void readValue(ObjectStreamReader &in, GallerySettings &object, const PublishedProperty &p)
 {
-    const std::uint8_t tag = in.ReadByte();
+    const std::uint8_t tag = in.readByte();
     switch (p.kind) {
     case PropertyKind::Text:
-        if (!ObjectStreamReader::IsStringTag(tag))
-            throw InvalidValue();
-        p.of<QString>(object) = in.ReadStringPayload(tag);
+        if (!ObjectStreamReader::isStringTag(tag))
+            throw invalidValue();
+        p.of<QString>(object) = in.readStringPayload(tag);
         return;
     case PropertyKind::Integer:
     case PropertyKind::Position:
-        if (!ObjectStreamReader::IsIntegerTag(tag))
-            throw InvalidValue();
-        p.of<int>(object) = in.ReadIntegerPayload(tag);
+        if (!ObjectStreamReader::isIntegerTag(tag))
+            throw invalidValue();
+        p.of<int>(object) = in.readIntegerPayload(tag);
         return;
     case PropertyKind::Colour:
-        p.of<int>(object) = ReadColourValue(in, tag);
+        p.of<int>(object) = readColourValue(in, tag);
         return;
     case PropertyKind::Boolean:
-        p.of<bool>(object) = ReadBooleanValue(in, tag);
+        p.of<bool>(object) = readBooleanValue(in, tag);
         return;
     case PropertyKind::Real:
-        if (tag != vaExtended)
-            throw InvalidValue();
-        p.of<double>(object) = in.ReadExtendedPayload();
+        if (tag != ValueTag::Extended)
+            throw invalidValue();
+        p.of<double>(object) = in.readExtendedPayload();
         return;
     case PropertyKind::Lines:
-        p.of<QStringList>(object) = ReadLinesValue(in, tag);
+        p.of<QStringList>(object) = readLinesValue(in, tag);
         return;
     }
 }
 
 // "Name" or "List.Strings": a dotted path walks into a contained object, and only the lists are
 // objects here, with their lines as "Strings".
-const PublishedProperty &ResolvePath(const QString &path)
+const PublishedProperty &resolvePath(const QString &path)
 {
     const QStringList parts = path.split(u'.');
-    const PublishedProperty *property = FindPublishedProperty(parts.first());
+    const PublishedProperty *property = findPublishedProperty(parts.first());
     if (!property)
-        throw MissingProperty(parts.first());
+        throw missingProperty(parts.first());
     const bool isList = property->kind == PropertyKind::Lines;
     if (parts.size() == 1) {
         if (isList)
-            throw InvalidValue();
+            throw invalidValue();
         return *property;
     }
     if (!isList)
         throw PropertyError{QStringLiteral("プロパティのパスが無効です")};
     if (parts.size() != 2 || parts[1] != QLatin1String("Strings"))
-        throw MissingProperty(parts.last());
+        throw missingProperty(parts.last());
     return *property;
 }
 
-void ReadProperty(ObjectStreamReader &in, TComZelCSS1 &object)
+void readProperty(ObjectStreamReader &in, GallerySettings &object)
 {
-    const QString path = in.ReadShortText();
+    const QString path = in.readShortText();
     try {
-        ReadValue(in, object, ResolvePath(path));
+        readValue(in, object, resolvePath(path));
     } catch (const PropertyError &e) {
-        throw ZelError(QStringLiteral("%1%2%3 の読み取り中のエラー : %4").arg(object.Name, QStringLiteral("."), path, e.text));
+        throw ZelError(QStringLiteral("%1%2%3 の読み取り中のエラー : %4").arg(object.name, QStringLiteral("."), path, e.text));
     }
 }
 
-void ReadHeader(ObjectStreamReader &in)
+void readHeader(ObjectStreamReader &in)
 {
-    if (in.ReadBytes(3) != ResourceHeader.left(3))
-        throw ZelError(InvalidStreamFormatText);
-    in.SkipPast('\0');
-    in.ReadBytes(2 + 4);
-    if (in.ReadBytes(4) != Signature)
-        throw ZelError(InvalidStreamFormatText);
-    if (in.PeekByte() >= 0xF0)
-        in.ReadByte();
-    in.ReadShortText();
+    if (in.readBytes(3) != resourceHeader.left(3))
+        throw ZelError(invalidStreamFormatText);
+    in.skipPast('\0');
+    in.readBytes(2 + 4);
+    if (in.readBytes(4) != signature)
+        throw ZelError(invalidStreamFormatText);
+    if (in.peekByte() >= 0xF0)
+        in.readByte();
+    in.readShortText();
 }
 
-void ReadObject(const QByteArray &bytes, TComZelCSS1 &object)
+void readObject(const QByteArray &bytes, GallerySettings &object)
 {
     ObjectStreamReader in(bytes);
-    ReadHeader(in);
-    object.Name = in.ReadShortText();
-    while (in.PeekByte() != vaNull)
-        ReadProperty(in, object);
-    in.ReadByte();
-    if (in.ReadByte() != vaNull)
-        throw ZelError(InvalidStreamFormatText);
+    readHeader(in);
+    object.name = in.readShortText();
+    while (in.peekByte() != ValueTag::Null)
+        readProperty(in, object);
+    in.readByte();
+    if (in.readByte() != ValueTag::Null)
+        throw ZelError(invalidStreamFormatText);
 }
 
-QByteArray ReadProjectBytes(const QString &fileName)
+QByteArray readProjectBytes(const QString &fileName)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         throw ZelError(QStringLiteral("%1: cannot open: %2").arg(fileName, file.errorString()));
-    if (file.size() > MaxProjectFileSize)
-        throw ZelError(StreamReadErrorText);
+    if (file.size() > maxProjectFileSize)
+        throw ZelError(streamReadErrorText);
     return file.readAll();
 }
 
 // Loading never throws: a failure is its result and its text.
 template <typename Load>
-bool ReportingErrors(QString *errorText, Load load)
+bool reportingErrors(QString *errorText, Load load)
 {
     try {
         load();
@@ -233,47 +233,47 @@ bool ReportingErrors(QString *errorText, Load load)
 
 } // namespace
 
-QByteArray TComZelCSS1::StreamBytes() const
+QByteArray GallerySettings::streamBytes() const
 {
     ObjectStreamWriter out;
-    out.bytes = ResourceHeader;
-    out.WriteInt32(0);
-    out.bytes.append(Signature);
-    out.WriteShortText(ClassName);
-    out.WriteShortText(Name);
-    for (const PublishedProperty &p : PublishedProperties())
-        WriteProperty(out, *this, p);
-    out.WriteByte(vaNull);
-    out.WriteByte(vaNull);
-    const auto dataSize = std::uint32_t(out.bytes.size() - HeaderSize);
+    out.bytes = resourceHeader;
+    out.writeInt32(0);
+    out.bytes.append(signature);
+    out.writeShortText(className);
+    out.writeShortText(name);
+    for (const PublishedProperty &p : publishedProperties())
+        writeProperty(out, *this, p);
+    out.writeByte(ValueTag::Null);
+    out.writeByte(ValueTag::Null);
+    const auto dataSize = std::uint32_t(out.bytes.size() - headerSize);
     for (int i = 0; i < 4; ++i)
         out.bytes[17 + i] = char(dataSize >> (8 * i));
     return out.bytes;
 }
 
-void TComZelCSS1::SaveToFile(const QString &fileName) const
+void GallerySettings::saveToFile(const QString &fileName) const
 {
-    WriteFileAtomically(fileName, StreamBytes());
+    writeFileAtomically(fileName, streamBytes());
 }
 
-bool TComZelCSS1::LoadFromFile(const QString &fileName, QString *errorText)
+bool GallerySettings::loadFromFile(const QString &fileName, QString *errorText)
 {
     if (!QFile::exists(fileName))
         return false;
-    return ReportingErrors(errorText, [&] { ReadObject(ReadProjectBytes(fileName), *this); });
+    return reportingErrors(errorText, [&] { readObject(readProjectBytes(fileName), *this); });
 }
 
-bool TComZelCSS1::LoadFromBytes(const QByteArray &bytes, QString *errorText)
+bool GallerySettings::loadFromBytes(const QByteArray &bytes, QString *errorText)
 {
-    return ReportingErrors(errorText, [&] { ReadObject(bytes, *this); });
+    return reportingErrors(errorText, [&] { readObject(bytes, *this); });
 }
 
-bool TComZelCSS1::IsUpdated(const QString &fileName) const
+bool GallerySettings::isUpdated(const QString &fileName) const
 {
     QFile file(fileName);
     if (!file.exists())
         return true;
     if (!file.open(QIODevice::ReadOnly))
         throw ZelError(QStringLiteral("%1: cannot open: %2").arg(fileName, file.errorString()));
-    return file.readAll() != StreamBytes();
+    return file.readAll() != streamBytes();
 }

@@ -2,73 +2,73 @@
 
 #include "generator/ColourIdents.h"
 
-const std::vector<PublishedProperty> &PublishedProperties()
+const std::vector<PublishedProperty> &publishedProperties()
 {
     static const std::vector<PublishedProperty> properties = {
-        {"BackGroundColorHex", PropertyKind::Text, &TComZelCSS1::BackGroundColorHex},
-        {"Identifier", PropertyKind::Text, &TComZelCSS1::Identifier},
-        {"OutFolder", PropertyKind::Text, &TComZelCSS1::OutFolder},
-        {"StyleSheet", PropertyKind::Text, &TComZelCSS1::StyleSheet},
-        {"HTML", PropertyKind::Text, &TComZelCSS1::HTML},
-        {"PageTitle", PropertyKind::Text, &TComZelCSS1::PageTitle},
-        {"ControllerType", PropertyKind::Integer, &TComZelCSS1::ControllerType},
-        {"FrameType", PropertyKind::Integer, &TComZelCSS1::FrameType},
-        {"TransitIndex", PropertyKind::Integer, &TComZelCSS1::TransitIndex},
-        {"TransitDuration", PropertyKind::Real, &TComZelCSS1::TransitDuration},
-        {"ProgressBar", PropertyKind::Boolean, &TComZelCSS1::ProgressBar},
-        {"AutoHideCtrl", PropertyKind::Boolean, &TComZelCSS1::AutoHideCtrl},
-        {"AutoSlideShow", PropertyKind::Boolean, &TComZelCSS1::AutoSlideShow},
-        {"SlideshowInterval", PropertyKind::Real, &TComZelCSS1::SlideshowInterval},
-        {"ShowZelHeader", PropertyKind::Integer, &TComZelCSS1::ShowZelHeader},
-        {"ImageWidth", PropertyKind::Integer, &TComZelCSS1::ImageWidth},
-        {"ImageHeight", PropertyKind::Integer, &TComZelCSS1::ImageHeight},
-        {"ThumbWidth", PropertyKind::Integer, &TComZelCSS1::ThumbWidth},
-        {"ThumbHeight", PropertyKind::Integer, &TComZelCSS1::ThumbHeight},
-        {"ThumbBorderWidth", PropertyKind::Integer, &TComZelCSS1::ThumbBorderWidth},
-        {"ThumbTitleOffsetY", PropertyKind::Integer, &TComZelCSS1::ThumbTitleOffsetY},
-        {"WrapperMarginY", PropertyKind::Integer, &TComZelCSS1::WrapperMarginY},
-        {"ThumbBorderColorHex", PropertyKind::Text, &TComZelCSS1::ThumbBorderColorHex},
-        {"GalleryFrameColorHex", PropertyKind::Text, &TComZelCSS1::GalleryFrameColorHex},
-        {"StartColor", PropertyKind::Colour, &TComZelCSS1::StartColor},
-        {"EndColor", PropertyKind::Colour, &TComZelCSS1::EndColor},
-        {"ShowThumbTitle", PropertyKind::Boolean, &TComZelCSS1::ShowThumbTitle},
-        {"ThumbTitleHeight", PropertyKind::Integer, &TComZelCSS1::ThumbTitleHeight},
-        {"ThumbPolaroid", PropertyKind::Boolean, &TComZelCSS1::ThumbPolaroid},
-        {"ShowTopic", PropertyKind::Boolean, &TComZelCSS1::ShowTopic},
-        {"CommentPosIndex", PropertyKind::Integer, &TComZelCSS1::CommentPosIndex},
-        {"ColorCommentText", PropertyKind::Text, &TComZelCSS1::ColorCommentText},
-        {"ColorCommentShadow", PropertyKind::Text, &TComZelCSS1::ColorCommentShadow},
-        {"ColorCommentBG", PropertyKind::Text, &TComZelCSS1::ColorCommentBG},
-        {"ColorTopicText", PropertyKind::Text, &TComZelCSS1::ColorTopicText},
-        {"ColorTopicShadow", PropertyKind::Text, &TComZelCSS1::ColorTopicShadow},
-        {"ColorTopicBG", PropertyKind::Text, &TComZelCSS1::ColorTopicBG},
-        {"ColorThumbTitleText", PropertyKind::Text, &TComZelCSS1::ColorThumbTitleText},
-        {"ColorThumbTitleShadow", PropertyKind::Text, &TComZelCSS1::ColorThumbTitleShadow},
-        {"ColorProgressBar", PropertyKind::Text, &TComZelCSS1::ColorProgressBar},
-        {"NextArrowFile", PropertyKind::Text, &TComZelCSS1::NextArrowFile},
-        {"PrevArrowFile", PropertyKind::Text, &TComZelCSS1::PrevArrowFile},
-        {"CtrlPosition", PropertyKind::Integer, &TComZelCSS1::CtrlPosition},
-        {"CtrlWidth", PropertyKind::Integer, &TComZelCSS1::CtrlWidth},
-        {"Responsive", PropertyKind::Boolean, &TComZelCSS1::Responsive},
-        {"MinScale", PropertyKind::Integer, &TComZelCSS1::MinScale},
-        {"MouseEmulateFlick", PropertyKind::Boolean, &TComZelCSS1::MouseEmulateFlick},
-        {"ShowButton", PropertyKind::Boolean, &TComZelCSS1::ShowButton},
-        {"ImageQuality", PropertyKind::Integer, &TComZelCSS1::ImageQuality},
-        {"SlideIdentifier", PropertyKind::Integer, &TComZelCSS1::SlideIdentifier},
-        {"AttrLS", PropertyKind::Lines, &TComZelCSS1::AttrLS},
-        {"Descriptions", PropertyKind::Lines, &TComZelCSS1::Descriptions},
-        {"SuppressWrapperNote", PropertyKind::Boolean, &TComZelCSS1::SuppressWrapperNote},
-        {"DemoMode", PropertyKind::Boolean, &TComZelCSS1::DemoMode},
-        {"DemoWidth", PropertyKind::Integer, &TComZelCSS1::DemoWidth},
-        {"Left", PropertyKind::Position, &TComZelCSS1::Left},
-        {"Top", PropertyKind::Position, &TComZelCSS1::Top},
+        {"BackGroundColorHex", PropertyKind::Text, &GallerySettings::backgroundColorHex},
+        {"Identifier", PropertyKind::Text, &GallerySettings::identifier},
+        {"OutFolder", PropertyKind::Text, &GallerySettings::outFolder},
+        {"StyleSheet", PropertyKind::Text, &GallerySettings::StyleSheet},
+        {"HTML", PropertyKind::Text, &GallerySettings::html},
+        {"PageTitle", PropertyKind::Text, &GallerySettings::pageTitle},
+        {"ControllerType", PropertyKind::Integer, &GallerySettings::controllerType},
+        {"FrameType", PropertyKind::Integer, &GallerySettings::frameType},
+        {"TransitIndex", PropertyKind::Integer, &GallerySettings::transitIndex},
+        {"TransitDuration", PropertyKind::Real, &GallerySettings::transitDuration},
+        {"ProgressBar", PropertyKind::Boolean, &GallerySettings::progressBar},
+        {"AutoHideCtrl", PropertyKind::Boolean, &GallerySettings::autoHideCtrl},
+        {"AutoSlideShow", PropertyKind::Boolean, &GallerySettings::autoSlideShow},
+        {"SlideshowInterval", PropertyKind::Real, &GallerySettings::slideshowInterval},
+        {"ShowZelHeader", PropertyKind::Integer, &GallerySettings::showZelHeader},
+        {"ImageWidth", PropertyKind::Integer, &GallerySettings::imageWidth},
+        {"ImageHeight", PropertyKind::Integer, &GallerySettings::imageHeight},
+        {"ThumbWidth", PropertyKind::Integer, &GallerySettings::thumbWidth},
+        {"ThumbHeight", PropertyKind::Integer, &GallerySettings::thumbHeight},
+        {"ThumbBorderWidth", PropertyKind::Integer, &GallerySettings::thumbBorderWidth},
+        {"ThumbTitleOffsetY", PropertyKind::Integer, &GallerySettings::thumbTitleOffsetY},
+        {"WrapperMarginY", PropertyKind::Integer, &GallerySettings::wrapperMarginY},
+        {"ThumbBorderColorHex", PropertyKind::Text, &GallerySettings::thumbBorderColorHex},
+        {"GalleryFrameColorHex", PropertyKind::Text, &GallerySettings::galleryFrameColorHex},
+        {"StartColor", PropertyKind::Colour, &GallerySettings::startColor},
+        {"EndColor", PropertyKind::Colour, &GallerySettings::endColor},
+        {"ShowThumbTitle", PropertyKind::Boolean, &GallerySettings::showThumbTitle},
+        {"ThumbTitleHeight", PropertyKind::Integer, &GallerySettings::thumbTitleHeight},
+        {"ThumbPolaroid", PropertyKind::Boolean, &GallerySettings::thumbPolaroid},
+        {"ShowTopic", PropertyKind::Boolean, &GallerySettings::showTopic},
+        {"CommentPosIndex", PropertyKind::Integer, &GallerySettings::commentPosIndex},
+        {"ColorCommentText", PropertyKind::Text, &GallerySettings::colorCommentText},
+        {"ColorCommentShadow", PropertyKind::Text, &GallerySettings::colorCommentShadow},
+        {"ColorCommentBG", PropertyKind::Text, &GallerySettings::colorCommentBg},
+        {"ColorTopicText", PropertyKind::Text, &GallerySettings::colorTopicText},
+        {"ColorTopicShadow", PropertyKind::Text, &GallerySettings::colorTopicShadow},
+        {"ColorTopicBG", PropertyKind::Text, &GallerySettings::colorTopicBg},
+        {"ColorThumbTitleText", PropertyKind::Text, &GallerySettings::colorThumbTitleText},
+        {"ColorThumbTitleShadow", PropertyKind::Text, &GallerySettings::colorThumbTitleShadow},
+        {"ColorProgressBar", PropertyKind::Text, &GallerySettings::colorProgressBar},
+        {"NextArrowFile", PropertyKind::Text, &GallerySettings::nextArrowFile},
+        {"PrevArrowFile", PropertyKind::Text, &GallerySettings::prevArrowFile},
+        {"CtrlPosition", PropertyKind::Integer, &GallerySettings::ctrlPosition},
+        {"CtrlWidth", PropertyKind::Integer, &GallerySettings::ctrlWidth},
+        {"Responsive", PropertyKind::Boolean, &GallerySettings::responsive},
+        {"MinScale", PropertyKind::Integer, &GallerySettings::minScale},
+        {"MouseEmulateFlick", PropertyKind::Boolean, &GallerySettings::mouseEmulateFlick},
+        {"ShowButton", PropertyKind::Boolean, &GallerySettings::showButton},
+        {"ImageQuality", PropertyKind::Integer, &GallerySettings::imageQuality},
+        {"SlideIdentifier", PropertyKind::Integer, &GallerySettings::slideIdentifier},
+        {"AttrLS", PropertyKind::Lines, &GallerySettings::pictureLines},
+        {"Descriptions", PropertyKind::Lines, &GallerySettings::descriptions},
+        {"SuppressWrapperNote", PropertyKind::Boolean, &GallerySettings::suppressWrapperNote},
+        {"DemoMode", PropertyKind::Boolean, &GallerySettings::demoMode},
+        {"DemoWidth", PropertyKind::Integer, &GallerySettings::demoWidth},
+        {"Left", PropertyKind::Position, &GallerySettings::left},
+        {"Top", PropertyKind::Position, &GallerySettings::top},
     };
     return properties;
 }
 
-const PublishedProperty *FindPublishedProperty(const QString &name)
+const PublishedProperty *findPublishedProperty(const QString &name)
 {
-    for (const PublishedProperty &property : PublishedProperties()) {
+    for (const PublishedProperty &property : publishedProperties()) {
         if (name == QLatin1String(property.name))
             return &property;
     }
@@ -77,7 +77,7 @@ const PublishedProperty *FindPublishedProperty(const QString &name)
 
 namespace {
 
-bool ParseValue(const PublishedProperty &p, TComZelCSS1 &object, const QString &value)
+bool parseValue(const PublishedProperty &p, GallerySettings &object, const QString &value)
 {
     bool ok = true;
     switch (p.kind) {
@@ -95,7 +95,7 @@ bool ParseValue(const PublishedProperty &p, TComZelCSS1 &object, const QString &
         p.of<double>(object) = value.toDouble(&ok);
         break;
     case PropertyKind::Colour:
-        if (const auto colour = IdentToColour(value)) {
+        if (const auto colour = identToColour(value)) {
             p.of<int>(object) = *colour;
             break;
         }
@@ -111,14 +111,14 @@ bool ParseValue(const PublishedProperty &p, TComZelCSS1 &object, const QString &
 
 } // namespace
 
-bool SetPropertyFromText(TComZelCSS1 &object, const QString &name, const QString &value, QString &error)
+bool setPropertyFromText(GallerySettings &object, const QString &name, const QString &value, QString &error)
 {
-    const PublishedProperty *property = FindPublishedProperty(name);
+    const PublishedProperty *property = findPublishedProperty(name);
     if (!property) {
         error = QStringLiteral("no setting named %1").arg(name);
         return false;
     }
-    if (!ParseValue(*property, object, value)) {
+    if (!parseValue(*property, object, value)) {
         error = QStringLiteral("setting %1: '%2' is not a valid value").arg(name, value);
         return false;
     }

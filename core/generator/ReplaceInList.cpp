@@ -4,7 +4,7 @@
 
 #include <QRegularExpression>
 
-void ReplaceInList(QStringList &lines, const QString &pattern, const QString &replacement)
+void replaceInList(QStringList &lines, const QString &pattern, const QString &replacement)
 {
     const QString text = lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
     const QRegularExpression expression(pattern);
@@ -20,5 +20,5 @@ void ReplaceInList(QStringList &lines, const QString &pattern, const QString &re
         copied = match.capturedEnd();
     }
     result += QStringView(text).mid(copied);
-    lines = SplitTextLines(result);
+    lines = splitTextLines(result);
 }

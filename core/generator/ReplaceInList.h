@@ -5,4 +5,4 @@
 
 // Joins the lines (each followed by CR LF), replaces every non-empty match of the case-sensitive
 // pattern by the replacement, in which "$&" stands for the whole match, and splits the result again.
-void ReplaceInList(QStringList &lines, const QString &pattern, const QString &replacement);
+void replaceInList(QStringList &lines, const QString &pattern, const QString &replacement);

@@ -1,4 +1,4 @@
-#include "generator/ComZelCSS1.h"
+#include "generator/GallerySettings.h"
 
 #include "base/TextFile.h"
 #include "generator/OutputFolders.h"
@@ -7,19 +7,19 @@
 
 namespace {
 
-const QString PluginFileName = QStringLiteral("jquery.zelslider.min.js");
+const QString pluginFileName = QStringLiteral("jquery.zelslider.min.js");
 
 } // namespace
 
-void TComZelCSS1::MakeScript() const
+void GallerySettings::writeScript() const
 {
-    const QString jsFolder = OutFolder + QStringLiteral("js/");
-    MakeOutputFolder(jsFolder);
-    const QDir source(FRscFolder + QStringLiteral("js"));
+    const QString jsFolder = outFolder + QStringLiteral("js/");
+    makeOutputFolder(jsFolder);
+    const QDir source(m_rscFolder + QStringLiteral("js"));
     for (const QString &name : source.entryList(QDir::Files)) {
-        if (name.toLower() != PluginFileName)
-            CopyReplacing(source.filePath(name), jsFolder + name);
+        if (name.toLower() != pluginFileName)
+            copyReplacing(source.filePath(name), jsFolder + name);
     }
-    if (!FJava.isEmpty())
-        WriteTextLines(jsFolder + PluginFileName, FJava);
+    if (!m_script.isEmpty())
+        writeTextLines(jsFolder + pluginFileName, m_script);
 }

@@ -1,4 +1,4 @@
-#include "generator/ComZelCSS1.h"
+#include "generator/GallerySettings.h"
 
 #include "base/FileNames.h"
 #include "base/Rounding.h"
@@ -14,155 +14,155 @@
 
 namespace {
 
-const QString ThumbModeSlidesRule = QStringLiteral("/*2*/ .zq_slides {padding:0px;position:relative; z-index:100;overflow:hidden;}");
-const QString ShadowFrameRule = QStringLiteral(
+const QString thumbModeSlidesRule = QStringLiteral("/*2*/ .zq_slides {padding:0px;position:relative; z-index:100;overflow:hidden;}");
+const QString shadowFrameRule = QStringLiteral(
     "#zq_wrapper {box-shadow: 1px 1px 3px 1px #8d8c8c;-ms-filter: "
     "\"progid:DXImageTransform.Microsoft.Shadow(color=#3c3c3c,direction=135,strength=3,enabled=true)\";}");
-const QString ColouredFrameRule = QStringLiteral(
+const QString colouredFrameRule = QStringLiteral(
     "#zq_wrapper {border:8px solid #%1; border-radius:4px; padding:0;box-shadow:1px 1px 6px #3c3c3c;-ms-filter: "
     "\"progid:DXImageTransform.Microsoft.Shadow(color=#3c3c3c,direction=135,strength=3,enabled=true)\";}");
 
 } // namespace
 
-QString TComZelCSS1::StyleSheetName() const
+QString GallerySettings::styleSheetName() const
 {
-    return PlainFileNameOr(StyleSheet, QStringLiteral("style.css"));
+    return plainFileNameOr(StyleSheet, QStringLiteral("style.css"));
 }
 
-QSize TComZelCSS1::CopyControlImages(const QString &cssFolder) const
+QSize GallerySettings::copyControlImages(const QString &cssFolder) const
 {
-    const QString ctrl = FRscFolder + QStringLiteral("ctrl/");
+    const QString ctrl = m_rscFolder + QStringLiteral("ctrl/");
     auto buttonPicture = [&](const QString &name, const char *standard) {
         // Only a plain file name inside ctrl/ is taken from the project; anything else is the standard pair.
-        if (IsPlainFileName(name) && QFile::exists(ctrl + name))
+        if (isPlainFileName(name) && QFile::exists(ctrl + name))
             return ctrl + name;
         return ctrl + QLatin1String(standard);
     };
-    const QString prev = buttonPicture(PrevArrowFile, "00-prev.png");
-    const QString next = buttonPicture(NextArrowFile, "00-next.png");
-    const QSize arrowSize = LoadPictureFile(prev).size();
-    CopyReplacing(prev, cssFolder + QStringLiteral("prev_arrow.png"));
-    CopyReplacing(next, cssFolder + QStringLiteral("next_arrow.png"));
-    CopyReplacing(ctrl + QStringLiteral("ctrl3stat.png"), cssFolder + QStringLiteral("ctrl3stat.png"));
-    if (DemoMode)
-        CopyReplacing(ctrl + QStringLiteral("h2_bg_silver.png"), cssFolder + QStringLiteral("h2_bg_silver.png"));
+    const QString prev = buttonPicture(prevArrowFile, "00-prev.png");
+    const QString next = buttonPicture(nextArrowFile, "00-next.png");
+    const QSize arrowSize = loadPictureFile(prev).size();
+    copyReplacing(prev, cssFolder + QStringLiteral("prev_arrow.png"));
+    copyReplacing(next, cssFolder + QStringLiteral("next_arrow.png"));
+    copyReplacing(ctrl + QStringLiteral("ctrl3stat.png"), cssFolder + QStringLiteral("ctrl3stat.png"));
+    if (demoMode)
+        copyReplacing(ctrl + QStringLiteral("h2_bg_silver.png"), cssFolder + QStringLiteral("h2_bg_silver.png"));
     int opacity = 100;
-    const TColor colour = HexToColorAlpha(ColorCommentBG, opacity);
-    MakeAlphaPng(cssFolder + QStringLiteral("comment-bg.png"), 24, int(RoundDiv(opacity * 255, 100)), colour, 18);
+    const Color colour = hexToColorAlpha(colorCommentBg, opacity);
+    writeAlphaPng(cssFolder + QStringLiteral("comment-bg.png"), 24, int(roundDiv(opacity * 255, 100)), colour, 18);
     return arrowSize;
 }
 
-void TComZelCSS1::MakeAlphaPng(const QString &fileName, int w, int alpha, TColor colour, int h) const
+void GallerySettings::writeAlphaPng(const QString &fileName, int w, int alpha, Color colour, int h) const
 {
-    QImage picture = CreateBitmap(w, h, 24);
-    const TRgb rgb = SplitColor(colour);
-    picture.fill(QColor(rgb.R, rgb.G, rgb.B));
-    QImage mask = CreateBitmap(w, h, 8);
+    QImage picture = createBitmap(w, h, 24);
+    const Rgb rgb = splitColor(colour);
+    picture.fill(QColor(rgb.r, rgb.g, rgb.b));
+    QImage mask = createBitmap(w, h, 8);
     mask.fill(uint(alpha));
-    SaveBitmapAsPngAlpha(fileName, picture, mask, false, colour);
+    saveBitmapAsPngAlpha(fileName, picture, mask, false, colour);
 }
 
-QStringList TComZelCSS1::StyleRules(QSize arrow, int wrapperHeight, int thumbHeight, const QString &wrapperExtra) const
+QStringList GallerySettings::styleRules(QSize arrow, int wrapperHeight, int thumbHeight, const QString &wrapperExtra) const
 {
-    const int marginY = ShowZelHeader >= 2 ? 0 : WrapperMarginY;
-    const QString start = ColorToHex(StartColor);
-    const QString end = ColorToHex(EndColor);
-    const QString rule1 = ControllerType == 0
-                              ? ThumbModeSlidesRule
+    const int marginY = showZelHeader >= 2 ? 0 : wrapperMarginY;
+    const QString start = colorToHex(startColor);
+    const QString end = colorToHex(endColor);
+    const QString rule1 = controllerType == 0
+                              ? thumbModeSlidesRule
                               : QStringLiteral("/*1*/  .zq_slides {width:%1px; height:%2px;padding:0px;position:relative; z-index:100;overflow:hidden;}")
-                                    .arg(ImageWidth)
-                                    .arg(ImageHeight);
+                                    .arg(imageWidth)
+                                    .arg(imageHeight);
     return {
         QStringLiteral("/*0*/  #zq_wrapper {width:%1px; height:%2px;position:relative; margin: %3px auto %4px auto; "
                        "background-color:#C9C9C9;opacity:0;visibility:hidden;%5}")
-            .arg(ImageWidth)
+            .arg(imageWidth)
             .arg(wrapperHeight)
             .arg(marginY)
             .arg(marginY)
             .arg(wrapperExtra),
         rule1,
         QStringLiteral("/*2*/\t.zq_slides_span { color:#%1; z-index:555; background-color: rgba(%2);}")
-            .arg(HexRGB(ColorCommentText), HexToRGBAList(ColorCommentBG)),
+            .arg(hexRGB(colorCommentText), hexToRGBAList(colorCommentBg)),
         QStringLiteral("/*3*/  .zq_thumb {height:%1px; margin: 0 auto;\toverflow: hidden;").arg(thumbHeight),
         QStringLiteral("/*4*/      background:-moz-linear-gradient(#%1, #%2);").arg(start, end),
         QStringLiteral("/*5*/      background:-webkit-gradient(linear, left top, left bottom, from(#%1),to(#%2));").arg(start, end),
         QStringLiteral("/*6*/      background:-o-linear-gradient(#%1, #%2);").arg(start, end),
         QStringLiteral("/*7*/      -ms-filter: \"progid:DXImageTransform.Microsoft.gradient(GradientType=0,startColorstr='#%1',endColorstr='#%2')\";}")
             .arg(start, end),
-        QStringLiteral("/*8*/      color:#%1; text-shadow: rgba(%2) 2px 2px 0;").arg(HexRGB(ColorCommentText), HexToRGBAList(ColorCommentShadow)),
+        QStringLiteral("/*8*/      color:#%1; text-shadow: rgba(%2) 2px 2px 0;").arg(hexRGB(colorCommentText), hexToRGBAList(colorCommentShadow)),
         QStringLiteral("/*9*/  .zq_span_h2 {display:block; width: %1px; height:%2px;overflow:hidden; color:#%3;")
-            .arg(ThumbWidth)
-            .arg(ThumbTitleHeight)
-            .arg(HexRGB(ColorThumbTitleText)),
-        QStringLiteral("/*10*/       text-shadow: rgba(%1) 1px 1px 0;}").arg(HexToRGBAList(ColorThumbTitleShadow)),
+            .arg(thumbWidth)
+            .arg(thumbTitleHeight)
+            .arg(hexRGB(colorThumbTitleText)),
+        QStringLiteral("/*10*/       text-shadow: rgba(%1) 1px 1px 0;}").arg(hexToRGBAList(colorThumbTitleShadow)),
         QStringLiteral("/*11*/ width:  %1px; height: %2px; top:130px;").arg(arrow.width()).arg(arrow.height()),
-        QStringLiteral("/*12*/\tbackground-color: #%1;").arg(HexRGB(ColorProgressBar)),
-        QStringLiteral("/*13*/  color:#%1;").arg(HexRGB(ColorTopicText)),
+        QStringLiteral("/*12*/\tbackground-color: #%1;").arg(hexRGB(colorProgressBar)),
+        QStringLiteral("/*13*/  color:#%1;").arg(hexRGB(colorTopicText)),
         QStringLiteral("/*14*/  border: 1px solid rgba(%1,0.2); \tbackground:rgba(%2); text-shadow:0 0 3px #aaa,1px 1px 1px #%3;")
-            .arg(HexToRGBList(ColorTopicBG), HexToRGBAList(ColorTopicBG), HexRGB(ColorTopicShadow)),
-        QStringLiteral("/*15*/  background:#%1;").arg(HexRGB(ColorTopicBG)),
+            .arg(hexToRGBList(colorTopicBg), hexToRGBAList(colorTopicBg), hexRGB(colorTopicShadow)),
+        QStringLiteral("/*15*/  background:#%1;").arg(hexRGB(colorTopicBg)),
     };
 }
 
-void TComZelCSS1::MakeStyleSheet()
+void GallerySettings::writeStyleSheet()
 {
-    const QString css = OutFolder + QStringLiteral("css/");
-    MakeOutputFolder(css);
-    const QSize arrow = CopyControlImages(css);
-    QStringList lines = FCSSLS;
+    const QString css = outFolder + QStringLiteral("css/");
+    makeOutputFolder(css);
+    const QSize arrow = copyControlImages(css);
+    QStringList lines = m_styleTemplate;
 
-    int wrapperHeight = ImageHeight;
-    int thumbHeight = ThumbHeight;
+    int wrapperHeight = imageHeight;
+    int stripHeight = thumbHeight;
     QString wrapperExtra;
-    if (ControllerType == 0) {
-        thumbHeight = ThumbAreaHeight();
-        wrapperHeight = ImageHeight + thumbHeight + 10;
+    if (controllerType == 0) {
+        stripHeight = thumbAreaHeight();
+        wrapperHeight = imageHeight + stripHeight + 10;
         wrapperExtra = QStringLiteral("overflow:hidden;");
-        MakeIE8ThumbImages(css, thumbHeight);
+        writeThumbBackgroundImages(css, stripHeight);
     }
-    const QStringList rules = StyleRules(arrow, wrapperHeight, thumbHeight, wrapperExtra);
-    for (int k = 0; k < int(FKeyCSS.size()); ++k) {
-        if (FKeyCSS[k].id >= 0)
-            lines[FKeyCSS[k].id] = rules[k];
+    const QStringList rules = styleRules(arrow, wrapperHeight, stripHeight, wrapperExtra);
+    for (int k = 0; k < int(m_styleMarkers.size()); ++k) {
+        if (m_styleMarkers[k].id >= 0)
+            lines[m_styleMarkers[k].id] = rules[k];
     }
-    if (FrameType == 1)
-        InsertLines({ShadowFrameRule}, lines, FKeyCSS[0].id + 1);
-    else if (FrameType == 2)
-        InsertLines({ColouredFrameRule.arg(GalleryFrameColorHex)}, lines, FKeyCSS[0].id + 1);
+    if (frameType == 1)
+        insertLines({shadowFrameRule}, lines, m_styleMarkers[0].id + 1);
+    else if (frameType == 2)
+        insertLines({colouredFrameRule.arg(galleryFrameColorHex)}, lines, m_styleMarkers[0].id + 1);
 
     // The wrapper id first, so that the numbered id it makes is not scoped again by the class rule.
-    if (DemoMode)
-        ReplaceInList(lines, QStringLiteral("#zq_wrapper"), QStringLiteral(" .zq_wrapbase"));
+    if (demoMode)
+        replaceInList(lines, QStringLiteral("#zq_wrapper"), QStringLiteral(" .zq_wrapbase"));
     else
-        ReplaceInList(lines, QStringLiteral("#zq_wrapper"), QStringLiteral("#zq_wrapper%1").arg(SlideIdentifier));
-    if (!SuppressWrapperNote && !DemoMode)
-        ReplaceInList(lines, QStringLiteral("\\.zq"), QStringLiteral("#zq_wrapper%1 $&").arg(SlideIdentifier));
-    WriteTextLines(css + StyleSheetName(), lines);
+        replaceInList(lines, QStringLiteral("#zq_wrapper"), QStringLiteral("#zq_wrapper%1").arg(slideIdentifier));
+    if (!suppressWrapperNote && !demoMode)
+        replaceInList(lines, QStringLiteral("\\.zq"), QStringLiteral("#zq_wrapper%1 $&").arg(slideIdentifier));
+    writeTextLines(css + styleSheetName(), lines);
 
-    if (DemoMode)
-        MakeDemoStyleSheet(css);
-    if (ShowZelHeader >= 2)
-        MakeColumnStyleSheet(css, wrapperHeight);
+    if (demoMode)
+        writeDemoStyleSheet(css);
+    if (showZelHeader >= 2)
+        writeColumnStyleSheet(css, wrapperHeight);
 }
 
-void TComZelCSS1::MakeDemoStyleSheet(const QString &cssFolder) const
+void GallerySettings::writeDemoStyleSheet(const QString &cssFolder) const
 {
-    QStringList lines = ReadTextLines(FRscFolder + QStringLiteral("css/gallerydemo.css"));
-    ReplaceInList(lines, QStringLiteral("demowidth"), QStringLiteral("%1px").arg(std::max(ImageWidth + 10, DemoWidth)));
-    ReplaceInList(lines, QStringLiteral("eachwidth"), QStringLiteral("%1px").arg(ImageWidth + 10));
-    WriteTextLines(cssFolder + QStringLiteral("gallerydemo.css"), lines);
+    QStringList lines = readTextLines(m_rscFolder + QStringLiteral("css/gallerydemo.css"));
+    replaceInList(lines, QStringLiteral("demowidth"), QStringLiteral("%1px").arg(std::max(imageWidth + 10, demoWidth)));
+    replaceInList(lines, QStringLiteral("eachwidth"), QStringLiteral("%1px").arg(imageWidth + 10));
+    writeTextLines(cssFolder + QStringLiteral("gallerydemo.css"), lines);
 }
 
-void TComZelCSS1::MakeColumnStyleSheet(const QString &cssFolder, int wrapperHeight) const
+void GallerySettings::writeColumnStyleSheet(const QString &cssFolder, int wrapperHeight) const
 {
-    const QString name = QStringLiteral("style_%1columns.css").arg(ShowZelHeader - 1);
-    const QString embed = FRscFolder + QStringLiteral("embed/css/");
-    QStringList lines = ReadTextLines(embed + name);
-    ReplaceInList(lines, QStringLiteral("WrapWidth"), QStringLiteral("%1px").arg(ImageWidth));
-    ReplaceInList(lines, QStringLiteral("WrapHeight"), QStringLiteral("%1px").arg(wrapperHeight));
-    WriteTextLines(cssFolder + name, lines);
+    const QString name = QStringLiteral("style_%1columns.css").arg(showZelHeader - 1);
+    const QString embed = m_rscFolder + QStringLiteral("embed/css/");
+    QStringList lines = readTextLines(embed + name);
+    replaceInList(lines, QStringLiteral("WrapWidth"), QStringLiteral("%1px").arg(imageWidth));
+    replaceInList(lines, QStringLiteral("WrapHeight"), QStringLiteral("%1px").arg(wrapperHeight));
+    writeTextLines(cssFolder + name, lines);
     for (const QString &file : QDir(embed).entryList(QDir::Files)) {
         if (file.toLower().endsWith(QLatin1String(".png")))
-            CopyReplacing(embed + file, cssFolder + file);
+            copyReplacing(embed + file, cssFolder + file);
     }
 }

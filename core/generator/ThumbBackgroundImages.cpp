@@ -1,4 +1,4 @@
-#include "generator/ComZelCSS1.h"
+#include "generator/GallerySettings.h"
 
 #include "base/Rounding.h"
 #include "imaging/ColorOps.h"
@@ -7,17 +7,17 @@
 
 namespace {
 
-// Row y gets the colour a y / (h - 1) of the way from top to bottom, channel by channel.
-QImage VerticalGradient(int w, int h, TColor top, TColor bottom)
+// row y gets the colour a y / (h - 1) of the way from top to bottom, channel by channel.
+QImage verticalGradient(int w, int h, Color top, Color bottom)
 {
-    QImage picture = CreateBitmap(w, h, 24);
-    const TRgb a = SplitColor(top);
-    const TRgb b = SplitColor(bottom);
+    QImage picture = createBitmap(w, h, 24);
+    const Rgb a = splitColor(top);
+    const Rgb b = splitColor(bottom);
     const int span = std::max(h - 1, 1);
     for (int y = 0; y < h; ++y) {
-        auto mix = [&](int from, int to) { return from + RoundHalfEven(double(to - from) * y / span); };
-        auto *row = reinterpret_cast<TTriple *>(picture.scanLine(y));
-        const TTriple pixel{quint8(mix(a.B, b.B)), quint8(mix(a.G, b.G)), quint8(mix(a.R, b.R))};
+        auto mix = [&](int from, int to) { return from + roundHalfEven(double(to - from) * y / span); };
+        auto *row = reinterpret_cast<BgrPixel *>(picture.scanLine(y));
+        const BgrPixel pixel{quint8(mix(a.b, b.b)), quint8(mix(a.g, b.g)), quint8(mix(a.r, b.r))};
         std::fill(row, row + w, pixel);
     }
     return picture;
@@ -25,37 +25,37 @@ QImage VerticalGradient(int w, int h, TColor top, TColor bottom)
 
 struct ThumbFrameImage {
     const char *name;
-    TColor shadow;
+    Color shadow;
     double sigma;
     QPoint offset;
 };
 
-const ThumbFrameImage ThumbFrameImages[] = {
-    {"ie8thumb_li_bg.png", MakeColor(128, 128, 128), 1.5, {1, 1}},
-    {"ie8thumb_li_hover.png", MakeColor(0, 255, 255), 3, {0, 0}},
-    {"ie8thumb_li_active.png", MakeColor(255, 0, 0), 3, {0, 0}},
+const ThumbFrameImage thumbFrameImages[] = {
+    {"ie8thumb_li_bg.png", makeColor(128, 128, 128), 1.5, {1, 1}},
+    {"ie8thumb_li_hover.png", makeColor(0, 255, 255), 3, {0, 0}},
+    {"ie8thumb_li_active.png", makeColor(255, 0, 0), 3, {0, 0}},
 };
 
 } // namespace
 
-void TComZelCSS1::MakeGradientPng(const QString &fileName, int w, int h) const
+void GallerySettings::writeGradientPng(const QString &fileName, int w, int h) const
 {
-    SaveBitmapAsPng(fileName, VerticalGradient(w, h, StartColor, EndColor), clWhite, false);
+    saveBitmapAsPng(fileName, verticalGradient(w, h, startColor, endColor), kWhite, false);
 }
 
 // Thumbnail strip background and framed-cell pictures for browsers without CSS gradients and shadows.
-void TComZelCSS1::MakeIE8ThumbImages(const QString &cssFolder, int thumbAreaHeight) const
+void GallerySettings::writeThumbBackgroundImages(const QString &cssFolder, int thumbAreaHeight) const
 {
     const int h = thumbAreaHeight + 16;
-    MakeGradientPng(cssFolder + QStringLiteral("thumbbg_ie.png"), 8, h);
+    writeGradientPng(cssFolder + QStringLiteral("thumbbg_ie.png"), 8, h);
     const int margin = 5;
-    const int cellWidth = ThumbWidth + 2 * ThumbBorderWidth;
-    const int cellHeight = ThumbHeight + 2 * ThumbBorderWidth;
-    const TColor frame = HexToColor(ThumbBorderColorHex);
-    const QImage background = VerticalGradient(2 * margin + cellWidth + 20, h, StartColor, EndColor);
-    for (const ThumbFrameImage &image : ThumbFrameImages) {
-        const QImage cell = DropShadowBitmap(cellWidth, cellHeight, frame, clBlack, image.sigma, margin, QPoint(10, 10),
+    const int cellWidth = thumbWidth + 2 * thumbBorderWidth;
+    const int cellHeight = thumbHeight + 2 * thumbBorderWidth;
+    const Color frame = hexToColor(thumbBorderColorHex);
+    const QImage background = verticalGradient(2 * margin + cellWidth + 20, h, startColor, endColor);
+    for (const ThumbFrameImage &image : thumbFrameImages) {
+        const QImage cell = dropShadowBitmap(cellWidth, cellHeight, frame, kBlack, image.sigma, margin, QPoint(10, 10),
                                              background, image.shadow, image.offset);
-        SaveBitmapAsPng(cssFolder + QLatin1String(image.name), cell, clWhite, false);
+        saveBitmapAsPng(cssFolder + QLatin1String(image.name), cell, kWhite, false);
     }
 }

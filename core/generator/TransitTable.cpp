@@ -2,7 +2,7 @@
 
 namespace {
 
-const TransitEffect TransitTable[] = {
+const TransitEffect transitTable[] = {
     {"random", "ランダム"},
     {"slideall", "横スクロール"},
     {"fade", "フェード"},
@@ -22,22 +22,22 @@ const TransitEffect TransitTable[] = {
 };
 
 template <typename Field>
-QStringList Column(Field field)
+QStringList column(Field field)
 {
     QStringList column;
-    for (const TransitEffect &effect : TransitTable)
+    for (const TransitEffect &effect : transitTable)
         column.append(QString::fromUtf8(effect.*field));
     return column;
 }
 
 } // namespace
 
-QStringList TransitIdentifiers()
+QStringList transitIdentifiers()
 {
-    return Column(&TransitEffect::identifier);
+    return column(&TransitEffect::identifier);
 }
 
-QStringList TransitDisplayNames()
+QStringList transitDisplayNames()
 {
-    return Column(&TransitEffect::displayName);
+    return column(&TransitEffect::displayName);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The transition effects a gallery can use: the identifier the slider plug-in knows and the name
-// shown to the user, in the order that a gallery's TransitIndex counts.
+// shown to the text, in the order that a gallery's transitIndex counts.
 
 #include <QStringList>
 
@@ -9,5 +9,5 @@ struct TransitEffect {
     const char *displayName;
 };
 
-QStringList TransitIdentifiers();
-QStringList TransitDisplayNames();
+QStringList transitIdentifiers();
+QStringList transitDisplayNames();

@@ -6,19 +6,19 @@
 
 namespace {
 
-int ClampByte(qint64 v)
+int clampByte(qint64 v)
 {
     return static_cast<int>(std::clamp<qint64>(v, 0, 255));
 }
 
 template <typename F>
-TColor MapChannels(TColor c, F f)
+Color mapChannels(Color c, F f)
 {
-    const TRgb rgb = SplitColor(c);
-    return MakeColor(f(rgb.R), f(rgb.G), f(rgb.B));
+    const Rgb rgb = splitColor(c);
+    return makeColor(f(rgb.r), f(rgb.g), f(rgb.b));
 }
 
-int HexDigit(QChar ch)
+int hexDigit(QChar ch)
 {
     const char16_t u = ch.unicode();
     if (u >= u'0' && u <= u'9')
@@ -31,11 +31,11 @@ int HexDigit(QChar ch)
 }
 
 // The value of the leading hexadecimal digits of text; 0 when it starts with none.
-int LeadingHexValue(const QString &text)
+int leadingHexValue(const QString &text)
 {
     int value = 0;
     for (const QChar ch : text) {
-        const int digit = HexDigit(ch);
+        const int digit = hexDigit(ch);
         if (digit < 0)
             break;
         value = value * 16 + digit;
@@ -45,78 +45,78 @@ int LeadingHexValue(const QString &text)
 
 } // namespace
 
-TRgb SplitColor(TColor c)
+Rgb splitColor(Color c)
 {
     return {c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF};
 }
 
-TColor MakeColor(int r, int g, int b)
+Color makeColor(int r, int g, int b)
 {
     return r + g * 256 + b * 65536;
 }
 
-TColor InvertColor(TColor c)
+Color invertColor(Color c)
 {
-    return MapChannels(c, [](int ch) { return 255 - ch; });
+    return mapChannels(c, [](int ch) { return 255 - ch; });
 }
 
-TColor SwapRedBlue(TColor c)
+Color swapRedBlue(Color c)
 {
-    const TRgb rgb = SplitColor(c);
-    return MakeColor(rgb.B, rgb.G, rgb.R);
+    const Rgb rgb = splitColor(c);
+    return makeColor(rgb.b, rgb.g, rgb.r);
 }
 
-TColor MixWithWhite(TColor c, int k)
+Color mixWithWhite(Color c, int k)
 {
-    return MapChannels(c, [k](int ch) { return std::min(255, (ch * (256 - k) + 255 * k + 255) / 256); });
+    return mapChannels(c, [k](int ch) { return std::min(255, (ch * (256 - k) + 255 * k + 255) / 256); });
 }
 
-TColor ShadeColor(TColor c, int k)
+Color shadeColor(Color c, int k)
 {
     if (k == 0)
         return c;
     k = std::clamp(k, -255, 255);
     if (k > 0)
-        return MapChannels(c, [k](int ch) { return ClampByte(RoundDiv((255 - k) * ch + 245 * k, 255)); });
-    return MapChannels(c, [k](int ch) { return ClampByte(RoundDiv((255 + k) * ch, 255)); });
+        return mapChannels(c, [k](int ch) { return clampByte(roundDiv((255 - k) * ch + 245 * k, 255)); });
+    return mapChannels(c, [k](int ch) { return clampByte(roundDiv((255 + k) * ch, 255)); });
 }
 
-TColor ScaleColor(TColor c, int p)
+Color scaleColor(Color c, int p)
 {
     if ((c & 0xFFFFFF) == 0) {
-        const int level = p >= 100 ? 0 : ClampByte(RoundDiv(qint64(100 - p) * 255, 100));
-        return MakeColor(level, level, level);
+        const int level = p >= 100 ? 0 : clampByte(roundDiv(qint64(100 - p) * 255, 100));
+        return makeColor(level, level, level);
     }
     if (p >= 100)
         return c;
-    return MapChannels(c, [p](int ch) { return ClampByte(RoundDiv(qint64(p) * ch, 100)); });
+    return mapChannels(c, [p](int ch) { return clampByte(roundDiv(qint64(p) * ch, 100)); });
 }
 
-QString ColorToHex(TColor c)
+QString colorToHex(Color c)
 {
-    const TRgb rgb = SplitColor(c);
-    return QString::asprintf("%02X%02X%02X", rgb.R, rgb.G, rgb.B);
+    const Rgb rgb = splitColor(c);
+    return QString::asprintf("%02X%02X%02X", rgb.r, rgb.g, rgb.b);
 }
 
-QString ColorAlphaToHex(TColor c, int alpha)
+QString colorAlphaToHex(Color c, int alpha)
 {
-    return ColorToHex(c) + QString::asprintf("%02X", static_cast<unsigned>(alpha));
+    return colorToHex(c) + QString::asprintf("%02X", static_cast<unsigned>(alpha));
 }
 
-TColor HexToColor(const QString &text)
+Color hexToColor(const QString &text)
 {
     if (text.size() < 6)
-        return clWhite;
-    return MakeColor(LeadingHexValue(text.mid(0, 2)), LeadingHexValue(text.mid(2, 2)),
-                     LeadingHexValue(text.mid(4, 2)));
+        return kWhite;
+    return makeColor(leadingHexValue(text.mid(0, 2)), leadingHexValue(text.mid(2, 2)),
+                     leadingHexValue(text.mid(4, 2)));
 }
 
-TColor HexToColorAlpha(const QString &text, int &alpha)
+Color hexToColorAlpha(const QString &text, int &alpha)
 {
     alpha = 100;
     if (text.size() <= 5)
-        return clBlack;
+        return kBlack;
     if (text.size() > 7)
-        alpha = LeadingHexValue(text.mid(6, 2));
-    return HexToColor(text);
+        alpha = leadingHexValue(text.mid(6, 2));
+    return hexToColor(text);
 }

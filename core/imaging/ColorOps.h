@@ -7,26 +7,26 @@
 
 #include <QString>
 
-struct TRgb {
-    int R;
-    int G;
-    int B;
+struct Rgb {
+    int r;
+    int g;
+    int b;
 };
 
-TRgb SplitColor(TColor c);
-TColor MakeColor(int r, int g, int b);
-TColor InvertColor(TColor c);
-TColor SwapRedBlue(TColor c);
+Rgb splitColor(Color c);
+Color makeColor(int r, int g, int b);
+Color invertColor(Color c);
+Color swapRedBlue(Color c);
 // Each channel ceil((channel * (256 - k) + 255 * k) / 256), at most 255; k is 1..255.
-TColor MixWithWhite(TColor c, int k);
+Color mixWithWhite(Color c, int k);
 // k > 0 lightens toward 245, k < 0 darkens toward black, k = 0 returns c unchanged.
-TColor ShadeColor(TColor c, int k);
+Color shadeColor(Color c, int k);
 // p percent of the colour; black instead gives the grey of level (1 - p/100) * 255.
-TColor ScaleColor(TColor c, int p);
+Color scaleColor(Color c, int p);
 
-QString ColorToHex(TColor c);
-QString ColorAlphaToHex(TColor c, int alpha);
+QString colorToHex(Color c);
+QString colorAlphaToHex(Color c, int alpha);
 // Texts shorter than 6 characters give white.
-TColor HexToColor(const QString &text);
+Color hexToColor(const QString &text);
 // Texts of 5 characters or fewer give black; alpha is 100 unless the text has 8 or more characters.
-TColor HexToColorAlpha(const QString &text, int &alpha);
+Color hexToColorAlpha(const QString &text, int &alpha);

@@ -12,37 +12,37 @@ namespace {
 
 constexpr int kProgressStep = 30;
 
-void FillRect24(QImage &bitmap, const TRect &rect, TColor colour)
+void fillRect24(QImage &bitmap, const Rect &rect, Color colour)
 {
-    TRect r;
-    if (!IntersectRects(rect, {0, 0, bitmap.width(), bitmap.height()}, r))
+    Rect r;
+    if (!intersectRects(rect, {0, 0, bitmap.width(), bitmap.height()}, r))
         return;
-    const TRgb c = SplitColor(colour);
-    for (int y = r.Top; y < r.Bottom; ++y) {
-        uchar *px = bitmap.scanLine(y) + qsizetype(r.Left) * 3;
-        for (int x = r.Left; x < r.Right; ++x, px += 3) {
-            px[0] = static_cast<uchar>(c.B);
-            px[1] = static_cast<uchar>(c.G);
-            px[2] = static_cast<uchar>(c.R);
+    const Rgb c = splitColor(colour);
+    for (int y = r.top; y < r.bottom; ++y) {
+        uchar *px = bitmap.scanLine(y) + qsizetype(r.left) * 3;
+        for (int x = r.left; x < r.right; ++x, px += 3) {
+            px[0] = static_cast<uchar>(c.b);
+            px[1] = static_cast<uchar>(c.g);
+            px[2] = static_cast<uchar>(c.r);
         }
     }
 }
 
 // Copies the part of source that lies under target placed at (left, top) in source's coordinates.
-void CopyArea(const QImage &source, int left, int top, QImage &target)
+void copyArea(const QImage &source, int left, int top, QImage &target)
 {
-    TRect r;
-    if (!IntersectRects(RectFromPosSize(left, top, target.width(), target.height()),
+    Rect r;
+    if (!intersectRects(rectFromPosSize(left, top, target.width(), target.height()),
                         {0, 0, source.width(), source.height()}, r))
         return;
-    for (int y = r.Top; y < r.Bottom; ++y)
-        std::memcpy(target.scanLine(y - top) + qsizetype(r.Left - left) * 3,
-                    source.constScanLine(y) + qsizetype(r.Left) * 3, static_cast<size_t>(RectWidth(r)) * 3);
+    for (int y = r.top; y < r.bottom; ++y)
+        std::memcpy(target.scanLine(y - top) + qsizetype(r.left - left) * 3,
+                    source.constScanLine(y) + qsizetype(r.left) * 3, static_cast<size_t>(rectWidth(r)) * 3);
 }
 
 // One blur pass: out(x, y) = sum k[|d|] in(x + d, y) / sum of the weights used, with the kernel
 // cut at the picture's edges; vertical runs it along columns instead of rows.
-void BlurRows(const QImage &in, QImage &out, const std::vector<int> &k, bool vertical, const BlurProgress &progress)
+void blurRows(const QImage &in, QImage &out, const std::vector<int> &k, bool vertical, const BlurProgress &progress)
 {
     const int w = in.width();
     const int h = in.height();
@@ -91,10 +91,10 @@ void BlurRows(const QImage &in, QImage &out, const std::vector<int> &k, bool ver
 }
 
 // Where the shadow's blue byte s is below 255, B moves toward the shadow colour by (255 - s) / 256.
-void BlendShadow(const QImage &shadow, QImage &b, QPoint offset, TColor shadowColour)
+void blendShadow(const QImage &shadow, QImage &b, QPoint offset, Color shadowColour)
 {
-    const TRgb c = SplitColor(shadowColour);
-    const int colour[3] = {c.B, c.G, c.R};
+    const Rgb c = splitColor(shadowColour);
+    const int colour[3] = {c.b, c.g, c.r};
     for (int y = 0; y < shadow.height(); ++y) {
         const int ty = y + offset.y();
         if (ty < 0 || ty >= b.height())
@@ -114,69 +114,69 @@ void BlendShadow(const QImage &shadow, QImage &b, QPoint offset, TColor shadowCo
 
 } // namespace
 
-std::vector<int> GaussianKernel(double sigma)
+std::vector<int> gaussianKernel(double sigma)
 {
     if (!(sigma > 0))
         return {64};
-    const int radius = RoundHalfEven(3 * sigma);
+    const int radius = roundHalfEven(3 * sigma);
     std::vector<int> k(static_cast<size_t>(radius) + 1);
     for (int i = 0; i <= radius; ++i)
-        k[static_cast<size_t>(i)] = RoundHalfEven(std::exp(-double(i) * i / (2 * sigma * sigma)) * 64);
+        k[static_cast<size_t>(i)] = roundHalfEven(std::exp(-double(i) * i / (2 * sigma * sigma)) * 64);
     return k;
 }
 
-void GaussianBlur(QImage &bitmap, double sigma, const BlurProgress &progress)
+void gaussianBlur(QImage &bitmap, double sigma, const BlurProgress &progress)
 {
     if (bitmap.isNull() || bitmap.format() != QImage::Format_BGR888)
         return;
-    QImage temp = CreateBitmap(bitmap.width(), bitmap.height(), 24);
+    QImage temp = createBitmap(bitmap.width(), bitmap.height(), 24);
     if (temp.isNull())
         return;
     if (progress)
         progress(0, bitmap.height());
-    const std::vector<int> k = GaussianKernel(sigma);
-    BlurRows(bitmap, temp, k, false, progress);
-    BlurRows(temp, bitmap, k, true, progress);
+    const std::vector<int> k = gaussianKernel(sigma);
+    blurRows(bitmap, temp, k, false, progress);
+    blurRows(temp, bitmap, k, true, progress);
 }
 
-QImage ShadowBitmap(int w, int h, int margin, TColor colour, double sigma)
+QImage shadowBitmap(int w, int h, int margin, Color colour, double sigma)
 {
-    const int m = std::max(margin, RoundHalfEven(sigma));
+    const int m = std::max(margin, roundHalfEven(sigma));
     const int g = 3 * m;
-    QImage big = CreateBitmap(w + 2 * g, h + 2 * g, 24);
-    QImage out = CreateBitmap(w + 2 * margin, h + 2 * margin, 24);
+    QImage big = createBitmap(w + 2 * g, h + 2 * g, 24);
+    QImage out = createBitmap(w + 2 * margin, h + 2 * margin, 24);
     if (big.isNull() || out.isNull())
         return {};
-    FillRect24(big, RectFromPosSize(g, g, w, h), colour);
-    GaussianBlur(big, sigma);
-    CopyArea(big, (big.width() - out.width()) / 2, (big.height() - out.height()) / 2, out);
+    fillRect24(big, rectFromPosSize(g, g, w, h), colour);
+    gaussianBlur(big, sigma);
+    copyArea(big, (big.width() - out.width()) / 2, (big.height() - out.height()) / 2, out);
     return out;
 }
 
-QImage DropShadowBitmap(int w, int h, TColor shapeColour, TColor bgShadow, double sigma, int margin,
-                        QPoint position, const QImage &canvas, TColor shadowColour, QPoint offset)
+QImage dropShadowBitmap(int w, int h, Color shapeColour, Color bgShadow, double sigma, int margin,
+                        QPoint position, const QImage &canvas, Color shadowColour, QPoint offset)
 {
-    const QImage shadow = ShadowBitmap(w, h, margin, bgShadow, sigma);
+    const QImage shadow = shadowBitmap(w, h, margin, bgShadow, sigma);
     if (shadow.isNull())
         return {};
-    QImage b = CreateBitmap(shadow.width(), shadow.height(), 24);
-    const QImage ground = CopyBitmap24(canvas);
+    QImage b = createBitmap(shadow.width(), shadow.height(), 24);
+    const QImage ground = copyBitmap24(canvas);
     if (b.isNull())
         return {};
     if (!ground.isNull())
-        CopyArea(ground, position.x() - margin, position.y() - margin, b);
-    BlendShadow(shadow, b, offset, shadowColour);
-    FillRect24(b, RectFromPosSize(margin, margin, w, h), shapeColour);
+        copyArea(ground, position.x() - margin, position.y() - margin, b);
+    blendShadow(shadow, b, offset, shadowColour);
+    fillRect24(b, rectFromPosSize(margin, margin, w, h), shapeColour);
     return b;
 }
 
-void BlendWithColor(QImage &bitmap, int alpha, TColor colour)
+void blendWithColor(QImage &bitmap, int alpha, Color colour)
 {
     if (bitmap.format() != QImage::Format_BGR888)
         return;
     const int a = alpha & 0xFF;
-    const TRgb c = SplitColor(colour);
-    const int add[3] = {c.B * a, c.G * a, c.R * a};
+    const Rgb c = splitColor(colour);
+    const int add[3] = {c.b * a, c.g * a, c.r * a};
     for (int y = 0; y < bitmap.height(); ++y) {
         uchar *px = bitmap.scanLine(y);
         for (int i = 0; i < bitmap.width() * 3; ++i)
@@ -184,9 +184,9 @@ void BlendWithColor(QImage &bitmap, int alpha, TColor colour)
     }
 }
 
-QImage LightenBitmap(const QImage &bitmap, int k)
+QImage lightenBitmap(const QImage &bitmap, int k)
 {
-    QImage out = CopyBitmap24(bitmap);
+    QImage out = copyBitmap24(bitmap);
     for (int y = 0; y < out.height(); ++y) {
         uchar *px = out.scanLine(y);
         for (int i = 0; i < out.width() * 3; ++i)
@@ -195,9 +195,9 @@ QImage LightenBitmap(const QImage &bitmap, int k)
     return out;
 }
 
-void DrawAlphaSwatch(QPainter &canvas, const QRect &rect, TColor colour, int percent)
+void drawAlphaSwatch(QPainter &canvas, const QRect &rect, Color colour, int percent)
 {
-    QImage swatch = CreateBitmap(rect.width(), rect.height(), 24);
+    QImage swatch = createBitmap(rect.width(), rect.height(), 24);
     if (swatch.isNull())
         return;
     {
@@ -206,6 +206,6 @@ void DrawAlphaSwatch(QPainter &canvas, const QRect &rect, TColor colour, int per
         p.setPen(Qt::black);
         p.drawRect(swatch.rect().adjusted(0, 0, -1, -1));
     }
-    BlendWithColor(swatch, static_cast<int>(RoundDiv(qint64(percent) * 255, 100)), colour);
+    blendWithColor(swatch, static_cast<int>(roundDiv(qint64(percent) * 255, 100)), colour);
     canvas.drawImage(rect.topLeft(), swatch);
 }

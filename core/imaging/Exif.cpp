@@ -41,67 +41,67 @@ enum Tag : quint16 {
     tagPixelYDimension = 40963,
 };
 
-const int TypeSizes[13] = {0, 1, 1, 2, 4, 8, 1, 1, 2, 4, 8, 4, 8};
+const int typeSizes[13] = {0, 1, 1, 2, 4, 8, 1, 1, 2, 4, 8, 4, 8};
 
-bool InLoaded(const ExifInfo &info, qint64 pos, qint64 n)
+bool inLoaded(const ExifInfo &info, qint64 pos, qint64 n)
 {
     return pos >= 0 && n >= 0 && pos + n <= info.loaded;
 }
 
 // n bytes (2 or 4) at pos in the block's byte order; 0 when any of them lies outside the loaded bytes.
-quint32 ReadExifInt(const ExifInfo &info, qint64 pos, int n)
+quint32 readExifInt(const ExifInfo &info, qint64 pos, int n)
 {
-    if (!InLoaded(info, pos, n))
+    if (!inLoaded(info, pos, n))
         return 0;
-    const quint8 *p = info.bp.data() + pos;
+    const quint8 *p = info.buffer.data() + pos;
     quint32 v = 0;
     for (int i = 0; i < n; ++i)
-        v = (v << 8) | (info.macflag ? p[i] : p[n - 1 - i]);
+        v = (v << 8) | (info.motorolaOrder ? p[i] : p[n - 1 - i]);
     return v;
 }
 
 // The part of [pos, pos + len) that lies inside the loaded bytes.
-QByteArray ReadExifBytes(const ExifInfo &info, qint64 pos, qint64 len)
+QByteArray readExifBytes(const ExifInfo &info, qint64 pos, qint64 len)
 {
     if (len <= 0 || pos < 0 || pos >= info.loaded)
         return {};
     len = std::min<qint64>(len, info.loaded - pos);
-    return QByteArray(reinterpret_cast<const char *>(info.bp.data() + pos), static_cast<qsizetype>(len));
+    return QByteArray(reinterpret_cast<const char *>(info.buffer.data() + pos), static_cast<qsizetype>(len));
 }
 
-TIFF_Tag ReadTiffTag(const ExifInfo &info, qint64 p)
+TiffTag readTiffTag(const ExifInfo &info, qint64 p)
 {
-    TIFF_Tag t;
-    t.tagno = static_cast<quint16>(ReadExifInt(info, p, 2));
-    t.format = static_cast<quint16>(ReadExifInt(info, p + 2, 2));
-    const quint32 count = ReadExifInt(info, p + 4, 4);
+    TiffTag t;
+    t.tagNumber = static_cast<quint16>(readExifInt(info, p, 2));
+    t.format = static_cast<quint16>(readExifInt(info, p + 2, 2));
+    const quint32 count = readExifInt(info, p + 4, 4);
     t.num = static_cast<qint32>(count);
-    t.value = static_cast<qint32>(ReadExifInt(info, p + 8, 4));
+    t.value = static_cast<qint32>(readExifInt(info, p + 8, 4));
     if (t.format == 0 || t.format > 12) {
-        t.tagno = 0;
+        t.tagNumber = 0;
         return t;
     }
-    t.dtlen = static_cast<qint32>(std::min<qint64>(qint64(count) * TypeSizes[t.format], INT_MAX));
-    if (t.dtlen > 4)
+    t.dataLength = static_cast<qint32>(std::min<qint64>(qint64(count) * typeSizes[t.format], INT_MAX));
+    if (t.dataLength > 4)
         t.ofs = t.value;
     switch (t.format) {
     case 2:
-        if (t.dtlen <= 4)
-            t.moji = ReadExifBytes(info, p + 8, t.dtlen);
-        else if (t.dtlen < 32768)
-            t.moji = ReadExifBytes(info, t.ofs, t.dtlen);
+        if (t.dataLength <= 4)
+            t.text = readExifBytes(info, p + 8, t.dataLength);
+        else if (t.dataLength < 32768)
+            t.text = readExifBytes(info, t.ofs, t.dataLength);
         break;
     case 3:
     case 8:
-        t.value = static_cast<qint32>(ReadExifInt(info, p + 8, 2));
+        t.value = static_cast<qint32>(readExifInt(info, p + 8, 2));
         break;
     case 5:
     case 10:
-        t.bunshi = static_cast<qint32>(ReadExifInt(info, t.ofs, 4));
-        t.bunbo = static_cast<qint32>(ReadExifInt(info, qint64(t.ofs) + 4, 4));
+        t.numerator = static_cast<qint32>(readExifInt(info, t.ofs, 4));
+        t.denominator = static_cast<qint32>(readExifInt(info, qint64(t.ofs) + 4, 4));
         break;
     case 7:
-        t.moji = ReadExifBytes(info, t.ofs, t.dtlen);
+        t.text = readExifBytes(info, t.ofs, t.dataLength);
         break;
     default:
         break;
@@ -112,20 +112,20 @@ TIFF_Tag ReadTiffTag(const ExifInfo &info, qint64 p)
 // Calls visit(tag, entryOffset) for every usable entry of the directory at d; returns the offset
 // of the next directory, which sits behind the entries.
 template <typename Visit>
-qint64 WalkDirectory(const ExifInfo &info, qint64 d, Visit visit)
+qint64 walkDirectory(const ExifInfo &info, qint64 d, Visit visit)
 {
-    const int n = static_cast<int>(ReadExifInt(info, d, 2));
+    const int n = static_cast<int>(readExifInt(info, d, 2));
     for (int k = 0; k < n; ++k) {
         const qint64 p = d + 2 + 12 * qint64(k);
-        const TIFF_Tag t = ReadTiffTag(info, p);
-        if (t.tagno != 0)
+        const TiffTag t = readTiffTag(info, p);
+        if (t.tagNumber != 0)
             visit(t, p);
     }
-    return ReadExifInt(info, d + 2 + 12 * qint64(n), 4);
+    return readExifInt(info, d + 2 + 12 * qint64(n), 4);
 }
 
 // Up to width decimal digits from pos, stopping at the first non-digit; 0 without digits.
-int ReadDigits(const QByteArray &text, int pos, int width)
+int readDigits(const QByteArray &text, int pos, int width)
 {
     int v = 0;
     for (int i = pos; i < pos + width && i < text.size(); ++i) {
@@ -137,16 +137,16 @@ int ReadDigits(const QByteArray &text, int pos, int width)
     return v;
 }
 
-QByteArray UpToNul(const QByteArray &text)
+QByteArray upToNul(const QByteArray &text)
 {
     const qsizetype nul = text.indexOf('\0');
     return nul < 0 ? text : text.left(nul);
 }
 
 // The integer at the start of text (leading blanks and a sign allowed), read up to its first NUL.
-int LeadingInteger(const QByteArray &text)
+int leadingInteger(const QByteArray &text)
 {
-    const QByteArray s = UpToNul(text);
+    const QByteArray s = upToNul(text);
     qsizetype i = 0;
     while (i < s.size() && s.at(i) == ' ')
         ++i;
@@ -159,28 +159,28 @@ int LeadingInteger(const QByteArray &text)
     return static_cast<int>(negative ? -v : v);
 }
 
-qint32 ClampToInt32(qint64 v)
+qint32 clampToInt32(qint64 v)
 {
     return static_cast<qint32>(std::clamp<qint64>(v, INT_MIN, INT_MAX));
 }
 
-QByteArray UserCommentText(const TIFF_Tag &t, quint8 comCode)
+QByteArray userCommentText(const TiffTag &t, quint8 comCode)
 {
     QByteArray out;
-    const qint64 end = std::min<qint64>(t.dtlen, t.moji.size());
-    if (end <= 8 || t.moji.at(8) == 0)
+    const qint64 end = std::min<qint64>(t.dataLength, t.text.size());
+    if (end <= 8 || t.text.at(8) == 0)
         return out;
     if (comCode != 0 && comCode != 'A' && comCode != 'J' && comCode != 'U')
         return out;
     for (qint64 i = 8; i < end; ++i) {
-        const char c = t.moji.at(static_cast<qsizetype>(i));
+        const char c = t.text.at(static_cast<qsizetype>(i));
         if (c == 0)
             break;
         if (c == '\n')
             continue;
         if (c == '\r') {
             out.append('\x17');
-            if (i + 1 < end && t.moji.at(static_cast<qsizetype>(i + 1)) == '\n')
+            if (i + 1 < end && t.text.at(static_cast<qsizetype>(i + 1)) == '\n')
                 ++i;
             continue;
         }
@@ -189,26 +189,26 @@ QByteArray UserCommentText(const TIFF_Tag &t, quint8 comCode)
     return out;
 }
 
-void ReadIfd0(ExifInfo &info, const TIFF_Tag &t, qint64 p, qint64 &exifIfd)
+void readIfd0(ExifInfo &info, const TiffTag &t, qint64 p, qint64 &exifIfd)
 {
-    ExifRec &rec = info.Info;
-    switch (t.tagno) {
+    ExifRec &rec = info.record;
+    switch (t.tagNumber) {
     case tagMake:
-        rec.Maker = TrimExifText(t.moji);
-        rec.photodt.Valid.set(sdtMaker);
+        rec.maker = trimExifText(t.text);
+        rec.photo.valid.set(ExifGroup::Maker);
         break;
     case tagModel:
-        rec.Model = TrimExifText(t.moji);
-        rec.photodt.Valid.set(sdtModel);
+        rec.model = trimExifText(t.text);
+        rec.photo.valid.set(ExifGroup::Model);
         break;
     case tagOrientation:
-        rec.Orientation = static_cast<quint8>(t.value);
-        info.ofs_orient = ClampToInt32(p + 8);
+        rec.orientation = static_cast<quint8>(t.value);
+        info.orientationOffset = clampToInt32(p + 8);
         break;
     case tagDateTime:
-        info.ofs_updated = t.value;
-        info.Updated = ParseExifDate(t.moji);
-        rec.photodt.Valid.set(sdtUpdated);
+        info.updatedOffset = t.value;
+        info.updated = parseExifDate(t.text);
+        rec.photo.valid.set(ExifGroup::Updated);
         break;
     case tagExifIfd:
         exifIfd = t.value;
@@ -218,170 +218,170 @@ void ReadIfd0(ExifInfo &info, const TIFF_Tag &t, qint64 p, qint64 &exifIfd)
     }
 }
 
-void ReadExifIfd(ExifInfo &info, const TIFF_Tag &t)
+void readExifIfd(ExifInfo &info, const TiffTag &t)
 {
-    ExifRec &rec = info.Info;
-    ExifData &d = rec.photodt;
-    switch (t.tagno) {
+    ExifRec &rec = info.record;
+    ExifData &d = rec.photo;
+    switch (t.tagNumber) {
     case tagExposureTime:
-        d.ExpBunshi = t.bunshi;
-        d.ExpBunbo = t.bunbo;
-        d.Valid.set(sdtExpose);
+        d.exposureTimeNum = t.numerator;
+        d.exposureTimeDen = t.denominator;
+        d.valid.set(ExifGroup::Exposure);
         break;
     case tagFNumber:
-        d.FBunshi = static_cast<quint16>(t.bunshi);
-        d.FBunbo = static_cast<quint16>(t.bunbo);
-        d.Valid.set(sdtFNumber);
+        d.fNumberNum = static_cast<quint16>(t.numerator);
+        d.fNumberDen = static_cast<quint16>(t.denominator);
+        d.valid.set(ExifGroup::FNumber);
         break;
     case tagExposureProgram:
-        d.ExpPrgm = static_cast<quint8>(t.value & 15);
-        d.Valid.set(sdtExpPrgm);
+        d.exposureProgram = static_cast<quint8>(t.value & 15);
+        d.valid.set(ExifGroup::ExposureProgram);
         break;
     case tagIsoSpeed:
-        d.ISO = static_cast<quint16>(t.value);
-        d.Valid.set(sdtISO);
+        d.iso = static_cast<quint16>(t.value);
+        d.valid.set(ExifGroup::Iso);
         break;
     case tagDateTimeOriginal:
-        info.ofs_date = t.value;
-        info.Date = ParseExifDate(t.moji);
-        d.Valid.set(sdtDate);
+        info.dateOffset = t.value;
+        info.date = parseExifDate(t.text);
+        d.valid.set(ExifGroup::Date);
         break;
     case tagDateTimeDigitized:
-        info.ofs_digitized = t.value;
+        info.digitizedOffset = t.value;
         break;
     case tagExposureBias:
-        d.BIASBunshi = static_cast<qint16>(t.bunshi);
-        d.BIASBunbo = static_cast<qint16>(t.bunbo);
-        d.Valid.set(sdtExpBIAS);
+        d.exposureBiasNum = static_cast<qint16>(t.numerator);
+        d.exposureBiasDen = static_cast<qint16>(t.denominator);
+        d.valid.set(ExifGroup::ExposureBias);
         break;
     case tagMeteringMode:
-        d.Metering = static_cast<quint8>(t.value);
-        d.Valid.set(sdtMetering);
+        d.metering = static_cast<quint8>(t.value);
+        d.valid.set(ExifGroup::Metering);
         break;
     case tagFlash:
-        d.FLASH = static_cast<quint8>(t.value);
-        d.Valid.set(sdtFlash);
+        d.flash = static_cast<quint8>(t.value);
+        d.valid.set(ExifGroup::Flash);
         break;
     case tagFocalLength:
-        d.FocalBunshi = static_cast<quint16>(t.bunshi);
-        d.FocalBunbo = static_cast<quint16>(t.bunbo);
-        d.Valid.set(sdtFocal);
+        d.focalLengthNum = static_cast<quint16>(t.numerator);
+        d.focalLengthDen = static_cast<quint16>(t.denominator);
+        d.valid.set(ExifGroup::FocalLength);
         break;
     case tagMakerNote:
-        info.makerofs = static_cast<quint16>(t.ofs);
-        info.makerlen = static_cast<quint16>(t.dtlen);
-        d.MakerNote.clear();
+        info.makerNoteOffset = static_cast<quint16>(t.ofs);
+        info.makerNoteLength = static_cast<quint16>(t.dataLength);
+        d.makerNote.clear();
         break;
     case tagUserComment:
-        d.Comment.clear();
-        if (t.dtlen > 8) {
-            d.ComCode = t.moji.isEmpty() ? 0 : static_cast<quint8>(t.moji.at(0));
-            d.Comment = UserCommentText(t, d.ComCode);
+        d.comment.clear();
+        if (t.dataLength > 8) {
+            d.commentCode = t.text.isEmpty() ? 0 : static_cast<quint8>(t.text.at(0));
+            d.comment = userCommentText(t, d.commentCode);
         }
         break;
     case tagPixelXDimension:
-        rec.Width = static_cast<quint16>(t.value);
+        rec.width = static_cast<quint16>(t.value);
         break;
     case tagPixelYDimension:
-        rec.Height = static_cast<quint16>(t.value);
+        rec.height = static_cast<quint16>(t.value);
         break;
     default:
-        if (t.tagno >= tagSubSecTime && t.tagno <= tagSubSecTimeDigitized && rec.SubSeqTime == 0)
-            rec.SubSeqTime = static_cast<quint16>(std::clamp(LeadingInteger(t.moji), 0, 999));
+        if (t.tagNumber >= tagSubSecTime && t.tagNumber <= tagSubSecTimeDigitized && rec.subSecTime == 0)
+            rec.subSecTime = static_cast<quint16>(std::clamp(leadingInteger(t.text), 0, 999));
         break;
     }
 }
 
-void ReadIfd1(ExifInfo &info, const TIFF_Tag &t)
+void readIfd1(ExifInfo &info, const TiffTag &t)
 {
-    switch (t.tagno) {
+    switch (t.tagNumber) {
     case tagCompression:
         if (t.value == 6 || t.value == 0x60000)
-            info.ThumbJPEG = 6;
+            info.thumbnailIsJpeg = 6;
         else if (t.value == 1 || t.value == 0x10000)
-            info.ThumbJPEG = 1;
+            info.thumbnailIsJpeg = 1;
         else
-            info.ThumbJPEG = static_cast<quint8>(t.value);
+            info.thumbnailIsJpeg = static_cast<quint8>(t.value);
         break;
     case tagJpegOffset:
-        info.thumbofs = static_cast<quint16>(t.value);
+        info.thumbnailOffset = static_cast<quint16>(t.value);
         break;
     case tagJpegLength:
-        info.Info.thumbsize = static_cast<quint16>(t.value);
+        info.record.thumbnailSize = static_cast<quint16>(t.value);
         break;
     default:
         break;
     }
 }
 
-// The ISO code of a Canon camera-settings block (maker-note tag 1), for cameras without ISOSpeedRatings.
-void ReadCanonIso(ExifInfo &info)
+// The iso code of a Canon camera-settings block (maker-note tag 1), for cameras without ISOSpeedRatings.
+void readCanonIso(ExifInfo &info)
 {
-    ExifData &d = info.Info.photodt;
-    if (d.Valid.test(sdtISO) || info.makerlen == 0 || !info.Info.Maker.toLower().startsWith("canon"))
+    ExifData &d = info.record.photo;
+    if (d.valid.test(ExifGroup::Iso) || info.makerNoteLength == 0 || !info.record.maker.toLower().startsWith("canon"))
         return;
-    int n = static_cast<int>(ReadExifInt(info, info.makerofs, 2));
-    if ((n - 1) * 12 > info.blen)
-        n = info.blen / 12;
+    int n = static_cast<int>(readExifInt(info, info.makerNoteOffset, 2));
+    if ((n - 1) * 12 > info.bufferLength)
+        n = info.bufferLength / 12;
     n = std::min(n, kCanonMaxEntries);
     for (int k = 0; k < n; ++k) {
-        const qint64 e = info.makerofs + 2 + 12 * qint64(k);
-        if (e >= info.blen)
+        const qint64 e = info.makerNoteOffset + 2 + 12 * qint64(k);
+        if (e >= info.bufferLength)
             continue;
-        const TIFF_Tag t = ReadTiffTag(info, e);
-        if (t.tagno != 1)
+        const TiffTag t = readTiffTag(info, e);
+        if (t.tagNumber != 1)
             continue;
-        info.CanonNote.fill(0);
-        const int len = std::min(t.dtlen, kCanonNoteBytes);
+        info.canonNote.fill(0);
+        const int len = std::min(t.dataLength, kCanonNoteBytes);
         if (len > 0 && qint64(t.ofs) + len < kExifBufferSize) {
             for (int i = 0; i < len; ++i) {
-                const quint8 byte = InLoaded(info, qint64(t.ofs) + i, 1) ? info.bp[static_cast<size_t>(t.ofs + i)] : 0;
-                info.CanonNote[static_cast<size_t>(i / 2)] |= static_cast<quint16>(byte << (8 * (i % 2)));
+                const quint8 byte = inLoaded(info, qint64(t.ofs) + i, 1) ? info.buffer[static_cast<size_t>(t.ofs + i)] : 0;
+                info.canonNote[static_cast<size_t>(i / 2)] |= static_cast<quint16>(byte << (8 * (i % 2)));
             }
         }
-        const int iso = CanonIsoValue(info.CanonNote[16]);
+        const int iso = canonIsoValue(info.canonNote[16]);
         if (iso != 0) {
-            d.ISO = static_cast<quint16>(iso);
-            d.Valid.set(sdtISO);
+            d.iso = static_cast<quint16>(iso);
+            d.valid.set(ExifGroup::Iso);
         }
         return;
     }
 }
 
-void WalkDirectories(ExifInfo &info)
+void walkDirectories(ExifInfo &info)
 {
-    ExifRec &rec = info.Info;
+    ExifRec &rec = info.record;
     qint64 exifIfd = 0;
-    const qint64 ifd0 = ReadExifInt(info, 4, 4);
-    const qint64 ifd1 = WalkDirectory(info, ifd0, [&](const TIFF_Tag &t, qint64 p) { ReadIfd0(info, t, p, exifIfd); });
+    const qint64 ifd0 = readExifInt(info, 4, 4);
+    const qint64 ifd1 = walkDirectory(info, ifd0, [&](const TiffTag &t, qint64 p) { readIfd0(info, t, p, exifIfd); });
 
-    ExifData &d = rec.photodt;
-    d.ExpBunshi = 0;
-    d.ExpBunbo = 1;
-    d.FocalBunshi = 0;
-    d.FocalBunbo = 1;
-    d.FBunshi = 0;
-    d.FBunbo = 1;
-    d.BIASBunshi = 0;
-    d.BIASBunbo = 1;
-    rec.SubSeqTime = 0;
+    ExifData &d = rec.photo;
+    d.exposureTimeNum = 0;
+    d.exposureTimeDen = 1;
+    d.focalLengthNum = 0;
+    d.focalLengthDen = 1;
+    d.fNumberNum = 0;
+    d.fNumberDen = 1;
+    d.exposureBiasNum = 0;
+    d.exposureBiasDen = 1;
+    rec.subSecTime = 0;
     if (exifIfd > 0)
-        WalkDirectory(info, exifIfd, [&](const TIFF_Tag &t, qint64) { ReadExifIfd(info, t); });
+        walkDirectory(info, exifIfd, [&](const TiffTag &t, qint64) { readExifIfd(info, t); });
 
-    info.ThumbJPEG = 0;
-    rec.thumbsize = 0;
+    info.thumbnailIsJpeg = 0;
+    rec.thumbnailSize = 0;
     if (ifd1 > 0) {
-        WalkDirectory(info, ifd1, [&](const TIFF_Tag &t, qint64) { ReadIfd1(info, t); });
-        if (rec.thumbsize != 0)
-            rec.thumbofs_r = static_cast<quint16>(info.startofs + info.thumbofs);
-        ReadCanonIso(info);
+        walkDirectory(info, ifd1, [&](const TiffTag &t, qint64) { readIfd1(info, t); });
+        if (rec.thumbnailSize != 0)
+            rec.thumbnailOffsetInFile = static_cast<quint16>(info.startOffset + info.thumbnailOffset);
+        readCanonIso(info);
     }
 }
 
 // Finds the APP1 "Exif" segment in the first 256 bytes and the byte order of its TIFF header.
-bool CheckHeader(ExifInfo &info)
+bool checkHeader(ExifInfo &info)
 {
-    const std::vector<quint8> &b = info.bp;
+    const std::vector<quint8> &b = info.buffer;
     if (b[0] != 0xFF || b[1] != 0xD8)
         return false;
     int i = 0;
@@ -392,150 +392,150 @@ bool CheckHeader(ExifInfo &info)
     info.size = static_cast<quint16>(b[static_cast<size_t>(i + 2)] << 8 | b[static_cast<size_t>(i + 3)]);
     if (std::memcmp(b.data() + i + 4, "Exif", 4) != 0)
         return false;
-    info.startofs = static_cast<quint16>(i + 10);
-    const char *order = reinterpret_cast<const char *>(b.data() + info.startofs);
+    info.startOffset = static_cast<quint16>(i + 10);
+    const char *order = reinterpret_cast<const char *>(b.data() + info.startOffset);
     if (std::memcmp(order, "MM", 2) == 0)
-        info.macflag = true;
+        info.motorolaOrder = true;
     else if (std::memcmp(order, "II", 2) == 0)
-        info.macflag = false;
+        info.motorolaOrder = false;
     else
         return false;
     return true;
 }
 
 // Steps 5 to 10 of a read: true when an EXIF block with a JPEG thumbnail was read.
-bool ReadBlock(QIODevice &device, ExifInfo &info)
+bool readBlock(QIODevice &device, ExifInfo &info)
 {
-    info.loaded = static_cast<qint32>(std::max<qint64>(device.read(reinterpret_cast<char *>(info.bp.data()), kHeadBytes), 0));
-    if (info.loaded < kHeadBytes || !CheckHeader(info))
+    info.loaded = static_cast<qint32>(std::max<qint64>(device.read(reinterpret_cast<char *>(info.buffer.data()), kHeadBytes), 0));
+    if (info.loaded < kHeadBytes || !checkHeader(info))
         return false;
-    info.Info.bodyofs = static_cast<quint16>(info.startofs + info.size - 8);
+    info.record.bodyOffset = static_cast<quint16>(info.startOffset + info.size - 8);
     info.loaded = 0;
-    if (!device.seek(info.startofs))
+    if (!device.seek(info.startOffset))
         return false;
-    const qint64 got = device.read(reinterpret_cast<char *>(info.bp.data()), info.size);
+    const qint64 got = device.read(reinterpret_cast<char *>(info.buffer.data()), info.size);
     if (got < info.size)
         return false;
     info.loaded = info.size;
-    WalkDirectories(info);
-    if (info.Info.thumbsize == 0 || info.ThumbJPEG != 6)
+    walkDirectories(info);
+    if (info.record.thumbnailSize == 0 || info.thumbnailIsJpeg != 6)
         return false;
-    info.Info.InfoKind = 3;
-    info.Info.photodt.Valid.set(sdtExif);
-    info.ExFileTime = ExifDateToFileDate(info.Date);
-    info.ExUpdate = ExifDateToFileDate(info.Updated);
+    info.record.infoKind = 3;
+    info.record.photo.valid.set(ExifGroup::Exif);
+    info.fileTime = exifDateToFileDate(info.date);
+    info.fileUpdated = exifDateToFileDate(info.updated);
     return true;
 }
 
-void ResetForRead(ExifInfo &info)
+void resetForRead(ExifInfo &info)
 {
-    ClearExifInfo(info);
-    info.Info.thumbsize = 0;
-    info.ThumbJPEG = 0;
-    info.Info.photodt.Valid.reset();
+    clearExifInfo(info);
+    info.record.thumbnailSize = 0;
+    info.thumbnailIsJpeg = 0;
+    info.record.photo.valid.reset();
 }
 
 } // namespace
 
-void InitExifInfo(ExifInfo &info)
+void initExifInfo(ExifInfo &info)
 {
-    info.bp.assign(kExifBufferSize, 0);
-    info.blen = kExifBufferSize;
-    ClearExifInfo(info);
+    info.buffer.assign(kExifBufferSize, 0);
+    info.bufferLength = kExifBufferSize;
+    clearExifInfo(info);
 }
 
-void ClearExifInfo(ExifInfo &info)
+void clearExifInfo(ExifInfo &info)
 {
-    ExifRec &rec = info.Info;
-    rec.InfoKind = 0;
-    rec.WithError = 0;
-    rec.Orientation = 1;
-    rec.thumbofs_r = 0;
-    rec.thumbsize = 0;
-    rec.Maker.clear();
-    rec.Model.clear();
-    rec.RsvInfo.clear();
-    rec.SubSeqTime = 0;
-    info.startofs = 0;
-    info.thumbofs = 0;
-    info.cur_ofs = 0;
-    info.ExFileTime = 0;
-    info.ExUpdate = 0;
-    info.Date = {};
-    info.Updated = {};
-    info.macflag = false;
+    ExifRec &rec = info.record;
+    rec.infoKind = 0;
+    rec.withError = 0;
+    rec.orientation = 1;
+    rec.thumbnailOffsetInFile = 0;
+    rec.thumbnailSize = 0;
+    rec.maker.clear();
+    rec.model.clear();
+    rec.reserved.clear();
+    rec.subSecTime = 0;
+    info.startOffset = 0;
+    info.thumbnailOffset = 0;
+    info.currentOffset = 0;
+    info.fileTime = 0;
+    info.fileUpdated = 0;
+    info.date = {};
+    info.updated = {};
+    info.motorolaOrder = false;
     info.size = 0;
     info.ofs = 0;
-    info.ofs_exifsize = 0;
-    info.ofs_orient = -1;
-    info.ofs_date = -1;
-    info.ofs_updated = -1;
+    info.exifSizeOffset = 0;
+    info.orientationOffset = -1;
+    info.dateOffset = -1;
+    info.updatedOffset = -1;
     info.loaded = 0;
-    rec.photodt.Valid.reset();
-    rec.photodt.ExpPrgm = 0;
-    rec.photodt.MakerNote.clear();
-    rec.photodt.Comment.clear();
-    rec.photodt.ExpBunbo = 1;
-    rec.photodt.ExpBunshi = 0;
+    rec.photo.valid.reset();
+    rec.photo.exposureProgram = 0;
+    rec.photo.makerNote.clear();
+    rec.photo.comment.clear();
+    rec.photo.exposureTimeDen = 1;
+    rec.photo.exposureTimeNum = 0;
 }
 
-void FreeExifInfo(ExifInfo &info)
+void freeExifInfo(ExifInfo &info)
 {
-    info.bp.clear();
-    info.bp.shrink_to_fit();
-    info.blen = 0;
+    info.buffer.clear();
+    info.buffer.shrink_to_fit();
+    info.bufferLength = 0;
     info.loaded = 0;
 }
 
-bool IsExifFileName(const QString &fileName)
+bool isExifFileName(const QString &fileName)
 {
     const QString suffix = QFileInfo(fileName).suffix().toLower();
     return suffix == u"jpg" || suffix == u"jpeg" || suffix == u"jpe";
 }
 
-bool ReadExifFromDevice(QIODevice &device, ExifInfo &info)
+bool readExifFromDevice(QIODevice &device, ExifInfo &info)
 {
-    ResetForRead(info);
-    if (info.bp.size() < static_cast<size_t>(kExifBufferSize))
+    resetForRead(info);
+    if (info.buffer.size() < static_cast<size_t>(kExifBufferSize))
         return false;
-    const bool ok = ReadBlock(device, info);
-    if (info.Info.InfoKind != 3)
-        info.Info.InfoKind = 2;
-    info.ExFileSize = ClampToInt32(device.size());
+    const bool ok = readBlock(device, info);
+    if (info.record.infoKind != 3)
+        info.record.infoKind = 2;
+    info.fileSize = clampToInt32(device.size());
     return ok;
 }
 
-bool ReadExif(const QString &fileName, ExifInfo &info)
+bool readExif(const QString &fileName, ExifInfo &info)
 {
-    ResetForRead(info);
-    if (info.bp.empty() || !IsExifFileName(fileName))
+    resetForRead(info);
+    if (info.buffer.empty() || !isExifFileName(fileName))
         return false;
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    const bool ok = ReadExifFromDevice(file, info);
+    const bool ok = readExifFromDevice(file, info);
     if (file.error() != QFileDevice::NoError) {
-        info.Info.WithError = 1;
+        info.record.withError = 1;
         return false;
     }
     return ok;
 }
 
-int GetExifOrientation(const QString &fileName)
+int readExifOrientation(const QString &fileName)
 {
-    if (!IsExifFileName(fileName))
+    if (!isExifFileName(fileName))
         return 1;
     ExifInfo info;
-    InitExifInfo(info);
-    ReadExif(fileName, info);
-    const int orientation = info.Info.Orientation;
-    FreeExifInfo(info);
+    initExifInfo(info);
+    readExif(fileName, info);
+    const int orientation = info.record.orientation;
+    freeExifInfo(info);
     return orientation;
 }
 
-int GetExifAngle(const QString &fileName)
+int readExifAngle(const QString &fileName)
 {
-    switch (GetExifOrientation(fileName)) {
+    switch (readExifOrientation(fileName)) {
     case 3:
         return 180;
     case 6:
@@ -547,11 +547,11 @@ int GetExifAngle(const QString &fileName)
     }
 }
 
-QDateTime ExifDateToDateTime(const ExifDate &date)
+QDateTime exifDateToDateTime(const ExifDate &date)
 {
     if (date.year == 0 || date.month == 0 || date.day == 0)
         return QDateTime::currentDateTime();
-    const int msec = date.quarter_msec >= 250 ? 999 : date.quarter_msec * 4;
+    const int msec = date.quarterMsec >= 250 ? 999 : date.quarterMsec * 4;
     const QDate day(date.year, date.month, date.day);
     const QTime time(date.hour, date.minute, date.second, msec);
     if (!day.isValid() || !time.isValid())
@@ -559,9 +559,9 @@ QDateTime ExifDateToDateTime(const ExifDate &date)
     return QDateTime(day, time);
 }
 
-qint32 ExifDateToFileDate(const ExifDate &date)
+qint32 exifDateToFileDate(const ExifDate &date)
 {
-    const QDateTime dt = ExifDateToDateTime(date);
+    const QDateTime dt = exifDateToDateTime(date);
     const QDate d = dt.date();
     const QTime t = dt.time();
     if (d.year() < 1980 || d.year() > 2107)
@@ -571,27 +571,27 @@ qint32 ExifDateToFileDate(const ExifDate &date)
     return static_cast<qint32>(packed);
 }
 
-ExifDate ParseExifDate(const QByteArray &text)
+ExifDate parseExifDate(const QByteArray &text)
 {
     ExifDate d;
-    d.year = static_cast<quint16>(ReadDigits(text, 0, 4));
-    d.month = static_cast<quint8>(ReadDigits(text, 5, 2));
-    d.day = static_cast<quint8>(ReadDigits(text, 8, 2));
-    d.hour = static_cast<quint8>(ReadDigits(text, 11, 2));
-    d.minute = static_cast<quint8>(ReadDigits(text, 14, 2));
-    d.second = static_cast<quint8>(ReadDigits(text, 17, 2));
+    d.year = static_cast<quint16>(readDigits(text, 0, 4));
+    d.month = static_cast<quint8>(readDigits(text, 5, 2));
+    d.day = static_cast<quint8>(readDigits(text, 8, 2));
+    d.hour = static_cast<quint8>(readDigits(text, 11, 2));
+    d.minute = static_cast<quint8>(readDigits(text, 14, 2));
+    d.second = static_cast<quint8>(readDigits(text, 17, 2));
     return d;
 }
 
-QByteArray TrimExifText(const QByteArray &text)
+QByteArray trimExifText(const QByteArray &text)
 {
-    QByteArray s = UpToNul(text);
+    QByteArray s = upToNul(text);
     while (s.endsWith(' '))
         s.chop(1);
     return s;
 }
 
-int CanonIsoValue(int code)
+int canonIsoValue(int code)
 {
     switch (code) {
     case 14:

@@ -1,25 +1,25 @@
 #pragma once
 // Fitting geometry: proportions, boxes and the mapping of rectangles between frames.
-// Rectangles are TRect (right and bottom exclusive); rounding is half to even on the exact ratios.
+// Rectangles are Rect (right and bottom exclusive); rounding is half to even on the exact ratios.
 
-#include "imaging/BmpScan.h"
-#include "imaging/Rect.h"
+#include "imaging/RowImage.h"
+#include "base/Rect.h"
 
 #include <QSize>
 
 // The largest size of proportion aw : ah that fits in w x h. aw and ah must be positive; otherwise the
 // whole w x h comes back.
-QSize LargestAspectSize(int w, int h, int aw, int ah);
+QSize largestAspectSize(int w, int h, int aw, int ah);
 
 // (0, 0, w s, h s) with s = min(boxW / w, boxH / h), each side at least 1; enlarges as well as shrinks.
 // w and h below 1 count as 1.
-TRect FitSize(int w, int h, int boxW, int boxH);
-// FitSize, centred in the box.
-TRect FitSizeCentred(int w, int h, int boxW, int boxH);
+Rect fitSize(int w, int h, int boxW, int boxH);
+// fitSize, centred in the box.
+Rect fitSizeCentred(int w, int h, int boxW, int boxH);
 // Centred in the box, shrunk to fit when larger than the box in either direction, never enlarged.
-TRect FitIntoBox(int w, int h, const TRect &box);
+Rect fitIntoBox(int w, int h, const Rect &box);
 // Maps each corner from one frame to another; an empty from maps every point to (0, 0).
-TRect MapRect(const TRect &rect, const TRect &from, const TRect &to);
+Rect mapRect(const Rect &rect, const Rect &from, const Rect &to);
 
-// The bitmap resampled (smooth) or stretched to the size of FitSize.
-QImage FitAndResample(const QImage &bitmap, int boxW, int boxH, bool smooth);
+// The bitmap resampled (smooth) or stretched to the size of fitSize.
+QImage fitAndResample(const QImage &bitmap, int boxW, int boxH, bool smooth);

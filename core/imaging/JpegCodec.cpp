@@ -19,7 +19,7 @@ struct TjBufferFree {
 };
 using TjBuffer = std::unique_ptr<unsigned char, TjBufferFree>;
 
-ZelError JpegError(const QString &sourceName, const char *what, void *handle)
+ZelError jpegError(const QString &sourceName, const char *what, void *handle)
 {
     return ZelError(QStringLiteral("%1: JPEG %2: %3").arg(sourceName, QString::fromLatin1(what),
                                                           QString::fromLocal8Bit(tjGetErrorStr2(handle))));
@@ -31,18 +31,18 @@ struct JpegHeader {
     int colorspace = 0;
 };
 
-JpegHeader ReadHeader(void *handle, const QByteArray &data, const QString &sourceName)
+JpegHeader readHeader(void *handle, const QByteArray &data, const QString &sourceName)
 {
     JpegHeader h;
     int subsamp = 0;
     if (tjDecompressHeader3(handle, reinterpret_cast<const unsigned char *>(data.constData()),
                             static_cast<unsigned long>(data.size()), &h.width, &h.height, &subsamp, &h.colorspace)
         != 0)
-        throw JpegError(sourceName, "header", handle);
+        throw jpegError(sourceName, "header", handle);
     return h;
 }
 
-TjHandle OpenDecompressor(const QString &sourceName)
+TjHandle openDecompressor(const QString &sourceName)
 {
     TjHandle handle(tjInitDecompress());
     if (!handle)
@@ -50,26 +50,26 @@ TjHandle OpenDecompressor(const QString &sourceName)
     return handle;
 }
 
-// Runs the decoder into rows of the given pixel format. A warning (for example a truncated scan)
+// Runs the decoder into rows of the given pixel format. A warning (for example a truncated rows)
 // leaves what was delivered; only fatal errors throw.
-void Decompress(void *handle, const QByteArray &data, uchar *rows, int w, int pitch, int h, int pixelFormat,
+void decompress(void *handle, const QByteArray &data, uchar *rows, int w, int pitch, int h, int pixelFormat,
                 int flags, const QString &sourceName)
 {
     if (tjDecompress2(handle, reinterpret_cast<const unsigned char *>(data.constData()),
                       static_cast<unsigned long>(data.size()), rows, w, pitch, h, pixelFormat, flags)
             != 0
         && tjGetErrorCode(handle) != TJERR_WARNING)
-        throw JpegError(sourceName, "decoder", handle);
+        throw jpegError(sourceName, "decoder", handle);
 }
 
 // CMYK and YCCK pictures (from print workflows) come out as inverted CMYK, as Adobe writes them;
 // libjpeg cannot convert them to RGB itself.
-void DecompressCmyk(void *handle, const QByteArray &data, QImage &out, int flags, const QString &sourceName)
+void decompressCmyk(void *handle, const QByteArray &data, QImage &out, int flags, const QString &sourceName)
 {
     const int w = out.width();
     const int h = out.height();
     std::vector<uchar> cmyk(static_cast<size_t>(w) * 4 * static_cast<size_t>(h));
-    Decompress(handle, data, cmyk.data(), w, w * 4, h, TJPF_CMYK, flags, sourceName);
+    decompress(handle, data, cmyk.data(), w, w * 4, h, TJPF_CMYK, flags, sourceName);
     for (int y = 0; y < h; ++y) {
         const uchar *in = cmyk.data() + static_cast<size_t>(y) * static_cast<size_t>(w) * 4;
         uchar *px = out.scanLine(y);
@@ -84,31 +84,31 @@ void DecompressCmyk(void *handle, const QByteArray &data, QImage &out, int flags
 
 } // namespace
 
-DecodedJpeg DecodeJpeg(const QByteArray &data, const QString &sourceName, int scaleDenominator, bool fast,
+DecodedJpeg decodeJpeg(const QByteArray &data, const QString &sourceName, int scaleDenominator, bool fast,
                        qint64 limitBytes)
 {
-    const TjHandle handle = OpenDecompressor(sourceName);
-    const JpegHeader header = ReadHeader(handle.get(), data, sourceName);
+    const TjHandle handle = openDecompressor(sourceName);
+    const JpegHeader header = readHeader(handle.get(), data, sourceName);
     const tjscalingfactor factor{1, scaleDenominator};
     const int w = TJSCALED(header.width, factor);
     const int h = TJSCALED(header.height, factor);
     const bool cmyk = header.colorspace == TJCS_CMYK || header.colorspace == TJCS_YCCK;
-    if (!PictureFitsLimit(w, h, cmyk ? 4 : 3, limitBytes))
+    if (!pictureFitsLimit(w, h, cmyk ? 4 : 3, limitBytes))
         throw ZelError(QStringLiteral("%1: JPEG picture of %2 x %3 pixels is too large")
                            .arg(sourceName).arg(header.width).arg(header.height));
-    DecodedJpeg result{NewImage(w, h, QImage::Format_BGR888), QSize(header.width, header.height)};
+    DecodedJpeg result{newImage(w, h, QImage::Format_BGR888), QSize(header.width, header.height)};
     if (result.image.isNull())
         throw ZelError(QStringLiteral("%1: not enough memory for a %2 x %3 picture").arg(sourceName).arg(w).arg(h));
     const int flags = fast ? TJFLAG_FASTDCT | TJFLAG_FASTUPSAMPLE : TJFLAG_ACCURATEDCT;
     if (cmyk)
-        DecompressCmyk(handle.get(), data, result.image, flags, sourceName);
+        decompressCmyk(handle.get(), data, result.image, flags, sourceName);
     else
-        Decompress(handle.get(), data, result.image.bits(), w, static_cast<int>(result.image.bytesPerLine()), h,
+        decompress(handle.get(), data, result.image.bits(), w, static_cast<int>(result.image.bytesPerLine()), h,
                    TJPF_BGR, flags, sourceName);
     return result;
 }
 
-QByteArray EncodeJpeg(const QImage &bgr888, int quality)
+QByteArray encodeJpeg(const QImage &bgr888, int quality)
 {
     TjHandle handle(tjInitCompress());
     if (!handle)

@@ -3,10 +3,10 @@
 // and baseline colour encoding at a quality.
 //
 // Errors throw ZelError naming the source and the reason. A file that the decoder can only partly
-// deliver (a truncated scan, which libjpeg reports as a warning) is accepted as delivered.
+// deliver (a truncated rows, which libjpeg reports as a warning) is accepted as delivered.
 // Each call owns its TurboJPEG handle: safe on worker threads.
 
-#include "imaging/BmpScan.h"
+#include "imaging/RowImage.h"
 
 #include <QByteArray>
 #include <QSize>
@@ -19,8 +19,8 @@ struct DecodedJpeg {
 
 // scaleDenominator is 1, 2, 4 or 8; fast trades quality for speed (thumbnails). Pictures whose decoded
 // pixels would need more than limitBytes are refused before anything is allocated.
-DecodedJpeg DecodeJpeg(const QByteArray &data, const QString &sourceName, int scaleDenominator = 1,
+DecodedJpeg decodeJpeg(const QByteArray &data, const QString &sourceName, int scaleDenominator = 1,
                        bool fast = false, qint64 limitBytes = kMaxPictureBytes);
 
 // Baseline JPEG, 4:2:0, of a 24-bit bitmap; quality is clamped to 1..100 as libjpeg itself does.
-QByteArray EncodeJpeg(const QImage &bgr888, int quality);
+QByteArray encodeJpeg(const QImage &bgr888, int quality);

@@ -15,7 +15,7 @@ namespace {
 // Files larger than this are not picture files this program can hold in memory.
 constexpr qint64 kMaxPictureFileBytes = qint64(1) << 30;
 
-QByteArray ReadPictureBytes(const QString &fileName)
+QByteArray readPictureBytes(const QString &fileName)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
@@ -28,14 +28,14 @@ QByteArray ReadPictureBytes(const QString &fileName)
     return data;
 }
 
-QImage DecodeWithQt(const QByteArray &data, const char *format, const QString &sourceName, qint64 limitBytes)
+QImage decodeWithQt(const QByteArray &data, const char *format, const QString &sourceName, qint64 limitBytes)
 {
     QBuffer buffer;
     buffer.setData(data);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, format);
     const QSize size = reader.size();
-    if (size.isValid() && !PictureFitsLimit(size.width(), size.height(), 4, limitBytes))
+    if (size.isValid() && !pictureFitsLimit(size.width(), size.height(), 4, limitBytes))
         throw ZelError(QStringLiteral("%1: picture of %2 x %3 pixels is too large")
                            .arg(sourceName).arg(size.width()).arg(size.height()));
     reader.setAllocationLimit(static_cast<int>(std::max<qint64>(limitBytes / (1024 * 1024), 1)));
@@ -43,13 +43,13 @@ QImage DecodeWithQt(const QByteArray &data, const char *format, const QString &s
     if (image.isNull())
         throw ZelError(QStringLiteral("%1: %2 decoder: %3")
                            .arg(sourceName, QString::fromLatin1(format).toUpper(), reader.errorString()));
-    QImage out = CopyBitmap24(image);
+    QImage out = copyBitmap24(image);
     if (out.isNull())
         throw ZelError(QStringLiteral("%1: not enough memory for the picture").arg(sourceName));
     return out;
 }
 
-void WriteWhole(const QString &fileName, const QByteArray &bytes)
+void writeWhole(const QString &fileName, const QByteArray &bytes)
 {
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
@@ -58,7 +58,7 @@ void WriteWhole(const QString &fileName, const QByteArray &bytes)
 
 // Encoder errors name the file that was to be written.
 template <typename Encode>
-void EncodeAndWrite(const QString &fileName, Encode encode)
+void encodeAndWrite(const QString &fileName, Encode encode)
 {
     QByteArray bytes;
     try {
@@ -66,21 +66,21 @@ void EncodeAndWrite(const QString &fileName, Encode encode)
     } catch (const ZelError &e) {
         throw ZelError(QStringLiteral("%1: %2").arg(fileName, e.message()));
     }
-    WriteWhole(fileName, bytes);
+    writeWhole(fileName, bytes);
 }
 
-bool HasPixels(const QImage &bitmap)
+bool hasPixels(const QImage &bitmap)
 {
     return !bitmap.isNull() && bitmap.width() > 0 && bitmap.height() > 0;
 }
 
-QImage As24Bit(const QImage &bitmap)
+QImage as24Bit(const QImage &bitmap)
 {
-    return bitmap.format() == QImage::Format_BGR888 ? bitmap : CopyBitmap24(bitmap);
+    return bitmap.format() == QImage::Format_BGR888 ? bitmap : copyBitmap24(bitmap);
 }
 
 // The scale divisor for a thumbnail box w x h, from the estimated full width of a 1/8 decode.
-int ScaleDivisor(int fullWidth, int w)
+int scaleDivisor(int fullWidth, int w)
 {
     if (fullWidth < 2 * qint64(w))
         return 1;
@@ -93,7 +93,7 @@ int ScaleDivisor(int fullWidth, int w)
 
 } // namespace
 
-PictureFormat PictureFormatOfName(const QString &fileName)
+PictureFormat pictureFormatOfName(const QString &fileName)
 {
     const QString suffix = QFileInfo(fileName).suffix().toLower();
     if (suffix == u"jpg" || suffix == u"jpeg" || suffix == u"jpe")
@@ -107,48 +107,48 @@ PictureFormat PictureFormatOfName(const QString &fileName)
     return PictureFormat::Unknown;
 }
 
-QImage DecodePicture(const QByteArray &data, PictureFormat format, const QString &sourceName, qint64 limitBytes)
+QImage decodePicture(const QByteArray &data, PictureFormat format, const QString &sourceName, qint64 limitBytes)
 {
     switch (format) {
     case PictureFormat::Jpeg:
-        return DecodeJpeg(data, sourceName, 1, false, limitBytes).image;
+        return decodeJpeg(data, sourceName, 1, false, limitBytes).image;
     case PictureFormat::Png:
-        return DecodePng(data, sourceName, limitBytes);
+        return decodePng(data, sourceName, limitBytes);
     case PictureFormat::Gif:
-        return DecodeWithQt(data, "gif", sourceName, limitBytes);
+        return decodeWithQt(data, "gif", sourceName, limitBytes);
     case PictureFormat::Bmp:
-        return DecodeWithQt(data, "bmp", sourceName, limitBytes);
+        return decodeWithQt(data, "bmp", sourceName, limitBytes);
     case PictureFormat::Unknown:
         break;
     }
     throw ZelError(QStringLiteral("%1: not a picture format this program reads").arg(sourceName));
 }
 
-QImage LoadPictureFile(const QString &fileName)
+QImage loadPictureFile(const QString &fileName)
 {
     if (fileName.isEmpty())
         return {};
-    const PictureFormat format = PictureFormatOfName(fileName);
+    const PictureFormat format = pictureFormatOfName(fileName);
     if (format == PictureFormat::Unknown)
         throw ZelError(QStringLiteral("%1: not a picture format this program reads").arg(fileName));
-    return DecodePicture(ReadPictureBytes(fileName), format, fileName);
+    return decodePicture(readPictureBytes(fileName), format, fileName);
 }
 
-QImage LoadJpegScaled(const QString &fileName, int &w, int &h)
+QImage loadJpegScaled(const QString &fileName, int &w, int &h)
 {
-    const QByteArray data = ReadPictureBytes(fileName);
-    DecodedJpeg decoded = DecodeJpeg(data, fileName, 8, true);
+    const QByteArray data = readPictureBytes(fileName);
+    DecodedJpeg decoded = decodeJpeg(data, fileName, 8, true);
     if (decoded.image.width() < w && decoded.image.height() < h) {
-        const int divisor = ScaleDivisor(decoded.image.width() * 8, w);
+        const int divisor = scaleDivisor(decoded.image.width() * 8, w);
         if (divisor != 8)
-            decoded = DecodeJpeg(data, fileName, divisor, true);
+            decoded = decodeJpeg(data, fileName, divisor, true);
     }
     w = decoded.fullSize.width();
     h = decoded.fullSize.height();
     return decoded.image;
 }
 
-QImage LoadResourcePicture(const QString &name, const QString &kind)
+QImage loadResourcePicture(const QString &name, const QString &kind)
 {
     static const struct {
         const char *kind;
@@ -161,31 +161,31 @@ QImage LoadResourcePicture(const QString &name, const QString &kind)
         QFile file(QStringLiteral(":/") + name);
         if (!file.open(QIODevice::ReadOnly))
             return {};
-        const QImage picture = DecodePicture(file.readAll(), k.format, file.fileName());
-        return HasPixels(picture) ? picture : QImage();
+        const QImage picture = decodePicture(file.readAll(), k.format, file.fileName());
+        return hasPixels(picture) ? picture : QImage();
     }
     return {};
 }
 
-bool SaveBitmapAsJpeg(const QString &fileName, const QImage &bitmap, int quality)
+bool saveBitmapAsJpeg(const QString &fileName, const QImage &bitmap, int quality)
 {
-    if (!HasPixels(bitmap))
+    if (!hasPixels(bitmap))
         return false;
-    EncodeAndWrite(fileName, [&] { return EncodeJpeg(As24Bit(bitmap), quality & 0xFF); });
+    encodeAndWrite(fileName, [&] { return encodeJpeg(as24Bit(bitmap), quality & 0xFF); });
     return true;
 }
 
-bool SaveBitmapAsPng(const QString &fileName, const QImage &bitmap, TColor colour, bool useTransparent)
+bool saveBitmapAsPng(const QString &fileName, const QImage &bitmap, Color colour, bool useTransparent)
 {
-    return SaveBitmapAsPngAlpha(fileName, bitmap, QImage(), useTransparent, colour);
+    return saveBitmapAsPngAlpha(fileName, bitmap, QImage(), useTransparent, colour);
 }
 
-bool SaveBitmapAsPngAlpha(const QString &fileName, const QImage &bitmap, const QImage &mask, bool useTransparent,
-                          TColor colour)
+bool saveBitmapAsPngAlpha(const QString &fileName, const QImage &bitmap, const QImage &mask, bool useTransparent,
+                          Color colour)
 {
-    if (!HasPixels(bitmap))
+    if (!hasPixels(bitmap))
         return false;
-    const std::optional<TColor> transparent = useTransparent ? std::optional<TColor>(colour) : std::nullopt;
-    EncodeAndWrite(fileName, [&] { return EncodePng(As24Bit(bitmap), mask, transparent); });
+    const std::optional<Color> transparent = useTransparent ? std::optional<Color>(colour) : std::nullopt;
+    encodeAndWrite(fileName, [&] { return encodePng(as24Bit(bitmap), mask, transparent); });
     return true;
 }

@@ -7,7 +7,7 @@
 // works on its own buffers: safe on worker threads.
 
 #include "base/Color.h"
-#include "imaging/BmpScan.h"
+#include "imaging/RowImage.h"
 
 #include <QByteArray>
 #include <QString>
@@ -15,28 +15,28 @@
 enum class PictureFormat { Unknown, Jpeg, Png, Gif, Bmp };
 
 // By extension, ignoring case: .jpg .jpeg .jpe, .png, .gif, .bmp.
-PictureFormat PictureFormatOfName(const QString &fileName);
+PictureFormat pictureFormatOfName(const QString &fileName);
 
 // Decodes picture bytes into a 24-bit bitmap; transparent parts come out white.
-QImage DecodePicture(const QByteArray &data, PictureFormat format, const QString &sourceName,
+QImage decodePicture(const QByteArray &data, PictureFormat format, const QString &sourceName,
                      qint64 limitBytes = kMaxPictureBytes);
 
 // An empty name gives no bitmap; otherwise the decoded picture or a ZelError.
-QImage LoadPictureFile(const QString &fileName);
+QImage loadPictureFile(const QString &fileName);
 
 // Fast JPEG decode for thumbnails at 1/8, 1/4, 1/2 or full scale, chosen from the requested box
 // w x h. Returns the reduced picture and replaces w and h with the picture's full size.
-QImage LoadJpegScaled(const QString &fileName, int &w, int &h);
+QImage loadJpegScaled(const QString &fileName, int &w, int &h);
 
 // A picture compiled into the program's Qt resources under ":/<name>"; kind is ".png", ".jpg",
 // ".gif" or ".bmp". A missing resource, another kind or a picture of zero size gives no bitmap.
-QImage LoadResourcePicture(const QString &name, const QString &kind);
+QImage loadResourcePicture(const QString &name, const QString &kind);
 
 // Baseline colour JPEG at the quality (its low byte, 1..100). False, writing nothing, without a
 // bitmap; write errors throw ZelError. The file is replaced as a whole or not at all.
-bool SaveBitmapAsJpeg(const QString &fileName, const QImage &bitmap, int quality);
+bool saveBitmapAsJpeg(const QString &fileName, const QImage &bitmap, int quality);
 // PNG at compression level 9; with useTransparent the colour is marked transparent.
-bool SaveBitmapAsPng(const QString &fileName, const QImage &bitmap, TColor colour, bool useTransparent);
-// As SaveBitmapAsPng; a mask (an 8-bit bitmap of the same size) adds an alpha channel of its bytes.
-bool SaveBitmapAsPngAlpha(const QString &fileName, const QImage &bitmap, const QImage &mask, bool useTransparent,
-                          TColor colour);
+bool saveBitmapAsPng(const QString &fileName, const QImage &bitmap, Color colour, bool useTransparent);
+// As saveBitmapAsPng; a mask (an 8-bit bitmap of the same size) adds an alpha channel of its bytes.
+bool saveBitmapAsPngAlpha(const QString &fileName, const QImage &bitmap, const QImage &mask, bool useTransparent,
+                          Color colour);

@@ -27,45 +27,45 @@ public:
     SpareBlocks &operator=(const SpareBlocks &) = delete;
     ~SpareBlocks()
     {
-        for (const Block &b : FBlocks)
+        for (const Block &b : m_blocks)
             std::free(b.pixels);
         tSparesEnded = true;
     }
 
     // The smallest spare of at least bytes, taken out; an empty block when none is big enough.
-    Block Take(size_t bytes)
+    Block take(size_t bytes)
     {
-        auto best = FBlocks.end();
-        for (auto it = FBlocks.begin(); it != FBlocks.end(); ++it) {
-            if (it->bytes >= bytes && (best == FBlocks.end() || it->bytes < best->bytes))
+        auto best = m_blocks.end();
+        for (auto it = m_blocks.begin(); it != m_blocks.end(); ++it) {
+            if (it->bytes >= bytes && (best == m_blocks.end() || it->bytes < best->bytes))
                 best = it;
         }
-        if (best == FBlocks.end())
+        if (best == m_blocks.end())
             return {};
         const Block b = *best;
-        FBlocks.erase(best);
+        m_blocks.erase(best);
         return b;
     }
 
     // Keeps b; beyond kSparesPerThread the smallest spare is freed, as it fits the fewest pictures.
-    void Keep(const Block &b)
+    void keep(const Block &b)
     {
-        FBlocks.push_back(b);
-        if (FBlocks.size() <= kSparesPerThread)
+        m_blocks.push_back(b);
+        if (m_blocks.size() <= kSparesPerThread)
             return;
-        const auto smallest = std::min_element(FBlocks.begin(), FBlocks.end(),
+        const auto smallest = std::min_element(m_blocks.begin(), m_blocks.end(),
                                                [](const Block &x, const Block &y) { return x.bytes < y.bytes; });
         std::free(smallest->pixels);
-        FBlocks.erase(smallest);
+        m_blocks.erase(smallest);
     }
 
 private:
-    std::vector<Block> FBlocks;
+    std::vector<Block> m_blocks;
 };
 
 thread_local SpareBlocks tSpares;
 
-Block AllocateBlock(size_t bytes)
+Block allocateBlock(size_t bytes)
 {
     const size_t rounded = (bytes + kHugePage - 1) / kHugePage * kHugePage;
     void *pixels = std::aligned_alloc(kHugePage, rounded);
@@ -78,25 +78,25 @@ Block AllocateBlock(size_t bytes)
 }
 
 // The QImage clean-up function; info is the image's Block, allocated with new.
-void ReleaseBlock(void *info)
+void releaseBlock(void *info)
 {
     const Block *block = static_cast<Block *>(info);
     if (tSparesEnded)
         std::free(block->pixels);
     else
-        tSpares.Keep(*block);
+        tSpares.keep(*block);
     delete block;
 }
 
 } // namespace
 
-QImage NewImageOnLargeBlock(int w, int h, qsizetype bytesPerLine, QImage::Format format)
+QImage newImageOnLargeBlock(int w, int h, qsizetype bytesPerLine, QImage::Format format)
 {
     const size_t bytes = size_t(bytesPerLine) * size_t(h);
-    Block block = tSparesEnded ? Block() : tSpares.Take(bytes);
+    Block block = tSparesEnded ? Block() : tSpares.take(bytes);
     if (!block.pixels)
-        block = AllocateBlock(bytes);
+        block = allocateBlock(bytes);
     if (!block.pixels)
         return {};
-    return QImage(static_cast<uchar *>(block.pixels), w, h, bytesPerLine, format, ReleaseBlock, new Block(block));
+    return QImage(static_cast<uchar *>(block.pixels), w, h, bytesPerLine, format, releaseBlock, new Block(block));
 }

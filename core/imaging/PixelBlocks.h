@@ -18,4 +18,4 @@ constexpr qsizetype kLargeBlockBytes = qsizetype(8) << 20;
 
 // A picture whose bytesPerLine x h bytes of pixel memory are a large block, not initialised; none
 // when memory runs out.
-QImage NewImageOnLargeBlock(int w, int h, qsizetype bytesPerLine, QImage::Format format);
+QImage newImageOnLargeBlock(int w, int h, qsizetype bytesPerLine, QImage::Format format);

@@ -19,42 +19,42 @@ struct PngWriteTarget {
     char error[256];
 };
 
-void AppendPngBytes(png_structp png, png_bytep data, size_t length)
+void appendPngBytes(png_structp png, png_bytep data, size_t length)
 {
     auto *target = static_cast<PngWriteTarget *>(png_get_io_ptr(png));
     target->out->append(reinterpret_cast<const char *>(data), static_cast<qsizetype>(length));
 }
 
-void FlushNothing(png_structp) {}
+void flushNothing(png_structp) {}
 
-[[noreturn]] void PngWriteError(png_structp png, png_const_charp message)
+[[noreturn]] void pngWriteError(png_structp png, png_const_charp message)
 {
     auto *target = static_cast<PngWriteTarget *>(png_get_error_ptr(png));
     qstrncpy(target->error, message, sizeof target->error);
     png_longjmp(png, 1);
 }
 
-void PngWriteWarning(png_structp, png_const_charp) {}
+void pngWriteWarning(png_structp, png_const_charp) {}
 
 class PngWriter {
 public:
     explicit PngWriter(PngWriteTarget &target)
-        : FPng(png_create_write_struct(PNG_LIBPNG_VER_STRING, &target, PngWriteError, PngWriteWarning))
-        , FInfo(FPng ? png_create_info_struct(FPng) : nullptr)
+        : m_png(png_create_write_struct(PNG_LIBPNG_VER_STRING, &target, pngWriteError, pngWriteWarning))
+        , m_info(m_png ? png_create_info_struct(m_png) : nullptr)
     {
-        if (FPng)
-            png_set_write_fn(FPng, &target, AppendPngBytes, FlushNothing);
+        if (m_png)
+            png_set_write_fn(m_png, &target, appendPngBytes, flushNothing);
     }
-    ~PngWriter() { png_destroy_write_struct(&FPng, &FInfo); }
+    ~PngWriter() { png_destroy_write_struct(&m_png, &m_info); }
     PngWriter(const PngWriter &) = delete;
     PngWriter &operator=(const PngWriter &) = delete;
 
-    png_structp png() const { return FPng; }
-    png_infop info() const { return FInfo; }
+    png_structp png() const { return m_png; }
+    png_infop info() const { return m_info; }
 
 private:
-    png_structp FPng;
-    png_infop FInfo;
+    png_structp m_png;
+    png_infop m_info;
 };
 
 struct PngLayout {
@@ -66,7 +66,7 @@ struct PngLayout {
 };
 
 // libpng reports errors by longjmp, so this function holds no object with a destructor.
-bool RunPngWrite(png_structp png, png_infop info, const PngLayout &layout)
+bool runPngWrite(png_structp png, png_infop info, const PngLayout &layout)
 {
     if (setjmp(png_jmpbuf(png)))
         return false;
@@ -83,7 +83,7 @@ bool RunPngWrite(png_structp png, png_infop info, const PngLayout &layout)
 }
 
 // B, G, R from the bitmap and A from the mask, row after row.
-std::vector<uchar> InterleaveAlpha(const QImage &bgr888, const QImage &alphaMask)
+std::vector<uchar> interleaveAlpha(const QImage &bgr888, const QImage &alphaMask)
 {
     const int w = bgr888.width();
     std::vector<uchar> out(static_cast<size_t>(w) * 4 * static_cast<size_t>(bgr888.height()));
@@ -103,33 +103,33 @@ std::vector<uchar> InterleaveAlpha(const QImage &bgr888, const QImage &alphaMask
 
 } // namespace
 
-QImage DecodePng(const QByteArray &data, const QString &sourceName, qint64 limitBytes)
+QImage decodePng(const QByteArray &data, const QString &sourceName, qint64 limitBytes)
 {
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     const std::unique_ptr<png_image, PngImageFree> guard(&image);
     if (!png_image_begin_read_from_memory(&image, data.constData(), static_cast<size_t>(data.size())))
         throw ZelError(QStringLiteral("%1: PNG decoder: %2").arg(sourceName, QString::fromLatin1(image.message)));
-    if (!PictureFitsLimit(image.width, image.height, 4, limitBytes))
+    if (!pictureFitsLimit(image.width, image.height, 4, limitBytes))
         throw ZelError(QStringLiteral("%1: PNG picture of %2 x %3 pixels is too large")
                            .arg(sourceName).arg(image.width).arg(image.height));
     // QImage's ARGB32 is B, G, R, A in memory on little-endian machines and A, R, G, B on big-endian ones.
     image.format = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
     image.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
-    QImage argb = NewImage(static_cast<int>(image.width), static_cast<int>(image.height), QImage::Format_ARGB32);
+    QImage argb = newImage(static_cast<int>(image.width), static_cast<int>(image.height), QImage::Format_ARGB32);
     if (argb.isNull())
         throw ZelError(QStringLiteral("%1: not enough memory for a %2 x %3 picture")
                            .arg(sourceName).arg(image.width).arg(image.height));
     if (!png_image_finish_read(&image, nullptr, argb.bits(), static_cast<png_int_32>(argb.bytesPerLine()), nullptr))
         throw ZelError(QStringLiteral("%1: PNG decoder: %2").arg(sourceName, QString::fromLatin1(image.message)));
-    QImage out = CopyBitmap24(argb);
+    QImage out = copyBitmap24(argb);
     if (out.isNull())
         throw ZelError(QStringLiteral("%1: not enough memory for a %2 x %3 picture")
                            .arg(sourceName).arg(image.width).arg(image.height));
     return out;
 }
 
-QByteArray EncodePng(const QImage &bgr888, const QImage &alphaMask, std::optional<TColor> transparent)
+QByteArray encodePng(const QImage &bgr888, const QImage &alphaMask, std::optional<Color> transparent)
 {
     const bool withAlpha = !alphaMask.isNull();
     if (withAlpha && (alphaMask.depth() != 8 || alphaMask.size() != bgr888.size()))
@@ -137,7 +137,7 @@ QByteArray EncodePng(const QImage &bgr888, const QImage &alphaMask, std::optiona
     std::vector<uchar> interleaved;
     std::vector<png_bytep> rows(static_cast<size_t>(bgr888.height()));
     if (withAlpha) {
-        interleaved = InterleaveAlpha(bgr888, alphaMask);
+        interleaved = interleaveAlpha(bgr888, alphaMask);
         for (size_t y = 0; y < rows.size(); ++y)
             rows[y] = interleaved.data() + y * static_cast<size_t>(bgr888.width()) * 4;
     } else {
@@ -146,10 +146,10 @@ QByteArray EncodePng(const QImage &bgr888, const QImage &alphaMask, std::optiona
     }
     png_color_16 trans{};
     if (transparent) {
-        const TRgb rgb = SplitColor(*transparent);
-        trans.red = static_cast<png_uint_16>(rgb.R);
-        trans.green = static_cast<png_uint_16>(rgb.G);
-        trans.blue = static_cast<png_uint_16>(rgb.B);
+        const Rgb rgb = splitColor(*transparent);
+        trans.red = static_cast<png_uint_16>(rgb.r);
+        trans.green = static_cast<png_uint_16>(rgb.g);
+        trans.blue = static_cast<png_uint_16>(rgb.b);
     }
     QByteArray out;
     PngWriteTarget target{&out, {}};
@@ -159,7 +159,7 @@ QByteArray EncodePng(const QImage &bgr888, const QImage &alphaMask, std::optiona
     const PngLayout layout{static_cast<png_uint_32>(bgr888.width()), static_cast<png_uint_32>(bgr888.height()),
                            withAlpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB,
                            transparent && !withAlpha ? &trans : nullptr, rows.data()};
-    if (!RunPngWrite(writer.png(), writer.info(), layout))
+    if (!runPngWrite(writer.png(), writer.info(), layout))
         throw ZelError(QStringLiteral("PNG encoder: %1").arg(QString::fromLatin1(target.error)));
     return out;
 }

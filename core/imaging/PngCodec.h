@@ -4,15 +4,15 @@
 // Errors throw ZelError naming the source and the reason. Safe on worker threads.
 
 #include "base/Color.h"
-#include "imaging/BmpScan.h"
+#include "imaging/RowImage.h"
 
 #include <QByteArray>
 #include <QString>
 #include <optional>
 
-QImage DecodePng(const QByteArray &data, const QString &sourceName, qint64 limitBytes = kMaxPictureBytes);
+QImage decodePng(const QByteArray &data, const QString &sourceName, qint64 limitBytes = kMaxPictureBytes);
 
 // bgr888 is a 24-bit bitmap. With an alpha mask (an 8-bit bitmap of the same size) the PNG carries an
 // alpha channel whose values are the mask's bytes; without one, transparent marks a colour as the
 // transparent one. PNG cannot carry both, so the mask wins.
-QByteArray EncodePng(const QImage &bgr888, const QImage &alphaMask, std::optional<TColor> transparent);
+QByteArray encodePng(const QImage &bgr888, const QImage &alphaMask, std::optional<Color> transparent);

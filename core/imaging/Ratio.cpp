@@ -3,7 +3,7 @@
 #include <numeric>
 #include <tuple>
 
-std::pair<int, int> ReduceRatio(int a, int b)
+std::pair<int, int> reduceRatio(int a, int b)
 {
     if (a < 1 || b < 1)
         return {a, b};
@@ -11,15 +11,15 @@ std::pair<int, int> ReduceRatio(int a, int b)
     return {a / g, b / g};
 }
 
-void FillRatioInfo(TRatioInfo &info, int a, int b)
+void fillRatioInfo(RatioInfo &info, int a, int b)
 {
-    info.A = a;
-    info.B = b;
+    info.a = a;
+    info.b = b;
     if (b > 0)
-        std::tie(info.ReducedA, info.ReducedB) = ReduceRatio(a, b);
+        std::tie(info.reducedA, info.reducedB) = reduceRatio(a, b);
 }
 
-bool SameRatio(int a, int b, int c, int d)
+bool sameRatio(int a, int b, int c, int d)
 {
-    return ReduceRatio(a, b) == ReduceRatio(c, d);
+    return reduceRatio(a, b) == reduceRatio(c, d);
 }

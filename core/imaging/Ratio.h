@@ -5,15 +5,15 @@
 #include <utility>
 
 // (a / g, b / g) with g = gcd(a, b) for a >= 1 and b >= 1; otherwise the pair unchanged.
-std::pair<int, int> ReduceRatio(int a, int b);
+std::pair<int, int> reduceRatio(int a, int b);
 
-struct TRatioInfo {
-    int A = 0;
-    int B = 0;
-    int ReducedA = 0;
-    int ReducedB = 0;
+struct RatioInfo {
+    int a = 0;
+    int b = 0;
+    int reducedA = 0;
+    int reducedB = 0;
 };
 
 // Stores a and b and, when b > 0, the reduced pair.
-void FillRatioInfo(TRatioInfo &info, int a, int b);
-bool SameRatio(int a, int b, int c, int d);
+void fillRatioInfo(RatioInfo &info, int a, int b);
+bool sameRatio(int a, int b, int c, int d);

@@ -18,13 +18,13 @@ struct SourceRows {
     qsizetype stride;    // bytes from one row to the next
     int width;
 
-    const uchar *Row(int y) const { return origin + y * stride; }
+    const uchar *row(int y) const { return origin + y * stride; }
 };
 
-// Rounded half to even as RoundHalfEven does, without its library call: adding 2^52 to a value in
+// Rounded half to even as roundHalfEven does, without its library call: adding 2^52 to a value in
 // 0..255 leaves no bits for a fraction, so the addition itself rounds (in the default rounding mode,
-// which RoundHalfEven relies on too) and taking 2^52 away again is exact.
-uchar ToByte(double v)
+// which roundHalfEven relies on too) and taking 2^52 away again is exact.
+uchar toByte(double v)
 {
     constexpr double kNoFractionFrom = 4503599627370496.0; // 2^52
     return static_cast<uchar>((std::clamp(v, 0.0, 255.0) + kNoFractionFrom) - kNoFractionFrom);
@@ -45,7 +45,7 @@ struct Taps {
 };
 
 // The box average's span of output coordinate k is [k f, (k + 1) f - 0.000001].
-Taps BoxTaps(int outSize, double f)
+Taps boxTaps(int outSize, double f)
 {
     Taps t;
     t.first.reserve(static_cast<size_t>(outSize) + 1);
@@ -62,7 +62,7 @@ Taps BoxTaps(int outSize, double f)
 
 // The area-averaged bilinear span, in pixel-centre coordinates, is [k f - 0.5, (k + 1) f - 0.500001];
 // cell i joins samples max(i, 0) and min(i + 1, n - 1).
-Taps CellTaps(int outSize, double f, int n)
+Taps cellTaps(int outSize, double f, int n)
 {
     Taps t;
     t.first.reserve(static_cast<size_t>(outSize) + 1);
@@ -81,7 +81,7 @@ Taps CellTaps(int outSize, double f, int n)
 }
 
 // Bilinear sample position of output coordinate k: (k + 0.5) f - 0.5, split into cell and fraction.
-Taps PointTaps(int outSize, double f, int n)
+Taps pointTaps(int outSize, double f, int n)
 {
     Taps t;
     for (int k = 0; k < outSize; ++k) {
@@ -96,7 +96,7 @@ Taps PointTaps(int outSize, double f, int n)
 
 // c + a u + b v + d u v over one cell, with c the top-left corner, a = top-right - c,
 // b = bottom-left - c and d = c + bottom-right - top-right - bottom-left.
-double Bilinear(int tl, int tr, int bl, int br, double u, double v)
+double bilinear(int tl, int tr, int bl, int br, double u, double v)
 {
     const double c = tl;
     const double a = tr - tl;
@@ -107,7 +107,7 @@ double Bilinear(int tl, int tr, int bl, int br, double u, double v)
 
 // Bilinear and area-averaged bilinear: per output pixel, the sum over its cells of
 // covered area x bilinear surface at the covered part's centre, divided by the area behind it.
-void ResampleCells(const SourceRows &src, QImage &out, const Taps &cols, const Taps &rows, double area)
+void resampleCells(const SourceRows &src, QImage &out, const Taps &cols, const Taps &rows, double area)
 {
     const int dw = out.width();
     for (int y = 0; y < out.height(); ++y) {
@@ -116,20 +116,20 @@ void ResampleCells(const SourceRows &src, QImage &out, const Taps &cols, const T
             double sum[3] = {0, 0, 0};
             for (size_t rj = rows.first[size_t(y)]; rj < rows.first[size_t(y) + 1]; ++rj) {
                 const Tap &r = rows.taps[rj];
-                const uchar *top = src.Row(r.index);
-                const uchar *bottom = src.Row(r.next);
+                const uchar *top = src.row(r.index);
+                const uchar *bottom = src.row(r.next);
                 for (size_t ci = cols.first[size_t(x)]; ci < cols.first[size_t(x) + 1]; ++ci) {
                     const Tap &c = cols.taps[ci];
                     const qsizetype l = qsizetype(c.index) * 3;
                     const qsizetype rr = qsizetype(c.next) * 3;
                     const double w = c.weight * r.weight;
                     for (int ch = 0; ch < 3; ++ch)
-                        sum[ch] += w * Bilinear(top[l + ch], top[rr + ch], bottom[l + ch], bottom[rr + ch], c.centre,
+                        sum[ch] += w * bilinear(top[l + ch], top[rr + ch], bottom[l + ch], bottom[rr + ch], c.centre,
                                                 r.centre);
                 }
             }
             for (int ch = 0; ch < 3; ++ch)
-                o[ch] = ToByte(sum[ch] / area);
+                o[ch] = toByte(sum[ch] / area);
         }
     }
 }
@@ -145,7 +145,7 @@ struct ColumnSplit {
     double edgeWeight[2] = {0.0, 0.0};
 };
 
-std::vector<ColumnSplit> SplitColumns(const Taps &cols)
+std::vector<ColumnSplit> splitColumns(const Taps &cols)
 {
     std::vector<ColumnSplit> split(cols.first.size() - 1);
     for (size_t x = 0; x < split.size(); ++x) {
@@ -181,7 +181,7 @@ struct RowSums {
 // (signed, which converts to double in one instruction). Two rows (second.row not null) share one
 // pass, and with it the hard-to-predict end of each pixel's run of columns.
 template <typename First, typename Second>
-void WeighColumns(RowSums<First> first, RowSums<Second> second, const std::vector<ColumnSplit> &split)
+void weighColumns(RowSums<First> first, RowSums<Second> second, const std::vector<ColumnSplit> &split)
 {
     const bool both = second.row != nullptr;
     for (const ColumnSplit &c : split) {
@@ -219,18 +219,18 @@ void WeighColumns(RowSums<First> first, RowSums<Second> second, const std::vecto
 }
 
 template <typename Value>
-void WeighColumns(RowSums<Value> sums, const std::vector<ColumnSplit> &split)
+void weighColumns(RowSums<Value> sums, const std::vector<ColumnSplit> &split)
 {
-    WeighColumns(sums, RowSums<uchar>(), split);
+    weighColumns(sums, RowSums<uchar>(), split);
 }
 
 // acc = the sum of the source rows of the taps, per byte, four rows to a pass over acc, which the
 // compiler vectorises; a last pass of fewer rows reads a row of zeros for the missing ones.
 template <typename Sum>
-void SumRows(const SourceRows &src, const Tap *tap, const Tap *end, const uchar *zeros, Sum *acc, size_t n)
+void sumRows(const SourceRows &src, const Tap *tap, const Tap *end, const uchar *zeros, Sum *acc, size_t n)
 {
     for (const Tap *pass = tap; pass < end; pass += 4) {
-        const auto row = [&](int i) { return pass + i < end ? src.Row(pass[i].index) : zeros; };
+        const auto row = [&](int i) { return pass + i < end ? src.row(pass[i].index) : zeros; };
         const uchar *a = row(0);
         const uchar *b = row(1);
         const uchar *c = row(2);
@@ -253,9 +253,9 @@ void SumRows(const SourceRows &src, const Tap *tap, const Tap *end, const uchar 
 // differs from the per-pixel formula, so results can differ only where the exact value lies within
 // rounding noise of a half.
 template <typename Sum>
-void ResampleBox(const SourceRows &src, QImage &out, const Taps &cols, const Taps &rows, double area)
+void resampleBox(const SourceRows &src, QImage &out, const Taps &cols, const Taps &rows, double area)
 {
-    const std::vector<ColumnSplit> split = SplitColumns(cols);
+    const std::vector<ColumnSplit> split = splitColumns(cols);
     const size_t n = size_t(src.width) * 3;
     const size_t m = size_t(out.width()) * 3;
     std::vector<Sum> vertical(n);
@@ -266,7 +266,7 @@ void ResampleBox(const SourceRows &src, QImage &out, const Taps &cols, const Tap
     for (int y = 0; y < out.height(); ++y) {
         const Tap *first = rows.taps.data() + rows.first[size_t(y)];
         const Tap *end = rows.taps.data() + rows.first[size_t(y) + 1];
-        SumRows(src, first, end, zeros.data(), vertical.data(), n);
+        sumRows(src, first, end, zeros.data(), vertical.data(), n);
         const Tap *edge[2] = {nullptr, nullptr};
         for (const Tap *r = first; r < end; ++r) {
             if (r->weight != 1.0)
@@ -275,9 +275,9 @@ void ResampleBox(const SourceRows &src, QImage &out, const Taps &cols, const Tap
         if (edge[0] && edge[0]->index == cachedRow)
             partial[0].swap(partial[1]);
         else if (edge[0])
-            WeighColumns(RowSums<uchar>{src.Row(edge[0]->index), partial[0].data()}, split);
-        const RowSums<uchar> last = edge[1] ? RowSums<uchar>{src.Row(edge[1]->index), partial[1].data()} : RowSums<uchar>();
-        WeighColumns(RowSums<Sum>{vertical.data(), all.data()}, last, split);
+            weighColumns(RowSums<uchar>{src.row(edge[0]->index), partial[0].data()}, split);
+        const RowSums<uchar> last = edge[1] ? RowSums<uchar>{src.row(edge[1]->index), partial[1].data()} : RowSums<uchar>();
+        weighColumns(RowSums<Sum>{vertical.data(), all.data()}, last, split);
         for (int e = 0; e < 2; ++e) {
             if (!edge[e])
                 continue;
@@ -288,12 +288,12 @@ void ResampleBox(const SourceRows &src, QImage &out, const Taps &cols, const Tap
         cachedRow = edge[1] ? edge[1]->index : -1;
         uchar *o = out.scanLine(y);
         for (size_t k = 0; k < m; ++k)
-            o[k] = ToByte(all[k] / area);
+            o[k] = toByte(all[k] / area);
     }
 }
 
 // The most source rows that one output row's span touches.
-size_t MostRows(const Taps &rows)
+size_t mostRows(const Taps &rows)
 {
     size_t most = 0;
     for (size_t y = 0; y + 1 < rows.first.size(); ++y)
@@ -301,43 +301,43 @@ size_t MostRows(const Taps &rows)
     return most;
 }
 
-void ResampleBoxAverage(const SourceRows &src, QImage &out, const Taps &cols, const Taps &rows, double area)
+void resampleBoxAverage(const SourceRows &src, QImage &out, const Taps &cols, const Taps &rows, double area)
 {
-    if (MostRows(rows) <= 65535 / 255)
-        ResampleBox<std::uint16_t>(src, out, cols, rows, area);
+    if (mostRows(rows) <= 65535 / 255)
+        resampleBox<std::uint16_t>(src, out, cols, rows, area);
     else
-        ResampleBox<std::uint32_t>(src, out, cols, rows, area);
+        resampleBox<std::uint32_t>(src, out, cols, rows, area);
 }
 
 } // namespace
 
-QImage ResampleBitmap(const QImage &source, int dw, int dh)
+QImage resampleBitmap(const QImage &source, int dw, int dh)
 {
     Q_ASSERT(!source.isNull() && source.width() > 0 && source.height() > 0);
-    return ResampleBitmapRect(source, {0, 0, source.width(), source.height()}, dw, dh);
+    return resampleBitmapRect(source, {0, 0, source.width(), source.height()}, dw, dh);
 }
 
-QImage ResampleBitmapRect(const QImage &source, const TRect &window, int dw, int dh)
+QImage resampleBitmapRect(const QImage &source, const Rect &window, int dw, int dh)
 {
-    if (source.isNull() || IsRectEmpty(window) || !RectContains({0, 0, source.width(), source.height()}, window))
+    if (source.isNull() || isRectEmpty(window) || !rectContains({0, 0, source.width(), source.height()}, window))
         return {};
-    const int w = RectWidth(window);
-    const int h = RectHeight(window);
+    const int w = rectWidth(window);
+    const int h = rectHeight(window);
     if (dw == w && dh == h)
-        return CopyBitmapRect(source, window);
-    QImage out = CreateBitmap(dw, dh, 24);
-    const QImage bgr = source.format() == QImage::Format_BGR888 ? source : CopyBitmap24(source);
+        return copyBitmapRect(source, window);
+    QImage out = createBitmap(dw, dh, 24);
+    const QImage bgr = source.format() == QImage::Format_BGR888 ? source : copyBitmap24(source);
     if (out.isNull() || bgr.isNull())
         return {};
-    const SourceRows src{bgr.constScanLine(window.Top) + qsizetype(window.Left) * 3, bgr.bytesPerLine(), w};
+    const SourceRows src{bgr.constScanLine(window.top) + qsizetype(window.left) * 3, bgr.bytesPerLine(), w};
     const double fx = double(w) / dw;
     const double fy = double(h) / dh;
     const double area = double(w) * h / dw / dh;
     if (dw > w && dh > h)
-        ResampleCells(src, out, PointTaps(dw, fx, w), PointTaps(dh, fy, h), 1.0);
+        resampleCells(src, out, pointTaps(dw, fx, w), pointTaps(dh, fy, h), 1.0);
     else if (dw >= w || dh >= h)
-        ResampleCells(src, out, CellTaps(dw, fx, w), CellTaps(dh, fy, h), area);
+        resampleCells(src, out, cellTaps(dw, fx, w), cellTaps(dh, fy, h), area);
     else
-        ResampleBoxAverage(src, out, BoxTaps(dw, fx), BoxTaps(dh, fy), area);
+        resampleBoxAverage(src, out, boxTaps(dw, fx), boxTaps(dh, fy), area);
     return out;
 }

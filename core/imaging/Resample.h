@@ -1,7 +1,7 @@
 #pragma once
 // The smooth resampler. Runs on worker threads: it touches only its own buffers.
 
-#include "imaging/BmpScan.h"
+#include "imaging/RowImage.h"
 
 // A new 24-bit bitmap of dw x dh from a source of W x H (each channel alike, double precision,
 // results rounded half to even):
@@ -13,8 +13,8 @@
 //   shrinking both ways             box average: every source pixel weighted by how much of it the
 //                                   output pixel's span covers (spans shortened by 0.000001).
 // None for a source without pixels or a target of zero size.
-QImage ResampleBitmap(const QImage &source, int dw, int dh);
+QImage resampleBitmap(const QImage &source, int dw, int dh);
 
 // The same for the rectangle window of source, read in place (no cut-out is made); the result is
 // byte for byte that of the cut-out. None when window is empty or reaches outside source.
-QImage ResampleBitmapRect(const QImage &source, const TRect &window, int dw, int dh);
+QImage resampleBitmapRect(const QImage &source, const Rect &window, int dw, int dh);

@@ -20,7 +20,7 @@ namespace {
 // Files larger than this are not pictures this program can hold in memory.
 constexpr qint64 kMaxJpegFileBytes = qint64(1) << 30;
 
-QByteArray ReadJpegFile(const QString &fileName)
+QByteArray readJpegFile(const QString &fileName)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
@@ -33,7 +33,7 @@ QByteArray ReadJpegFile(const QString &fileName)
     return data;
 }
 
-QSize JpegStoredSize(const QByteArray &data, const QString &sourceName)
+QSize jpegStoredSize(const QByteArray &data, const QString &sourceName)
 {
     const std::unique_ptr<void, int (*)(tjhandle)> handle(tjInitDecompress(), tjDestroy);
     int w = 0, h = 0, subsamp = 0, colorspace = 0;
@@ -45,7 +45,7 @@ QSize JpegStoredSize(const QByteArray &data, const QString &sourceName)
     return {w, h};
 }
 
-// 0, 90, 180 or 270; like RotateBitmap, an angle that is not a quarter turn leaves the picture as it is.
+// 0, 90, 180 or 270; like rotateBitmap, an angle that is not a quarter turn leaves the picture as it is.
 int QuarterTurns(int angle)
 {
     const int a = (angle % 360 + 360) % 360;
@@ -53,24 +53,24 @@ int QuarterTurns(int angle)
 }
 
 // A size after a turn by angle.
-QSize Turned(QSize size, int angle)
+QSize turned(QSize size, int angle)
 {
     return angle == 90 || angle == 270 ? size.transposed() : size;
 }
 
 // The rectangle of the stored picture (w x h) whose pixels end up in rect once it is turned
-// clockwise by angle (see TransformBitmap's codes 6, 3 and 8).
-TRect StoredRect(const TRect &r, QSize stored, int angle)
+// clockwise by angle (see transformBitmap's codes 6, 3 and 8).
+Rect storedRect(const Rect &r, QSize stored, int angle)
 {
     const int w = stored.width();
     const int h = stored.height();
     switch (angle) {
     case 90:
-        return {r.Top, h - r.Right, r.Bottom, h - r.Left};
+        return {r.top, h - r.right, r.bottom, h - r.left};
     case 180:
-        return {w - r.Right, h - r.Bottom, w - r.Left, h - r.Top};
+        return {w - r.right, h - r.bottom, w - r.left, h - r.top};
     case 270:
-        return {w - r.Bottom, r.Left, w - r.Top, r.Right};
+        return {w - r.bottom, r.left, w - r.top, r.right};
     default:
         return r;
     }
@@ -84,7 +84,7 @@ struct Taps {
 };
 
 // The span of output k is [start + k f, start + (k + 1) f) with f = length / outSize.
-Taps SpanTaps(double start, double length, int outSize, int sourceSize)
+Taps spanTaps(double start, double length, int outSize, int sourceSize)
 {
     Taps t;
     const double f = length / outSize;
@@ -106,13 +106,13 @@ Taps SpanTaps(double start, double length, int outSize, int sourceSize)
 // edges would shift the picture by up to half a decoded pixel. Every source pixel is weighted by the
 // area of it that an output pixel's span covers. Shrinking only (at least one source pixel per output
 // pixel), which the reduction rule guarantees.
-QImage BoxAverageWindow(const QImage &source, const QRectF &window, QSize size)
+QImage boxAverageWindow(const QImage &source, const QRectF &window, QSize size)
 {
-    QImage out = NewImage(size.width(), size.height(), QImage::Format_BGR888);
+    QImage out = newImage(size.width(), size.height(), QImage::Format_BGR888);
     if (out.isNull())
         return out;
-    const Taps cols = SpanTaps(window.left(), window.width(), size.width(), source.width());
-    const Taps rows = SpanTaps(window.top(), window.height(), size.height(), source.height());
+    const Taps cols = spanTaps(window.left(), window.width(), size.width(), source.width());
+    const Taps rows = spanTaps(window.top(), window.height(), size.height(), source.height());
     const int firstCol = cols.index.front();
     const int spanCols = cols.index.back() + 1 - firstCol;
     const double area = window.width() / size.width() * window.height() / size.height();
@@ -134,7 +134,7 @@ QImage BoxAverageWindow(const QImage &source, const QRectF &window, QSize size)
                     sum[ch] += cols.weight[size_t(c)] * a[ch];
             }
             for (int ch = 0; ch < 3; ++ch)
-                px[ch] = uchar(std::clamp(RoundHalfEven(sum[ch] / area), 0, 255));
+                px[ch] = uchar(std::clamp(roundHalfEven(sum[ch] / area), 0, 255));
         }
     }
     return out;
@@ -142,7 +142,7 @@ QImage BoxAverageWindow(const QImage &source, const QRectF &window, QSize size)
 
 } // namespace
 
-int DctDenominatorFor(QSize crop, QSize target)
+int dctDenominatorFor(QSize crop, QSize target)
 {
     for (int s : {8, 4, 2}) {
         if (qint64(crop.width()) >= 2 * qint64(target.width()) * s
@@ -152,46 +152,46 @@ int DctDenominatorFor(QSize crop, QSize target)
     return 1;
 }
 
-ScaledCropPlan PlanScaledCrop(QSize stored, int angle, const TRect &userCrop, QSize target)
+ScaledCropPlan planScaledCrop(QSize stored, int angle, const Rect &userCrop, QSize target)
 {
     ScaledCropPlan plan;
     plan.stored = stored;
     plan.angle = QuarterTurns(angle);
-    const QSize upright = Turned(stored, plan.angle);
-    if (!IsRectEmpty(userCrop) && RectContains({0, 0, upright.width(), upright.height()}, userCrop)) {
+    const QSize upright = turned(stored, plan.angle);
+    if (!isRectEmpty(userCrop) && rectContains({0, 0, upright.width(), upright.height()}, userCrop)) {
         plan.crop = userCrop;
     } else {
-        const QSize s = LargestAspectSize(upright.width(), upright.height(), target.width(), target.height());
-        plan.crop = RectFromPosSize((upright.width() - s.width()) / 2, (upright.height() - s.height()) / 2, s.width(),
+        const QSize s = largestAspectSize(upright.width(), upright.height(), target.width(), target.height());
+        plan.crop = rectFromPosSize((upright.width() - s.width()) / 2, (upright.height() - s.height()) / 2, s.width(),
                                     s.height());
     }
-    plan.denominator = DctDenominatorFor({RectWidth(plan.crop), RectHeight(plan.crop)}, target);
+    plan.denominator = dctDenominatorFor({rectWidth(plan.crop), rectHeight(plan.crop)}, target);
     return plan;
 }
 
-QImage DecodeScaledCrop(const QByteArray &data, const QString &sourceName, const ScaledCropPlan &plan, QSize target)
+QImage decodeScaledCrop(const QByteArray &data, const QString &sourceName, const ScaledCropPlan &plan, QSize target)
 {
-    const TRect r = StoredRect(plan.crop, plan.stored, plan.angle);
-    if (target.isEmpty() || IsRectEmpty(r) || !RectContains({0, 0, plan.stored.width(), plan.stored.height()}, r))
+    const Rect r = storedRect(plan.crop, plan.stored, plan.angle);
+    if (target.isEmpty() || isRectEmpty(r) || !rectContains({0, 0, plan.stored.width(), plan.stored.height()}, r))
         throw ZelError(QStringLiteral("%1: no crop or no target size to resample to").arg(sourceName));
-    const QImage reduced = DecodeJpeg(data, sourceName, plan.denominator).image;
+    const QImage reduced = decodeJpeg(data, sourceName, plan.denominator).image;
     // Pixel i of the reduced picture covers the stored pixels [i s, (i + 1) s).
     const double s = plan.denominator;
-    const QRectF window(r.Left / s, r.Top / s, RectWidth(r) / s, RectHeight(r) / s);
+    const QRectF window(r.left / s, r.top / s, rectWidth(r) / s, rectHeight(r) / s);
     // Resampled before it is turned upright: turning the small result is cheaper.
-    const QImage stored = BoxAverageWindow(reduced, window, Turned(target, plan.angle));
-    const QImage out = plan.angle != 0 ? RotateBitmap(stored, plan.angle) : stored;
+    const QImage stored = boxAverageWindow(reduced, window, turned(target, plan.angle));
+    const QImage out = plan.angle != 0 ? rotateBitmap(stored, plan.angle) : stored;
     if (out.isNull())
         throw ZelError(QStringLiteral("%1: not enough memory for the resampled picture").arg(sourceName));
     return out;
 }
 
-std::optional<QImage> LoadScaledCrop(const QString &fileName, int userAngle, const TRect &userCrop, QSize target)
+std::optional<QImage> loadScaledCrop(const QString &fileName, int userAngle, const Rect &userCrop, QSize target)
 {
-    const QByteArray data = ReadJpegFile(fileName);
+    const QByteArray data = readJpegFile(fileName);
     const ScaledCropPlan plan =
-        PlanScaledCrop(JpegStoredSize(data, fileName), GetExifAngle(fileName) + userAngle, userCrop, target);
+        planScaledCrop(jpegStoredSize(data, fileName), readExifAngle(fileName) + userAngle, userCrop, target);
     if (plan.denominator == 1)
         return std::nullopt;
-    return DecodeScaledCrop(data, fileName, plan, target);
+    return decodeScaledCrop(data, fileName, plan, target);
 }

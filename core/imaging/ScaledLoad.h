@@ -11,7 +11,7 @@
 // Plain functions on their own buffers: safe on worker threads. A file that cannot be read or decoded
 // throws ZelError naming it.
 
-#include "imaging/Rect.h"
+#include "base/Rect.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -20,23 +20,23 @@
 #include <optional>
 
 // The largest s of 8, 4, 2 and 1 for which crop / s is at least twice target in both directions.
-int DctDenominatorFor(QSize crop, QSize target);
+int dctDenominatorFor(QSize crop, QSize target);
 
 // What to decode from a JPEG of a given stored size, and which part of it to keep.
 struct ScaledCropPlan {
     QSize stored;        // the picture as its header gives it, before rotation
     int angle = 0;       // clockwise rotation that makes it upright: 0, 90, 180 or 270
-    TRect crop;          // in pixels of the upright full-size picture
+    Rect crop;          // in pixels of the upright full-size picture
     int denominator = 1; // decode at 1 / denominator
 };
 
-// angle is the EXIF angle plus the user's; a user crop is used when it is not empty and lies inside
-// the upright picture, otherwise the centred crop of the target's proportions (as TXEResize chooses it).
-ScaledCropPlan PlanScaledCrop(QSize stored, int angle, const TRect &userCrop, QSize target);
+// angle is the EXIF angle plus the text's; a text crop is used when it is not empty and lies inside
+// the upright picture, otherwise the centred crop of the target's proportions (as PictureCropper chooses it).
+ScaledCropPlan planScaledCrop(QSize stored, int angle, const Rect &userCrop, QSize target);
 
 // The plan's crop of the JPEG bytes, upright and resampled to exactly target.
-QImage DecodeScaledCrop(const QByteArray &data, const QString &sourceName, const ScaledCropPlan &plan, QSize target);
+QImage decodeScaledCrop(const QByteArray &data, const QString &sourceName, const ScaledCropPlan &plan, QSize target);
 
 // The whole fast load of a JPEG file with its EXIF rotation plus userAngle. Nothing (std::nullopt)
 // when the crop is too small for any reduction: the exact pipeline then does the same work better.
-std::optional<QImage> LoadScaledCrop(const QString &fileName, int userAngle, const TRect &userCrop, QSize target);
+std::optional<QImage> loadScaledCrop(const QString &fileName, int userAngle, const Rect &userCrop, QSize target);

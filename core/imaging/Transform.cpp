@@ -14,7 +14,7 @@ struct SourceWalk {
     qsizetype stepY;
 };
 
-SourceWalk WalkForCode(int code, int w, int h, qsizetype pixel, qsizetype line)
+SourceWalk walkForCode(int code, int w, int h, qsizetype pixel, qsizetype line)
 {
     const qsizetype right = (w - 1) * pixel;
     const qsizetype bottom = (h - 1) * line;
@@ -39,8 +39,8 @@ SourceWalk WalkForCode(int code, int w, int h, qsizetype pixel, qsizetype line)
 }
 
 // Copies in square tiles so that the column-wise reads of the quarter turns stay in cache.
-template <int Bytes>
-void MovePixels(const QImage &source, QImage &out, const SourceWalk &walk)
+template <int bytes>
+void movePixels(const QImage &source, QImage &out, const SourceWalk &walk)
 {
     const uchar *base = source.constBits();
     const int ow = out.width();
@@ -50,10 +50,10 @@ void MovePixels(const QImage &source, QImage &out, const SourceWalk &walk)
         for (int tx = 0; tx < ow; tx += kTile) {
             const int xEnd = std::min(ow, tx + kTile);
             for (int y = ty; y < yEnd; ++y) {
-                uchar *o = out.scanLine(y) + qsizetype(tx) * Bytes;
+                uchar *o = out.scanLine(y) + qsizetype(tx) * bytes;
                 const uchar *s = base + walk.origin + y * walk.stepY + tx * walk.stepX;
-                for (int x = tx; x < xEnd; ++x, o += Bytes, s += walk.stepX)
-                    std::memcpy(o, s, Bytes);
+                for (int x = tx; x < xEnd; ++x, o += bytes, s += walk.stepX)
+                    std::memcpy(o, s, bytes);
             }
         }
     }
@@ -61,7 +61,7 @@ void MovePixels(const QImage &source, QImage &out, const SourceWalk &walk)
 
 } // namespace
 
-QImage TransformBitmap(const QImage &source, int code)
+QImage transformBitmap(const QImage &source, int code)
 {
     if (source.isNull())
         return {};
@@ -69,23 +69,23 @@ QImage TransformBitmap(const QImage &source, int code)
     const int ow = swap ? source.height() : source.width();
     const int oh = swap ? source.width() : source.height();
     const int depth = source.depth();
-    QImage out = NewImage(ow, oh, source.format());
+    QImage out = newImage(ow, oh, source.format());
     if (out.isNull())
         return {};
     out.setColorTable(source.colorTable());
-    const SourceWalk walk = WalkForCode(code, source.width(), source.height(), depth / 8, source.bytesPerLine());
+    const SourceWalk walk = walkForCode(code, source.width(), source.height(), depth / 8, source.bytesPerLine());
     switch (depth) {
     case 8:
-        MovePixels<1>(source, out, walk);
+        movePixels<1>(source, out, walk);
         break;
     case 16:
-        MovePixels<2>(source, out, walk);
+        movePixels<2>(source, out, walk);
         break;
     case 24:
-        MovePixels<3>(source, out, walk);
+        movePixels<3>(source, out, walk);
         break;
     case 32:
-        MovePixels<4>(source, out, walk);
+        movePixels<4>(source, out, walk);
         break;
     default:
         std::memset(out.bits(), 0xFF, static_cast<size_t>(out.sizeInBytes()));
@@ -94,40 +94,40 @@ QImage TransformBitmap(const QImage &source, int code)
     return out;
 }
 
-QImage RotateBitmap(const QImage &source, int angle)
+QImage rotateBitmap(const QImage &source, int angle)
 {
     switch ((angle + 7200) % 360) {
     case 90:
-        return TransformBitmap(source, 6);
+        return transformBitmap(source, 6);
     case 180:
-        return TransformBitmap(source, 3);
+        return transformBitmap(source, 3);
     case 270:
-        return TransformBitmap(source, 8);
+        return transformBitmap(source, 8);
     default:
-        return TransformBitmap(source, 1);
+        return transformBitmap(source, 1);
     }
 }
 
-QImage CopyBitmapRect(const QImage &source, const TRect &rect)
+QImage copyBitmapRect(const QImage &source, const Rect &rect)
 {
-    if (source.isNull() || IsRectEmpty(rect))
+    if (source.isNull() || isRectEmpty(rect))
         return {};
-    const QImage src = source.format() == QImage::Format_BGR888 ? source : CopyBitmap24(source);
-    QImage out = CreateBitmap(RectWidth(rect), RectHeight(rect), 24);
-    TRect inside;
-    if (out.isNull() || src.isNull() || !IntersectRects(rect, {0, 0, src.width(), src.height()}, inside))
+    const QImage src = source.format() == QImage::Format_BGR888 ? source : copyBitmap24(source);
+    QImage out = createBitmap(rectWidth(rect), rectHeight(rect), 24);
+    Rect inside;
+    if (out.isNull() || src.isNull() || !intersectRects(rect, {0, 0, src.width(), src.height()}, inside))
         return out;
-    const size_t bytes = static_cast<size_t>(RectWidth(inside)) * 3;
-    for (int y = inside.Top; y < inside.Bottom; ++y)
-        std::memcpy(out.scanLine(y - rect.Top) + qsizetype(inside.Left - rect.Left) * 3,
-                    src.constScanLine(y) + qsizetype(inside.Left) * 3, bytes);
+    const size_t bytes = static_cast<size_t>(rectWidth(inside)) * 3;
+    for (int y = inside.top; y < inside.bottom; ++y)
+        std::memcpy(out.scanLine(y - rect.top) + qsizetype(inside.left - rect.left) * 3,
+                    src.constScanLine(y) + qsizetype(inside.left) * 3, bytes);
     return out;
 }
 
-QImage StretchBitmap(const QImage &source, int w, int h)
+QImage stretchBitmap(const QImage &source, int w, int h)
 {
-    const QImage src = source.format() == QImage::Format_BGR888 ? source : CopyBitmap24(source);
-    QImage out = CreateBitmap(w, h, 24);
+    const QImage src = source.format() == QImage::Format_BGR888 ? source : copyBitmap24(source);
+    QImage out = createBitmap(w, h, 24);
     if (out.isNull() || src.isNull())
         return {};
     const qint64 sw = src.width();

@@ -2,7 +2,7 @@
 // Orientation transforms, the crop cut and the plain stretch. Each returns a new bitmap (none when
 // memory runs out) and touches only its own buffers: safe on worker threads.
 
-#include "imaging/BmpScan.h"
+#include "imaging/RowImage.h"
 
 // Output pixel (x, y) takes the source pixel named (W, H = source size):
 //   1 (x, y) copy                 5 (W-1-y, H-1-x) mirror about the top-right diagonal
@@ -12,14 +12,14 @@
 // Codes 5 to 8 swap width and height. The result keeps the source's pixel format and colour table;
 // pixels of 8, 16, 24 and 32 bits are moved, other depths leave the result blank (white). Other codes
 // copy.
-QImage TransformBitmap(const QImage &source, int code);
+QImage transformBitmap(const QImage &source, int code);
 
 // Clockwise by 90, 180 or 270 degrees ((angle + 7200) mod 360); any other angle gives a copy.
-QImage RotateBitmap(const QImage &source, int angle);
+QImage rotateBitmap(const QImage &source, int angle);
 
 // A new 24-bit bitmap of the rectangle's size holding the source's pixels inside it. Parts of the
 // rectangle outside the source stay white. None without a source or for an empty rectangle.
-QImage CopyBitmapRect(const QImage &source, const TRect &rect);
+QImage copyBitmapRect(const QImage &source, const Rect &rect);
 
 // Plain stretch to w x h that repeats or drops rows and columns (nearest pixel centre).
-QImage StretchBitmap(const QImage &source, int w, int h);
+QImage stretchBitmap(const QImage &source, int w, int h);

@@ -1,6 +1,6 @@
 #include "picturelist/FolderScan.h"
 
-#include "picturelist/CustomImgLS.h"
+#include "picturelist/PictureList.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -8,7 +8,7 @@
 namespace {
 
 // ".jpg" for "a.b.JPG"; the empty text for a name without a dot.
-QString LowerExtension(const QString &fileName)
+QString lowerExtension(const QString &fileName)
 {
     const QString name = QFileInfo(fileName).fileName();
     const qsizetype dot = name.lastIndexOf(u'.');
@@ -17,14 +17,14 @@ QString LowerExtension(const QString &fileName)
 
 } // namespace
 
-bool HasAcceptedExtension(const QStringList &extensions, const QString &fileName)
+bool hasAcceptedExtension(const QStringList &extensions, const QString &fileName)
 {
     if (!extensions.isEmpty() && extensions.first() == QLatin1String("*"))
         return true;
-    return extensions.contains(LowerExtension(fileName));
+    return extensions.contains(lowerExtension(fileName));
 }
 
-QStringList ScanFolder(const QString &folder, const QStringList &extensions, int depth)
+QStringList scanFolder(const QString &folder, const QStringList &extensions, int depth)
 {
     QStringList found;
     if (depth < 1)
@@ -34,38 +34,38 @@ QStringList ScanFolder(const QString &folder, const QStringList &extensions, int
         QDir::Dirs | QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Unsorted);
     for (const QFileInfo &entry : entries) {
         if (entry.isDir() && !entry.isHidden())
-            found += ScanFolder(entry.filePath(), extensions, depth - 1);
+            found += scanFolder(entry.filePath(), extensions, depth - 1);
     }
     for (const QFileInfo &entry : entries) {
-        if (entry.isFile() && HasAcceptedExtension(extensions, entry.fileName()))
+        if (entry.isFile() && hasAcceptedExtension(extensions, entry.fileName()))
             found.append(entry.filePath());
     }
     return found;
 }
 
-QString WithTrailingDelimiter(const QString &path)
+QString withTrailingDelimiter(const QString &path)
 {
     return path.isEmpty() || path.endsWith(u'/') ? path : path + u'/';
 }
 
-void TCustomImgLS::SetFolder(const QString &folder)
+void PictureList::setFolder(const QString &folder)
 {
-    FFolder = WithTrailingDelimiter(folder);
-    if (!FFolder.isEmpty() && QFileInfo(FFolder).isDir())
-        AssignFileLS(ScanFolder(FFolder, FileExt, FileSearchDepth));
+    m_folder = withTrailingDelimiter(folder);
+    if (!m_folder.isEmpty() && QFileInfo(m_folder).isDir())
+        setFilePaths(scanFolder(m_folder, extensions, searchDepth));
     else
-        Clear(true, true);
+        clear(true, true);
 }
 
-void TCustomImgLS::mReloadFolder()
+void PictureList::reloadFolder()
 {
-    QString folder = FFolder;
-    if ((folder.isEmpty() || !QFileInfo(folder).isDir()) && Count() > 0)
-        folder = QFileInfo(FList.first()->FileName).path();
-    SetFolder(folder);
+    QString folder = m_folder;
+    if ((folder.isEmpty() || !QFileInfo(folder).isDir()) && count() > 0)
+        folder = QFileInfo(m_items.first()->fileName).path();
+    setFolder(folder);
 }
 
-QStringList TCustomImgLS::GetFileLS(const QString &folder, int depth) const
+QStringList PictureList::folderFiles(const QString &folder, int depth) const
 {
-    return ScanFolder(folder, FileExt, depth);
+    return scanFolder(folder, extensions, depth);
 }

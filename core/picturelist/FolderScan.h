@@ -6,13 +6,13 @@
 #include <QStringList>
 
 // True when the file name's extension, lower-cased, is in the list (or the list starts with "*").
-bool HasAcceptedExtension(const QStringList &extensions, const QString &fileName);
+bool hasAcceptedExtension(const QStringList &extensions, const QString &fileName);
 
 // The accepted files of the folder and of its subfolders down to depth levels (1 = the folder
 // only, below 1 nothing): the results of every visible subfolder first, in listing order, then
 // the folder's own files (hidden ones included). Only regular files are taken: a FIFO or device
 // would block or never end when read as a picture.
-QStringList ScanFolder(const QString &folder, const QStringList &extensions, int depth);
+QStringList scanFolder(const QString &folder, const QStringList &extensions, int depth);
 
 // The path ending with "/"; the empty text stays empty.
-QString WithTrailingDelimiter(const QString &path);
+QString withTrailingDelimiter(const QString &path);

@@ -1,4 +1,4 @@
-#include "picturelist/CustomImgLS.h"
+#include "picturelist/PictureList.h"
 
 #include "picturelist/FolderScan.h"
 
@@ -12,13 +12,13 @@ struct AcceptedDrop {
 };
 
 // A folder dropped first stands for the whole drop; otherwise the picture files among the paths.
-AcceptedDrop AcceptDrop(const QStringList &paths, const QStringList &extensions)
+AcceptedDrop acceptDrop(const QStringList &paths, const QStringList &extensions)
 {
     if (!paths.isEmpty() && QFileInfo(paths.first()).isDir())
         return {{paths.first()}, true};
     AcceptedDrop accepted;
     for (const QString &path : paths) {
-        if (!QFileInfo(path).isDir() && HasAcceptedExtension(extensions, path))
+        if (!QFileInfo(path).isDir() && hasAcceptedExtension(extensions, path))
             accepted.paths.append(path);
     }
     return accepted;
@@ -26,26 +26,26 @@ AcceptedDrop AcceptDrop(const QStringList &paths, const QStringList &extensions)
 
 } // namespace
 
-void TCustomImgLS::DropFiles(const QStringList &paths, QPoint point)
+void PictureList::dropFiles(const QStringList &paths, QPoint point)
 {
-    const AcceptedDrop accepted = AcceptDrop(paths, FileExt);
-    TIMLDropToDo toDo = tdpAdd;
-    if (OnDropExtra)
-        OnDropExtra(paths, toDo);
-    if (toDo == tdpIgnore || accepted.paths.isEmpty())
+    const AcceptedDrop accepted = acceptDrop(paths, extensions);
+    DropAction toDo = DropAction::Add;
+    if (dropFilter)
+        dropFilter(paths, toDo);
+    if (toDo == DropAction::Ignore || accepted.paths.isEmpty())
         return;
-    const int position = FView ? FView->InsertionPositionAt(point) : -1;
-    if (OnDropFiles)
-        OnDropFiles(accepted.paths, toDo);
-    if (toDo == tdpAdd) {
+    const int position = m_view ? m_view->insertionPositionAt(point) : -1;
+    if (dropHandler)
+        dropHandler(accepted.paths, toDo);
+    if (toDo == DropAction::Add) {
         const QStringList files =
-            accepted.folder ? ScanFolder(accepted.paths.first(), FileExt, FileSearchDepth) : accepted.paths;
+            accepted.folder ? scanFolder(accepted.paths.first(), extensions, searchDepth) : accepted.paths;
         if (!files.isEmpty())
-            InsertFiles(files, position);
-    } else if (toDo == tdpReplace) {
+            insertFiles(files, position);
+    } else if (toDo == DropAction::Replace) {
         if (accepted.folder)
-            SetFolder(accepted.paths.first());
+            setFolder(accepted.paths.first());
         else
-            AssignFileLS(accepted.paths);
+            setFilePaths(accepted.paths);
     }
 }

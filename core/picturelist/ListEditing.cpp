@@ -1,122 +1,122 @@
-#include "picturelist/CustomImgLS.h"
+#include "picturelist/PictureList.h"
 
 #include "picturelist/FolderScan.h"
 
 #include <QFileInfo>
 
-int TCustomImgLS::PositionOrCursor(int position) const
+int PictureList::positionOrCursor(int position) const
 {
     if (position != -1)
         return position;
-    return GetCursorInfo() ? FCursor : 0;
+    return cursorItem() ? m_cursor : 0;
 }
 
-int TCustomImgLS::MergeFiles(const QStringList &paths, const QString &folder, int position)
+int PictureList::mergeFiles(const QStringList &paths, const QString &folder, int position)
 {
-    position = PositionOrCursor(position);
+    position = positionOrCursor(position);
     if (!folder.isEmpty() && QFileInfo(folder).isDir()) {
-        const QStringList found = ScanFolder(folder, FileExt, FileSearchDepth);
+        const QStringList found = scanFolder(folder, extensions, searchDepth);
         if (!found.isEmpty())
-            InsertFiles(found, position);
+            insertFiles(found, position);
         return int(found.size());
     }
     if (!paths.isEmpty())
-        InsertFiles(paths, position);
+        insertFiles(paths, position);
     return int(paths.size());
 }
 
-void TCustomImgLS::InsertFiles(const QStringList &paths, int position)
+void PictureList::insertFiles(const QStringList &paths, int position)
 {
-    SaveUndo(cundoNone);
-    SelectALL(false, false, false);
-    QList<PThumbInfo> block;
+    recordUndo(UndoStep::None);
+    selectAll(false, false, false);
+    QList<PictureItem *> block;
     for (const QString &path : paths) {
-        PThumbInfo item = NewTitledItemForPath(path);
-        item->Selected = true;
+        PictureItem *item = newTitledItemForPath(path);
+        item->selected = true;
         block.append(item);
     }
-    FUndoLS = block;
-    const int at = position >= 0 && position < Count() ? position : Count();
-    FList = FList.mid(0, at) + block + FList.mid(at);
-    if (FView) {
-        FView->RefreshPage(false);
-        FView->StartIdleLoading();
+    m_undoItems = block;
+    const int at = position >= 0 && position < count() ? position : count();
+    m_items = m_items.mid(0, at) + block + m_items.mid(at);
+    if (m_view) {
+        m_view->refreshPage(false);
+        m_view->startIdleLoading();
     }
     if (!block.isEmpty())
-        FUndoStat = cundoMerge;
-    NotifySelectionCount(true);
+        m_undoStep = UndoStep::Merge;
+    notifySelectionCount(true);
 }
 
-void TCustomImgLS::Delete()
+void PictureList::removeSelected()
 {
-    SaveUndo(cundoDel);
+    recordUndo(UndoStep::Delete);
     int lowest = -1;
-    for (int i = Count() - 1; i >= 0; --i) {
-        if (FList[i]->Selected) {
-            FUndoLS.append(FList.takeAt(i));
+    for (int i = count() - 1; i >= 0; --i) {
+        if (m_items[i]->selected) {
+            m_undoItems.append(m_items.takeAt(i));
             lowest = i;
         }
     }
-    FUndoUsed = true;
-    if (FView)
-        FView->RecomputeGrid();
-    PThumbInfo next = nullptr;
-    if (lowest >= 0 && Count() > 0) {
-        next = FList[std::min(lowest, Count() - 1)];
-        next->Selected = true;
+    m_undone = true;
+    if (m_view)
+        m_view->recomputeGrid();
+    PictureItem *next = nullptr;
+    if (lowest >= 0 && count() > 0) {
+        next = m_items[std::min(lowest, count() - 1)];
+        next->selected = true;
     }
-    if (FView)
-        FView->RefreshPage(true);
-    NotifySelect(next);
-    NotifySelectionCount(true);
+    if (m_view)
+        m_view->refreshPage(true);
+    notifySelect(next);
+    notifySelectionCount(true);
 }
 
-void TCustomImgLS::MoveSelected(int position)
+void PictureList::moveSelected(int position)
 {
     if (position < 0)
         return;
-    const PThumbInfo target = IdToPInfo(position);
-    if (target && target->Selected)
+    PictureItem *const target = itemAt(position);
+    if (target && target->selected)
         return;
-    SaveUndo(cundoMove);
-    QList<PThumbInfo> moving;
-    QList<PThumbInfo> staying;
-    for (PThumbInfo item : std::as_const(FList))
-        (item->Selected ? moving : staying).append(item);
+    recordUndo(UndoStep::Move);
+    QList<PictureItem *> moving;
+    QList<PictureItem *> staying;
+    for (PictureItem *item : std::as_const(m_items))
+        (item->selected ? moving : staying).append(item);
     const qsizetype at = target ? staying.indexOf(target) : staying.size();
-    FList = staying.mid(0, at) + moving + staying.mid(at);
+    m_items = staying.mid(0, at) + moving + staying.mid(at);
 }
 
-void TCustomImgLS::Flip(int quarterTurns)
+void PictureList::flip(int quarterTurns)
 {
     // Wide arithmetic and a non-negative remainder keep any turn count and any stored angle
     // (attribute lines may carry odd ones) in 0..359.
     const qint64 turn = qint64(quarterTurns % 4) * 90;
-    for (PThumbInfo item : std::as_const(FList)) {
-        if (!item->Selected)
+    for (PictureItem *item : std::as_const(m_items)) {
+        if (!item->selected)
             continue;
-        item->UserAngle = int(((turn + item->UserAngle) % 360 + 360) % 360);
+        item->userAngle = int(((turn + item->userAngle) % 360 + 360) % 360);
         item->bmp = QImage();
-        if (FView)
-            FView->RedrawItem(item);
+        if (m_view)
+            m_view->redrawItem(item);
     }
 }
 
-void TCustomImgLS::ChangeImageDir(const QString &folder)
+void PictureList::changeImageDir(const QString &folder)
 {
     // An empty folder would turn every path into a root path; there is nothing to point at.
     if (folder.isEmpty())
         return;
-    const QString prefix = WithTrailingDelimiter(folder);
-    for (PThumbInfo item : std::as_const(FList))
-        item->FileName = prefix + QFileInfo(item->FileName).fileName();
+    const QString prefix = withTrailingDelimiter(folder);
+    for (PictureItem *item : std::as_const(m_items))
+        item->fileName = prefix + QFileInfo(item->fileName).fileName();
 }
 
-void TCustomImgLS::ReloadThumb()
+void PictureList::reloadThumb()
 {
-    for (PThumbInfo item : std::as_const(FList)) {
+    for (PictureItem *item : std::as_const(m_items)) {
         item->bmp = QImage();
-        item->NotFound = false;
+        item->notFound = false;
     }
-    ItemsAssigned();
+    itemsAssigned();
 }

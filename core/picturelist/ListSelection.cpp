@@ -1,106 +1,106 @@
-#include "picturelist/CustomImgLS.h"
+#include "picturelist/PictureList.h"
 
 #include <algorithm>
 
-int TCustomImgLS::CountSelected() const
+int PictureList::countSelected() const
 {
-    return int(std::count_if(FList.begin(), FList.end(), [](PThumbInfo i) { return i->Selected; }));
+    return int(std::count_if(m_items.begin(), m_items.end(), [](PictureItem *i) { return i->selected; }));
 }
 
-void TCustomImgLS::SetAllSelected(bool select)
+void PictureList::setAllSelected(bool select)
 {
-    for (PThumbInfo item : FList)
-        item->Selected = select;
+    for (PictureItem *item : m_items)
+        item->selected = select;
 }
 
-void TCustomImgLS::SelectALL(bool select, bool refresh, bool noCheckNum)
+void PictureList::selectAll(bool select, bool refresh, bool noCheckNum)
 {
-    SetAllSelected(select);
-    if (refresh && FView)
-        FView->RefreshPage(false);
+    setAllSelected(select);
+    if (refresh && m_view)
+        m_view->refreshPage(false);
     if (!noCheckNum)
-        NotifySelectionCount(true);
+        notifySelectionCount(true);
 }
 
-PThumbInfo TCustomImgLS::SelectByIndex(int position)
+PictureItem *PictureList::selectByIndex(int position)
 {
-    SetAllSelected(false);
-    const PThumbInfo item = IdToPInfo(position);
+    setAllSelected(false);
+    PictureItem *const item = itemAt(position);
     if (item)
-        item->Selected = true;
+        item->selected = true;
     return item;
 }
 
-void TCustomImgLS::SetItemIndex(int position)
+void PictureList::setCurrentIndex(int position)
 {
-    NotifySelect(SelectByIndex(position));
-    if (FView)
-        FView->RefreshPage(true);
+    notifySelect(selectByIndex(position));
+    if (m_view)
+        m_view->refreshPage(true);
 }
 
-void TCustomImgLS::SelectPreNext(int step)
+void PictureList::selectPreNext(int step)
 {
-    const qint64 position = qint64(ItemIndex()) + step;
-    if (position >= Count())
-        SetItemIndex(0);
+    const qint64 position = qint64(currentIndex()) + step;
+    if (position >= count())
+        setCurrentIndex(0);
     else if (position < 0)
-        SetItemIndex(Count() - 1);
+        setCurrentIndex(count() - 1);
     else
-        SetItemIndex(int(position));
+        setCurrentIndex(int(position));
 }
 
-void TCustomImgLS::SelectCursor()
+void PictureList::selectCursor()
 {
-    if (!GetCursorInfo() && Count() > 0)
-        FCursor = 0;
-    const PThumbInfo item = GetCursorInfo();
+    if (!cursorItem() && count() > 0)
+        m_cursor = 0;
+    PictureItem *const item = cursorItem();
     if (item)
-        item->Selected = true;
-    NotifySelect(item);
+        item->selected = true;
+    notifySelect(item);
 }
 
-void TCustomImgLS::SelectRange(int from, int to)
+void PictureList::selectRange(int from, int to)
 {
     const int first = std::max(0, std::min(from, to));
-    const int last = std::min(Count() - 1, std::max(from, to));
+    const int last = std::min(count() - 1, std::max(from, to));
     for (int i = first; i <= last; ++i)
-        FList[i]->Selected = true;
+        m_items[i]->selected = true;
 }
 
-int TCustomImgLS::FindFile(const QString &path) const
+int PictureList::findFile(const QString &path) const
 {
-    const auto it = std::find_if(FList.begin(), FList.end(), [&](PThumbInfo i) { return i->FileName == path; });
-    return it == FList.end() ? -1 : int(it - FList.begin());
+    const auto it = std::find_if(m_items.begin(), m_items.end(), [&](PictureItem *i) { return i->fileName == path; });
+    return it == m_items.end() ? -1 : int(it - m_items.begin());
 }
 
-void TCustomImgLS::SetFileName(const QString &path)
+void PictureList::setFileName(const QString &path)
 {
-    const PThumbInfo item = IdToPInfo(FindFile(path));
+    PictureItem *const item = itemAt(findFile(path));
     if (!item) {
-        FFileName.clear();
+        m_fileName.clear();
         return;
     }
-    SelectALL(false, false, false);
-    item->Selected = true;
-    FFileName = path;
-    if (FView)
-        FView->RefreshPage(true);
-    NotifySelect(item);
+    selectAll(false, false, false);
+    item->selected = true;
+    m_fileName = path;
+    if (m_view)
+        m_view->refreshPage(true);
+    notifySelect(item);
 }
 
-void TCustomImgLS::NotifySelect(PThumbInfo item)
+void PictureList::notifySelect(PictureItem *item)
 {
     // An item outside the list (removed, or undone away) is reported as no item.
-    const int index = item && item->Selected ? PInfoToId(item) : -1;
-    const PThumbInfo shown = index >= 0 ? item : nullptr;
-    FFileName = shown ? shown->FileName : QString();
-    emit OnSelectThumb(index, shown);
+    const int index = item && item->selected ? indexOf(item) : -1;
+    PictureItem *const shown = index >= 0 ? item : nullptr;
+    m_fileName = shown ? shown->fileName : QString();
+    emit itemSelected(index, shown);
 }
 
-void TCustomImgLS::NotifySelectionCount(bool force)
+void PictureList::notifySelectionCount(bool force)
 {
-    const int count = CountSelected();
-    if (force || count != FSelNum)
-        emit OnChangeSelection(count);
-    FSelNum = count;
+    const int count = countSelected();
+    if (force || count != m_reportedCount)
+        emit selectionCountChanged(count);
+    m_reportedCount = count;
 }

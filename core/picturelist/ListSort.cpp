@@ -1,4 +1,4 @@
-#include "picturelist/CustomImgLS.h"
+#include "picturelist/PictureList.h"
 
 #include <QFileInfo>
 #include <algorithm>
@@ -6,42 +6,42 @@
 namespace {
 
 // Only the ASCII letters fold, so "é" and "É" stay distinct while "a" and "A" are equal.
-char16_t FoldAscii(char16_t c)
+char16_t foldAscii(char16_t c)
 {
     return c >= u'a' && c <= u'z' ? char16_t(c - (u'a' - u'A')) : c;
 }
 
-bool FoldedLess(const QString &a, const QString &b)
+bool foldedLess(const QString &a, const QString &b)
 {
     return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](QChar x, QChar y) {
-        return FoldAscii(x.unicode()) < FoldAscii(y.unicode());
+        return foldAscii(x.unicode()) < foldAscii(y.unicode());
     });
 }
 
 // Dates are held to the millisecond, so whole milliseconds compare as a strict order.
-bool EarlierLess(const QDateTime &a, const QDateTime &b)
+bool earlierLess(const QDateTime &a, const QDateTime &b)
 {
     return a.toMSecsSinceEpoch() < b.toMSecsSinceEpoch();
 }
 
-using ItemLess = bool (*)(PThumbInfo, PThumbInfo);
+using ItemLess = bool (*)(PictureItem *, PictureItem *);
 
-ItemLess LessFor(TILMSort key)
+ItemLess lessFor(SortKey key)
 {
     switch (key) {
-    case ilmName:
-        return [](PThumbInfo a, PThumbInfo b) { return FoldedLess(a->CompareDt, b->CompareDt); };
-    case ilmTitle:
-        return [](PThumbInfo a, PThumbInfo b) { return FoldedLess(a->user.Title, b->user.Title); };
-    case ilmSize:
-        return [](PThumbInfo a, PThumbInfo b) { return a->Size < b->Size; };
-    case ilmDate:
-        return [](PThumbInfo a, PThumbInfo b) { return EarlierLess(a->Time, b->Time); };
-    case ilmUpdate:
-        return [](PThumbInfo a, PThumbInfo b) { return EarlierLess(a->Updated, b->Updated); };
-    case ilmTopic:
-        return [](PThumbInfo a, PThumbInfo b) { return FoldedLess(a->user.Topic, b->user.Topic); };
-    case ilmNone:
+    case SortKey::Name:
+        return [](PictureItem *a, PictureItem *b) { return foldedLess(a->sortText, b->sortText); };
+    case SortKey::Title:
+        return [](PictureItem *a, PictureItem *b) { return foldedLess(a->text.title, b->text.title); };
+    case SortKey::Size:
+        return [](PictureItem *a, PictureItem *b) { return a->size < b->size; };
+    case SortKey::Date:
+        return [](PictureItem *a, PictureItem *b) { return earlierLess(a->time, b->time); };
+    case SortKey::Updated:
+        return [](PictureItem *a, PictureItem *b) { return earlierLess(a->updated, b->updated); };
+    case SortKey::Topic:
+        return [](PictureItem *a, PictureItem *b) { return foldedLess(a->text.topic, b->text.topic); };
+    case SortKey::None:
         break;
     }
     return nullptr;
@@ -49,19 +49,19 @@ ItemLess LessFor(TILMSort key)
 
 } // namespace
 
-void TCustomImgLS::Sort(bool reverse)
+void PictureList::sort(bool reverse)
 {
-    const ItemLess less = LessFor(SortKey);
-    if (SortKey == ilmName) {
-        for (PThumbInfo item : std::as_const(FList))
-            item->CompareDt = QFileInfo(item->FileName).fileName();
+    const ItemLess less = lessFor(sortKey);
+    if (sortKey == SortKey::Name) {
+        for (PictureItem *item : std::as_const(m_items))
+            item->sortText = QFileInfo(item->fileName).fileName();
     }
     // Equal keys keep their order: any order is allowed for them, and a stable one surprises least.
     if (less)
-        std::stable_sort(FList.begin(), FList.end(), less);
+        std::stable_sort(m_items.begin(), m_items.end(), less);
     // Without a key the list is reversed whatever the flag says.
     if (reverse || !less)
-        std::reverse(FList.begin(), FList.end());
-    if (FView)
-        FView->RefreshPage(false);
+        std::reverse(m_items.begin(), m_items.end());
+    if (m_view)
+        m_view->refreshPage(false);
 }

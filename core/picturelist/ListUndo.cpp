@@ -1,42 +1,42 @@
-#include "picturelist/CustomImgLS.h"
+#include "picturelist/PictureList.h"
 
 #include <utility>
 
-void TCustomImgLS::SaveUndo(TNTUndo state)
+void PictureList::recordUndo(UndoStep state)
 {
-    FThumbUndo = FList;
-    if (FUndoUsed) {
+    m_orderBeforeUndo = m_items;
+    if (m_undone) {
         // These items are outside both the list and the new snapshot, so no Undo can bring them
         // back. An item never returns once here, so it cannot be here twice.
-        FDelLS += FUndoLS;
-        FUndoUsed = false;
+        m_disposed += m_undoItems;
+        m_undone = false;
     }
-    FUndoLS.clear();
-    FUndoStat = state;
-    FUndoTop = FView ? FView->TopOffset() : 0;
+    m_undoItems.clear();
+    m_undoStep = state;
+    m_undoTop = m_view ? m_view->topOffset() : 0;
 }
 
-void TCustomImgLS::Undo()
+void PictureList::undo()
 {
-    if (FUndoStat == cundoNone)
+    if (m_undoStep == UndoStep::None)
         return;
-    std::swap(FList, FThumbUndo);
-    switch (FUndoStat) {
-    case cundoMove:
-    case cundoDel:
-        FUndoUsed = false;
+    std::swap(m_items, m_orderBeforeUndo);
+    switch (m_undoStep) {
+    case UndoStep::Move:
+    case UndoStep::Delete:
+        m_undone = false;
         break;
-    case cundoMerge:
-        FUndoUsed = true;
+    case UndoStep::Merge:
+        m_undone = true;
         break;
-    case cundoCanRedo:
-        FUndoUsed = !FUndoUsed;
+    case UndoStep::Redo:
+        m_undone = !m_undone;
         break;
-    case cundoNone:
+    case UndoStep::None:
         break;
     }
-    FUndoStat = cundoCanRedo;
-    if (FView)
-        FView->ShowPosition(FUndoTop);
-    NotifySelectionCount(true);
+    m_undoStep = UndoStep::Redo;
+    if (m_view)
+        m_view->showPosition(m_undoTop);
+    notifySelectionCount(true);
 }

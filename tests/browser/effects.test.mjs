@@ -75,12 +75,21 @@ describe('transition effects', { skip: !haveGalleryTool && 'make_test_gallery is
     const dir = makeGallery('first-fade', { pictures: 2, set: { TransitIndex: TRANSIT_INDEX.door } });
     const g = await openGallery(browser, dir, { waitUntil: 'domcontentloaded' });
     try {
-      const wrapper = g.page.locator('#zq_wrapper0');
-      await g.page.waitForFunction(() => getComputedStyle(document.querySelector('#zq_wrapper0')).visibility === 'visible');
-      const opacities = [];
-      while (opacities.length < 400 && (opacities.at(-1) ?? 0) < 1) {
-        opacities.push(Number(await wrapper.evaluate((el) => getComputedStyle(el).opacity)));
-      }
+      // Sampled in the page on every frame, so a slow test process cannot miss the fade.
+      const opacities = await g.page.evaluate(
+        () =>
+          new Promise((resolve) => {
+            const el = document.querySelector('#zq_wrapper0');
+            const seen = [];
+            const sample = () => {
+              const style = getComputedStyle(el);
+              if (style.visibility === 'visible') seen.push(Number(style.opacity));
+              if ((seen.length > 0 && seen.at(-1) >= 1) || seen.length > 2000) resolve(seen);
+              else requestAnimationFrame(sample);
+            };
+            sample();
+          }),
+      );
       assert.ok(opacities.some((o) => o > 0.05 && o < 0.95), `the gallery fades in gradually: ${opacities.join(' ')}`);
       assert.equal(opacities.at(-1), 1);
       await waitIdle(g.page);

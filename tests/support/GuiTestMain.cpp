@@ -7,7 +7,7 @@
 
 int main(int argc, char **argv)
 {
-    PrepareHeadlessQt();
+    prepareHeadlessQt();
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -20,7 +20,7 @@ struct ButtonStyle {
 
 // 00 is the standard: a white chevron on a dark translucent disc. The templates ask for white,
 // green and round arrows among the others.
-const ButtonStyle Styles[ButtonStyleCount] = {
+const ButtonStyle styles[buttonStyleCount] = {
     {44, 44, Plate::Circle, QColor(0, 0, 0, 110), Qt::white, Glyph::Chevron, 3.2, false},
     {36, 56, Plate::None, Qt::transparent, Qt::white, Glyph::Chevron, 4.0, true},
     {44, 44, Plate::Circle, QColor(46, 160, 67, 230), Qt::white, Glyph::Chevron, 3.2, false},
@@ -36,7 +36,7 @@ const ButtonStyle Styles[ButtonStyleCount] = {
     {44, 44, Plate::Circle, Qt::transparent, Qt::white, Glyph::Chevron, 2.4, true},
 };
 
-QPainterPath GlyphPath(Glyph glyph, QRectF box)
+QPainterPath glyphPath(Glyph glyph, QRectF box)
 {
     const QPointF c = box.center();
     const qreal h = box.height() / 2;
@@ -65,7 +65,7 @@ QPainterPath GlyphPath(Glyph glyph, QRectF box)
     return path;
 }
 
-void DrawPlate(QPainter &p, const ButtonStyle &s, QRectF area)
+void drawPlate(QPainter &p, const ButtonStyle &s, QRectF area)
 {
     if (s.plate == Plate::None)
         return;
@@ -84,9 +84,9 @@ void DrawPlate(QPainter &p, const ButtonStyle &s, QRectF area)
     }
 }
 
-void DrawGlyph(QPainter &p, const ButtonStyle &s, QRectF box, QPointF shift, QColor colour)
+void drawGlyph(QPainter &p, const ButtonStyle &s, QRectF box, QPointF shift, QColor colour)
 {
-    const QPainterPath path = GlyphPath(s.glyph, box.translated(shift));
+    const QPainterPath path = glyphPath(s.glyph, box.translated(shift));
     if (s.glyph == Glyph::Triangle) {
         p.setPen(Qt::NoPen);
         p.setBrush(colour);
@@ -99,20 +99,20 @@ void DrawGlyph(QPainter &p, const ButtonStyle &s, QRectF box, QPointF shift, QCo
 
 } // namespace
 
-QImage DrawButton(int style, bool next)
+QImage drawButton(int style, bool next)
 {
-    const ButtonStyle &s = Styles[style];
+    const ButtonStyle &s = styles[style];
     QImage image(s.width, s.height, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF area = QRectF(image.rect()).adjusted(2, 2, -2, -2);
-    DrawPlate(p, s, area);
+    drawPlate(p, s, area);
     const qreal side = std::min(area.width(), area.height()) * 0.42;
     const QRectF box(area.center().x() - side / 2, area.center().y() - side * 0.6, side, side * 1.2);
     if (s.shadow)
-        DrawGlyph(p, s, box, QPointF(1, 1.5), QColor(0, 0, 0, 120));
-    DrawGlyph(p, s, box, QPointF(0, 0), s.glyphColour);
+        drawGlyph(p, s, box, QPointF(1, 1.5), QColor(0, 0, 0, 120));
+    drawGlyph(p, s, box, QPointF(0, 0), s.glyphColour);
     p.end();
     return next ? image.mirrored(true, false) : image;
 }

@@ -4,7 +4,7 @@
 
 #include <QImage>
 
-constexpr int ButtonStyleCount = 13;
+constexpr int buttonStyleCount = 13;
 
 // The button of one style pointing left (prev) or right (next).
-QImage DrawButton(int style, bool next);
+QImage drawButton(int style, bool next);

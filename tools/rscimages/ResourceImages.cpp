@@ -18,33 +18,33 @@
 
 namespace {
 
-const QColor Accent(46, 160, 67);
-const QString UiFontFamily = QStringLiteral("Noto Sans CJK JP");
+const QColor accent(46, 160, 67);
+const QString uiFontFamily = QStringLiteral("Noto Sans CJK JP");
 
-QImage Canvas(int w, int h, QColor fill = Qt::transparent)
+QImage canvas(int w, int h, QColor fill = Qt::transparent)
 {
     QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
     image.fill(fill);
     return image;
 }
 
-QFont UiFont(int pixelSize, int weight = QFont::Normal)
+QFont uiFont(int pixelSize, int weight = QFont::Normal)
 {
-    QFont font(UiFontFamily);
+    QFont font(uiFontFamily);
     font.setPixelSize(pixelSize);
     font.setWeight(QFont::Weight(weight));
     return font;
 }
 
 // The number and dot controller cells: normal, hover and current, stacked top to bottom.
-QImage ControllerSprite()
+QImage controllerSprite()
 {
     const int cell = 24;
-    QImage image = Canvas(cell, 3 * cell);
+    QImage image = canvas(cell, 3 * cell);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    const QColor fills[] = {QColor(255, 255, 255, 200), QColor(255, 255, 255, 255), Accent};
-    const QColor rims[] = {QColor(0, 0, 0, 90), QColor(0, 0, 0, 140), Accent.darker(130)};
+    const QColor fills[] = {QColor(255, 255, 255, 200), QColor(255, 255, 255, 255), accent};
+    const QColor rims[] = {QColor(0, 0, 0, 90), QColor(0, 0, 0, 140), accent.darker(130)};
     for (int i = 0; i < 3; ++i) {
         p.setPen(QPen(rims[i], 1.2));
         p.setBrush(fills[i]);
@@ -53,9 +53,9 @@ QImage ControllerSprite()
     return image;
 }
 
-QImage VerticalGradientStrip(int w, int h, QColor top, QColor bottom)
+QImage verticalGradientStrip(int w, int h, QColor top, QColor bottom)
 {
-    QImage image = Canvas(w, h);
+    QImage image = canvas(w, h);
     QPainter p(&image);
     QLinearGradient gradient(0, 0, 0, h);
     gradient.setColorAt(0, top);
@@ -64,7 +64,7 @@ QImage VerticalGradientStrip(int w, int h, QColor top, QColor bottom)
     return image;
 }
 
-void DrawSoftShadow(QPainter &p, QRectF box, int spread)
+void drawSoftShadow(QPainter &p, QRectF box, int spread)
 {
     for (int i = spread; i > 0; --i) {
         p.setPen(Qt::NoPen);
@@ -74,9 +74,9 @@ void DrawSoftShadow(QPainter &p, QRectF box, int spread)
 }
 
 // Shown in the picture list while it is empty.
-QImage EmptyMessage()
+QImage emptyMessage()
 {
-    QImage image = Canvas(360, 220);
+    QImage image = canvas(360, 220);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(150, 150, 150), 2, Qt::DashLine));
@@ -89,24 +89,24 @@ QImage EmptyMessage()
     p.drawLine(QPointF(180, 96), QPointF(180, 118));
     p.drawLine(QPointF(170, 108), QPointF(180, 118));
     p.drawLine(QPointF(190, 108), QPointF(180, 118));
-    p.setFont(UiFont(17, QFont::DemiBold));
+    p.setFont(uiFont(17, QFont::DemiBold));
     p.setPen(QColor(80, 80, 80));
     p.drawText(QRect(0, 128, 360, 30), Qt::AlignCenter, QStringLiteral("写真をここにドロップしてください"));
-    p.setFont(UiFont(13));
+    p.setFont(uiFont(13));
     p.setPen(QColor(120, 120, 120));
     p.drawText(QRect(0, 158, 360, 26), Qt::AlignCenter, QStringLiteral("JPEG・PNG・GIF・BMP、またはフォルダー"));
     return image;
 }
 
 // The program's icon: a stack of photos with a play triangle, on a rounded green tile.
-QImage Icon()
+QImage icon()
 {
-    QImage image = Canvas(256, 256);
+    QImage image = canvas(256, 256);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient tile(0, 0, 0, 256);
-    tile.setColorAt(0, Accent.lighter(115));
-    tile.setColorAt(1, Accent.darker(125));
+    tile.setColorAt(0, accent.lighter(115));
+    tile.setColorAt(1, accent.darker(125));
     p.setPen(Qt::NoPen);
     p.setBrush(tile);
     p.drawRoundedRect(QRectF(8, 8, 240, 240), 48, 48);
@@ -123,15 +123,15 @@ QImage Icon()
     play.lineTo(152, 130);
     play.lineTo(112, 156);
     play.closeSubpath();
-    p.setBrush(Accent);
+    p.setBrush(accent);
     p.drawPath(play);
     return image;
 }
 
 // The about window's background: a calm evening gradient with soft light circles.
-QImage AboutBackground()
+QImage aboutBackground()
 {
-    QImage image = Canvas(550, 275, Qt::black);
+    QImage image = canvas(550, 275, Qt::black);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient sky(0, 0, 550, 275);
@@ -154,36 +154,36 @@ QImage AboutBackground()
 }
 
 // The placeholder of a thumbnail that is still being read: a green square with a soft shadow.
-QImage ReadingPlaceholder()
+QImage readingPlaceholder()
 {
-    QImage image = Canvas(200, 200);
+    QImage image = canvas(200, 200);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF square(40, 40, 120, 120);
-    DrawSoftShadow(p, square, 10);
-    p.setBrush(Accent.lighter(120));
+    drawSoftShadow(p, square, 10);
+    p.setBrush(accent.lighter(120));
     p.drawRoundedRect(square, 6, 6);
     return image;
 }
 
 // The thumbnail of a picture whose file is missing.
-QImage NotFoundPicture()
+QImage notFoundPicture()
 {
-    QImage image = Canvas(180, 135, QColor(226, 226, 226));
+    QImage image = canvas(180, 135, QColor(226, 226, 226));
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(206, 206, 206), 8));
     for (int x = -135; x < 180; x += 22)
         p.drawLine(x, 135, x + 135, 0);
     p.setPen(QColor(120, 120, 120));
-    p.setFont(UiFont(84, QFont::Bold));
+    p.setFont(uiFont(84, QFont::Bold));
     p.drawText(QRect(0, -8, 180, 110), Qt::AlignCenter, QStringLiteral("?"));
-    p.setFont(UiFont(16, QFont::DemiBold));
+    p.setFont(uiFont(16, QFont::DemiBold));
     p.drawText(QRect(0, 98, 180, 30), Qt::AlignCenter, QStringLiteral("not found"));
     return image;
 }
 
-bool Save(const QImage &image, const QString &path)
+bool save(const QImage &image, const QString &path)
 {
     QDir().mkpath(QFileInfo(path).path());
     if (image.save(path, "PNG"))
@@ -205,17 +205,17 @@ int main(int argc, char **argv)
     const QString rsc = QString::fromLocal8Bit(argv[1]) + QStringLiteral("/");
     const QString builtin = QString::fromLocal8Bit(argv[2]) + QStringLiteral("/");
     bool ok = true;
-    for (int style = 0; style < ButtonStyleCount; ++style) {
-        ok &= Save(DrawButton(style, false), rsc + QStringLiteral("ctrl/%1-prev.png").arg(style, 2, 10, QLatin1Char('0')));
-        ok &= Save(DrawButton(style, true), rsc + QStringLiteral("ctrl/%1-next.png").arg(style, 2, 10, QLatin1Char('0')));
+    for (int style = 0; style < buttonStyleCount; ++style) {
+        ok &= save(drawButton(style, false), rsc + QStringLiteral("ctrl/%1-prev.png").arg(style, 2, 10, QLatin1Char('0')));
+        ok &= save(drawButton(style, true), rsc + QStringLiteral("ctrl/%1-next.png").arg(style, 2, 10, QLatin1Char('0')));
     }
-    ok &= Save(ControllerSprite(), rsc + QStringLiteral("ctrl/ctrl3stat.png"));
-    ok &= Save(VerticalGradientStrip(8, 32, QColor(250, 250, 250), QColor(196, 198, 202)), rsc + QStringLiteral("ctrl/h2_bg_silver.png"));
-    ok &= Save(VerticalGradientStrip(8, 120, QColor(252, 251, 248), QColor(236, 233, 226)), rsc + QStringLiteral("embed/css/site-header.png"));
-    ok &= Save(EmptyMessage(), rsc + QStringLiteral("EmptyMsg.png"));
-    ok &= Save(Icon(), rsc + QStringLiteral("zelslider.png"));
-    ok &= Save(AboutBackground(), rsc + QStringLiteral("about.png"));
-    ok &= Save(ReadingPlaceholder(), builtin + QStringLiteral("IMGREADING.png"));
-    ok &= Save(NotFoundPicture(), builtin + QStringLiteral("notfound.png"));
+    ok &= save(controllerSprite(), rsc + QStringLiteral("ctrl/ctrl3stat.png"));
+    ok &= save(verticalGradientStrip(8, 32, QColor(250, 250, 250), QColor(196, 198, 202)), rsc + QStringLiteral("ctrl/h2_bg_silver.png"));
+    ok &= save(verticalGradientStrip(8, 120, QColor(252, 251, 248), QColor(236, 233, 226)), rsc + QStringLiteral("embed/css/site-header.png"));
+    ok &= save(emptyMessage(), rsc + QStringLiteral("EmptyMsg.png"));
+    ok &= save(icon(), rsc + QStringLiteral("zelslider.png"));
+    ok &= save(aboutBackground(), rsc + QStringLiteral("about.png"));
+    ok &= save(readingPlaceholder(), builtin + QStringLiteral("IMGREADING.png"));
+    ok &= save(notFoundPicture(), builtin + QStringLiteral("notfound.png"));
     return ok ? 0 : 1;
 }

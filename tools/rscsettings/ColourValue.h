@@ -5,13 +5,13 @@
 
 #include <QColor>
 
-inline QColor QColorOf(TColor c)
+inline QColor QColorOf(Color c)
 {
-    const TRgb rgb = SplitColor(c);
-    return QColor(rgb.R, rgb.G, rgb.B);
+    const Rgb rgb = splitColor(c);
+    return QColor(rgb.r, rgb.g, rgb.b);
 }
 
 inline QColor QColorOfHex(const QString &rrggbb)
 {
-    return QColorOf(HexToColor(rrggbb));
+    return QColorOf(hexToColor(rrggbb));
 }

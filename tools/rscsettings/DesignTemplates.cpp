@@ -2,7 +2,7 @@
 
 #include "FactorySettings.h"
 
-const std::vector<DesignTemplate> &DesignTemplates()
+const std::vector<DesignTemplate> &designTemplates()
 {
     static const std::vector<DesignTemplate> templates = {
         {"sample01_thumb", "標準:サムネイル表示", PlainPage, Thumbnails, StandardArrows},
@@ -33,16 +33,16 @@ const std::vector<DesignTemplate> &DesignTemplates()
     return templates;
 }
 
-TComZelCSS1 TemplateSettings(const DesignTemplate &design)
+GallerySettings templateSettings(const DesignTemplate &design)
 {
-    TComZelCSS1 s = FactorySettings();
-    s.ShowZelHeader = design.layout;
-    s.ControllerType = design.controller;
-    SetButtonStyle(s, design.arrows);
+    GallerySettings s = factorySettings();
+    s.showZelHeader = design.layout;
+    s.controllerType = design.controller;
+    setButtonStyle(s, design.arrows);
     return s;
 }
 
-QString SampleListLine(const DesignTemplate &design)
+QString sampleListLine(const DesignTemplate &design)
 {
     return QString::fromUtf8(design.stem) + QLatin1Char('|') + QString::fromUtf8(design.caption) + QLatin1Char('|');
 }

@@ -3,13 +3,13 @@
 // design with its page layout, controller type and previous/next button style chosen to match
 // its caption.
 
-#include "generator/ComZelCSS1.h"
+#include "generator/GallerySettings.h"
 
 #include <vector>
 
-// ShowZelHeader codes.
+// showZelHeader codes.
 enum PageLayout { PlainPage = 0, HeaderPage = 1, SiteOneColumn = 2, SiteTwoColumns = 3, SiteThreeColumns = 4 };
-// ControllerType codes.
+// controllerType codes.
 enum Controller { Thumbnails = 0, Numbers = 1, Dots = 2, NoController = 3 };
 // Numbers of the button pictures ctrl/NN-prev.png and ctrl/NN-next.png.
 enum ArrowStyle { StandardArrows = 0, WhiteArrows = 1, GreenArrows = 2, RoundArrows = 5 };
@@ -23,10 +23,10 @@ struct DesignTemplate {
 };
 
 // In list order; the dialog remembers the selection by its index.
-const std::vector<DesignTemplate> &DesignTemplates();
+const std::vector<DesignTemplate> &designTemplates();
 
 // The factory design with the template's choices applied.
-TComZelCSS1 TemplateSettings(const DesignTemplate &design);
+GallerySettings templateSettings(const DesignTemplate &design);
 
 // The list line of sample.txt: "stem|caption|".
-QString SampleListLine(const DesignTemplate &design);
+QString sampleListLine(const DesignTemplate &design);

@@ -5,71 +5,71 @@
 namespace {
 
 // The RRGGBBAA text a colour button with an opacity control gives for an RRGGBB colour.
-QString WithOpacity(const char *rrggbb, int opacityPercent)
+QString withOpacity(const char *rrggbb, int opacityPercent)
 {
-    return ColorAlphaToHex(HexToColor(QString::fromLatin1(rrggbb)), opacityPercent);
+    return colorAlphaToHex(hexToColor(QString::fromLatin1(rrggbb)), opacityPercent);
 }
 
 } // namespace
 
-void SetButtonStyle(TComZelCSS1 &settings, int style)
+void setButtonStyle(GallerySettings &settings, int style)
 {
-    settings.PrevArrowFile = QString::asprintf("%.2d-prev.png", style);
-    settings.NextArrowFile = QString::asprintf("%.2d-next.png", style);
+    settings.prevArrowFile = QString::asprintf("%.2d-prev.png", style);
+    settings.nextArrowFile = QString::asprintf("%.2d-next.png", style);
 }
 
 // Each line names the dialog control (caption) whose initial value it carries. Properties the
 // dialog does not edit keep the settings object's own initial values.
-TComZelCSS1 FactorySettings()
+GallerySettings factorySettings()
 {
-    TComZelCSS1 s;
-    s.ImageWidth = 720;                 // 画像サイズ "720x270"
-    s.ImageHeight = 270;
-    s.ThumbWidth = 112;                 // サムネイルサイズ "112x44"
-    s.ThumbHeight = 44;
-    s.ControllerType = 0;               // コントローラタイプ: サムネイル
-    s.FrameType = 2;                    // ギャラリーの枠飾り: フレーム
-    s.GalleryFrameColorHex = "F0F0F0";  // フレーム色
-    s.CtrlPosition = 0;                 // 番号/ドット位置: 上右寄
-    s.TransitIndex = 0;                 // 画面推移: ランダム
-    s.TransitDuration = 1.0;            // 画面推移の速さ
-    s.SlideshowInterval = 4.0;          // スライドショーの間隔 (秒)
-    s.AutoSlideShow = false;            // スライドショー実行
-    s.BackGroundColorHex = "FFFFFF";    // ページの背景色
+    GallerySettings s;
+    s.imageWidth = 720;                 // 画像サイズ "720x270"
+    s.imageHeight = 270;
+    s.thumbWidth = 112;                 // サムネイルサイズ "112x44"
+    s.thumbHeight = 44;
+    s.controllerType = 0;               // コントローラタイプ: サムネイル
+    s.frameType = 2;                    // ギャラリーの枠飾り: フレーム
+    s.galleryFrameColorHex = "F0F0F0";  // フレーム色
+    s.ctrlPosition = 0;                 // 番号/ドット位置: 上右寄
+    s.transitIndex = 0;                 // 画面推移: ランダム
+    s.transitDuration = 1.0;            // 画面推移の速さ
+    s.slideshowInterval = 4.0;          // スライドショーの間隔 (秒)
+    s.autoSlideShow = false;            // スライドショー実行
+    s.backgroundColorHex = "FFFFFF";    // ページの背景色
     // 画像の説明文: 文字色, 文字影, 背景色
-    s.ColorCommentText = WithOpacity("FFFFFF", 100);
-    s.ColorCommentShadow = WithOpacity("100000", 20);
-    s.ColorCommentBG = WithOpacity("808000", 30);
+    s.colorCommentText = withOpacity("FFFFFF", 100);
+    s.colorCommentShadow = withOpacity("100000", 20);
+    s.colorCommentBg = withOpacity("808000", 30);
     // The description position list starts with nothing selected, which is no valid position;
     // the factory design shows descriptions below the picture, the settings object's own default.
-    s.CommentPosIndex = 1;
-    s.ShowTopic = true;                 // バナーを表示する
+    s.commentPosIndex = 1;
+    s.showTopic = true;                 // バナーを表示する
     // バナー: 文字色, 文字影, 背景色
-    s.ColorTopicText = WithOpacity("FFFFFF", 100);
-    s.ColorTopicShadow = WithOpacity("100000", 20);
-    s.ColorTopicBG = WithOpacity("000000", 50);
-    s.ProgressBar = true;               // プログレスバーを表示
-    s.ColorProgressBar = WithOpacity("FF9900", 100); // バー色
-    s.Responsive = false;               // レスポンシブデザイン
-    s.MinScale = 60;                    // hidden minimum scale
-    s.MouseEmulateFlick = false;        // マウスでフリックする
-    SetButtonStyle(s, 0);               // ページ送りボタン
-    s.ImageQuality = 80;                // 画質
-    s.ShowButton = true;                // ページ送りボタンを表示する
-    s.WrapperMarginY = 10;              // ギャラリーの上下マージン
-    s.ShowThumbTitle = false;           // 画像のタイトルを表示
-    s.ThumbPolaroid = false;            // ポラロイド風に表示
+    s.colorTopicText = withOpacity("FFFFFF", 100);
+    s.colorTopicShadow = withOpacity("100000", 20);
+    s.colorTopicBg = withOpacity("000000", 50);
+    s.progressBar = true;               // プログレスバーを表示
+    s.colorProgressBar = withOpacity("FF9900", 100); // バー色
+    s.responsive = false;               // レスポンシブデザイン
+    s.minScale = 60;                    // hidden minimum scale
+    s.mouseEmulateFlick = false;        // マウスでフリックする
+    setButtonStyle(s, 0);               // ページ送りボタン
+    s.imageQuality = 80;                // 画質
+    s.showButton = true;                // ページ送りボタンを表示する
+    s.wrapperMarginY = 10;              // ギャラリーの上下マージン
+    s.showThumbTitle = false;           // 画像のタイトルを表示
+    s.thumbPolaroid = false;            // ポラロイド風に表示
     // サムネイル部の文字: 文字色, 影
-    s.ColorThumbTitleText = WithOpacity("000000", 100);
-    s.ColorThumbTitleShadow = WithOpacity("100000", 20);
-    s.ThumbTitleHeight = 28;            // 文字の高さ
-    s.ThumbTitleOffsetY = 0;            // 文字の表示オフセット(縦)
-    s.ThumbBorderWidth = 2;             // サムネイル画像フレーム: フレーム幅
-    s.ThumbBorderColorHex = "F0FBFF";   // フレーム色
-    s.StartColor = clWhite;             // サムネイル部の背景色: 開始色
-    s.EndColor = 0xC0C0C0;              // 終了色 (silver)
-    s.AutoHideCtrl = true;              // マウスが画像から離れたら番号/ドットを隠す
-    s.CtrlWidth = 100;                  // hidden controller size
-    s.ShowZelHeader = 0;                // ページヘッダー: なし
+    s.colorThumbTitleText = withOpacity("000000", 100);
+    s.colorThumbTitleShadow = withOpacity("100000", 20);
+    s.thumbTitleHeight = 28;            // 文字の高さ
+    s.thumbTitleOffsetY = 0;            // 文字の表示オフセット(縦)
+    s.thumbBorderWidth = 2;             // サムネイル画像フレーム: フレーム幅
+    s.thumbBorderColorHex = "F0FBFF";   // フレーム色
+    s.startColor = kWhite;             // サムネイル部の背景色: 開始色
+    s.endColor = 0xC0C0C0;              // 終了色 (silver)
+    s.autoHideCtrl = true;              // マウスが画像から離れたら番号/ドットを隠す
+    s.ctrlWidth = 100;                  // hidden controller size
+    s.showZelHeader = 0;                // ページヘッダー: なし
     return s;
 }

@@ -3,9 +3,9 @@
 // into them, written into a settings object. It ships as rsc/stdSetting.zel ("標準に戻す") and is
 // the base every design template starts from.
 
-#include "generator/ComZelCSS1.h"
+#include "generator/GallerySettings.h"
 
-TComZelCSS1 FactorySettings();
+GallerySettings factorySettings();
 
 // Chooses the previous/next button pictures ctrl/NN-prev.png and ctrl/NN-next.png.
-void SetButtonStyle(TComZelCSS1 &settings, int style);
+void setButtonStyle(GallerySettings &settings, int style);

@@ -9,8 +9,8 @@
 
 namespace {
 
-const QColor Accent(46, 160, 67);
-// Space the coloured frame (FrameType 2) takes on each side.
+const QColor accent(46, 160, 67);
+// Space the coloured frame (frameType 2) takes on each side.
 constexpr qreal FramePadding = 3;
 
 struct GalleryGeometry {
@@ -20,14 +20,14 @@ struct GalleryGeometry {
     qreal scale;    // preview pixels per gallery pixel
 };
 
-GalleryGeometry Layout(const TComZelCSS1 &s, QPointF origin, qreal width)
+GalleryGeometry layout(const GallerySettings &s, QPointF origin, qreal width)
 {
     GalleryGeometry g;
-    const qreal pad = s.FrameType == 2 ? FramePadding : 0;
+    const qreal pad = s.frameType == 2 ? FramePadding : 0;
     const qreal pictureWidth = width - 2 * pad;
-    g.scale = pictureWidth / qMax(1, s.ImageWidth);
-    g.picture = QRectF(origin.x() + pad, origin.y() + pad, pictureWidth, s.ImageHeight * g.scale);
-    const qreal stripHeight = s.ControllerType == Thumbnails ? s.ThumbAreaHeight() * g.scale : 0;
+    g.scale = pictureWidth / qMax(1, s.imageWidth);
+    g.picture = QRectF(origin.x() + pad, origin.y() + pad, pictureWidth, s.imageHeight * g.scale);
+    const qreal stripHeight = s.controllerType == Thumbnails ? s.thumbAreaHeight() * g.scale : 0;
     g.strip = QRectF(g.picture.left(), g.picture.bottom(), pictureWidth, stripHeight);
     g.outer = QRectF(origin, QSizeF(width, g.picture.height() + stripHeight + 2 * pad));
     return g;
@@ -35,7 +35,7 @@ GalleryGeometry Layout(const TComZelCSS1 &s, QPointF origin, qreal width)
 
 // A small photo stand-in: sky, sun and two hills; variant shifts the colours so neighbouring
 // thumbnails differ.
-void DrawLandscape(QPainter &p, QRectF r, int variant)
+void drawLandscape(QPainter &p, QRectF r, int variant)
 {
     static const QColor skies[][2] = {{QColor(44, 96, 164), QColor(126, 176, 224)},
                                       {QColor(200, 104, 70), QColor(240, 184, 128)},
@@ -62,70 +62,70 @@ void DrawLandscape(QPainter &p, QRectF r, int variant)
     hill(0.95, 0.6, 0.55, QColor(58, 108, 78));
 }
 
-void DrawFrame(QPainter &p, const TComZelCSS1 &s, QRectF outer)
+void drawFrame(QPainter &p, const GallerySettings &s, QRectF outer)
 {
-    if (s.FrameType == 1) {
+    if (s.frameType == 1) {
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(0, 0, 0, 60));
         p.drawRect(outer.translated(2, 2));
-    } else if (s.FrameType == 2) {
-        const QColor frame = QColorOfHex(s.GalleryFrameColorHex);
+    } else if (s.frameType == 2) {
+        const QColor frame = QColorOfHex(s.galleryFrameColorHex);
         p.setPen(QPen(frame.darker(125), 1));
         p.setBrush(frame);
         p.drawRect(outer.adjusted(0.5, 0.5, -0.5, -0.5));
     }
 }
 
-void DrawThumbnailStrip(QPainter &p, const TComZelCSS1 &s, const GalleryGeometry &g)
+void drawThumbnailStrip(QPainter &p, const GallerySettings &s, const GalleryGeometry &g)
 {
     QLinearGradient background(g.strip.topLeft(), g.strip.bottomLeft());
-    background.setColorAt(0, QColorOf(s.StartColor));
-    background.setColorAt(1, QColorOf(s.EndColor));
+    background.setColorAt(0, QColorOf(s.startColor));
+    background.setColorAt(1, QColorOf(s.endColor));
     p.fillRect(g.strip, background);
-    const qreal border = qMax<qreal>(1, s.ThumbBorderWidth * g.scale);
-    const QSizeF thumb(s.ThumbWidth * g.scale, s.ThumbHeight * g.scale);
+    const qreal border = qMax<qreal>(1, s.thumbBorderWidth * g.scale);
+    const QSizeF thumb(s.thumbWidth * g.scale, s.thumbHeight * g.scale);
     const qreal gap = 2 + 2 * border;
-    const QColor borderColour = QColorOfHex(s.ThumbBorderColorHex);
+    const QColor borderColour = QColorOfHex(s.thumbBorderColorHex);
     QRectF box(QPointF(g.strip.left() + gap, g.strip.center().y() - thumb.height() / 2), thumb);
     for (int i = 0; box.right() + border <= g.strip.right(); ++i, box.translate(thumb.width() + gap, 0)) {
         p.setPen(Qt::NoPen);
-        p.setBrush(i == 0 ? Accent : borderColour.darker(110));
+        p.setBrush(i == 0 ? accent : borderColour.darker(110));
         p.drawRect(box.adjusted(-border, -border, border, border));
-        DrawLandscape(p, box, i);
+        drawLandscape(p, box, i);
     }
 }
 
 // The digits 1 to 5 as 3 x 5 pixel glyphs, row by row.
-const char *const DigitGlyphs[] = {"010110010010111", "111001111100111", "111001111001111", "101101111001001", "111100111001111"};
+const char *const digitGlyphs[] = {"010110010010111", "111001111100111", "111001111001111", "101101111001001", "111100111001111"};
 
-void DrawDigit(QPainter &p, int index, QPointF topLeft, QColor colour)
+void drawDigit(QPainter &p, int index, QPointF topLeft, QColor colour)
 {
     for (int bit = 0; bit < 15; ++bit) {
-        if (DigitGlyphs[index][bit] == '1')
+        if (digitGlyphs[index][bit] == '1')
             p.fillRect(QRectF(topLeft.x() + bit % 3, topLeft.y() + bit / 3, 1, 1), colour);
     }
 }
 
 // Five number boxes or dots at the controller position (0..2 along the top, 3..5 along the
 // bottom; right, centre, left).
-void DrawNumbersOrDots(QPainter &p, const TComZelCSS1 &s, QRectF picture)
+void drawNumbersOrDots(QPainter &p, const GallerySettings &s, QRectF picture)
 {
-    const bool numbers = s.ControllerType == Numbers;
+    const bool numbers = s.controllerType == Numbers;
     const QSizeF cell = numbers ? QSizeF(9, 11) : QSizeF(6, 6);
     const qreal gap = 3, inset = 4;
     const qreal rowWidth = 5 * cell.width() + 4 * gap;
-    const int column = s.CtrlPosition % 3;
+    const int column = s.ctrlPosition % 3;
     const qreal left = column == 0 ? picture.right() - inset - rowWidth
                      : column == 1 ? picture.center().x() - rowWidth / 2
                                    : picture.left() + inset;
-    const qreal top = s.CtrlPosition < 3 ? picture.top() + inset : picture.bottom() - inset - cell.height();
+    const qreal top = s.ctrlPosition < 3 ? picture.top() + inset : picture.bottom() - inset - cell.height();
     p.setPen(QPen(QColor(0, 0, 0, 90), 0.8));
     for (int i = 0; i < 5; ++i) {
         const QRectF box(QPointF(left + i * (cell.width() + gap), top), cell);
-        p.setBrush(i == 0 ? Accent : QColor(255, 255, 255, 220));
+        p.setBrush(i == 0 ? accent : QColor(255, 255, 255, 220));
         if (numbers) {
             p.drawRoundedRect(box, 2, 2);
-            DrawDigit(p, i, box.topLeft() + QPointF(3, 3), i == 0 ? Qt::white : QColor(40, 40, 40));
+            drawDigit(p, i, box.topLeft() + QPointF(3, 3), i == 0 ? Qt::white : QColor(40, 40, 40));
         } else {
             p.drawEllipse(box);
         }
@@ -133,18 +133,18 @@ void DrawNumbersOrDots(QPainter &p, const TComZelCSS1 &s, QRectF picture)
 }
 
 // The button style number, read from the picture name as the settings dialog reads it.
-int ArrowStyleOf(const TComZelCSS1 &s)
+int arrowStyleOf(const GallerySettings &s)
 {
     bool isNumber = false;
-    const int style = s.PrevArrowFile.left(2).toInt(&isNumber);
-    return isNumber && style >= 0 && style < ButtonStyleCount ? style : 0;
+    const int style = s.prevArrowFile.left(2).toInt(&isNumber);
+    return isNumber && style >= 0 && style < buttonStyleCount ? style : 0;
 }
 
-void DrawButtons(QPainter &p, const TComZelCSS1 &s, QRectF picture)
+void drawButtons(QPainter &p, const GallerySettings &s, QRectF picture)
 {
     const int height = qMax(10, qRound(picture.height() * 0.36));
     for (bool next : {false, true}) {
-        const QImage button = DrawButton(ArrowStyleOf(s), next).scaledToHeight(height, Qt::SmoothTransformation);
+        const QImage button = drawButton(arrowStyleOf(s), next).scaledToHeight(height, Qt::SmoothTransformation);
         const qreal x = next ? picture.right() - 3 - button.width() : picture.left() + 3;
         p.drawImage(QPointF(x, picture.center().y() - button.height() / 2.0), button);
     }
@@ -152,20 +152,20 @@ void DrawButtons(QPainter &p, const TComZelCSS1 &s, QRectF picture)
 
 } // namespace
 
-qreal GalleryPreviewHeight(const TComZelCSS1 &settings, qreal width)
+qreal galleryPreviewHeight(const GallerySettings &settings, qreal width)
 {
-    return Layout(settings, QPointF(), width).outer.height();
+    return layout(settings, QPointF(), width).outer.height();
 }
 
-void DrawGalleryPreview(QPainter &p, const TComZelCSS1 &s, QPointF origin, qreal width)
+void drawGalleryPreview(QPainter &p, const GallerySettings &s, QPointF origin, qreal width)
 {
-    const GalleryGeometry g = Layout(s, origin, width);
-    DrawFrame(p, s, g.outer);
-    DrawLandscape(p, g.picture, 0);
-    if (s.ControllerType == Thumbnails)
-        DrawThumbnailStrip(p, s, g);
-    else if (s.ControllerType == Numbers || s.ControllerType == Dots)
-        DrawNumbersOrDots(p, s, g.picture);
-    if (s.ShowButton)
-        DrawButtons(p, s, g.picture);
+    const GalleryGeometry g = layout(s, origin, width);
+    drawFrame(p, s, g.outer);
+    drawLandscape(p, g.picture, 0);
+    if (s.controllerType == Thumbnails)
+        drawThumbnailStrip(p, s, g);
+    else if (s.controllerType == Numbers || s.controllerType == Dots)
+        drawNumbersOrDots(p, s, g.picture);
+    if (s.showButton)
+        drawButtons(p, s, g.picture);
 }

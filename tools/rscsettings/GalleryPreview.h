@@ -3,12 +3,12 @@
 // previous/next buttons of the chosen style, and the controller (thumbnail strip, numbers, dots
 // or nothing), all scaled from the gallery's real sizes.
 
-#include "generator/ComZelCSS1.h"
+#include "generator/GallerySettings.h"
 
 #include <QPainter>
 
 // The height the gallery takes when drawn width pixels wide.
-qreal GalleryPreviewHeight(const TComZelCSS1 &settings, qreal width);
+qreal galleryPreviewHeight(const GallerySettings &settings, qreal width);
 
 // Draws the gallery with its top left corner at origin, width pixels wide.
-void DrawGalleryPreview(QPainter &p, const TComZelCSS1 &settings, QPointF origin, qreal width);
+void drawGalleryPreview(QPainter &p, const GallerySettings &settings, QPointF origin, qreal width);

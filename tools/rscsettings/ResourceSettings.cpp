@@ -1,5 +1,5 @@
 // Writes the settings data that ships in the resource folder, so that it is made reproducibly
-// from the tables in FactorySettings.cpp and DesignTemplates.cpp instead of living in the
+// from the tables in factorySettings.cpp and designTemplates.cpp instead of living in the
 // repository as binary files.
 //   zel_rsc_settings RSC_FOLDER
 // RSC_FOLDER receives stdSetting.zel and samples/: sample.txt, and each template's .zel (no
@@ -17,25 +17,25 @@
 
 namespace {
 
-void SavePreview(const TComZelCSS1 &settings, const QString &fileName)
+void savePreview(const GallerySettings &settings, const QString &fileName)
 {
-    if (!DrawTemplatePreview(settings).save(fileName, "JPG", 90))
+    if (!drawTemplatePreview(settings).save(fileName, "JPG", 90))
         throw ZelError(QStringLiteral("preview %1: cannot be written").arg(fileName));
 }
 
-void WriteSamples(const QString &sampleFolder)
+void writeSamples(const QString &sampleFolder)
 {
     if (!QDir().mkpath(sampleFolder))
         throw ZelError(QStringLiteral("folder %1: cannot be created").arg(sampleFolder));
     QStringList list;
-    for (const DesignTemplate &design : DesignTemplates()) {
+    for (const DesignTemplate &design : designTemplates()) {
         const QString base = sampleFolder + QString::fromUtf8(design.stem);
-        const TComZelCSS1 settings = TemplateSettings(design);
-        settings.SaveToFile(base + QStringLiteral(".zel"));
-        SavePreview(settings, base + QStringLiteral(".jpg"));
-        list.append(SampleListLine(design));
+        const GallerySettings settings = templateSettings(design);
+        settings.saveToFile(base + QStringLiteral(".zel"));
+        savePreview(settings, base + QStringLiteral(".jpg"));
+        list.append(sampleListLine(design));
     }
-    WriteTextLines(sampleFolder + QStringLiteral("sample.txt"), list);
+    writeTextLines(sampleFolder + QStringLiteral("sample.txt"), list);
 }
 
 } // namespace
@@ -51,8 +51,8 @@ int main(int argc, char **argv)
     const QString rsc = QString::fromLocal8Bit(argv[1]) + QStringLiteral("/");
     try {
         QDir().mkpath(rsc);
-        FactorySettings().SaveToFile(rsc + QStringLiteral("stdSetting.zel"));
-        WriteSamples(rsc + QStringLiteral("samples/"));
+        factorySettings().saveToFile(rsc + QStringLiteral("stdSetting.zel"));
+        writeSamples(rsc + QStringLiteral("samples/"));
     } catch (const ZelError &error) {
         std::fprintf(stderr, "zel_rsc_settings: %s\n", error.what());
         return 1;

@@ -3,11 +3,11 @@
 // layout, the gallery picture with its previous/next buttons and its controller), drawn from the
 // settings alone so that every preview shows what its template file holds.
 
-#include "generator/ComZelCSS1.h"
+#include "generator/GallerySettings.h"
 
 #include <QImage>
 
-constexpr int PreviewWidth = 240;
-constexpr int PreviewHeight = 160;
+constexpr int previewWidth = 240;
+constexpr int previewHeight = 160;
 
-QImage DrawTemplatePreview(const TComZelCSS1 &settings);
+QImage drawTemplatePreview(const GallerySettings &settings);

@@ -1,12 +1,12 @@
 // Writes a gallery for the browser tests with the real build flow from the installed demo photos:
 //   make_test_gallery OUTDIR [--pictures N] [--set Property=Value]... [--picture K:Field=Value]...
-// Field is Title, Topic, URL, Target or Memo (lines separated by "|"); K counts from 1.
+// Field is Title, Topic, url, Target or Memo (lines separated by "|"); K counts from 1.
 
 #include "appshell/FactorySettings.h"
 #include "appshell/GalleryBuild.h"
 #include "base/HeadlessQt.h"
 #include "generator/PublishedProperties.h"
-#include "picturelist/AttrLine.h"
+#include "picturelist/PictureLine.h"
 #include "picturelist/FolderScan.h"
 
 #include <QDir>
@@ -15,7 +15,7 @@
 
 namespace {
 
-const QString DemoPhotoFolder = QStringLiteral("/usr/share/backgrounds/mate/nature");
+const QString demoPhotoFolder = QStringLiteral("/usr/share/backgrounds/mate/nature");
 
 struct Request {
     QString outDir;
@@ -24,13 +24,13 @@ struct Request {
     QStringList pictureFields;
 };
 
-bool Fail(const QString &message)
+bool fail(const QString &message)
 {
     std::fprintf(stderr, "make_test_gallery: %s\n", qPrintable(message));
     return false;
 }
 
-bool ParseArguments(const QStringList &args, Request &r)
+bool parseArguments(const QStringList &args, Request &r)
 {
     for (int i = 1; i < args.size(); ++i) {
         const QString &a = args[i];
@@ -44,62 +44,62 @@ bool ParseArguments(const QStringList &args, Request &r)
         else if (r.outDir.isEmpty() && !a.startsWith(u'-'))
             r.outDir = a;
         else
-            return Fail(QStringLiteral("unexpected argument '%1'").arg(a));
+            return fail(QStringLiteral("unexpected argument '%1'").arg(a));
     }
-    return !r.outDir.isEmpty() && r.pictures > 0 ? true : Fail(QStringLiteral("usage: make_test_gallery OUTDIR [--pictures N] ..."));
+    return !r.outDir.isEmpty() && r.pictures > 0 ? true : fail(QStringLiteral("usage: make_test_gallery OUTDIR [--pictures N] ..."));
 }
 
-bool ApplyPictureField(QList<TThumbInfo> &items, const QString &assignment)
+bool applyPictureField(QList<PictureItem> &items, const QString &assignment)
 {
     const qsizetype colon = assignment.indexOf(u':');
     const qsizetype equals = assignment.indexOf(u'=');
     const int k = assignment.left(colon).toInt();
     if (colon < 0 || equals < colon || k < 1 || k > items.size())
-        return Fail(QStringLiteral("bad --picture '%1'").arg(assignment));
-    TUserInfo &user = items[k - 1].user;
+        return fail(QStringLiteral("bad --picture '%1'").arg(assignment));
+    PictureText &text = items[k - 1].text;
     const QString field = assignment.mid(colon + 1, equals - colon - 1);
     const QString value = assignment.mid(equals + 1);
     if (field == u"Memo") {
-        user.memoLS = value.split(u'|');
+        text.description = value.split(u'|');
         return true;
     }
-    const std::pair<const char *, QString TUserInfo::*> texts[] = {
-        {"Title", &TUserInfo::Title}, {"Topic", &TUserInfo::Topic}, {"URL", &TUserInfo::URL}, {"Target", &TUserInfo::Target}};
+    const std::pair<const char *, QString PictureText::*> texts[] = {
+        {"Title", &PictureText::title}, {"Topic", &PictureText::topic}, {"URL", &PictureText::url}, {"Target", &PictureText::target}};
     for (const auto &[name, member] : texts) {
         if (field == QLatin1String(name)) {
-            user.*member = value;
+            text.*member = value;
             return true;
         }
     }
-    return Fail(QStringLiteral("unknown picture field '%1'").arg(field));
+    return fail(QStringLiteral("unknown picture field '%1'").arg(field));
 }
 
-bool PreparePictures(const Request &r, TComZelCSS1 &zel, QList<TResizeJob> &jobs)
+bool preparePictures(const Request &r, GallerySettings &zel, QList<ResizeJob> &jobs)
 {
-    const QStringList photos = ScanFolder(DemoPhotoFolder, {QStringLiteral(".jpg")}, 1);
+    const QStringList photos = scanFolder(demoPhotoFolder, {QStringLiteral(".jpg")}, 1);
     if (photos.isEmpty())
-        return Fail(QStringLiteral("no demo photos in %1 (run scripts/setup)").arg(DemoPhotoFolder));
-    QList<TThumbInfo> items(r.pictures);
+        return fail(QStringLiteral("no demo photos in %1 (run scripts/setup)").arg(demoPhotoFolder));
+    QList<PictureItem> items(r.pictures);
     for (int i = 0; i < r.pictures; ++i)
-        items[i].FileName = photos[i % photos.size()];
+        items[i].fileName = photos[i % photos.size()];
     for (const QString &assignment : r.pictureFields) {
-        if (!ApplyPictureField(items, assignment))
+        if (!applyPictureField(items, assignment))
             return false;
     }
-    for (const TThumbInfo &item : items) {
-        zel.AttrLS << MakeAttrLine(item);
-        jobs.append({item.FileName, 0, {}});
+    for (const PictureItem &item : items) {
+        zel.pictureLines << makePictureLine(item);
+        jobs.append({item.fileName, 0, {}});
     }
     return true;
 }
 
-bool ApplySettings(const Request &r, TComZelCSS1 &zel)
+bool applySettings(const Request &r, GallerySettings &zel)
 {
     for (const QString &setting : r.settings) {
         const qsizetype equals = setting.indexOf(u'=');
         QString error;
-        if (equals < 0 || !SetPropertyFromText(zel, setting.left(equals), setting.mid(equals + 1), error))
-            return Fail(error.isEmpty() ? QStringLiteral("bad --set '%1'").arg(setting) : error);
+        if (equals < 0 || !setPropertyFromText(zel, setting.left(equals), setting.mid(equals + 1), error))
+            return fail(error.isEmpty() ? QStringLiteral("bad --set '%1'").arg(setting) : error);
     }
     return true;
 }
@@ -108,32 +108,32 @@ bool ApplySettings(const Request &r, TComZelCSS1 &zel)
 
 int main(int argc, char **argv)
 {
-    PrepareHeadlessQt();
+    prepareHeadlessQt();
     QGuiApplication app(argc, argv);
     Request request;
-    TComZelCSS1 zel;
-    QList<TResizeJob> jobs;
+    GallerySettings zel;
+    QList<ResizeJob> jobs;
     QString error;
-    if (!ParseArguments(app.arguments(), request))
+    if (!parseArguments(app.arguments(), request))
         return 2;
-    if (!LoadFactorySettings(zel, app.applicationDirPath() + QStringLiteral("/rsc/"), error)) {
-        Fail(error);
+    if (!loadFactorySettings(zel, app.applicationDirPath() + QStringLiteral("/rsc/"), error)) {
+        fail(error);
         return 2;
     }
-    if (!ApplySettings(request, zel) || !PreparePictures(request, zel, jobs))
+    if (!applySettings(request, zel) || !preparePictures(request, zel, jobs))
         return 2;
 
-    TXEResizeCompo resize;
-    resize.SetThreadNum(2);
-    TGalleryBuild build(zel, resize);
+    BatchResizer resize;
+    resize.setThreadCount(2);
+    GalleryBuild build(zel, resize);
     bool written = false;
-    QObject::connect(&build, &TGalleryBuild::PictureFailed, [](const QString &file, const QString &reason) { Fail(file + QStringLiteral(": ") + reason); });
-    QObject::connect(&build, &TGalleryBuild::Finished, [&](bool pageWritten, double) {
+    QObject::connect(&build, &GalleryBuild::pictureFailed, [](const QString &file, const QString &reason) { fail(file + QStringLiteral(": ") + reason); });
+    QObject::connect(&build, &GalleryBuild::finished, [&](bool pageWritten, double) {
         written = pageWritten;
         QCoreApplication::exit();
     });
-    if (!build.Start(QDir(request.outDir).absolutePath(), jobs, TBuildOptions(), error)) {
-        Fail(error);
+    if (!build.start(QDir(request.outDir).absolutePath(), jobs, BuildOptions(), error)) {
+        fail(error);
         return 1;
     }
     QCoreApplication::exec();

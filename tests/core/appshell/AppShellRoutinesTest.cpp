@@ -7,15 +7,15 @@
 
 TEST(MessageCatalogue, TextsAndFormatting)
 {
-    EXPECT_EQ(MsgText(0), "ゼルHTML5ギャラリー");
-    EXPECT_EQ(MsgText(99), "");
-    EXPECT_EQ(MsgText(29), "") << "no key between the listed ones";
-    EXPECT_EQ(MsgText(14), "プロジェクト名に \\/:;*?\"<>|. を含むことは出来ません.");
-    EXPECT_EQ(FormatMsg(6, {12, 3}), "画像数=12 選択数=3");
-    EXPECT_EQ(FormatMsg(24, {"/out/"}), "出力先フォルダ:\r/out/\rが作成できません。出力先フォルダを指定し直してください。");
+    EXPECT_EQ(messageText(0), "ゼルHTML5ギャラリー");
+    EXPECT_EQ(messageText(99), "");
+    EXPECT_EQ(messageText(29), "") << "no key between the listed ones";
+    EXPECT_EQ(messageText(14), "プロジェクト名に \\/:;*?\"<>|. を含むことは出来ません.");
+    EXPECT_EQ(formatMessage(6, {12, 3}), "画像数=12 選択数=3");
+    EXPECT_EQ(formatMessage(24, {"/out/"}), "出力先フォルダ:\r/out/\rが作成できません。出力先フォルダを指定し直してください。");
 }
 
-TEST(FileNameRoutines, SanitizeFileName)
+TEST(FileNameRoutines, sanitizeFileName)
 {
     const struct {
         const char *text;
@@ -28,7 +28,7 @@ TEST(FileNameRoutines, SanitizeFileName)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(SanitizeFileName(QString::fromUtf8(c.text), c.noDot), QString::fromUtf8(c.expected));
+        EXPECT_EQ(sanitizeFileName(QString::fromUtf8(c.text), c.noDot), QString::fromUtf8(c.expected));
     }
 }
 
@@ -36,10 +36,10 @@ TEST(FileNameRoutines, UniqueAndBaseNames)
 {
     QTemporaryDir dir;
     const QString folder = dir.path() + "/";
-    EXPECT_EQ(UniqueFileName("x.zel", folder), "x.zel");
+    EXPECT_EQ(uniqueFileName("x.zel", folder), "x.zel");
     for (const char *name : {"x.zel", "x_0.zel"})
         QFile(folder + name).open(QIODevice::WriteOnly);
-    EXPECT_EQ(UniqueFileName("x.zel", folder), "x_1.zel");
-    EXPECT_EQ(UniqueFileName(folder + "x.zel", QString()), "x_1.zel") << "the folder of the name";
-    EXPECT_EQ(ExtractBaseName("/p/a.b.zel"), "a.b");
+    EXPECT_EQ(uniqueFileName("x.zel", folder), "x_1.zel");
+    EXPECT_EQ(uniqueFileName(folder + "x.zel", QString()), "x_1.zel") << "the folder of the name";
+    EXPECT_EQ(extractBaseName("/p/a.b.zel"), "a.b");
 }

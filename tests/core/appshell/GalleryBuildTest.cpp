@@ -14,33 +14,33 @@ class GalleryBuildTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        zel.SetRscFolder(ZEL_RSC_DIR);
-        ASSERT_TRUE(zel.ParseJS());
-        zel.ImageWidth = 120;
-        zel.ImageHeight = 45;
-        zel.ThumbWidth = 40;
-        zel.ThumbHeight = 20;
-        resize.SetThreadNum(2);
+        zel.setRscFolder(ZEL_RSC_DIR);
+        ASSERT_TRUE(zel.parseScript());
+        zel.imageWidth = 120;
+        zel.imageHeight = 45;
+        zel.thumbWidth = 40;
+        zel.thumbHeight = 20;
+        resize.setThreadCount(2);
         QDir().mkpath(dir.filePath("in"));
     }
 
-    QList<TResizeJob> Pictures(int count)
+    QList<ResizeJob> pictures(int count)
     {
-        QList<TResizeJob> jobs;
+        QList<ResizeJob> jobs;
         for (int i = 0; i < count; ++i) {
             QImage picture(300 + i, 200, QImage::Format_BGR888);
             picture.fill(QColor(40 * i, 120, 200));
             const QString path = dir.filePath(QString("in/%1.jpg").arg(i));
-            EXPECT_TRUE(SaveBitmapAsJpeg(path, picture, 90));
+            EXPECT_TRUE(saveBitmapAsJpeg(path, picture, 90));
             jobs.append({path, 0, {}});
-            zel.AttrLS.append(path + QChar(0x19));
+            zel.pictureLines.append(path + QChar(0x19));
         }
         return jobs;
     }
 
-    TComZelCSS1 zel;
-    TXEResizeCompo resize;
-    TGalleryBuild build{zel, resize};
+    GallerySettings zel;
+    BatchResizer resize;
+    GalleryBuild build{zel, resize};
     QTemporaryDir dir;
 };
 
@@ -58,7 +58,7 @@ TEST_F(GalleryBuildTest, OutputNamesAreNormalised)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.html);
         QString html = c.html, css = c.css;
-        TGalleryBuild::NormalizeOutputNames(html, css);
+        GalleryBuild::normalizeOutputNames(html, css);
         EXPECT_EQ(html, c.htmlOut);
         EXPECT_EQ(css, c.cssOut);
     }
@@ -66,15 +66,15 @@ TEST_F(GalleryBuildTest, OutputNamesAreNormalised)
 
 TEST_F(GalleryBuildTest, WritesTheWholeGalleryWithProgress)
 {
-    QSignalSpy progress(&build, &TGalleryBuild::Progress);
-    QSignalSpy page(&build, &TGalleryBuild::PageMade);
-    QSignalSpy finished(&build, &TGalleryBuild::Finished);
+    QSignalSpy progress(&build, &GalleryBuild::progressed);
+    QSignalSpy page(&build, &GalleryBuild::pageMade);
+    QSignalSpy finished(&build, &GalleryBuild::finished);
     QString message;
     const QString out = dir.filePath("gallery/nested");
-    ASSERT_TRUE(build.Start(out, Pictures(3), TBuildOptions(), message)) << message.toStdString();
+    ASSERT_TRUE(build.start(out, pictures(3), BuildOptions(), message)) << message.toStdString();
     ASSERT_TRUE(finished.wait(60000));
     EXPECT_TRUE(finished[0][0].toBool());
-    EXPECT_EQ(zel.OutFolder, out + "/");
+    EXPECT_EQ(zel.outFolder, out + "/");
     ASSERT_EQ(page.count(), 1);
     EXPECT_EQ(page[0][0].toString(), out + "/index.html");
     EXPECT_EQ(progress.first()[2].toString(), "  0/3");
@@ -89,12 +89,12 @@ TEST_F(GalleryBuildTest, WritesTheWholeGalleryWithProgress)
 TEST_F(GalleryBuildTest, RefusesToStartWithoutPicturesOrFolder)
 {
     QString message;
-    EXPECT_FALSE(build.Start(dir.filePath("g"), {}, TBuildOptions(), message));
-    EXPECT_EQ(message, MsgText(22));
+    EXPECT_FALSE(build.start(dir.filePath("g"), {}, BuildOptions(), message));
+    EXPECT_EQ(message, messageText(22));
     QFile blocker(dir.filePath("file"));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-    EXPECT_FALSE(build.Start(dir.filePath("file/g"), Pictures(1), TBuildOptions(), message));
-    EXPECT_EQ(message, FormatMsg(24, {dir.filePath("file/g")}));
+    EXPECT_FALSE(build.start(dir.filePath("file/g"), pictures(1), BuildOptions(), message));
+    EXPECT_EQ(message, formatMessage(24, {dir.filePath("file/g")}));
 }
 
 TEST_F(GalleryBuildTest, WatermarkOnlyWithTextAndSwitch)
@@ -105,18 +105,18 @@ TEST_F(GalleryBuildTest, WatermarkOnlyWithTextAndSwitch)
         const char *text;
         bool drawn;
     } cases[] = {{"off", false, "© Z", false}, {"on", true, "© Z", true}, {"empty", true, "", false}};
-    const QList<TResizeJob> jobs = Pictures(1);
+    const QList<ResizeJob> jobs = pictures(1);
     QByteArray plain;
     for (const auto &c : cases) {
         SCOPED_TRACE(c.folder);
-        TBuildOptions options;
-        options.Watermark = c.on;
-        options.WatermarkText = c.text;
-        options.WatermarkFont.font.setPixelSize(20);
-        options.WatermarkFont.color = 0xFFFFFF;
-        QSignalSpy finished(&build, &TGalleryBuild::Finished);
+        BuildOptions options;
+        options.watermark = c.on;
+        options.watermarkText = c.text;
+        options.watermarkFont.font.setPixelSize(20);
+        options.watermarkFont.color = 0xFFFFFF;
+        QSignalSpy finished(&build, &GalleryBuild::finished);
         QString message;
-        ASSERT_TRUE(build.Start(dir.filePath(c.folder), jobs, options, message));
+        ASSERT_TRUE(build.start(dir.filePath(c.folder), jobs, options, message));
         ASSERT_TRUE(finished.wait(60000));
         QFile written(dir.filePath(QString(c.folder) + "/img/img1.jpg"));
         ASSERT_TRUE(written.open(QIODevice::ReadOnly));
@@ -129,15 +129,15 @@ TEST_F(GalleryBuildTest, WatermarkOnlyWithTextAndSwitch)
 
 TEST_F(GalleryBuildTest, PageFailureIsReportedAndPicturesStay)
 {
-    zel.AssignJS({});
-    QSignalSpy page(&build, &TGalleryBuild::PageMade);
-    QSignalSpy finished(&build, &TGalleryBuild::Finished);
+    zel.setScript({});
+    QSignalSpy page(&build, &GalleryBuild::pageMade);
+    QSignalSpy finished(&build, &GalleryBuild::finished);
     QString message;
-    ASSERT_TRUE(build.Start(dir.filePath("f"), Pictures(2), TBuildOptions(), message));
+    ASSERT_TRUE(build.start(dir.filePath("f"), pictures(2), BuildOptions(), message));
     ASSERT_TRUE(finished.wait(60000));
     EXPECT_FALSE(finished[0][0].toBool());
     ASSERT_EQ(page.count(), 1);
-    EXPECT_EQ(page[0][1].toString(), MsgText(33));
+    EXPECT_EQ(page[0][1].toString(), messageText(33));
     EXPECT_TRUE(QFile::exists(dir.filePath("f/img/img2.jpg")));
     EXPECT_FALSE(QFile::exists(dir.filePath("f/index.html")));
 }

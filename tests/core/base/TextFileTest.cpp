@@ -21,7 +21,7 @@ TEST(TextFile, SplitsAtEveryLineBreakKind)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(SplitTextLines(c.text), c.lines);
+        EXPECT_EQ(splitTextLines(c.text), c.lines);
     }
 }
 
@@ -30,11 +30,11 @@ TEST(TextFile, WritesBomAndCrLfAfterEveryLineAndReadsBack)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("t.txt"));
     const QStringList lines{QStringLiteral("海"), QString(), QStringLiteral("x")};
-    WriteTextLines(path, lines);
+    writeTextLines(path, lines);
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("\xEF\xBB\xBF\xE6\xB5\xB7\r\n\r\nx\r\n"));
-    EXPECT_EQ(ReadTextLines(path), lines);
+    EXPECT_EQ(readTextLines(path), lines);
 }
 
 TEST(TextFile, ErrorsNameTheFile)
@@ -42,10 +42,10 @@ TEST(TextFile, ErrorsNameTheFile)
     QTemporaryDir dir;
     const QString missing = dir.filePath(QStringLiteral("missing.html"));
     try {
-        ReadTextLines(missing);
+        readTextLines(missing);
         FAIL() << "no error";
     } catch (const ZelError &e) {
         EXPECT_TRUE(e.message().contains(missing));
     }
-    EXPECT_THROW(WriteTextLines(dir.filePath(QStringLiteral("no/such/folder/x.txt")), {}), ZelError);
+    EXPECT_THROW(writeTextLines(dir.filePath(QStringLiteral("no/such/folder/x.txt")), {}), ZelError);
 }

@@ -1,7 +1,7 @@
 #include "imaging/PictureFile.h"
 #include "imaging/ScaledLoad.h"
-#include "imaging/XEResize.h"
-#include "imaging/XEResizeCompo.h"
+#include "imaging/PictureCropper.h"
+#include "imaging/BatchResizer.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,7 +20,7 @@ constexpr double kMinPsnrPhoto = 38.0;
 
 // Smooth waves of different periods per channel: DCT scaling keeps them well, while a crop shifted
 // or turned the wrong way shows at once.
-QImage Waves(int w, int h)
+QImage waves(int w, int h)
 {
     QImage picture(w, h, QImage::Format_BGR888);
     for (int y = 0; y < h; ++y) {
@@ -34,7 +34,7 @@ QImage Waves(int w, int h)
     return picture;
 }
 
-double Psnr(const QImage &a, const QImage &b)
+double psnr(const QImage &a, const QImage &b)
 {
     double sum = 0;
     for (int y = 0; y < a.height(); ++y) {
@@ -47,7 +47,7 @@ double Psnr(const QImage &a, const QImage &b)
     return mse == 0 ? INFINITY : 10 * std::log10(255.0 * 255.0 / mse);
 }
 
-QByteArray Bytes(const QString &path)
+QByteArray bytes(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -58,33 +58,33 @@ protected:
     void SetUp() override
     {
         QDir().mkpath(dir.filePath("in"));
-        for (TXEResizeCompo *compo : {&exact, &fast}) {
-            compo->AspectWidth = kTarget.width();
-            compo->AspectHeight = kTarget.height();
-            compo->ThumbAspectWidth = kThumb.width();
-            compo->ThumbAspectHeight = kThumb.height();
-            compo->ImageQuality = 95;
+        for (BatchResizer *compo : {&exact, &fast}) {
+            compo->aspectWidth = kTarget.width();
+            compo->aspectHeight = kTarget.height();
+            compo->thumbWidth = kThumb.width();
+            compo->thumbHeight = kThumb.height();
+            compo->imageQuality = 95;
         }
-        exact.SetOutDir(dir.filePath("exact"));
-        fast.SetOutDir(dir.filePath("fast"));
+        exact.setOutputFolder(dir.filePath("exact"));
+        fast.setOutputFolder(dir.filePath("fast"));
         fast.FastDecode = true;
-        QDir().mkpath(exact.OutDir() + "thumb");
-        QDir().mkpath(fast.OutDir() + "thumb");
+        QDir().mkpath(exact.outputFolder() + "thumb");
+        QDir().mkpath(fast.outputFolder() + "thumb");
     }
 
-    QString In(const QString &name) const { return dir.filePath("in/" + name); }
+    QString inputPath(const QString &name) const { return dir.filePath("in/" + name); }
 
     // The gallery bitmap that compo hands to its hook, before the JPEG encoder sees it.
-    static QImage GalleryBitmap(const TXEResizeCompo &compo, const TResizeJob &job)
+    static QImage galleryBitmap(const BatchResizer &compo, const ResizeJob &job)
     {
         QImage bitmap;
-        EXPECT_TRUE(compo.ResizeOne(0, job, [&](QImage &b) { bitmap = b.copy(); }));
+        EXPECT_TRUE(compo.writePicture(0, job, [&](QImage &b) { bitmap = b.copy(); }));
         return bitmap;
     }
 
     QTemporaryDir dir;
-    TXEResizeCompo exact;
-    TXEResizeCompo fast;
+    BatchResizer exact;
+    BatchResizer fast;
 };
 
 } // namespace
@@ -110,7 +110,7 @@ TEST(DctDenominator, LargestReductionThatKeepsTwiceTheTargetBothWays)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(DctDenominatorFor(c.crop, c.target), c.expected);
+        EXPECT_EQ(dctDenominatorFor(c.crop, c.target), c.expected);
     }
 }
 
@@ -120,34 +120,34 @@ TEST(ScaledCropPlan, AutomaticCropIsTheOneTheExactTransformChooses)
         SCOPED_TRACE(angle);
         const QSize stored(3001, 2000);
         const bool turned = (angle + 360) % 180 == 90;
-        TXEResize resize;
-        resize.ChangeAspect(kTarget.width(), kTarget.height());
-        resize.SetBmp(CreateBitmap(turned ? 2000 : 3001, turned ? 3001 : 2000, 24));
-        const ScaledCropPlan plan = PlanScaledCrop(stored, angle, {0, 0, 0, 0}, kTarget);
-        EXPECT_EQ(plan.crop, resize.CropR());
+        PictureCropper resize;
+        resize.changeAspect(kTarget.width(), kTarget.height());
+        resize.setBitmap(createBitmap(turned ? 2000 : 3001, turned ? 3001 : 2000, 24));
+        const ScaledCropPlan plan = planScaledCrop(stored, angle, {0, 0, 0, 0}, kTarget);
+        EXPECT_EQ(plan.crop, resize.cropRect());
     }
 }
 
 TEST_F(FastDecode, SameRegionAsTheExactPipelineAtExactlyTheTargetSizes)
 {
-    const QString waves = In("waves.jpg");
-    ASSERT_TRUE(SaveBitmapAsJpeg(waves, Waves(2003, 1501), 95));
+    const QString wavesFile = inputPath("waves.jpg");
+    ASSERT_TRUE(saveBitmapAsJpeg(wavesFile, waves(2003, 1501), 95));
     struct Case {
         const char *what;
         QString file;
         int userAngle;
-        TRect cropR;
+        Rect cropR;
         double minPsnr;
     };
     QList<Case> cases = {
-        {"upright, automatic crop, decoded at 1/4", waves, 0, {}, kMinPsnrWaves},
-        {"a quarter turn clockwise", waves, 90, {}, kMinPsnrWaves},
-        {"a half turn", waves, 180, {}, kMinPsnrWaves},
-        {"a quarter turn counter-clockwise", waves, 270, {}, kMinPsnrWaves},
-        {"a user crop, decoded at 1/2", waves, 0, {301, 207, 1501, 657}, kMinPsnrWaves},
-        {"a user crop on a turned picture", waves, 90, {100, 901, 1300, 1351}, kMinPsnrWaves},
-        {"a user crop on a picture turned the other way", waves, 270, {37, 1103, 1237, 1553}, kMinPsnrWaves},
-        {"a crop outside the picture gives the automatic one", waves, 0, {0, 0, 5000, 100}, kMinPsnrWaves},
+        {"upright, automatic crop, decoded at 1/4", wavesFile, 0, {}, kMinPsnrWaves},
+        {"a quarter turn clockwise", wavesFile, 90, {}, kMinPsnrWaves},
+        {"a half turn", wavesFile, 180, {}, kMinPsnrWaves},
+        {"a quarter turn counter-clockwise", wavesFile, 270, {}, kMinPsnrWaves},
+        {"a user crop, decoded at 1/2", wavesFile, 0, {301, 207, 1501, 657}, kMinPsnrWaves},
+        {"a user crop on a turned picture", wavesFile, 90, {100, 901, 1300, 1351}, kMinPsnrWaves},
+        {"a user crop on a picture turned the other way", wavesFile, 270, {37, 1103, 1237, 1553}, kMinPsnrWaves},
+        {"a crop outside the picture gives the automatic one", wavesFile, 0, {0, 0, 5000, 100}, kMinPsnrWaves},
     };
     const QString shared = ZEL_SHARED_DIR "/testdata/exif-orientation/";
     for (const char *name : {"Landscape_6.jpg", "Landscape_8.jpg", "Portrait_3.jpg"}) {
@@ -156,44 +156,44 @@ TEST_F(FastDecode, SameRegionAsTheExactPipelineAtExactlyTheTargetSizes)
     }
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        const TResizeJob job{c.file, c.userAngle, c.cropR};
-        const QImage expected = GalleryBitmap(exact, job);
-        const QImage actual = GalleryBitmap(fast, job);
+        const ResizeJob job{c.file, c.userAngle, c.cropR};
+        const QImage expected = galleryBitmap(exact, job);
+        const QImage actual = galleryBitmap(fast, job);
         ASSERT_EQ(actual.size(), kTarget);
-        EXPECT_EQ(LoadPictureFile(fast.ThumbFileName(0)).size(), kThumb);
-        const double psnr = Psnr(actual, expected);
-        if (psnr < c.minPsnr) {
+        EXPECT_EQ(loadPictureFile(fast.thumbFileName(0)).size(), kThumb);
+        const double measured = psnr(actual, expected);
+        if (measured < c.minPsnr) {
             actual.save(dir.filePath("fast.png"));
             expected.save(dir.filePath("exact.png"));
             dir.setAutoRemove(false);
         }
-        EXPECT_GE(psnr, c.minPsnr) << "fast and exact bitmaps kept in " << dir.path().toStdString();
+        EXPECT_GE(measured, c.minPsnr) << "fast and exact bitmaps kept in " << dir.path().toStdString();
     }
 }
 
 TEST_F(FastDecode, FilesItCannotReduceComeOutByteIdentical)
 {
-    const QString same = In("same.jpg");
-    ASSERT_TRUE(SaveBitmapAsJpeg(same, Waves(kTarget.width(), kTarget.height()), 70));
-    ASSERT_TRUE(SaveBitmapAsJpeg(In("small.jpg"), Waves(390, 150), 90));
-    ASSERT_TRUE(SaveBitmapAsPng(In("large.png"), Waves(1601, 700), 0, false));
-    exact.NoResizeSameSizeJPEG = fast.NoResizeSameSizeJPEG = true;
+    const QString same = inputPath("same.jpg");
+    ASSERT_TRUE(saveBitmapAsJpeg(same, waves(kTarget.width(), kTarget.height()), 70));
+    ASSERT_TRUE(saveBitmapAsJpeg(inputPath("small.jpg"), waves(390, 150), 90));
+    ASSERT_TRUE(saveBitmapAsPng(inputPath("large.png"), waves(1601, 700), 0, false));
+    exact.copySameSizeJpeg = fast.copySameSizeJpeg = true;
     const struct {
         const char *what;
         QString file;
     } cases[] = {
-        {"a PNG is never decoded with DCT scaling", In("large.png")},
-        {"a JPEG under twice the target", In("small.jpg")},
+        {"a PNG is never decoded with DCT scaling", inputPath("large.png")},
+        {"a JPEG under twice the target", inputPath("small.jpg")},
         {"a same-size JPEG is still copied", same},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        const TResizeJob job{c.file, 0, {}};
-        ASSERT_TRUE(exact.ResizeOne(0, job, {}));
-        ASSERT_TRUE(fast.ResizeOne(0, job, {}));
-        EXPECT_EQ(Bytes(fast.ImageFileName(0)), Bytes(exact.ImageFileName(0)));
-        EXPECT_EQ(Bytes(fast.ThumbFileName(0)), Bytes(exact.ThumbFileName(0)));
+        const ResizeJob job{c.file, 0, {}};
+        ASSERT_TRUE(exact.writePicture(0, job, {}));
+        ASSERT_TRUE(fast.writePicture(0, job, {}));
+        EXPECT_EQ(bytes(fast.imageFileName(0)), bytes(exact.imageFileName(0)));
+        EXPECT_EQ(bytes(fast.thumbFileName(0)), bytes(exact.thumbFileName(0)));
     }
-    EXPECT_EQ(Bytes(fast.ImageFileName(0)), Bytes(same));
-    EXPECT_FALSE(fast.ResizeOne(0, {In("missing.jpg"), 0, {}}, {})) << "a missing file writes nothing, as before";
+    EXPECT_EQ(bytes(fast.imageFileName(0)), bytes(same));
+    EXPECT_FALSE(fast.writePicture(0, {inputPath("missing.jpg"), 0, {}}, {})) << "a missing file writes nothing, as before";
 }

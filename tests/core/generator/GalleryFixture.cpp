@@ -10,65 +10,65 @@
 GalleryFixture::GalleryFixture()
 {
     for (const char *folder : {"css", "js", "ctrl", "embed/css"})
-        QDir().mkpath(RscFolder() + folder);
-    QDir().mkpath(OutFolder());
+        QDir().mkpath(rscFolder() + folder);
+    QDir().mkpath(outFolder());
     for (const char *name : {"index-plain.html", "index-1columns.html", "index-2columns.html", "index-3columns.html",
                              "index-demo.html", "index-header.html"}) {
-        QFile::copy(QString(ZEL_RSC_DIR) + name, RscFolder() + name);
+        QFile::copy(QString(ZEL_RSC_DIR) + name, rscFolder() + name);
     }
     QByteArray css;
     for (int k = 0; k < 16; ++k)
         css += QByteArray("/*") + QByteArray::number(k) + "*/\n";
-    WriteRscFile("css/style.css", css);
-    WriteRscFile("css/gallerydemo.css", ".box {width:demowidth;} dd {width:eachwidth;}\n");
+    writeRscFile("css/style.css", css);
+    writeRscFile("css/gallerydemo.css", ".box {width:demowidth;} dd {width:eachwidth;}\n");
     for (int n = 1; n <= 3; ++n)
-        WriteRscFile(QString("embed/css/style_%1columns.css").arg(n), "main {width:WrapWidth; height:WrapHeight;}\n");
-    WriteRscPicture("embed/css/column-bg.PNG", 4, 4);
-    WriteRscPicture("ctrl/00-prev.png", 40, 48);
-    WriteRscPicture("ctrl/00-next.png", 40, 48);
-    WriteRscPicture("ctrl/03-prev.png", 30, 36);
-    WriteRscPicture("ctrl/ctrl3stat.png", 20, 60);
-    WriteRscPicture("ctrl/h2_bg_silver.png", 4, 30);
-    zel.SetRscFolder(RscFolder());
-    zel.SetOutFolder(OutFolder());
-    zel.connectXEImgLS(&list);
+        writeRscFile(QString("embed/css/style_%1columns.css").arg(n), "main {width:WrapWidth; height:WrapHeight;}\n");
+    writeRscPicture("embed/css/column-bg.PNG", 4, 4);
+    writeRscPicture("ctrl/00-prev.png", 40, 48);
+    writeRscPicture("ctrl/00-next.png", 40, 48);
+    writeRscPicture("ctrl/03-prev.png", 30, 36);
+    writeRscPicture("ctrl/ctrl3stat.png", 20, 60);
+    writeRscPicture("ctrl/h2_bg_silver.png", 4, 30);
+    zel.setRscFolder(rscFolder());
+    zel.setOutFolder(outFolder());
+    zel.setPictureList(&list);
 }
 
-void GalleryFixture::WriteRscFile(const QString &relativePath, const QByteArray &bytes) const
+void GalleryFixture::writeRscFile(const QString &relativePath, const QByteArray &bytes) const
 {
-    QFile file(RscFolder() + relativePath);
+    QFile file(rscFolder() + relativePath);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bytes);
 }
 
-void GalleryFixture::WriteRscPicture(const QString &relativePath, int w, int h) const
+void GalleryFixture::writeRscPicture(const QString &relativePath, int w, int h) const
 {
     QImage picture(w, h, QImage::Format_RGB888);
     picture.fill(Qt::darkCyan);
-    ASSERT_TRUE(picture.save(RscFolder() + relativePath, "PNG"));
+    ASSERT_TRUE(picture.save(rscFolder() + relativePath, "PNG"));
 }
 
-QByteArray GalleryFixture::ReadOutFile(const QString &relativePath) const
+QByteArray GalleryFixture::readOutFile(const QString &relativePath) const
 {
-    QFile file(OutFolder() + relativePath);
+    QFile file(outFolder() + relativePath);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-void GalleryFixture::SetPictures(const QList<TUserInfo> &pictures)
+void GalleryFixture::setPictures(const QList<PictureText> &pictures)
 {
     QStringList paths;
     for (int i = 0; i < pictures.size(); ++i)
         paths << QString("/photos/%1.jpg").arg(i + 1);
-    list.AssignFileLS(paths);
+    list.setFilePaths(paths);
     for (int i = 0; i < pictures.size(); ++i)
-        list.IdToPInfo(i)->user = pictures[i];
-    zel.AttrLS = list.GetAttrLS();
+        list.itemAt(i)->text = pictures[i];
+    zel.pictureLines = list.pictureLines();
 }
 
-QStringList GalleryFixture::MakePage()
+QStringList GalleryFixture::makePage()
 {
-    zel.MakeIndexHTML();
-    QFile file(OutFolder() + zel.HTML);
+    zel.writePage();
+    QFile file(outFolder() + zel.html);
     EXPECT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
     EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));

@@ -2,8 +2,8 @@
 // A gallery settings object over a private copy of the shipped page templates, writing into a
 // temporary output folder. The style-sheet templates and control images are small stand-ins.
 
-#include "generator/ComZelCSS1.h"
-#include "picturelist/CustomImgLS.h"
+#include "generator/GallerySettings.h"
+#include "picturelist/PictureList.h"
 
 #include <QTemporaryDir>
 
@@ -11,20 +11,20 @@ class GalleryFixture {
 public:
     GalleryFixture();
 
-    QString RscFolder() const { return FDir.filePath("rsc") + "/"; }
-    QString OutFolder() const { return FDir.filePath("out") + "/"; }
-    void WriteRscFile(const QString &relativePath, const QByteArray &bytes) const;
-    void WriteRscPicture(const QString &relativePath, int w, int h) const;
-    QByteArray ReadOutFile(const QString &relativePath) const;
+    QString rscFolder() const { return m_dir.filePath("rsc") + "/"; }
+    QString outFolder() const { return m_dir.filePath("out") + "/"; }
+    void writeRscFile(const QString &relativePath, const QByteArray &bytes) const;
+    void writeRscPicture(const QString &relativePath, int w, int h) const;
+    QByteArray readOutFile(const QString &relativePath) const;
 
-    // Adds pictures to the list and to AttrLS, as the build flow does before Make.
-    void SetPictures(const QList<TUserInfo> &pictures);
-    // The page written by MakeIndexHTML, without its byte-order mark, split at CR LF.
-    QStringList MakePage();
+    // Adds pictures to the list and to pictureLines, as the build flow does before write.
+    void setPictures(const QList<PictureText> &pictures);
+    // The page written by writePage, without its byte-order mark, split at CR LF.
+    QStringList makePage();
 
-    TComZelCSS1 zel;
-    TCustomImgLS list;
+    GallerySettings zel;
+    PictureList list;
 
 private:
-    QTemporaryDir FDir;
+    QTemporaryDir m_dir;
 };

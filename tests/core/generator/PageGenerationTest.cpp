@@ -7,29 +7,29 @@
 
 namespace {
 
-TUserInfo Titled(const QString &title)
+PictureText titled(const QString &title)
 {
-    TUserInfo user;
-    user.Title = title;
-    return user;
+    PictureText text;
+    text.title = title;
+    return text;
 }
 
-TUserInfo Linked(const QString &url)
+PictureText linked(const QString &url)
 {
-    TUserInfo user;
-    user.Title = "T";
-    user.URL = url;
-    user.Target = "_blank";
-    return user;
+    PictureText text;
+    text.title = "T";
+    text.url = url;
+    text.target = "_blank";
+    return text;
 }
 
-int IndexOf(const QStringList &lines, const QString &text)
+int indexOf(const QStringList &lines, const QString &text)
 {
     return int(lines.indexOf(text));
 }
 
 // The lines of the plug-in call, which the page holds as one list line with CR LF inside.
-QStringList CallLines(const QStringList &page)
+QStringList callLines(const QStringList &page)
 {
     return page.filter(".zelslider({").isEmpty() ? QStringList() : page.mid(page.indexOf(page.filter(".zelslider({").first()));
 }
@@ -39,8 +39,8 @@ QStringList CallLines(const QStringList &page)
 TEST(PageGeneration, ExampleGalleryBlockByteForByte)
 {
     GalleryFixture f;
-    f.SetPictures({Titled("Sea"), TUserInfo()});
-    const QStringList page = f.MakePage();
+    f.setPictures({titled("Sea"), PictureText()});
+    const QStringList page = f.makePage();
     const QStringList expected = {
         "<div id=\"zq_wrapper0\">",
         "\t<div class=\"zq_slides\">",
@@ -60,7 +60,7 @@ TEST(PageGeneration, ExampleGalleryBlockByteForByte)
         "\t</div> <!-- end of thumb -->",
         "</div> <!-- end of wrapper -->",
     };
-    const int start = IndexOf(page, expected.first());
+    const int start = indexOf(page, expected.first());
     ASSERT_GE(start, 0);
     EXPECT_EQ(page.mid(start, expected.size()), expected);
     EXPECT_EQ(page.filter("zq_wrapper\"").size(), 0) << "the template's sample block is cut out";
@@ -69,26 +69,26 @@ TEST(PageGeneration, ExampleGalleryBlockByteForByte)
 TEST(PageGeneration, HeadLinesAndFullPluginCall)
 {
     GalleryFixture f;
-    TComZelCSS1 &z = f.zel;
-    z.SetTransitItems(TransitIdentifiers());
-    z.TransitIndex = 2;
-    z.ImageWidth = 720;
-    z.ImageHeight = 270;
-    z.ThumbWidth = 112;
-    z.ThumbHeight = 44;
-    z.ThumbBorderWidth = 2;
-    z.ThumbBorderColorHex = "FFFFFF";
-    z.TransitDuration = 0.0125;
-    z.SlideshowInterval = 4.0;
-    z.PageTitle = "海の写真";
+    GallerySettings &z = f.zel;
+    z.setTransitItems(transitIdentifiers());
+    z.transitIndex = 2;
+    z.imageWidth = 720;
+    z.imageHeight = 270;
+    z.thumbWidth = 112;
+    z.thumbHeight = 44;
+    z.thumbBorderWidth = 2;
+    z.thumbBorderColorHex = "FFFFFF";
+    z.transitDuration = 0.0125;
+    z.slideshowInterval = 4.0;
+    z.pageTitle = "海の写真";
     z.StyleSheet = "gallery.css";
-    z.BackGroundColorHex = "202020";
-    z.FrameType = 2;
-    const QStringList page = f.MakePage();
-    EXPECT_GE(IndexOf(page, "\t<meta name=\"viewport\" content=\"width=770\" />"), 0);
-    EXPECT_GE(IndexOf(page, "\t<title>海の写真</title>"), 0);
-    EXPECT_GE(IndexOf(page, "\t<link rel=\"stylesheet\" href=\"css/gallery.css\">"), 0);
-    EXPECT_GE(IndexOf(page, "\t\tbody {background:#202020;}"), 0);
+    z.backgroundColorHex = "202020";
+    z.frameType = 2;
+    const QStringList page = f.makePage();
+    EXPECT_GE(indexOf(page, "\t<meta name=\"viewport\" content=\"width=770\" />"), 0);
+    EXPECT_GE(indexOf(page, "\t<title>海の写真</title>"), 0);
+    EXPECT_GE(indexOf(page, "\t<link rel=\"stylesheet\" href=\"css/gallery.css\">"), 0);
+    EXPECT_GE(indexOf(page, "\t\tbody {background:#202020;}"), 0);
     const QStringList expectedCall = {
         "  $('div#zq_wrapper0').zelslider({effectgrp:['fade'],  ",
         "\t\t\t\tcontroller:'thumb',",
@@ -106,7 +106,7 @@ TEST(PageGeneration, HeadLinesAndFullPluginCall)
         "\t\t\t\tidentifier:'0',",
         "\t\t\t\tcmteffect:'up'  });",
     };
-    EXPECT_EQ(CallLines(page).mid(0, expectedCall.size()), expectedCall) << "12.5 ms rounds half to even";
+    EXPECT_EQ(callLines(page).mid(0, expectedCall.size()), expectedCall) << "12.5 ms rounds half to even";
 }
 
 TEST(PageGeneration, SettingsThatShapeThePage)
@@ -119,14 +119,14 @@ TEST(PageGeneration, SettingsThatShapeThePage)
     const Case cases[] = {
         {"no pictures: both lists hold only their ul lines", [](GalleryFixture &) {},
          [](const QStringList &p) {
-             const int ul = IndexOf(p, "\t\t<ul>");
+             const int ul = indexOf(p, "\t\t<ul>");
              EXPECT_EQ(p.value(ul + 1), "\t\t</ul>");
              EXPECT_EQ(p.filter("<ul>").size(), 2);
          }},
         {"controller 3: no thumbnail block, cmteffect then two blanks",
          [](GalleryFixture &f) {
-             f.zel.ControllerType = 3;
-             f.zel.CommentPosIndex = 1;
+             f.zel.controllerType = 3;
+             f.zel.commentPosIndex = 1;
          },
          [](const QStringList &p) {
              EXPECT_TRUE(p.filter("zq_thumb").isEmpty());
@@ -134,16 +134,16 @@ TEST(PageGeneration, SettingsThatShapeThePage)
              EXPECT_TRUE(p.contains("\t\t\t\tcontroller:'none',"));
          }},
         {"effect index out of range: no effect group, one blank",
-         [](GalleryFixture &f) { f.zel.TransitIndex = 16; },
-         [](const QStringList &p) { EXPECT_EQ(CallLines(p).value(0), "  $('div#zq_wrapper0').zelslider({ "); }},
+         [](GalleryFixture &f) { f.zel.transitIndex = 16; },
+         [](const QStringList &p) { EXPECT_EQ(callLines(p).value(0), "  $('div#zq_wrapper0').zelslider({ "); }},
         {"number controller: position and ratio",
          [](GalleryFixture &f) {
-             f.zel.ControllerType = 1;
-             f.zel.CtrlPosition = 4;
-             f.zel.CtrlWidth = 150;
-             f.zel.CommentPosIndex = 7;
-             f.zel.ThumbHeight = 44;
-             f.zel.ThumbBorderWidth = 2;
+             f.zel.controllerType = 1;
+             f.zel.ctrlPosition = 4;
+             f.zel.ctrlWidth = 150;
+             f.zel.commentPosIndex = 7;
+             f.zel.thumbHeight = 44;
+             f.zel.thumbBorderWidth = 2;
          },
          [](const QStringList &p) {
              EXPECT_TRUE(p.contains("\t\t\t\tcmteffect:'none', controllerpos: {right:10, bottom:10, centerx:true, ratio:1.50 } });"));
@@ -151,29 +151,29 @@ TEST(PageGeneration, SettingsThatShapeThePage)
              EXPECT_FALSE(p.filter("zq_thumb").isEmpty()) << "numbers are built from the thumbnail list";
          }},
         {"slide identifier 2 names the block and the option",
-         [](GalleryFixture &f) { f.zel.SlideIdentifier = 2; },
+         [](GalleryFixture &f) { f.zel.slideIdentifier = 2; },
          [](const QStringList &p) {
-             EXPECT_GE(IndexOf(p, "<div id=\"zq_wrapper2\">"), 0);
-             EXPECT_EQ(CallLines(p).value(0), "  $('div#zq_wrapper2').zelslider({ ");
+             EXPECT_GE(indexOf(p, "<div id=\"zq_wrapper2\">"), 0);
+             EXPECT_EQ(callLines(p).value(0), "  $('div#zq_wrapper2').zelslider({ ");
              EXPECT_TRUE(p.contains("\t\t\t\tidentifier:'2',"));
          }},
         {"header 1: h1 right before the block and the header rules after the background",
          [](GalleryFixture &f) {
-             f.zel.ShowZelHeader = 1;
-             f.zel.PageTitle = "Title";
+             f.zel.showZelHeader = 1;
+             f.zel.pageTitle = "Title";
          },
          [](const QStringList &p) {
-             const int h1 = IndexOf(p, "<h1 class=\"zelheader\">Title</h1>");
+             const int h1 = indexOf(p, "<h1 class=\"zelheader\">Title</h1>");
              ASSERT_GE(h1, 0);
              EXPECT_EQ(p.value(h1 + 1), "<div id=\"zq_wrapper0\">");
-             const int background = IndexOf(p, "\t\tbody {background:#FFFFFF;}");
+             const int background = indexOf(p, "\t\tbody {background:#FFFFFF;}");
              EXPECT_TRUE(p.value(background + 1).contains("h1.zelheader"));
          }},
         {"header 3: the two-column template and caption offset plus 3",
          [](GalleryFixture &f) {
-             f.zel.ShowZelHeader = 3;
-             f.zel.ThumbTitleOffsetY = 4;
-             f.zel.LoadIndexTemplate();
+             f.zel.showZelHeader = 3;
+             f.zel.thumbTitleOffsetY = 4;
+             f.zel.loadPageTemplate();
          },
          [](const QStringList &p) {
              EXPECT_TRUE(p.contains("\t<link rel=\"stylesheet\" href=\"css/style_2columns.css\">"));
@@ -182,21 +182,21 @@ TEST(PageGeneration, SettingsThatShapeThePage)
          }},
         {"demo mode: one gallery per effect, demo style sheet before the title, closing brace",
          [](GalleryFixture &f) {
-             f.zel.DemoMode = true;
-             f.zel.SetTransitItems({"fade", "cube"});
-             f.zel.SetTransitNames({"フェード", "キューブ"});
+             f.zel.demoMode = true;
+             f.zel.setTransitItems({"fade", "cube"});
+             f.zel.setTransitNames({"フェード", "キューブ"});
          },
          [](const QStringList &p) {
-             const int title = IndexOf(p, "\t<title>ZelSlider</title>");
+             const int title = indexOf(p, "\t<title>ZelSlider</title>");
              EXPECT_EQ(p.value(title - 1), "\t<link rel=\"stylesheet\" href=\"css/gallerydemo.css\">");
-             const int demo = IndexOf(p, "<div class=\"zq_gallerydemo\">");
+             const int demo = indexOf(p, "<div class=\"zq_gallerydemo\">");
              ASSERT_GE(demo, 0);
              EXPECT_EQ(p.mid(demo + 1, 4), (QStringList{"\t<dl>", "\t\t<dt>", "\t\t\t<div id=\"zq_wrapper0\" class=\"zq_wrapbase\">",
                                                         "\t\t\t\t<div class=\"zq_slides\">"}));
-             EXPECT_GE(IndexOf(p, "\t\t\t<div id=\"zq_wrapper1\" class=\"zq_wrapbase\">"), 0);
-             EXPECT_GE(IndexOf(p, "\t\t<dd class=\"zq_demoname\">キューブ</dd>"), 0);
-             EXPECT_GE(IndexOf(p, "</div>  <!-- end of zq_gallerydemo -->"), 0);
-             const QStringList call = CallLines(p);
+             EXPECT_GE(indexOf(p, "\t\t\t<div id=\"zq_wrapper1\" class=\"zq_wrapbase\">"), 0);
+             EXPECT_GE(indexOf(p, "\t\t<dd class=\"zq_demoname\">キューブ</dd>"), 0);
+             EXPECT_GE(indexOf(p, "</div>  <!-- end of zq_gallerydemo -->"), 0);
+             const QStringList call = callLines(p);
              EXPECT_TRUE(call.value(0).contains("zqDemoEffects"));
              EXPECT_EQ(call.value(call.indexOf("\t\t\t\tcmteffect:'up'  });") + 1), "\t\t\t\t}");
          }},
@@ -205,7 +205,7 @@ TEST(PageGeneration, SettingsThatShapeThePage)
         SCOPED_TRACE(c.what);
         GalleryFixture f;
         c.setUp(f);
-        c.check(f.MakePage());
+        c.check(f.makePage());
     }
 }
 
@@ -213,17 +213,17 @@ TEST(PageGeneration, LinksTooltipsAndBanners)
 {
     struct Case {
         const char *what;
-        TUserInfo user;
+        PictureText text;
         QStringList entry;
     };
-    TUserInfo banner;
-    banner.Topic = "NEW";
+    PictureText banner;
+    banner.topic = "NEW";
     const QString in = "\t\t\t\t";
     const Case cases[] = {
-        {"a 5-character URL keeps the title as tooltip", Linked("a.com"),
+        {"a 5-character URL keeps the title as tooltip", linked("a.com"),
          {"\t\t\t<li>", in + "<a href=\"a.com\" target=\"_blank\" data-topic=\"\"></a>", in + "<img src=\"img/img1.jpg\" alt=\"img1.jpg\" title=\"T\" />",
           in + "<span><p class=\"zq_span_h1\">T</p></span>", "\t\t\t</li>"}},
-        {"a 6-character URL becomes the tooltip", Linked("ab.com"),
+        {"a 6-character URL becomes the tooltip", linked("ab.com"),
          {"\t\t\t<li>", in + "<a href=\"ab.com\" target=\"_blank\" data-topic=\"\"></a>", in + "<img src=\"img/img1.jpg\" alt=\"img1.jpg\" title=\"ab.com\" />",
           in + "<span><p class=\"zq_span_h1\">T</p></span>", "\t\t\t</li>"}},
         {"a banner without a link gets an empty anchor", banner,
@@ -232,9 +232,9 @@ TEST(PageGeneration, LinksTooltipsAndBanners)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         GalleryFixture f;
-        f.SetPictures({c.user});
-        const QStringList page = f.MakePage();
-        const int start = IndexOf(page, "\t\t\t<li>");
+        f.setPictures({c.text});
+        const QStringList page = f.makePage();
+        const int start = indexOf(page, "\t\t\t<li>");
         EXPECT_EQ(page.mid(start, c.entry.size()), c.entry);
     }
 }
@@ -242,14 +242,14 @@ TEST(PageGeneration, LinksTooltipsAndBanners)
 TEST(PageGeneration, AttributesAreEscapedAndCaptionsKeepMarkup)
 {
     GalleryFixture f;
-    TUserInfo user;
-    user.Title = "Say \"cheese\" & <b>smile</b>";
-    user.URL = "http://x.org/?a=1&b=\"2\"";
-    user.Target = "_blank";
-    user.Topic = "<NEW>";
-    user.memoLS = QStringList{"line <i>one</i>", "two"};
-    f.SetPictures({user});
-    const QString page = f.MakePage().join("\n");
+    PictureText text;
+    text.title = "Say \"cheese\" & <b>smile</b>";
+    text.url = "http://x.org/?a=1&b=\"2\"";
+    text.target = "_blank";
+    text.topic = "<NEW>";
+    text.description = QStringList{"line <i>one</i>", "two"};
+    f.setPictures({text});
+    const QString page = f.makePage().join("\n");
     EXPECT_TRUE(page.contains("<a href=\"http://x.org/?a=1&amp;b=&quot;2&quot;\" target=\"_blank\" data-topic=\"&lt;NEW&gt;\"></a>"));
     EXPECT_TRUE(page.contains("<img src=\"img/thumb/1.jpg\" alt=\"1.jpg\" title=\"Say &quot;cheese&quot; &amp; &lt;b&gt;smile&lt;/b&gt;\" />"));
     EXPECT_TRUE(page.contains("<span><p class=\"zq_span_h1\">Say \"cheese\" & <b>smile</b></p>"
@@ -259,23 +259,23 @@ TEST(PageGeneration, AttributesAreEscapedAndCaptionsKeepMarkup)
 TEST(PageGeneration, HookSuppliesTheEntries)
 {
     GalleryFixture f;
-    f.SetPictures({TUserInfo(), TUserInfo()});
-    f.zel.OnMakeLIEntry = [](int index, QString &slide, QString &thumb) {
+    f.setPictures({PictureText(), PictureText()});
+    f.zel.entryHook = [](int index, QString &slide, QString &thumb) {
         slide = QString("<li>slide %1</li>").arg(index);
         thumb = QString("<li>thumb %1</li>").arg(index);
     };
-    const QStringList page = f.MakePage();
-    EXPECT_GE(IndexOf(page, "\t\t\t<li>slide 1</li>"), 0);
-    EXPECT_GE(IndexOf(page, "\t\t\t<li>thumb 0</li>"), 0);
+    const QStringList page = f.makePage();
+    EXPECT_GE(indexOf(page, "\t\t\t<li>slide 1</li>"), 0);
+    EXPECT_GE(indexOf(page, "\t\t\t<li>thumb 0</li>"), 0);
 }
 
 TEST(PageGeneration, PicturesComeFromAttrLinesWhenNoListIsConnected)
 {
     GalleryFixture f;
-    f.SetPictures({Titled("Sea")});
-    TComZelCSS1 &z = f.zel;
-    z.connectXEImgLS(nullptr);
-    EXPECT_GE(IndexOf(f.MakePage(), "\t\t\t<li><img src=\"img/thumb/1.jpg\" alt=\"1.jpg\" title=\"Sea\" /></li>"), 0);
+    f.setPictures({titled("Sea")});
+    GallerySettings &z = f.zel;
+    z.setPictureList(nullptr);
+    EXPECT_GE(indexOf(f.makePage(), "\t\t\t<li><img src=\"img/thumb/1.jpg\" alt=\"1.jpg\" title=\"Sea\" /></li>"), 0);
 }
 
 TEST(PageGeneration, TemplatesWithMissingOrMisorderedKeysAreRefused)
@@ -294,9 +294,9 @@ TEST(PageGeneration, TemplatesWithMissingOrMisorderedKeysAreRefused)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         GalleryFixture f;
-        f.WriteRscFile("index-plain.html", c.page);
+        f.writeRscFile("index-plain.html", c.page);
         try {
-            f.zel.LoadIndexTemplate();
+            f.zel.loadPageTemplate();
             ADD_FAILURE() << "template accepted";
         } catch (const ZelError &e) {
             EXPECT_TRUE(e.message().contains("index-plain.html")) << e.message().toStdString();
@@ -308,10 +308,10 @@ TEST(PageGeneration, TemplatesWithMissingOrMisorderedKeysAreRefused)
 TEST(PageGeneration, InsertLinesAtIndexOrAppends)
 {
     QStringList target{"a", "b"};
-    TComZelCSS1::InsertLines({"x", "y"}, target, 1);
+    GallerySettings::insertLines({"x", "y"}, target, 1);
     EXPECT_EQ(target, (QStringList{"a", "x", "y", "b"}));
-    TComZelCSS1::InsertLines({"z"}, target, 4);
+    GallerySettings::insertLines({"z"}, target, 4);
     EXPECT_EQ(target.last(), "z");
-    TComZelCSS1::InsertLines({"w"}, target, -1);
+    GallerySettings::insertLines({"w"}, target, -1);
     EXPECT_EQ(target.last(), "w");
 }

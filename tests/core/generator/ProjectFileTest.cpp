@@ -1,5 +1,5 @@
 #include "base/ZelError.h"
-#include "generator/ComZelCSS1.h"
+#include "generator/GallerySettings.h"
 #include "generator/Extended80.h"
 #include "generator/ObjectStream.h"
 
@@ -12,36 +12,36 @@
 
 namespace {
 
-QByteArray Hex(const char *hex)
+QByteArray hex(const char *hex)
 {
     return QByteArray::fromHex(hex);
 }
 
-QByteArray StringValue(const QString &text)
+QByteArray stringValue(const QString &text)
 {
     ObjectStreamWriter w;
-    w.WriteString(text);
+    w.writeString(text);
     return w.bytes;
 }
 
 // A project file whose property records are the given bytes.
-QByteArray ProjectWith(const QByteArray &records)
+QByteArray projectWith(const QByteArray &records)
 {
-    return Hex("FF0A0054434F4D5A454C4353533100301000000000") + "TPF0" + Hex("0B") + "TComZelCSS1" + Hex("07") + "ZelCSS1" +
-           records + Hex("0000");
+    return hex("FF0A0054434F4D5A454C4353533100301000000000") + "TPF0" + hex("0B") + "TComZelCSS1" + hex("07") + "ZelCSS1" +
+           records + hex("0000");
 }
 
-QByteArray Record(const char *name, const QByteArray &value)
+QByteArray record(const char *name, const QByteArray &value)
 {
     return QByteArray(1, char(strlen(name))) + name + value;
 }
 
 class ProjectFileTest : public ::testing::Test {
 protected:
-    QString PathOf(const char *name) const { return dir.filePath(name); }
-    QString Write(const char *name, const QByteArray &bytes) const
+    QString pathOf(const char *name) const { return dir.filePath(name); }
+    QString write(const char *name, const QByteArray &bytes) const
     {
-        QFile file(PathOf(name));
+        QFile file(pathOf(name));
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);
         return file.fileName();
@@ -53,11 +53,11 @@ protected:
 
 TEST_F(ProjectFileTest, InitialObjectStreamsAsDocumented)
 {
-    const QByteArray bytes = TComZelCSS1().StreamBytes();
-    EXPECT_TRUE(bytes.startsWith(Hex("FF0A0054434F4D5A454C4353533100 3010")));
+    const QByteArray bytes = GallerySettings().streamBytes();
+    EXPECT_TRUE(bytes.startsWith(hex("FF0A0054434F4D5A454C4353533100 3010")));
     const quint32 size = quint8(bytes[17]) | quint8(bytes[18]) << 8 | quint8(bytes[19]) << 16 | quint32(quint8(bytes[20])) << 24;
     EXPECT_EQ(size, quint32(bytes.size() - 21));
-    const QByteArray records = Hex("5450463 0 0B54436F6D5A656C43535331 075A656C43535331"
+    const QByteArray records = hex("5450463 0 0B54436F6D5A656C43535331 075A656C43535331"
                                    "12 4261636B47726F756E64436F6C6F72486578 0606464646464646"
                                    "0A 4964656E746966696572 06077A656C63737331"
                                    "0A 5374796C655368656574 06097374796C652E637373");
@@ -66,11 +66,11 @@ TEST_F(ProjectFileTest, InitialObjectStreamsAsDocumented)
                                "0B50726F677265737342617208", "0A5374617274436F6C6F7207 07636C426C61636B",
                                "0944656D6F5769647468 03B004"}) {
         SCOPED_TRACE(record);
-        EXPECT_TRUE(bytes.contains(Hex(record)));
+        EXPECT_TRUE(bytes.contains(hex(record)));
     }
     EXPECT_FALSE(bytes.contains("SlideshowInterval"));
     EXPECT_FALSE(bytes.contains("OutFolder"));
-    EXPECT_TRUE(bytes.endsWith(Hex("044C65667403A700 03546F70035A02 0000")));
+    EXPECT_TRUE(bytes.endsWith(hex("044C65667403A700 03546F70035A02 0000")));
 }
 
 TEST_F(ProjectFileTest, StringTagFollowsTheEncodingRule)
@@ -80,15 +80,15 @@ TEST_F(ProjectFileTest, StringTagFollowsTheEncodingRule)
         QString text;
         QByteArray bytes;
     } cases[] = {
-        {"a Japanese line is UTF-16", "海", Hex("12010000 00776D")},
-        {"an empty line is UTF-16 with count 0", "", Hex("1200000000")},
-        {"short ASCII has a length byte", "abc", Hex("0603") + "abc"},
-        {"ASCII of 256 bytes or more has a 4-byte length", QString(300, 'x'), Hex("0C2C010000") + QByteArray(300, 'x')},
-        {"mostly Latin text is UTF-8", "café", Hex("1405000000") + QString("café").toUtf8()},
+        {"a Japanese line is UTF-16", "海", hex("12010000 00776D")},
+        {"an empty line is UTF-16 with count 0", "", hex("1200000000")},
+        {"short ASCII has a length byte", "abc", hex("0603") + "abc"},
+        {"ASCII of 256 bytes or more has a 4-byte length", QString(300, 'x'), hex("0C2C010000") + QByteArray(300, 'x')},
+        {"mostly Latin text is UTF-8", "café", hex("1405000000") + QString("café").toUtf8()},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(StringValue(c.text), c.bytes);
+        EXPECT_EQ(stringValue(c.text), c.bytes);
     }
 }
 
@@ -99,95 +99,95 @@ TEST_F(ProjectFileTest, ExtendedRealsConvertExactly)
                              std::numeric_limits<double>::infinity()};
     for (double v : values) {
         SCOPED_TRACE(v);
-        const double back = ExtendedToDouble(DoubleToExtended(v));
+        const double back = extendedToDouble(doubleToExtended(v));
         EXPECT_EQ(std::memcmp(&back, &v, sizeof v), 0);
     }
-    EXPECT_EQ(DoubleToExtended(1.0), (Extended80{0, 0, 0, 0, 0, 0, 0, 0x80, 0xFF, 0x3F}));
-    EXPECT_EQ(DoubleToExtended(-4.0), (Extended80{0, 0, 0, 0, 0, 0, 0, 0x80, 0x01, 0xC0}));
-    EXPECT_TRUE(std::isnan(ExtendedToDouble(DoubleToExtended(std::nan("")))));
+    EXPECT_EQ(doubleToExtended(1.0), (Extended80{0, 0, 0, 0, 0, 0, 0, 0x80, 0xFF, 0x3F}));
+    EXPECT_EQ(doubleToExtended(-4.0), (Extended80{0, 0, 0, 0, 0, 0, 0, 0x80, 0x01, 0xC0}));
+    EXPECT_TRUE(std::isnan(extendedToDouble(doubleToExtended(std::nan("")))));
     const Extended80 huge{0, 0, 0, 0, 0, 0, 0, 0x80, 0xFE, 0x7F};
     const Extended80 tinyNegative{0, 0, 0, 0, 0, 0, 0, 0x80, 0x01, 0x80};
-    EXPECT_EQ(ExtendedToDouble(huge), std::numeric_limits<double>::infinity()) << "beyond the double range";
-    EXPECT_EQ(ExtendedToDouble(tinyNegative), -0.0);
-    EXPECT_TRUE(std::signbit(ExtendedToDouble(tinyNegative)));
+    EXPECT_EQ(extendedToDouble(huge), std::numeric_limits<double>::infinity()) << "beyond the double range";
+    EXPECT_EQ(extendedToDouble(tinyNegative), -0.0);
+    EXPECT_TRUE(std::signbit(extendedToDouble(tinyNegative)));
     const Extended80 third{0xAB, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xFD, 0x3F};
-    EXPECT_EQ(ExtendedToDouble(third), 1.0 / 3.0) << "a 64-bit mantissa rounds to the nearest double";
+    EXPECT_EQ(extendedToDouble(third), 1.0 / 3.0) << "a 64-bit mantissa rounds to the nearest double";
 }
 
 TEST_F(ProjectFileTest, SaveLoadRoundTripAndChangeDetection)
 {
-    TComZelCSS1 saved;
-    saved.PageTitle = "海の写真";
-    saved.ImageWidth = 70000;
-    saved.ThumbWidth = -300;
-    saved.SlideshowInterval = 4.5;
-    saved.StartColor = 0x123456;
-    saved.EndColor = 0xF0CAA6;
-    saved.ShowTopic = true;
-    saved.AttrLS = QStringList{"/p/1.jpg\x19" "0, 0,crop,0|0|0|0,r,r,r,r\x19", "", "/p/二.jpg\x19"};
-    saved.Descriptions = QStringList{"line 1", "行 2"};
-    saved.Left = 0;
-    const QString path = PathOf("p.zel");
-    EXPECT_TRUE(saved.IsUpdated(path)) << "no file yet";
-    saved.SaveToFile(path);
-    EXPECT_FALSE(saved.IsUpdated(path));
-    saved.SaveToFile(path);
-    EXPECT_FALSE(saved.IsUpdated(path)) << "saving twice gives the same bytes";
-    EXPECT_FALSE(saved.StreamBytes().contains("Left"));
+    GallerySettings saved;
+    saved.pageTitle = "海の写真";
+    saved.imageWidth = 70000;
+    saved.thumbWidth = -300;
+    saved.slideshowInterval = 4.5;
+    saved.startColor = 0x123456;
+    saved.endColor = 0xF0CAA6;
+    saved.showTopic = true;
+    saved.pictureLines = QStringList{"/p/1.jpg\x19" "0, 0,crop,0|0|0|0,r,r,r,r\x19", "", "/p/二.jpg\x19"};
+    saved.descriptions = QStringList{"line 1", "行 2"};
+    saved.left = 0;
+    const QString path = pathOf("p.zel");
+    EXPECT_TRUE(saved.isUpdated(path)) << "no file yet";
+    saved.saveToFile(path);
+    EXPECT_FALSE(saved.isUpdated(path));
+    saved.saveToFile(path);
+    EXPECT_FALSE(saved.isUpdated(path)) << "saving twice gives the same bytes";
+    EXPECT_FALSE(saved.streamBytes().contains("Left"));
 
-    TComZelCSS1 loaded;
+    GallerySettings loaded;
     QString error;
-    ASSERT_TRUE(loaded.LoadFromFile(path, &error)) << error.toStdString();
-    EXPECT_EQ(loaded.EndColor, 0xF0CAA6);
-    EXPECT_EQ(loaded.Left, 167) << "absent from the file, so kept";
-    loaded.Left = 0;
-    EXPECT_EQ(loaded.StreamBytes(), saved.StreamBytes());
+    ASSERT_TRUE(loaded.loadFromFile(path, &error)) << error.toStdString();
+    EXPECT_EQ(loaded.endColor, 0xF0CAA6);
+    EXPECT_EQ(loaded.left, 167) << "absent from the file, so kept";
+    loaded.left = 0;
+    EXPECT_EQ(loaded.streamBytes(), saved.streamBytes());
 
-    for (auto change : std::initializer_list<std::function<void(TComZelCSS1 &)>>{
-             [](TComZelCSS1 &z) { z.ShowTopic = false; }, [](TComZelCSS1 &z) { z.AttrLS[1] = "x"; },
-             [](TComZelCSS1 &z) { z.Descriptions.clear(); }, [](TComZelCSS1 &z) { z.SlideshowInterval = 4.5000001; }}) {
-        TComZelCSS1 changed;
-        ASSERT_TRUE(changed.LoadFromFile(path));
+    for (auto change : std::initializer_list<std::function<void(GallerySettings &)>>{
+             [](GallerySettings &z) { z.showTopic = false; }, [](GallerySettings &z) { z.pictureLines[1] = "x"; },
+             [](GallerySettings &z) { z.descriptions.clear(); }, [](GallerySettings &z) { z.slideshowInterval = 4.5000001; }}) {
+        GallerySettings changed;
+        ASSERT_TRUE(changed.loadFromFile(path));
         change(changed);
-        EXPECT_TRUE(changed.IsUpdated(path));
+        EXPECT_TRUE(changed.isUpdated(path));
     }
 }
 
 TEST_F(ProjectFileTest, AbsentPropertiesKeepTheirValues)
 {
-    const QString path = Write("only-width.zel", ProjectWith(Record("ImageWidth", Hex("03D002"))));
-    TComZelCSS1 z;
-    z.SlideshowInterval = 3;
-    z.Descriptions = QStringList{"kept"};
-    z.PageTitle = "kept";
-    ASSERT_TRUE(z.LoadFromFile(path));
-    EXPECT_EQ(z.ImageWidth, 720);
-    EXPECT_EQ(z.SlideshowInterval, 3);
-    EXPECT_EQ(z.Descriptions, QStringList{"kept"});
-    EXPECT_EQ(z.PageTitle, "kept");
+    const QString path = write("only-width.zel", projectWith(record("ImageWidth", hex("03D002"))));
+    GallerySettings z;
+    z.slideshowInterval = 3;
+    z.descriptions = QStringList{"kept"};
+    z.pageTitle = "kept";
+    ASSERT_TRUE(z.loadFromFile(path));
+    EXPECT_EQ(z.imageWidth, 720);
+    EXPECT_EQ(z.slideshowInterval, 3);
+    EXPECT_EQ(z.descriptions, QStringList{"kept"});
+    EXPECT_EQ(z.pageTitle, "kept");
 }
 
 TEST_F(ProjectFileTest, ReaderAcceptsEveryEncodingOfAValue)
 {
-    const QByteArray records = Record("StartColor", Hex("07 09") + "clBtnFace") + Record("EndColor", Hex("04 56341200")) +
-                               Record("ShowButton", Hex("07 05") + "FALSE") + Record("PageTitle", Hex("0C03000000") + "abc") +
-                               Record("HTML", Hex("1403000000") + "x.h") + Record("ImageHeight", Hex("02FF")) +
-                               Record("AttrLS.Strings", Hex("01") + StringValue("海") + StringValue("") + Hex("00"));
-    TComZelCSS1 z;
+    const QByteArray records = record("StartColor", hex("07 09") + "clBtnFace") + record("EndColor", hex("04 56341200")) +
+                               record("ShowButton", hex("07 05") + "FALSE") + record("PageTitle", hex("0C03000000") + "abc") +
+                               record("HTML", hex("1403000000") + "x.h") + record("ImageHeight", hex("02FF")) +
+                               record("AttrLS.Strings", hex("01") + stringValue("海") + stringValue("") + hex("00"));
+    GallerySettings z;
     QString error;
-    ASSERT_TRUE(z.LoadFromFile(Write("all.zel", ProjectWith(records)), &error)) << error.toStdString();
-    EXPECT_EQ(z.StartColor, TColor(0xFF00000F));
-    EXPECT_EQ(z.EndColor, 0x123456);
-    EXPECT_FALSE(z.ShowButton);
-    EXPECT_EQ(z.PageTitle, "abc");
-    EXPECT_EQ(z.HTML, "x.h");
-    EXPECT_EQ(z.ImageHeight, -1);
-    EXPECT_EQ(z.AttrLS, (QStringList{"海", ""}));
+    ASSERT_TRUE(z.loadFromFile(write("all.zel", projectWith(records)), &error)) << error.toStdString();
+    EXPECT_EQ(z.startColor, Color(0xFF00000F));
+    EXPECT_EQ(z.endColor, 0x123456);
+    EXPECT_FALSE(z.showButton);
+    EXPECT_EQ(z.pageTitle, "abc");
+    EXPECT_EQ(z.html, "x.h");
+    EXPECT_EQ(z.imageHeight, -1);
+    EXPECT_EQ(z.pictureLines, (QStringList{"海", ""}));
 }
 
 TEST_F(ProjectFileTest, ReadErrorsGiveTheReaderTexts)
 {
-    const QByteArray valid = ProjectWith(Record("ImageWidth", Hex("02 10")));
+    const QByteArray valid = projectWith(record("ImageWidth", hex("02 10")));
     const struct {
         const char *what;
         QByteArray bytes;
@@ -195,44 +195,44 @@ TEST_F(ProjectFileTest, ReadErrorsGiveTheReaderTexts)
     } cases[] = {
         {"wrong signature", QByteArray(valid).replace("TPF0", "TPF1"), "ストリーム形式が無効です"},
         {"wrong resource type", QByteArray(valid).replace(1, 1, "\x0B"), "ストリーム形式が無効です"},
-        {"unknown property", ProjectWith(Record("Foo", Hex("0201"))), "ZelCSS1.Foo の読み取り中のエラー : プロパティ Foo が存在しません"},
-        {"value tag that does not fit", ProjectWith(Record("ImageWidth", Hex("0603") + "abc")),
+        {"unknown property", projectWith(record("Foo", hex("0201"))), "ZelCSS1.Foo の読み取り中のエラー : プロパティ Foo が存在しません"},
+        {"value tag that does not fit", projectWith(record("ImageWidth", hex("0603") + "abc")),
          "ZelCSS1.ImageWidth の読み取り中のエラー : プロパティ値が無効です"},
-        {"unknown colour name", ProjectWith(Record("StartColor", Hex("0705") + "clFoo")),
+        {"unknown colour name", projectWith(record("StartColor", hex("0705") + "clFoo")),
          "ZelCSS1.StartColor の読み取り中のエラー : プロパティ値が無効です"},
-        {"path through a value", ProjectWith(Record("ImageWidth.Strings", Hex("0201"))),
+        {"path through a value", projectWith(record("ImageWidth.Strings", hex("0201"))),
          "ZelCSS1.ImageWidth.Strings の読み取り中のエラー : プロパティのパスが無効です"},
         {"file ends early", valid.left(valid.size() - 3), "ストリームからの読み取りエラー"},
-        {"string length of 2 GB", ProjectWith(Record("PageTitle", Hex("14 00000080") + "abc")), "ストリームからの読み取りエラー"},
-        {"list that never ends", ProjectWith(Record("AttrLS.Strings", Hex("01") + StringValue("a") + StringValue("b"))).chopped(2),
+        {"string length of 2 GB", projectWith(record("PageTitle", hex("14 00000080") + "abc")), "ストリームからの読み取りエラー"},
+        {"list that never ends", projectWith(record("AttrLS.Strings", hex("01") + stringValue("a") + stringValue("b"))).chopped(2),
          "ストリームからの読み取りエラー"},
-        {"name without terminator", Hex("FF0A00414243"), "ストリームからの読み取りエラー"},
+        {"name without terminator", hex("FF0A00414243"), "ストリームからの読み取りエラー"},
         {"empty file", QByteArray(), "ストリームからの読み取りエラー"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        TComZelCSS1 z;
+        GallerySettings z;
         QString error;
-        EXPECT_FALSE(z.LoadFromFile(Write("bad.zel", c.bytes), &error));
+        EXPECT_FALSE(z.loadFromFile(write("bad.zel", c.bytes), &error));
         EXPECT_EQ(error, c.error);
     }
 }
 
 TEST_F(ProjectFileTest, PropertiesBeforeAnErrorKeepTheirNewValues)
 {
-    TComZelCSS1 z;
-    EXPECT_FALSE(z.LoadFromFile(Write("half.zel", ProjectWith(Record("ImageWidth", Hex("0210")) + Record("Nope", Hex("0201"))))));
-    EXPECT_EQ(z.ImageWidth, 16);
+    GallerySettings z;
+    EXPECT_FALSE(z.loadFromFile(write("half.zel", projectWith(record("ImageWidth", hex("0210")) + record("Nope", hex("0201"))))));
+    EXPECT_EQ(z.imageWidth, 16);
     QString error = "untouched";
-    EXPECT_FALSE(z.LoadFromFile(PathOf("missing.zel"), &error));
+    EXPECT_FALSE(z.loadFromFile(pathOf("missing.zel"), &error));
     EXPECT_EQ(error, "untouched") << "a missing file is no error";
 }
 
 TEST_F(ProjectFileTest, FailedSaveReachesTheCallerAndLeavesNoPartialFile)
 {
-    TComZelCSS1 z;
-    EXPECT_THROW(z.SaveToFile(PathOf("no/such/folder/p.zel")), ZelError);
+    GallerySettings z;
+    EXPECT_THROW(z.saveToFile(pathOf("no/such/folder/p.zel")), ZelError);
     ASSERT_TRUE(QDir(dir.path()).mkdir("taken"));
-    EXPECT_THROW(z.SaveToFile(PathOf("taken")), ZelError) << "a folder is never replaced by a project";
+    EXPECT_THROW(z.saveToFile(pathOf("taken")), ZelError) << "a folder is never replaced by a project";
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList()) << "no temporary file is left behind";
 }

@@ -9,19 +9,19 @@
 
 namespace {
 
-const QByteArray MarkerTemplate = "/*0*/\n/*1*/\n/*2*/\n/*3*/\n/*4*/\n/*5*/\n/*6*/\n/*7*/\n.zq_slides li {color:red;}\n"
+const QByteArray markerTemplate = "/*0*/\n/*1*/\n/*2*/\n/*3*/\n/*4*/\n/*5*/\n/*6*/\n/*7*/\n.zq_slides li {color:red;}\n"
                                   "/*8*/\n/*9*/\n/*10*/\n/*11*/\n/*12*/\n/*13*/\n/*14*/\n/*15*/\n.zel_progress {top:0;}\n";
 
-QStringList StyleSheetLines(GalleryFixture &f)
+QStringList styleSheetLines(GalleryFixture &f)
 {
-    f.zel.LoadCSSTemplate();
-    f.zel.MakeStyleSheet();
-    QStringList lines = QString::fromUtf8(f.ReadOutFile("css/" + f.zel.StyleSheetName()).mid(3)).split("\r\n");
+    f.zel.loadStyleTemplate();
+    f.zel.writeStyleSheet();
+    QStringList lines = QString::fromUtf8(f.readOutFile("css/" + f.zel.styleSheetName()).mid(3)).split("\r\n");
     lines.removeLast();
     return lines;
 }
 
-QStringList Files(const QString &folder)
+QStringList filesIn(const QString &folder)
 {
     return QDir(folder).entryList(QDir::Files, QDir::Name);
 }
@@ -30,22 +30,22 @@ QStringList Files(const QString &folder)
 
 TEST(CssColourText, HelpersReadPairsLikeColourTexts)
 {
-    EXPECT_EQ(HexRGB("8080001E"), "808000");
-    EXPECT_EQ(HexRGB("AB"), "AB");
-    EXPECT_EQ(HexToRGBList("FF8000"), "255,128,0");
-    EXPECT_EQ(HexToRGBAList("8080001E"), "128,128,0,0.30");
-    EXPECT_EQ(HexToRGBAList("FFFFFF"), "255,255,255,1.00");
-    EXPECT_EQ(HexToRGBAList("FFFFFF6"), "255,255,255,1.00") << "seven characters carry no opacity";
-    EXPECT_EQ(HexToRGBAList(""), "0,0,0,1.00");
-    EXPECT_EQ(HexToRGBList("FxZZ0G"), "15,0,0") << "an invalid digit ends its pair";
+    EXPECT_EQ(hexRGB("8080001E"), "808000");
+    EXPECT_EQ(hexRGB("AB"), "AB");
+    EXPECT_EQ(hexToRGBList("FF8000"), "255,128,0");
+    EXPECT_EQ(hexToRGBAList("8080001E"), "128,128,0,0.30");
+    EXPECT_EQ(hexToRGBAList("FFFFFF"), "255,255,255,1.00");
+    EXPECT_EQ(hexToRGBAList("FFFFFF6"), "255,255,255,1.00") << "seven characters carry no opacity";
+    EXPECT_EQ(hexToRGBAList(""), "0,0,0,1.00");
+    EXPECT_EQ(hexToRGBList("FxZZ0G"), "15,0,0") << "an invalid digit ends its pair";
 }
 
 TEST(ReplaceInListTest, ReplacesNonEmptyMatchesWithWholeMatchReference)
 {
     QStringList lines{".zq_a {}", "#x .zq_b {}"};
-    ReplaceInList(lines, "\\.zq", "#w $&");
+    replaceInList(lines, "\\.zq", "#w $&");
     EXPECT_EQ(lines, (QStringList{"#w .zq_a {}", "#x #w .zq_b {}"}));
-    ReplaceInList(lines, "x*", "y");
+    replaceInList(lines, "x*", "y");
     EXPECT_EQ(lines, (QStringList{"#w .zq_a {}", "#y #w .zq_b {}"})) << "empty matches are left alone";
 }
 
@@ -59,8 +59,8 @@ TEST(StyleSheet, RulesAndScoping)
     const Case cases[] = {
         {"scoping with slide identifier 2",
          [](GalleryFixture &f) {
-             f.zel.SlideIdentifier = 2;
-             f.zel.ImageWidth = 720;
+             f.zel.slideIdentifier = 2;
+             f.zel.imageWidth = 720;
          },
          [](const QStringList &css, GalleryFixture &) {
              EXPECT_TRUE(css.contains("#zq_wrapper2 .zq_slides li {color:red;}"));
@@ -68,24 +68,24 @@ TEST(StyleSheet, RulesAndScoping)
              EXPECT_TRUE(css.contains(".zel_progress {top:0;}"));
          }},
         {"demo mode: the wrapper becomes the demo class, classes stay unscoped",
-         [](GalleryFixture &f) { f.zel.DemoMode = true; },
+         [](GalleryFixture &f) { f.zel.demoMode = true; },
          [](const QStringList &css, GalleryFixture &f) {
              EXPECT_TRUE(css.first().startsWith("/*0*/   .zq_wrapbase {width:"));
              EXPECT_TRUE(css.contains(".zq_slides li {color:red;}"));
-             EXPECT_FALSE(f.ReadOutFile("css/h2_bg_silver.png").isEmpty());
-             EXPECT_EQ(f.ReadOutFile("css/gallerydemo.css"), "\xEF\xBB\xBF.box {width:1200px;} dd {width:10px;}\r\n");
+             EXPECT_FALSE(f.readOutFile("css/h2_bg_silver.png").isEmpty());
+             EXPECT_EQ(f.readOutFile("css/gallerydemo.css"), "\xEF\xBB\xBF.box {width:1200px;} dd {width:10px;}\r\n");
          }},
         {"suppressed wrapper note leaves classes unscoped",
-         [](GalleryFixture &f) { f.zel.SuppressWrapperNote = true; },
+         [](GalleryFixture &f) { f.zel.suppressWrapperNote = true; },
          [](const QStringList &css, GalleryFixture &) { EXPECT_TRUE(css.contains(".zq_slides li {color:red;}")); }},
         {"comment background colour with opacity",
          [](GalleryFixture &f) {
-             f.zel.ColorCommentBG = "8080001E";
-             f.zel.ColorCommentText = "FFFFFF64";
+             f.zel.colorCommentBg = "8080001E";
+             f.zel.colorCommentText = "FFFFFF64";
          },
          [](const QStringList &css, GalleryFixture &f) {
              EXPECT_EQ(css[2], "/*2*/\t#zq_wrapper0 .zq_slides_span { color:#FFFFFF; z-index:555; background-color: rgba(128,128,0,0.30);}");
-             const QImage png = QImage::fromData(f.ReadOutFile("css/comment-bg.png"));
+             const QImage png = QImage::fromData(f.readOutFile("css/comment-bg.png"));
              ASSERT_EQ(png.size(), QSize(24, 18));
              for (int y = 0; y < png.height(); ++y) {
                  for (int x = 0; x < png.width(); ++x)
@@ -94,71 +94,71 @@ TEST(StyleSheet, RulesAndScoping)
          }},
         {"a missing arrow file falls back to the standard pair and its size",
          [](GalleryFixture &f) {
-             f.zel.PrevArrowFile = "99-prev.png";
-             f.zel.NextArrowFile = "03-prev.png";
+             f.zel.prevArrowFile = "99-prev.png";
+             f.zel.nextArrowFile = "03-prev.png";
          },
          [](const QStringList &css, GalleryFixture &f) {
              EXPECT_EQ(css[12], "/*11*/ width:  40px; height: 48px; top:130px;");
-             EXPECT_EQ(QImage::fromData(f.ReadOutFile("css/next_arrow.png")).size(), QSize(30, 36));
+             EXPECT_EQ(QImage::fromData(f.readOutFile("css/next_arrow.png")).size(), QSize(30, 36));
          }},
         {"names from a project never leave their folders",
          [](GalleryFixture &f) {
-             f.zel.PrevArrowFile = "../03-prev.png";
+             f.zel.prevArrowFile = "../03-prev.png";
              f.zel.StyleSheet = "../../escape.css";
          },
          [](const QStringList &css, GalleryFixture &f) {
              EXPECT_EQ(css[12], "/*11*/ width:  40px; height: 48px; top:130px;");
-             EXPECT_FALSE(QFile::exists(f.OutFolder() + "../escape.css"));
-             EXPECT_FALSE(f.ReadOutFile("css/style.css").isEmpty());
+             EXPECT_FALSE(QFile::exists(f.outFolder() + "../escape.css"));
+             EXPECT_FALSE(f.readOutFile("css/style.css").isEmpty());
          }},
         {"thumbnail controller: heights from the thumbnail area and older-browser images",
          [](GalleryFixture &f) {
-             f.zel.ImageHeight = 270;
-             f.zel.ThumbWidth = 112;
-             f.zel.ThumbHeight = 44;
-             f.zel.ThumbBorderWidth = 2;
-             f.zel.WrapperMarginY = 12;
+             f.zel.imageHeight = 270;
+             f.zel.thumbWidth = 112;
+             f.zel.thumbHeight = 44;
+             f.zel.thumbBorderWidth = 2;
+             f.zel.wrapperMarginY = 12;
          },
          [](const QStringList &css, GalleryFixture &f) {
              EXPECT_TRUE(css[0].contains("height:334px;position:relative; margin: 12px auto 12px auto;"));
              EXPECT_TRUE(css[0].endsWith("visibility:hidden;overflow:hidden;}"));
              EXPECT_EQ(css[1], "/*2*/ #zq_wrapper0 .zq_slides {padding:0px;position:relative; z-index:100;overflow:hidden;}");
              EXPECT_EQ(css[3], "/*3*/  #zq_wrapper0 .zq_thumb {height:54px; margin: 0 auto;\toverflow: hidden;");
-             EXPECT_EQ(QImage::fromData(f.ReadOutFile("css/thumbbg_ie.png")).size(), QSize(8, 70));
-             EXPECT_EQ(QImage::fromData(f.ReadOutFile("css/ie8thumb_li_hover.png")).size(), QSize(126, 58));
+             EXPECT_EQ(QImage::fromData(f.readOutFile("css/thumbbg_ie.png")).size(), QSize(8, 70));
+             EXPECT_EQ(QImage::fromData(f.readOutFile("css/ie8thumb_li_hover.png")).size(), QSize(126, 58));
          }},
         {"controller 3: slides rule with the picture size, no older-browser images",
          [](GalleryFixture &f) {
-             f.zel.ControllerType = 3;
-             f.zel.ImageWidth = 640;
-             f.zel.ImageHeight = 360;
+             f.zel.controllerType = 3;
+             f.zel.imageWidth = 640;
+             f.zel.imageHeight = 360;
          },
          [](const QStringList &css, GalleryFixture &f) {
              EXPECT_EQ(css[1], "/*1*/  #zq_wrapper0 .zq_slides {width:640px; height:360px;padding:0px;position:relative; z-index:100;overflow:hidden;}");
              EXPECT_TRUE(css[0].contains("height:360px;"));
-             EXPECT_FALSE(Files(f.OutFolder() + "css").join(",").contains("ie8thumb"));
+             EXPECT_FALSE(filesIn(f.outFolder() + "css").join(",").contains("ie8thumb"));
          }},
         {"coloured frame rule after the wrapper rule, margin 0 in site layouts",
          [](GalleryFixture &f) {
-             f.zel.FrameType = 2;
-             f.zel.ShowZelHeader = 2;
-             f.zel.ControllerType = 1;
-             f.zel.ImageWidth = 600;
-             f.zel.ImageHeight = 300;
+             f.zel.frameType = 2;
+             f.zel.showZelHeader = 2;
+             f.zel.controllerType = 1;
+             f.zel.imageWidth = 600;
+             f.zel.imageHeight = 300;
          },
          [](const QStringList &css, GalleryFixture &f) {
              EXPECT_TRUE(css[0].contains("margin: 0px auto 0px auto;"));
              EXPECT_TRUE(css[1].startsWith("#zq_wrapper0 {border:8px solid #F0F0F0;"));
-             EXPECT_EQ(f.ReadOutFile("css/style_1columns.css"), "\xEF\xBB\xBFmain {width:600px; height:300px;}\r\n");
-             EXPECT_FALSE(f.ReadOutFile("css/column-bg.PNG").isEmpty());
+             EXPECT_EQ(f.readOutFile("css/style_1columns.css"), "\xEF\xBB\xBFmain {width:600px; height:300px;}\r\n");
+             EXPECT_FALSE(f.readOutFile("css/column-bg.PNG").isEmpty());
          }},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         GalleryFixture f;
-        f.WriteRscFile("css/style.css", MarkerTemplate);
+        f.writeRscFile("css/style.css", markerTemplate);
         c.setUp(f);
-        const QStringList css = StyleSheetLines(f);
+        const QStringList css = styleSheetLines(f);
         ASSERT_GE(css.size(), 18);
         c.check(css, f);
     }
@@ -167,8 +167,8 @@ TEST(StyleSheet, RulesAndScoping)
 TEST(StyleSheet, MissingMarkerHidesTheLaterRules)
 {
     GalleryFixture f;
-    f.WriteRscFile("css/style.css", QByteArray(MarkerTemplate).replace("/*7*/", "/*x*/"));
-    const QStringList css = StyleSheetLines(f);
+    f.writeRscFile("css/style.css", QByteArray(markerTemplate).replace("/*7*/", "/*x*/"));
+    const QStringList css = styleSheetLines(f);
     EXPECT_TRUE(css[6].startsWith("/*6*/      background:-o-linear-gradient("));
     EXPECT_EQ(css[7], "/*x*/");
     EXPECT_EQ(css[9], "/*8*/");
@@ -194,17 +194,17 @@ TEST(StyleSheet, OutputFolderForEachLayout)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         GalleryFixture f;
-        f.zel.ControllerType = c.controller;
-        f.zel.ShowZelHeader = c.header;
-        f.zel.DemoMode = c.demo;
-        f.zel.ThumbWidth = f.zel.ThumbHeight = 20;
-        f.zel.AssignJS({"plugin();"});
-        f.WriteRscFile("js/extra.js", "x");
-        ASSERT_TRUE(f.zel.Make());
+        f.zel.controllerType = c.controller;
+        f.zel.showZelHeader = c.header;
+        f.zel.demoMode = c.demo;
+        f.zel.thumbWidth = f.zel.thumbHeight = 20;
+        f.zel.setScript({"plugin();"});
+        f.writeRscFile("js/extra.js", "x");
+        ASSERT_TRUE(f.zel.write());
         QStringList expected = c.cssFiles;
         expected.sort();
-        EXPECT_EQ(Files(f.OutFolder() + "css"), expected);
-        EXPECT_EQ(Files(f.OutFolder() + "js"), (QStringList{"extra.js", "jquery.zelslider.min.js"}));
-        EXPECT_EQ(Files(f.OutFolder()), QStringList{"index.html"});
+        EXPECT_EQ(filesIn(f.outFolder() + "css"), expected);
+        EXPECT_EQ(filesIn(f.outFolder() + "js"), (QStringList{"extra.js", "jquery.zelslider.min.js"}));
+        EXPECT_EQ(filesIn(f.outFolder()), QStringList{"index.html"});
     }
 }

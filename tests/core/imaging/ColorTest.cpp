@@ -4,27 +4,27 @@
 
 TEST(Colors, ChannelOperations)
 {
-    const TColor red = MakeColor(255, 0, 0);
+    const Color red = makeColor(255, 0, 0);
     EXPECT_EQ(red, 0xFF);
-    EXPECT_EQ(SplitColor(0x123456).B, 0x12);
-    EXPECT_EQ(InvertColor(0x7F123456), 0x00EDCBA9) << "byte 3 cleared";
-    EXPECT_EQ(SwapRedBlue(0x7F123456), 0x00563412);
+    EXPECT_EQ(splitColor(0x123456).b, 0x12);
+    EXPECT_EQ(invertColor(0x7F123456), 0x00EDCBA9) << "byte 3 cleared";
+    EXPECT_EQ(swapRedBlue(0x7F123456), 0x00563412);
     const struct {
         const char *what;
-        TColor got;
-        TColor expected;
+        Color got;
+        Color expected;
     } cases[] = {
-        {"MixWithWhite of black with 128 is ceil(32640 / 256) = 128", MixWithWhite(clBlack, 128), 0x808080},
-        {"MixWithWhite of white stays white", MixWithWhite(clWhite, 77), clWhite},
-        {"ShadeColor +255 lightens black to 245", ShadeColor(clBlack, 255), 0xF5F5F5},
-        {"ShadeColor -255 gives black", ShadeColor(0x123456, -255), clBlack},
-        {"ShadeColor 0 keeps every byte", ShadeColor(0x7F123456, 0), 0x7F123456},
-        {"ShadeColor -128 of 255: 127 * 255 / 255", ShadeColor(0xFF, -128), 0x7F},
-        {"ScaleColor 70 % of 5 is 3.5, rounded to even 4", ScaleColor(MakeColor(5, 10, 200), 70), MakeColor(4, 7, 140)},
-        {"ScaleColor 100 % keeps the colour", ScaleColor(0x123456, 100), 0x123456},
-        {"ScaleColor of black at 70 % is grey 76 (76.5 to even)", ScaleColor(clBlack, 70), 0x4C4C4C},
-        {"ScaleColor of black at 40 % is grey 153", ScaleColor(clBlack, 40), 0x999999},
-        {"ScaleColor of black at 100 % stays black", ScaleColor(clBlack, 100), clBlack},
+        {"MixWithWhite of black with 128 is ceil(32640 / 256) = 128", mixWithWhite(kBlack, 128), 0x808080},
+        {"MixWithWhite of white stays white", mixWithWhite(kWhite, 77), kWhite},
+        {"ShadeColor +255 lightens black to 245", shadeColor(kBlack, 255), 0xF5F5F5},
+        {"ShadeColor -255 gives black", shadeColor(0x123456, -255), kBlack},
+        {"ShadeColor 0 keeps every byte", shadeColor(0x7F123456, 0), 0x7F123456},
+        {"ShadeColor -128 of 255: 127 * 255 / 255", shadeColor(0xFF, -128), 0x7F},
+        {"ScaleColor 70 % of 5 is 3.5, rounded to even 4", scaleColor(makeColor(5, 10, 200), 70), makeColor(4, 7, 140)},
+        {"ScaleColor 100 % keeps the colour", scaleColor(0x123456, 100), 0x123456},
+        {"ScaleColor of black at 70 % is grey 76 (76.5 to even)", scaleColor(kBlack, 70), 0x4C4C4C},
+        {"ScaleColor of black at 40 % is grey 153", scaleColor(kBlack, 40), 0x999999},
+        {"ScaleColor of black at 100 % stays black", scaleColor(kBlack, 100), kBlack},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -34,18 +34,18 @@ TEST(Colors, ChannelOperations)
 
 TEST(Colors, HexTexts)
 {
-    EXPECT_EQ(ColorToHex(MakeColor(255, 0, 0)), QStringLiteral("FF0000"));
-    EXPECT_EQ(ColorToHex(MakeColor(1, 0xAB, 0x0C)), QStringLiteral("01AB0C"));
-    EXPECT_EQ(ColorAlphaToHex(MakeColor(1, 2, 3), 100), QStringLiteral("01020364"));
-    EXPECT_EQ(HexToColor(QStringLiteral("FF0000")), MakeColor(255, 0, 0));
-    EXPECT_EQ(HexToColor(QStringLiteral("ff8001")), MakeColor(255, 128, 1)) << "lower case";
-    EXPECT_EQ(HexToColor(QStringLiteral("FF000")), clWhite) << "shorter than 6";
-    EXPECT_EQ(HexToColor(QStringLiteral("1G2zA0")), MakeColor(1, 2, 0xA0)) << "leading valid digits of a pair";
+    EXPECT_EQ(colorToHex(makeColor(255, 0, 0)), QStringLiteral("FF0000"));
+    EXPECT_EQ(colorToHex(makeColor(1, 0xAB, 0x0C)), QStringLiteral("01AB0C"));
+    EXPECT_EQ(colorAlphaToHex(makeColor(1, 2, 3), 100), QStringLiteral("01020364"));
+    EXPECT_EQ(hexToColor(QStringLiteral("FF0000")), makeColor(255, 0, 0));
+    EXPECT_EQ(hexToColor(QStringLiteral("ff8001")), makeColor(255, 128, 1)) << "lower case";
+    EXPECT_EQ(hexToColor(QStringLiteral("FF000")), kWhite) << "shorter than 6";
+    EXPECT_EQ(hexToColor(QStringLiteral("1G2zA0")), makeColor(1, 2, 0xA0)) << "leading valid digits of a pair";
     int alpha = 0;
-    EXPECT_EQ(HexToColorAlpha(QStringLiteral("FF000"), alpha), clBlack);
+    EXPECT_EQ(hexToColorAlpha(QStringLiteral("FF000"), alpha), kBlack);
     EXPECT_EQ(alpha, 100);
-    EXPECT_EQ(HexToColorAlpha(QStringLiteral("00FF0032"), alpha), MakeColor(0, 255, 0));
+    EXPECT_EQ(hexToColorAlpha(QStringLiteral("00FF0032"), alpha), makeColor(0, 255, 0));
     EXPECT_EQ(alpha, 50);
-    EXPECT_EQ(HexToColorAlpha(QStringLiteral("00FF003"), alpha), MakeColor(0, 255, 0));
+    EXPECT_EQ(hexToColorAlpha(QStringLiteral("00FF003"), alpha), makeColor(0, 255, 0));
     EXPECT_EQ(alpha, 100) << "alpha needs more than 7 characters";
 }

@@ -8,21 +8,21 @@
 
 TEST(Effects, GaussianKernels)
 {
-    EXPECT_EQ(GaussianKernel(1), (std::vector<int>{64, 39, 9, 1})) << "sigma 1: radius 3";
-    EXPECT_EQ(GaussianKernel(0.5).size(), 3u) << "radius round(1.5) = 2";
-    EXPECT_EQ(GaussianKernel(0), (std::vector<int>{64})) << "no blur instead of a division by zero";
+    EXPECT_EQ(gaussianKernel(1), (std::vector<int>{64, 39, 9, 1})) << "sigma 1: radius 3";
+    EXPECT_EQ(gaussianKernel(0.5).size(), 3u) << "radius round(1.5) = 2";
+    EXPECT_EQ(gaussianKernel(0), (std::vector<int>{64})) << "no blur instead of a division by zero";
 }
 
 TEST(Effects, BlurKeepsConstantsAndSpreadsAPointSymmetrically)
 {
-    QImage flat = SolidPicture(9, 7, 10, 20, 30);
-    GaussianBlur(flat, 2);
-    EXPECT_EQ(flat, SolidPicture(9, 7, 10, 20, 30)) << "renormalised at the edges";
+    QImage flat = solidPicture(9, 7, 10, 20, 30);
+    gaussianBlur(flat, 2);
+    EXPECT_EQ(flat, solidPicture(9, 7, 10, 20, 30)) << "renormalised at the edges";
 
-    QImage point = SolidPicture(11, 11, 0, 0, 0);
+    QImage point = solidPicture(11, 11, 0, 0, 0);
     point.scanLine(5)[5 * 3] = 255;
     int calls = 0;
-    GaussianBlur(point, 1, [&](int position, int maximum) {
+    gaussianBlur(point, 1, [&](int position, int maximum) {
         ++calls;
         EXPECT_LE(position, maximum);
     });
@@ -36,14 +36,14 @@ TEST(Effects, BlurKeepsConstantsAndSpreadsAPointSymmetrically)
 
 TEST(Effects, ShadowsHaveTheirSizesAndShapes)
 {
-    const QImage shadow = ShadowBitmap(20, 10, 5, clBlack, 1.5);
+    const QImage shadow = shadowBitmap(20, 10, 5, kBlack, 1.5);
     ASSERT_EQ(shadow.size(), QSize(30, 20));
     EXPECT_EQ(shadow.pixel(15, 10), qRgb(0, 0, 0)) << "the middle of the shape";
     EXPECT_EQ(shadow.pixel(0, 0), qRgb(255, 255, 255)) << "the far corner";
 
-    const QImage canvas = SolidPicture(100, 100, 200, 200, 200);
-    const QImage drop = DropShadowBitmap(20, 10, MakeColor(255, 0, 0), clBlack, 1.5, 5, {10, 10}, canvas,
-                                         MakeColor(0, 0, 0), {2, 2});
+    const QImage canvas = solidPicture(100, 100, 200, 200, 200);
+    const QImage drop = dropShadowBitmap(20, 10, makeColor(255, 0, 0), kBlack, 1.5, 5, {10, 10}, canvas,
+                                         makeColor(0, 0, 0), {2, 2});
     ASSERT_EQ(drop.size(), QSize(30, 20));
     EXPECT_EQ(drop.pixel(10, 10), qRgb(255, 0, 0)) << "the shape";
     EXPECT_EQ(drop.pixel(0, 0), qRgb(200, 200, 200)) << "the canvas where there is no shadow";
@@ -52,21 +52,21 @@ TEST(Effects, ShadowsHaveTheirSizesAndShapes)
 
 TEST(Effects, ColourBlends)
 {
-    QImage image = SolidPicture(2, 2, 0, 100, 255);
-    BlendWithColor(image, 256 + 64, MakeColor(255, 255, 255));
+    QImage image = solidPicture(2, 2, 0, 100, 255);
+    blendWithColor(image, 256 + 64, makeColor(255, 255, 255));
     // (channel * 192 + 255 * 64) div 256
     EXPECT_EQ(image.pixel(1, 1), qRgb((255 * 192 + 255 * 64) / 256, (100 * 192 + 255 * 64) / 256, 255 * 64 / 256));
 
-    const QImage light = LightenBitmap(SolidPicture(1, 1, 0, 100, 255), 70);
+    const QImage light = lightenBitmap(solidPicture(1, 1, 0, 100, 255), 70);
     EXPECT_EQ(light.pixel(0, 0), qRgb(255, 100 + 70 * 155 / 255, 70));
 
-    QImage clear = SolidPicture(20, 20, 0, 0, 0);
+    QImage clear = solidPicture(20, 20, 0, 0, 0);
     QImage opaque = clear;
     {
         QPainter p(&clear);
-        DrawAlphaSwatch(p, QRect(5, 5, 10, 10), MakeColor(255, 0, 0), 0);
+        drawAlphaSwatch(p, QRect(5, 5, 10, 10), makeColor(255, 0, 0), 0);
         QPainter q(&opaque);
-        DrawAlphaSwatch(q, QRect(5, 5, 10, 10), MakeColor(255, 0, 0), 100);
+        drawAlphaSwatch(q, QRect(5, 5, 10, 10), makeColor(255, 0, 0), 100);
     }
     EXPECT_EQ(clear.pixel(5, 5), qRgb(0, 0, 0)) << "black outline";
     EXPECT_EQ(clear.pixel(4, 4), qRgb(0, 0, 0)) << "nothing outside";

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(Geometry, LargestAspectSize)
+TEST(Geometry, largestAspectSize)
 {
     const struct {
         const char *what;
@@ -21,51 +21,51 @@ TEST(Geometry, LargestAspectSize)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(LargestAspectSize(c.w, c.h, c.aw, c.ah), c.expected);
+        EXPECT_EQ(largestAspectSize(c.w, c.h, c.aw, c.ah), c.expected);
     }
 }
 
 TEST(Geometry, FittingIntoBoxes)
 {
-    EXPECT_EQ(FitSize(400, 300, 100, 100), (TRect{0, 0, 100, 75}));
-    EXPECT_EQ(FitSize(10, 5, 100, 100), (TRect{0, 0, 100, 50})) << "enlarges";
-    EXPECT_EQ(FitSize(0, 0, 7, 9), (TRect{0, 0, 7, 7})) << "sizes below 1 count as 1";
-    EXPECT_EQ(FitSize(1000, 1, 10, 10), (TRect{0, 0, 10, 1})) << "at least one pixel";
-    EXPECT_EQ(FitSizeCentred(400, 300, 100, 100), (TRect{0, 12, 100, 87})) << "12.5 rounds to 12";
-    EXPECT_EQ(FitIntoBox(50, 40, {10, 10, 110, 110}), (TRect{35, 40, 85, 80}));
-    EXPECT_EQ(FitIntoBox(400, 300, {10, 10, 110, 110}), (TRect{10, 22, 110, 97})) << "shrinks a larger picture";
+    EXPECT_EQ(fitSize(400, 300, 100, 100), (Rect{0, 0, 100, 75}));
+    EXPECT_EQ(fitSize(10, 5, 100, 100), (Rect{0, 0, 100, 50})) << "enlarges";
+    EXPECT_EQ(fitSize(0, 0, 7, 9), (Rect{0, 0, 7, 7})) << "sizes below 1 count as 1";
+    EXPECT_EQ(fitSize(1000, 1, 10, 10), (Rect{0, 0, 10, 1})) << "at least one pixel";
+    EXPECT_EQ(fitSizeCentred(400, 300, 100, 100), (Rect{0, 12, 100, 87})) << "12.5 rounds to 12";
+    EXPECT_EQ(fitIntoBox(50, 40, {10, 10, 110, 110}), (Rect{35, 40, 85, 80}));
+    EXPECT_EQ(fitIntoBox(400, 300, {10, 10, 110, 110}), (Rect{10, 22, 110, 97})) << "shrinks a larger picture";
 }
 
 TEST(Geometry, MapRectScalesBetweenFrames)
 {
-    EXPECT_EQ(MapRect({100, 50, 300, 150}, {0, 0, 400, 200}, {10, 10, 210, 110}), (TRect{60, 35, 160, 85}));
-    EXPECT_EQ(MapRect({1, 1, 3, 3}, {0, 0, 4, 4}, {0, 0, 2, 2}), (TRect{0, 0, 2, 2})) << "0.5 and 1.5 round to even";
-    EXPECT_EQ(MapRect({5, 5, 9, 9}, {3, 3, 3, 8}, {0, 0, 10, 10}), TRect{}) << "an empty frame maps to (0, 0)";
+    EXPECT_EQ(mapRect({100, 50, 300, 150}, {0, 0, 400, 200}, {10, 10, 210, 110}), (Rect{60, 35, 160, 85}));
+    EXPECT_EQ(mapRect({1, 1, 3, 3}, {0, 0, 4, 4}, {0, 0, 2, 2}), (Rect{0, 0, 2, 2})) << "0.5 and 1.5 round to even";
+    EXPECT_EQ(mapRect({5, 5, 9, 9}, {3, 3, 3, 8}, {0, 0, 10, 10}), Rect{}) << "an empty frame maps to (0, 0)";
 }
 
 TEST(Geometry, Rectangles)
 {
-    TRect common;
-    EXPECT_TRUE(IntersectRects({0, 0, 10, 10}, {5, 5, 20, 20}, common));
-    EXPECT_EQ(common, (TRect{5, 5, 10, 10}));
-    EXPECT_FALSE(IntersectRects({0, 0, 10, 10}, {10, 0, 20, 10}, common)) << "touching edges share nothing";
-    EXPECT_TRUE(RectContains({0, 0, 10, 10}, {0, 0, 10, 10}));
-    EXPECT_FALSE(RectContains({0, 0, 10, 10}, {-1, 0, 5, 5}));
-    EXPECT_EQ(NormalizedRect({5, 1}, {2, 7}), (TRect{2, 1, 5, 7}));
-    EXPECT_EQ(InflateRect({2, 2, 4, 4}, 1, -1), (TRect{1, 3, 5, 3}));
-    EXPECT_EQ(FromQRect(ToQRect({1, 2, 4, 8})), (TRect{1, 2, 4, 8}));
-    EXPECT_EQ(ToQRect({1, 2, 4, 8}).right(), 3) << "QRect's right edge is inclusive";
+    Rect common;
+    EXPECT_TRUE(intersectRects({0, 0, 10, 10}, {5, 5, 20, 20}, common));
+    EXPECT_EQ(common, (Rect{5, 5, 10, 10}));
+    EXPECT_FALSE(intersectRects({0, 0, 10, 10}, {10, 0, 20, 10}, common)) << "touching edges share nothing";
+    EXPECT_TRUE(rectContains({0, 0, 10, 10}, {0, 0, 10, 10}));
+    EXPECT_FALSE(rectContains({0, 0, 10, 10}, {-1, 0, 5, 5}));
+    EXPECT_EQ(normalizedRect({5, 1}, {2, 7}), (Rect{2, 1, 5, 7}));
+    EXPECT_EQ(inflateRect({2, 2, 4, 4}, 1, -1), (Rect{1, 3, 5, 3}));
+    EXPECT_EQ(fromQRect(toQRect({1, 2, 4, 8})), (Rect{1, 2, 4, 8}));
+    EXPECT_EQ(toQRect({1, 2, 4, 8}).right(), 3) << "QRect's right edge is inclusive";
 }
 
 TEST(Geometry, Ratios)
 {
-    EXPECT_EQ(ReduceRatio(1920, 1080), std::make_pair(16, 9));
-    EXPECT_EQ(ReduceRatio(7, 7), std::make_pair(1, 1));
-    EXPECT_EQ(ReduceRatio(0, 5), std::make_pair(0, 5));
-    EXPECT_TRUE(SameRatio(720, 300, 1440, 600));
-    EXPECT_FALSE(SameRatio(720, 300, 700, 300));
-    TRatioInfo info;
-    FillRatioInfo(info, 720, 300);
-    EXPECT_EQ(info.ReducedA, 12);
-    EXPECT_EQ(info.ReducedB, 5);
+    EXPECT_EQ(reduceRatio(1920, 1080), std::make_pair(16, 9));
+    EXPECT_EQ(reduceRatio(7, 7), std::make_pair(1, 1));
+    EXPECT_EQ(reduceRatio(0, 5), std::make_pair(0, 5));
+    EXPECT_TRUE(sameRatio(720, 300, 1440, 600));
+    EXPECT_FALSE(sameRatio(720, 300, 700, 300));
+    RatioInfo info;
+    fillRatioInfo(info, 720, 300);
+    EXPECT_EQ(info.reducedA, 12);
+    EXPECT_EQ(info.reducedB, 5);
 }

@@ -12,7 +12,7 @@
 namespace {
 
 // The largest difference of any byte: JPEG is lossy, so round trips are compared with a tolerance.
-int MaxDifference(const QImage &a, const QImage &b)
+int maxDifference(const QImage &a, const QImage &b)
 {
     int worst = 0;
     for (int y = 0; y < a.height(); ++y)
@@ -22,7 +22,7 @@ int MaxDifference(const QImage &a, const QImage &b)
 }
 
 // A 2 x 1 GIF: a red pixel and a transparent one.
-QByteArray TwoPixelGif()
+QByteArray twoPixelGif()
 {
     return QByteArray::fromHex("47494638396102000100800000" // header, screen 2x1, 2-colour table
                                "ff000000ff00"               // red, green
@@ -31,7 +31,7 @@ QByteArray TwoPixelGif()
                                "02440a003b");               // codes clear, 0, 1, end; trailer
 }
 
-std::string MessageOf(const std::function<void()> &f)
+std::string messageOf(const std::function<void()> &f)
 {
     try {
         f();
@@ -46,20 +46,20 @@ std::string MessageOf(const std::function<void()> &f)
 TEST(PictureFile, JpegRoundTripAtFullAndReducedScale)
 {
     QTemporaryDir dir;
-    const QImage smooth = RandomPicture(8, 8, 1).scaled(203, 101, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage smooth = randomPicture(8, 8, 1).scaled(203, 101, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     const QString path = dir.filePath("photo.jpg");
-    ASSERT_TRUE(SaveBitmapAsJpeg(path, smooth, 95));
-    const QImage back = LoadPictureFile(path);
+    ASSERT_TRUE(saveBitmapAsJpeg(path, smooth, 95));
+    const QImage back = loadPictureFile(path);
     ASSERT_EQ(back.format(), QImage::Format_BGR888);
     ASSERT_EQ(back.size(), smooth.size());
-    EXPECT_LE(MaxDifference(back, smooth), 24);
+    EXPECT_LE(maxDifference(back, smooth), 24);
 
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
     EXPECT_EQ(bytes.indexOf("\xFF\xC2"), -1) << "baseline, not progressive";
     EXPECT_GE(bytes.indexOf("\xFF\xC0"), 0);
-    EXPECT_FALSE(SaveBitmapAsJpeg(dir.filePath("none.jpg"), QImage(), 90));
+    EXPECT_FALSE(saveBitmapAsJpeg(dir.filePath("none.jpg"), QImage(), 90));
     EXPECT_FALSE(QFile::exists(dir.filePath("none.jpg")));
 }
 
@@ -67,7 +67,7 @@ TEST(PictureFile, LoadJpegScaledPicksTheDivisorAndReportsTheFullSize)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("big.jpg");
-    ASSERT_TRUE(SaveBitmapAsJpeg(path, SolidPicture(4000, 3000, 10, 20, 30), 80));
+    ASSERT_TRUE(saveBitmapAsJpeg(path, solidPicture(4000, 3000, 10, 20, 30), 80));
     const struct {
         const char *what;
         int askW, askH;
@@ -83,7 +83,7 @@ TEST(PictureFile, LoadJpegScaledPicksTheDivisorAndReportsTheFullSize)
         SCOPED_TRACE(c.what);
         int w = c.askW;
         int h = c.askH;
-        const QImage image = LoadJpegScaled(path, w, h);
+        const QImage image = loadJpegScaled(path, w, h);
         EXPECT_EQ(image.size(), c.decoded);
         EXPECT_EQ(QSize(w, h), QSize(4000, 3000));
     }
@@ -92,7 +92,7 @@ TEST(PictureFile, LoadJpegScaledPicksTheDivisorAndReportsTheFullSize)
 TEST(PictureFile, DamagedAndForeignFilesGiveErrorsNamingFileAndReason)
 {
     QTemporaryDir dir;
-    const QByteArray jpeg = EncodeJpeg(RandomPicture(64, 64, 2), 90);
+    const QByteArray jpeg = encodeJpeg(randomPicture(64, 64, 2), 90);
     const struct {
         const char *what;
         const char *name;
@@ -110,7 +110,7 @@ TEST(PictureFile, DamagedAndForeignFilesGiveErrorsNamingFileAndReason)
     QByteArray png;
     {
         const QString p = dir.filePath("whole.png");
-        ASSERT_TRUE(SaveBitmapAsPng(p, RandomPicture(40, 30, 3), clBlack, false));
+        ASSERT_TRUE(saveBitmapAsPng(p, randomPicture(40, 30, 3), kBlack, false));
         QFile f(p);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         png = f.readAll();
@@ -126,20 +126,20 @@ TEST(PictureFile, DamagedAndForeignFilesGiveErrorsNamingFileAndReason)
         if (QByteArray(c.name) == "huge.jpg")
             bytes = huge;
         const QString path = QByteArray(c.name) == "missing.jpg" ? dir.filePath(c.name)
-                                                                 : WriteTempFile(dir.path(), c.name, bytes);
-        const std::string message = MessageOf([&] { LoadPictureFile(path); });
+                                                                 : writeTempFile(dir.path(), c.name, bytes);
+        const std::string message = messageOf([&] { loadPictureFile(path); });
         EXPECT_NE(message.find(path.toStdString()), std::string::npos) << message;
         EXPECT_NE(message.find(c.reason), std::string::npos) << message;
     }
-    EXPECT_TRUE(LoadPictureFile(QString()).isNull()) << "no name, no picture";
+    EXPECT_TRUE(loadPictureFile(QString()).isNull()) << "no name, no picture";
 }
 
 TEST(PictureFile, ATruncatedJpegIsAcceptedAsDelivered)
 {
     QTemporaryDir dir;
-    const QByteArray jpeg = EncodeJpeg(RandomPicture(64, 256, 5), 90);
-    const QImage whole = LoadPictureFile(WriteTempFile(dir.path(), "whole.jpg", jpeg));
-    const QImage cut = LoadPictureFile(WriteTempFile(dir.path(), "truncated.jpg", jpeg.left(jpeg.size() / 2)));
+    const QByteArray jpeg = encodeJpeg(randomPicture(64, 256, 5), 90);
+    const QImage whole = loadPictureFile(writeTempFile(dir.path(), "whole.jpg", jpeg));
+    const QImage cut = loadPictureFile(writeTempFile(dir.path(), "truncated.jpg", jpeg.left(jpeg.size() / 2)));
     ASSERT_EQ(cut.size(), whole.size());
     EXPECT_EQ(cut.copy(0, 0, 64, 64), whole.copy(0, 0, 64, 64)) << "the rows before the cut are decoded";
 }
@@ -147,16 +147,16 @@ TEST(PictureFile, ATruncatedJpegIsAcceptedAsDelivered)
 TEST(PictureFile, ATruncatedLargeJpegDoesNotShowThePictureBeforeIt)
 {
     // Large pictures reuse the memory of earlier ones: every row must be written, also past the cut.
-    const QByteArray jpeg = EncodeJpeg(RandomPicture(2048, 1400, 7), 90);
+    const QByteArray jpeg = encodeJpeg(randomPicture(2048, 1400, 7), 90);
     const QByteArray truncated = jpeg.left(jpeg.size() / 3);
     QImage afterBlack;
     QImage afterWhite;
     for (const auto &[before, cut] : {std::pair{Qt::black, &afterBlack}, std::pair{Qt::white, &afterWhite}}) {
         {
-            QImage earlier = DecodeJpeg(jpeg, QStringLiteral("whole.jpg")).image;
+            QImage earlier = decodeJpeg(jpeg, QStringLiteral("whole.jpg")).image;
             earlier.fill(before);
         }
-        *cut = DecodeJpeg(truncated, QStringLiteral("truncated.jpg")).image;
+        *cut = decodeJpeg(truncated, QStringLiteral("truncated.jpg")).image;
     }
     EXPECT_EQ(afterBlack, afterWhite);
 }
@@ -170,35 +170,35 @@ TEST(PictureFile, TransparencyComesOutWhite)
     argb.setPixel(2, 0, qRgba(0, 0, 0, 128));
     const QString png = dir.filePath("alpha.png");
     ASSERT_TRUE(argb.save(png));
-    const QImage fromPng = LoadPictureFile(png);
+    const QImage fromPng = loadPictureFile(png);
     EXPECT_EQ(fromPng.pixel(0, 0), qRgb(255, 0, 0));
     EXPECT_EQ(fromPng.pixel(1, 0), qRgb(255, 255, 255));
     EXPECT_EQ(fromPng.pixel(2, 0), qRgb(127, 127, 127));
 
-    const QImage fromGif = LoadPictureFile(WriteTempFile(dir.path(), "two.gif", TwoPixelGif()));
+    const QImage fromGif = loadPictureFile(writeTempFile(dir.path(), "two.gif", twoPixelGif()));
     ASSERT_EQ(fromGif.size(), QSize(2, 1));
     EXPECT_EQ(fromGif.pixel(0, 0), qRgb(255, 0, 0));
     EXPECT_EQ(fromGif.pixel(1, 0), qRgb(255, 255, 255));
 
-    const QImage bmpSource = RandomPicture(5, 3, 6);
+    const QImage bmpSource = randomPicture(5, 3, 6);
     const QString bmp = dir.filePath("p.bmp");
     ASSERT_TRUE(bmpSource.save(bmp));
-    EXPECT_EQ(LoadPictureFile(bmp), bmpSource);
+    EXPECT_EQ(loadPictureFile(bmp), bmpSource);
 }
 
 TEST(PictureFile, PngWithTransparentColourOrAlphaMask)
 {
     QTemporaryDir dir;
-    const QImage src = RandomPicture(7, 5, 12);
+    const QImage src = randomPicture(7, 5, 12);
     const QString plain = dir.filePath("plain.png");
-    ASSERT_TRUE(SaveBitmapAsPng(plain, src, clBlack, false));
-    EXPECT_EQ(LoadPictureFile(plain), src) << "lossless";
+    ASSERT_TRUE(saveBitmapAsPng(plain, src, kBlack, false));
+    EXPECT_EQ(loadPictureFile(plain), src) << "lossless";
 
     // A transparent colour is written as tRNS; read back, that colour becomes white.
     QImage keyed = src;
     keyed.setPixel(3, 2, qRgb(1, 2, 3));
     const QString keyedPath = dir.filePath("keyed.png");
-    ASSERT_TRUE(SaveBitmapAsPng(keyedPath, keyed, MakeColor(1, 2, 3), true));
+    ASSERT_TRUE(saveBitmapAsPng(keyedPath, keyed, makeColor(1, 2, 3), true));
     QImage back(keyedPath);
     EXPECT_EQ(qAlpha(back.pixel(3, 2)), 0);
     EXPECT_EQ(qAlpha(back.pixel(0, 0)), 255);
@@ -208,21 +208,21 @@ TEST(PictureFile, PngWithTransparentColourOrAlphaMask)
         for (int x = 0; x < 7; ++x)
             mask.scanLine(y)[x] = uchar(x * 40 + y);
     const QString alphaPath = dir.filePath("alpha.png");
-    ASSERT_TRUE(SaveBitmapAsPngAlpha(alphaPath, src, mask, false, clBlack));
+    ASSERT_TRUE(saveBitmapAsPngAlpha(alphaPath, src, mask, false, kBlack));
     back = QImage(alphaPath).convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < 5; ++y)
         for (int x = 0; x < 7; ++x) {
             EXPECT_EQ(qAlpha(back.pixel(x, y)), x * 40 + y);
             EXPECT_EQ(back.pixel(x, y) & 0xFFFFFF, src.pixel(x, y) & 0xFFFFFF);
         }
-    EXPECT_FALSE(SaveBitmapAsPng(dir.filePath("none.png"), QImage(), clBlack, false));
+    EXPECT_FALSE(saveBitmapAsPng(dir.filePath("none.png"), QImage(), kBlack, false));
 }
 
 TEST(PictureFile, ResourcePictures)
 {
-    const QImage picture = LoadResourcePicture(QStringLiteral("imaging-test/two-by-three.png"), QStringLiteral(".png"));
+    const QImage picture = loadResourcePicture(QStringLiteral("imaging-test/two-by-three.png"), QStringLiteral(".png"));
     ASSERT_EQ(picture.size(), QSize(2, 3));
     EXPECT_EQ(picture.format(), QImage::Format_BGR888);
-    EXPECT_TRUE(LoadResourcePicture(QStringLiteral("imaging-test/two-by-three.png"), QStringLiteral(".PNG")).isNull());
-    EXPECT_TRUE(LoadResourcePicture(QStringLiteral("imaging-test/missing.png"), QStringLiteral(".png")).isNull());
+    EXPECT_TRUE(loadResourcePicture(QStringLiteral("imaging-test/two-by-three.png"), QStringLiteral(".PNG")).isNull());
+    EXPECT_TRUE(loadResourcePicture(QStringLiteral("imaging-test/missing.png"), QStringLiteral(".png")).isNull());
 }

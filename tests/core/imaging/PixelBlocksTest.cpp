@@ -1,4 +1,4 @@
-#include "imaging/BmpScan.h"
+#include "imaging/RowImage.h"
 #include "imaging/PixelBlocks.h"
 
 #include <gtest/gtest.h>
@@ -18,15 +18,15 @@ TEST(PixelBlocks, AFreedLargePictureLendsItsMemoryToTheNextOneOnTheThread)
     std::thread([] {
         const uchar *first = nullptr;
         {
-            const QImage a = NewImage(kW, kH + 1, QImage::Format_BGR888);
+            const QImage a = newImage(kW, kH + 1, QImage::Format_BGR888);
             ASSERT_FALSE(a.isNull());
             first = a.constBits();
         }
-        const QImage smaller = NewImage(kW, kH, QImage::Format_BGR888);
+        const QImage smaller = newImage(kW, kH, QImage::Format_BGR888);
         EXPECT_EQ(smaller.constBits(), first) << "a smaller picture fits the spare block";
-        const QImage second = NewImage(kW, kH, QImage::Format_BGR888);
+        const QImage second = newImage(kW, kH, QImage::Format_BGR888);
         EXPECT_NE(second.constBits(), first) << "a block in use is not lent twice";
-        const QImage larger = NewImage(kW, 2 * kH, QImage::Format_BGR888);
+        const QImage larger = newImage(kW, 2 * kH, QImage::Format_BGR888);
         EXPECT_FALSE(larger.isNull());
         EXPECT_EQ(larger.bytesPerLine(), kW * 3);
     }).join();
@@ -35,7 +35,7 @@ TEST(PixelBlocks, AFreedLargePictureLendsItsMemoryToTheNextOneOnTheThread)
 TEST(PixelBlocks, PicturesMayBeFreedOnAnotherThreadAndThreadsGiveTheirSparesBack)
 {
     QImage made;
-    std::thread maker([&] { made = CreateBitmap(kW, kH, 24); });
+    std::thread maker([&] { made = createBitmap(kW, kH, 24); });
     maker.join();
     ASSERT_FALSE(made.isNull());
     EXPECT_EQ(made.pixel(kW - 1, kH - 1), qRgb(255, 255, 255));
@@ -44,9 +44,9 @@ TEST(PixelBlocks, PicturesMayBeFreedOnAnotherThreadAndThreadsGiveTheirSparesBack
     freer.join();
     for (int i = 0; i < 4; ++i) {
         std::thread worker([] {
-            QImage a = NewImage(kW, kH, QImage::Format_BGR888);
-            QImage b = NewImage(kW, kH + 1, QImage::Format_BGR888);
-            QImage c = NewImage(kW, kH + 2, QImage::Format_BGR888);
+            QImage a = newImage(kW, kH, QImage::Format_BGR888);
+            QImage b = newImage(kW, kH + 1, QImage::Format_BGR888);
+            QImage c = newImage(kW, kH + 2, QImage::Format_BGR888);
             ASSERT_FALSE(a.isNull() || b.isNull() || c.isNull());
         });
         worker.join();

@@ -15,7 +15,7 @@ int P(const QImage &src, int i, int j, int ch)
     return src.constScanLine(j)[i * 3 + ch];
 }
 
-double BilinearAt(const QImage &src, int i, int j, double u, double v, int ch)
+double bilinearAt(const QImage &src, int i, int j, double u, double v, int ch)
 {
     const int W = src.width();
     const int H = src.height();
@@ -29,7 +29,7 @@ double BilinearAt(const QImage &src, int i, int j, double u, double v, int ch)
 }
 
 // The exact (unrounded) value of output pixel (x, y), channel ch, as the formulas define it.
-double ReferenceValue(const QImage &src, int DW, int DH, int x, int y, int ch)
+double referenceValue(const QImage &src, int DW, int DH, int x, int y, int ch)
 {
     const int W = src.width();
     const int H = src.height();
@@ -41,7 +41,7 @@ double ReferenceValue(const QImage &src, int DW, int DH, int x, int y, int ch)
     if (double(DW) / W > 1 && double(DH) / H > 1) {
         const double sx = (x + 0.5) * fx - 0.5, sy = (y + 0.5) * fy - 0.5;
         const int i = int(std::floor(sx)), j = int(std::floor(sy));
-        return BilinearAt(src, i, j, sx - i, sy - j, ch);
+        return bilinearAt(src, i, j, sx - i, sy - j, ch);
     }
     double sum = 0;
     if (double(DW) / W >= 1 || double(DH) / H >= 1) {
@@ -53,7 +53,7 @@ double ReferenceValue(const QImage &src, int DW, int DH, int x, int y, int ch)
                 const double left = std::max(double(i), x0), right = std::min(i + 1.0, x1);
                 const double wx = right - left, wy = bottom - top;
                 const double u = (left + right) / 2 - i, v = (top + bottom) / 2 - j;
-                sum += wx * wy * BilinearAt(src, i, j, u, v, ch);
+                sum += wx * wy * bilinearAt(src, i, j, u, v, ch);
             }
         }
         return sum / A;
@@ -76,13 +76,13 @@ struct Comparison {
     long mismatches = 0;       // differences anywhere else: faults
 };
 
-Comparison Compare(const QImage &src, const QImage &out)
+Comparison compare(const QImage &src, const QImage &out)
 {
     Comparison c;
     for (int y = 0; y < out.height(); ++y)
         for (int x = 0; x < out.width(); ++x)
             for (int ch = 0; ch < 3; ++ch) {
-                const double exact = ReferenceValue(src, out.width(), out.height(), x, y, ch);
+                const double exact = referenceValue(src, out.width(), out.height(), x, y, ch);
                 const int expected = std::clamp(int(std::nearbyint(exact)), 0, 255);
                 const bool nearHalf = std::abs(exact - std::floor(exact) - 0.5) < 1e-9;
                 ++c.values;
@@ -97,7 +97,7 @@ Comparison Compare(const QImage &src, const QImage &out)
     return c;
 }
 
-QString SaveMismatch(const QString &name, const QImage &src, const QImage &out)
+QString saveMismatch(const QString &name, const QImage &src, const QImage &out)
 {
     const QString dir = QDir::temp().filePath(QStringLiteral("zel-resample-mismatch"));
     QDir().mkpath(dir);
@@ -139,14 +139,14 @@ TEST(Resample, AgreesWithThePerPixelFormulasOverATableOfSizes)
     for (const auto &s : sizes) {
         for (const int levels : {0, 2, 3}) {
             SCOPED_TRACE(testing::Message() << s.what << ", levels " << levels);
-            const QImage src = RandomPicture(s.w, s.h, unsigned(s.w * 31 + s.h + levels), levels);
-            const QImage out = ResampleBitmap(src, s.dw, s.dh);
+            const QImage src = randomPicture(s.w, s.h, unsigned(s.w * 31 + s.h + levels), levels);
+            const QImage out = resampleBitmap(src, s.dw, s.dh);
             ASSERT_EQ(out.size(), QSize(s.dw, s.dh));
             ASSERT_EQ(out.format(), QImage::Format_BGR888);
-            const Comparison c = Compare(src, out);
+            const Comparison c = compare(src, out);
             if (c.mismatches != 0)
                 ADD_FAILURE() << c.mismatches << " bytes differ; pictures in "
-                              << SaveMismatch(QStringLiteral("%1x%2-%3x%4").arg(s.w).arg(s.h).arg(s.dw).arg(s.dh), src, out)
+                              << saveMismatch(QStringLiteral("%1x%2-%3x%4").arg(s.w).arg(s.h).arg(s.dw).arg(s.dh), src, out)
                                      .toStdString();
             total.values += c.values;
             total.nearHalves += c.nearHalves;
@@ -160,29 +160,29 @@ TEST(Resample, AgreesWithThePerPixelFormulasOverATableOfSizes)
 
 TEST(Resample, AConstantPictureKeepsItsValueInEveryMode)
 {
-    const QImage src = SolidPicture(17, 13, 1, 128, 255);
+    const QImage src = solidPicture(17, 13, 1, 128, 255);
     for (const QSize target : {QSize(40, 30), QSize(5, 4), QSize(40, 4), QSize(17, 2), QSize(1, 1)}) {
         SCOPED_TRACE(testing::Message() << target.width() << "x" << target.height());
-        const QImage out = ResampleBitmap(src, target.width(), target.height());
-        EXPECT_EQ(out, SolidPicture(target.width(), target.height(), 1, 128, 255));
+        const QImage out = resampleBitmap(src, target.width(), target.height());
+        EXPECT_EQ(out, solidPicture(target.width(), target.height(), 1, 128, 255));
     }
 }
 
 TEST(Resample, SameSizeIsAnIdenticalCopyAndOtherFormatsAreAccepted)
 {
-    const QImage src = RandomPicture(33, 7, 3);
-    EXPECT_EQ(ResampleBitmap(src, 33, 7), src);
+    const QImage src = randomPicture(33, 7, 3);
+    EXPECT_EQ(resampleBitmap(src, 33, 7), src);
     const QImage argb = src.convertToFormat(QImage::Format_ARGB32);
-    EXPECT_EQ(ResampleBitmap(argb, 11, 3), ResampleBitmap(src, 11, 3));
-    EXPECT_TRUE(ResampleBitmap(src, 0, 5).isNull());
+    EXPECT_EQ(resampleBitmap(argb, 11, 3), resampleBitmap(src, 11, 3));
+    EXPECT_TRUE(resampleBitmap(src, 0, 5).isNull());
 }
 
 TEST(Resample, AWindowReadInPlaceGivesTheResultOfItsCutOut)
 {
-    const QImage src = RandomPicture(203, 151, 11, 3);
+    const QImage src = randomPicture(203, 151, 11, 3);
     const struct {
         const char *what;
-        TRect window;
+        Rect window;
         int dw, dh;
     } cases[] = {
         {"box shrink of an odd window", {7, 3, 190, 148}, 61, 37},
@@ -194,10 +194,10 @@ TEST(Resample, AWindowReadInPlaceGivesTheResultOfItsCutOut)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        const QImage expected = ResampleBitmap(CopyBitmapRect(src, c.window), c.dw, c.dh);
-        EXPECT_EQ(ResampleBitmapRect(src, c.window, c.dw, c.dh), expected);
-        EXPECT_EQ(ResampleBitmapRect(src.convertToFormat(QImage::Format_RGB32), c.window, c.dw, c.dh), expected);
+        const QImage expected = resampleBitmap(copyBitmapRect(src, c.window), c.dw, c.dh);
+        EXPECT_EQ(resampleBitmapRect(src, c.window, c.dw, c.dh), expected);
+        EXPECT_EQ(resampleBitmapRect(src.convertToFormat(QImage::Format_RGB32), c.window, c.dw, c.dh), expected);
     }
-    EXPECT_TRUE(ResampleBitmapRect(src, {200, 0, 204, 10}, 2, 2).isNull()) << "a window reaching outside";
-    EXPECT_TRUE(ResampleBitmapRect(src, {5, 5, 5, 10}, 2, 2).isNull()) << "an empty window";
+    EXPECT_TRUE(resampleBitmapRect(src, {200, 0, 204, 10}, 2, 2).isNull()) << "a window reaching outside";
+    EXPECT_TRUE(resampleBitmapRect(src, {5, 5, 5, 10}, 2, 2).isNull()) << "an empty window";
 }

@@ -5,7 +5,7 @@
 #include <QFile>
 #include <random>
 
-QImage RandomPicture(int w, int h, unsigned seed, int levels)
+QImage randomPicture(int w, int h, unsigned seed, int levels)
 {
     QImage image(w, h, QImage::Format_BGR888);
     std::mt19937 rng(seed);
@@ -19,7 +19,7 @@ QImage RandomPicture(int w, int h, unsigned seed, int levels)
     return image;
 }
 
-QImage SolidPicture(int w, int h, quint8 b, quint8 g, quint8 r)
+QImage solidPicture(int w, int h, quint8 b, quint8 g, quint8 r)
 {
     QImage image(w, h, QImage::Format_BGR888);
     for (int y = 0; y < h; ++y) {
@@ -33,66 +33,66 @@ QImage SolidPicture(int w, int h, quint8 b, quint8 g, quint8 r)
     return image;
 }
 
-QByteArray TiffBuilder::Short(quint16 v) const
+QByteArray TiffBuilder::shortBytes(quint16 v) const
 {
     QByteArray b(2, 0);
-    b[FMotorola ? 0 : 1] = static_cast<char>(v >> 8);
-    b[FMotorola ? 1 : 0] = static_cast<char>(v & 0xFF);
+    b[m_motorola ? 0 : 1] = static_cast<char>(v >> 8);
+    b[m_motorola ? 1 : 0] = static_cast<char>(v & 0xFF);
     return b;
 }
 
-QByteArray TiffBuilder::Long(quint32 v) const
+QByteArray TiffBuilder::longBytes(quint32 v) const
 {
     QByteArray b(4, 0);
     for (int i = 0; i < 4; ++i)
-        b[FMotorola ? 3 - i : i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+        b[m_motorola ? 3 - i : i] = static_cast<char>((v >> (8 * i)) & 0xFF);
     return b;
 }
 
-QByteArray TiffBuilder::Rational(quint32 num, quint32 den) const
+QByteArray TiffBuilder::rationalBytes(quint32 num, quint32 den) const
 {
-    return Long(num) + Long(den);
+    return longBytes(num) + longBytes(den);
 }
 
-TiffEntry TiffBuilder::AsciiTag(quint16 tag, const QByteArray &text) const
+TiffEntry TiffBuilder::asciiTag(quint16 tag, const QByteArray &text) const
 {
     QByteArray bytes = text;
     bytes.append('\0');
     return {tag, 2, static_cast<quint32>(bytes.size()), bytes};
 }
 
-std::vector<TiffEntry> TiffBuilder::JpegThumbnail() const
+std::vector<TiffEntry> TiffBuilder::jpegThumbnail() const
 {
-    return {ShortTag(259, 6), LongTag(513, 200), LongTag(514, 100)};
+    return {shortTag(259, 6), longTag(513, 200), longTag(514, 100)};
 }
 
-QByteArray TiffBuilder::Build(std::vector<TiffEntry> ifd0, const std::vector<TiffEntry> &exif,
+QByteArray TiffBuilder::build(std::vector<TiffEntry> ifd0, const std::vector<TiffEntry> &exif,
                               const std::vector<TiffEntry> &ifd1) const
 {
     const auto dirSize = [](const std::vector<TiffEntry> &d) { return d.empty() ? 0 : 2 + 12 * int(d.size()) + 4; };
     if (!exif.empty())
-        ifd0.push_back(LongTag(34665, 0));
+        ifd0.push_back(longTag(34665, 0));
     const int ifd0At = 8;
     const int exifAt = ifd0At + dirSize(ifd0);
     const int ifd1At = exifAt + dirSize(exif);
     int dataAt = ifd1At + dirSize(ifd1);
     if (!exif.empty())
-        ifd0.back().value = Long(static_cast<quint32>(exifAt));
+        ifd0.back().value = longBytes(static_cast<quint32>(exifAt));
 
-    QByteArray block = QByteArray(FMotorola ? "MM" : "II") + Short(42) + Long(ifd0At);
+    QByteArray block = QByteArray(m_motorola ? "MM" : "II") + shortBytes(42) + longBytes(ifd0At);
     QByteArray data;
     const auto writeDir = [&](const std::vector<TiffEntry> &dir, quint32 next) {
-        block += Short(static_cast<quint16>(dir.size()));
+        block += shortBytes(static_cast<quint16>(dir.size()));
         for (const TiffEntry &e : dir) {
-            block += Short(e.tag) + Short(e.type) + Long(e.count);
+            block += shortBytes(e.tag) + shortBytes(e.type) + longBytes(e.count);
             if (e.value.size() <= 4) {
                 block += e.value + QByteArray(4 - int(e.value.size()), '\0');
             } else {
-                block += Long(static_cast<quint32>(dataAt + data.size()));
+                block += longBytes(static_cast<quint32>(dataAt + data.size()));
                 data += e.value;
             }
         }
-        block += Long(next);
+        block += longBytes(next);
     };
     writeDir(ifd0, ifd1.empty() ? 0 : static_cast<quint32>(ifd1At));
     if (!exif.empty())
@@ -102,9 +102,9 @@ QByteArray TiffBuilder::Build(std::vector<TiffEntry> ifd0, const std::vector<Tif
     return block + data;
 }
 
-QByteArray JpegWithExif(const QByteArray &tiff, int paddingBytes, int width, int height)
+QByteArray jpegWithExif(const QByteArray &tiff, int paddingBytes, int width, int height)
 {
-    const QByteArray body = EncodeJpeg(RandomPicture(width, height, 7), 90).mid(2);
+    const QByteArray body = encodeJpeg(randomPicture(width, height, 7), 90).mid(2);
     QByteArray out("\xFF\xD8", 2);
     if (paddingBytes > 0) {
         const int len = paddingBytes - 2;
@@ -115,7 +115,7 @@ QByteArray JpegWithExif(const QByteArray &tiff, int paddingBytes, int width, int
     return out + body;
 }
 
-QString WriteTempFile(const QString &dir, const QString &name, const QByteArray &bytes)
+QString writeTempFile(const QString &dir, const QString &name, const QByteArray &bytes)
 {
     const QString path = dir + QLatin1Char('/') + name;
     QFile file(path);

@@ -9,9 +9,9 @@
 
 // A 24-bit picture of random bytes (fixed seed); levels > 0 restricts them to that many values,
 // which makes exact halves in averages likely.
-QImage RandomPicture(int w, int h, unsigned seed, int levels = 0);
+QImage randomPicture(int w, int h, unsigned seed, int levels = 0);
 // A 24-bit picture of one colour (blue, green, red bytes).
-QImage SolidPicture(int w, int h, quint8 b, quint8 g, quint8 r);
+QImage solidPicture(int w, int h, quint8 b, quint8 g, quint8 r);
 
 // One directory entry with its value bytes already in the block's byte order.
 struct TiffEntry {
@@ -25,31 +25,31 @@ struct TiffEntry {
 // added to IFD0) and an optional IFD1, with values longer than four bytes in a data area behind them.
 class TiffBuilder {
 public:
-    explicit TiffBuilder(bool motorola) : FMotorola(motorola) {}
+    explicit TiffBuilder(bool motorola) : m_motorola(motorola) {}
 
-    QByteArray Short(quint16 v) const;
-    QByteArray Long(quint32 v) const;
-    QByteArray Rational(quint32 num, quint32 den) const;
+    QByteArray shortBytes(quint16 v) const;
+    QByteArray longBytes(quint32 v) const;
+    QByteArray rationalBytes(quint32 num, quint32 den) const;
 
-    TiffEntry ShortTag(quint16 tag, quint16 v) const { return {tag, 3, 1, Short(v)}; }
-    TiffEntry LongTag(quint16 tag, quint32 v) const { return {tag, 4, 1, Long(v)}; }
-    TiffEntry AsciiTag(quint16 tag, const QByteArray &text) const;
-    TiffEntry RationalTag(quint16 tag, quint32 num, quint32 den) const { return {tag, 5, 1, Rational(num, den)}; }
-    TiffEntry UndefinedTag(quint16 tag, const QByteArray &bytes) const
+    TiffEntry shortTag(quint16 tag, quint16 v) const { return {tag, 3, 1, shortBytes(v)}; }
+    TiffEntry longTag(quint16 tag, quint32 v) const { return {tag, 4, 1, longBytes(v)}; }
+    TiffEntry asciiTag(quint16 tag, const QByteArray &text) const;
+    TiffEntry rationalTag(quint16 tag, quint32 num, quint32 den) const { return {tag, 5, 1, rationalBytes(num, den)}; }
+    TiffEntry undefinedTag(quint16 tag, const QByteArray &bytes) const
     {
         return {tag, 7, static_cast<quint32>(bytes.size()), bytes};
     }
-    // Compression 6 with an offset and a length: what makes ReadExif report a JPEG thumbnail.
-    std::vector<TiffEntry> JpegThumbnail() const;
+    // Compression 6 with an offset and a length: what makes readExif report a JPEG thumbnail.
+    std::vector<TiffEntry> jpegThumbnail() const;
 
-    QByteArray Build(std::vector<TiffEntry> ifd0, const std::vector<TiffEntry> &exif = {},
+    QByteArray build(std::vector<TiffEntry> ifd0, const std::vector<TiffEntry> &exif = {},
                      const std::vector<TiffEntry> &ifd1 = {}) const;
 
 private:
-    bool FMotorola;
+    bool m_motorola;
 };
 
 // A small real JPEG with the TIFF block in an APP1 "Exif" segment right after the start of image,
 // optionally behind an APP0 padding segment of paddingBytes.
-QByteArray JpegWithExif(const QByteArray &tiff, int paddingBytes = 0, int width = 48, int height = 32);
-QString WriteTempFile(const QString &dir, const QString &name, const QByteArray &bytes);
+QByteArray jpegWithExif(const QByteArray &tiff, int paddingBytes = 0, int width = 48, int height = 32);
+QString writeTempFile(const QString &dir, const QString &name, const QByteArray &bytes);

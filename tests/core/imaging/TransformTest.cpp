@@ -5,7 +5,7 @@
 
 namespace {
 
-QRgb Pixel(const QImage &image, int x, int y)
+QRgb pixel(const QImage &image, int x, int y)
 {
     return image.pixel(x, y);
 }
@@ -17,7 +17,7 @@ TEST(Transform, EveryCodeMovesPixelsAsItsTableSays)
     // Odd, prime sizes catch row-stride mistakes; each format's pixels must move whole.
     for (const QImage::Format format :
          {QImage::Format_BGR888, QImage::Format_RGB32, QImage::Format_RGB16, QImage::Format_Grayscale8}) {
-        const QImage src = RandomPicture(7, 5, 11).convertToFormat(format);
+        const QImage src = randomPicture(7, 5, 11).convertToFormat(format);
         const int W = src.width();
         const int H = src.height();
         const struct {
@@ -35,13 +35,13 @@ TEST(Transform, EveryCodeMovesPixelsAsItsTableSays)
         };
         for (const auto &c : codes) {
             SCOPED_TRACE(testing::Message() << "format " << format << ", code " << c.code);
-            const QImage out = TransformBitmap(src, c.code);
+            const QImage out = transformBitmap(src, c.code);
             ASSERT_EQ(out.format(), format);
             ASSERT_EQ(out.size(), c.code >= 5 ? QSize(H, W) : QSize(W, H));
             for (int y = 0; y < out.height(); ++y)
                 for (int x = 0; x < out.width(); ++x) {
                     const QPoint s = c.from(x, y, W, H);
-                    ASSERT_EQ(Pixel(out, x, y), Pixel(src, s.x(), s.y())) << x << "," << y;
+                    ASSERT_EQ(pixel(out, x, y), pixel(src, s.x(), s.y())) << x << "," << y;
                 }
         }
     }
@@ -49,33 +49,33 @@ TEST(Transform, EveryCodeMovesPixelsAsItsTableSays)
 
 TEST(Transform, QuarterTurnsOfALargePictureUndoEachOther)
 {
-    const QImage src = RandomPicture(301, 203, 5);
-    EXPECT_EQ(TransformBitmap(TransformBitmap(src, 6), 8), src);
-    EXPECT_EQ(TransformBitmap(TransformBitmap(src, 5), 5), src);
-    EXPECT_EQ(RotateBitmap(RotateBitmap(src, 90), 90), RotateBitmap(src, 180));
+    const QImage src = randomPicture(301, 203, 5);
+    EXPECT_EQ(transformBitmap(transformBitmap(src, 6), 8), src);
+    EXPECT_EQ(transformBitmap(transformBitmap(src, 5), 5), src);
+    EXPECT_EQ(rotateBitmap(rotateBitmap(src, 90), 90), rotateBitmap(src, 180));
 }
 
 TEST(Transform, RotateBitmapMapsAnglesToCodes)
 {
-    const QImage src = RandomPicture(3, 2, 9);
+    const QImage src = randomPicture(3, 2, 9);
     const struct {
         int angle;
         int code;
     } cases[] = {{0, 1}, {90, 6}, {180, 3}, {270, 8}, {-90, 8}, {450, 6}, {-7200, 1}, {45, 1}, {360, 1}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.angle);
-        EXPECT_EQ(RotateBitmap(src, c.angle), TransformBitmap(src, c.code));
+        EXPECT_EQ(rotateBitmap(src, c.angle), transformBitmap(src, c.code));
     }
 }
 
 TEST(Transform, CopyBitmapRectCutsAndLeavesOutsideWhite)
 {
-    const QImage src = RandomPicture(10, 8, 4);
-    EXPECT_EQ(CopyBitmapRect(src, {2, 3, 7, 8}), src.copy(2, 3, 5, 5));
-    EXPECT_TRUE(CopyBitmapRect(src, {5, 5, 5, 9}).isNull()) << "empty rectangle";
-    EXPECT_TRUE(CopyBitmapRect(QImage(), {0, 0, 2, 2}).isNull());
+    const QImage src = randomPicture(10, 8, 4);
+    EXPECT_EQ(copyBitmapRect(src, {2, 3, 7, 8}), src.copy(2, 3, 5, 5));
+    EXPECT_TRUE(copyBitmapRect(src, {5, 5, 5, 9}).isNull()) << "empty rectangle";
+    EXPECT_TRUE(copyBitmapRect(QImage(), {0, 0, 2, 2}).isNull());
     // A rectangle reaching outside the picture copies what is inside and leaves the rest white.
-    const QImage partly = CopyBitmapRect(src, {8, -1, 12, 2});
+    const QImage partly = copyBitmapRect(src, {8, -1, 12, 2});
     ASSERT_EQ(partly.size(), QSize(4, 3));
     EXPECT_EQ(partly.pixel(0, 1), src.pixel(8, 0));
     EXPECT_EQ(partly.pixel(1, 2), src.pixel(9, 1));
@@ -85,11 +85,11 @@ TEST(Transform, CopyBitmapRectCutsAndLeavesOutsideWhite)
 
 TEST(Transform, StretchRepeatsAndDropsRowsAndColumns)
 {
-    const QImage src = RandomPicture(4, 2, 8);
-    const QImage wide = StretchBitmap(src, 8, 2);
+    const QImage src = randomPicture(4, 2, 8);
+    const QImage wide = stretchBitmap(src, 8, 2);
     for (int x = 0; x < 8; ++x)
         EXPECT_EQ(wide.pixel(x, 1), src.pixel(x / 2, 1));
-    const QImage narrow = StretchBitmap(src, 2, 1);
+    const QImage narrow = stretchBitmap(src, 2, 1);
     EXPECT_EQ(narrow.pixel(0, 0), src.pixel(1, 1));
     EXPECT_EQ(narrow.pixel(1, 0), src.pixel(3, 1));
 }

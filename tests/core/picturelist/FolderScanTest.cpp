@@ -8,11 +8,11 @@
 
 namespace {
 
-const QStringList Pictures{".jpg", ".png", ".bmp", ".gif"};
+const QStringList pictures{".jpg", ".png", ".bmp", ".gif"};
 
-// The scan's paths relative to the root. The subfolders' part is exact (one visible subfolder
+// The rows's paths relative to the root. The subfolders' part is exact (one visible subfolder
 // per level); the root's own files follow in listing order, so they are compared sorted.
-QStringList Relative(const QString &root, const QStringList &paths)
+QStringList relative(const QString &root, const QStringList &paths)
 {
     QStringList relative;
     for (const QString &p : paths)
@@ -28,12 +28,12 @@ struct ScanCase {
     QStringList ownFiles;
 };
 
-const ScanCase ScanCases[] = {
-    {"depth 0 finds nothing", Pictures, 0, {}, {}},
-    {"depth 1 stays in the folder, hidden files included", Pictures, 1, {}, {".hidden.jpg", "B.PNG", "a.jpg"}},
-    {"depth 2: a subfolder's pictures come first; hidden folders are skipped", Pictures, 2, {"sub/s.jpg"},
+const ScanCase scanCases[] = {
+    {"depth 0 finds nothing", pictures, 0, {}, {}},
+    {"depth 1 stays in the folder, hidden files included", pictures, 1, {}, {".hidden.jpg", "B.PNG", "a.jpg"}},
+    {"depth 2: a subfolder's pictures come first; hidden folders are skipped", pictures, 2, {"sub/s.jpg"},
      {".hidden.jpg", "B.PNG", "a.jpg"}},
-    {"depth 3 goes one level deeper, deepest first", Pictures, 3, {"sub/deep/d.gif", "sub/s.jpg"},
+    {"depth 3 goes one level deeper, deepest first", pictures, 3, {"sub/deep/d.gif", "sub/s.jpg"},
      {".hidden.jpg", "B.PNG", "a.jpg"}},
     {"* takes every regular file", {"*"}, 1, {}, {".hidden.jpg", "B.PNG", "a.jpg", "c.txt", "noext"}},
     {"extensions must match whole", {".jp", ".txt"}, 1, {}, {"c.txt"}},
@@ -44,12 +44,12 @@ const ScanCase ScanCases[] = {
 TEST(FolderScan, DepthOrderAndExtensions)
 {
     QTemporaryDir dir;
-    MakePictureTree(dir.path());
+    makePictureTree(dir.path());
     // A FIFO with a picture's name: opening it to read its stamp would block for ever.
     ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath("pipe.jpg")).constData(), 0600), 0);
-    for (const ScanCase &c : ScanCases) {
+    for (const ScanCase &c : scanCases) {
         SCOPED_TRACE(c.what);
-        QStringList found = Relative(dir.path(), ScanFolder(dir.path(), c.extensions, c.depth));
+        QStringList found = relative(dir.path(), scanFolder(dir.path(), c.extensions, c.depth));
         const QStringList head = found.mid(0, c.fromSubfolders.size());
         QStringList tail = found.mid(c.fromSubfolders.size());
         tail.sort();
@@ -60,57 +60,57 @@ TEST(FolderScan, DepthOrderAndExtensions)
 
 TEST(FolderScan, AcceptedExtensions)
 {
-    EXPECT_TRUE(HasAcceptedExtension(Pictures, "/x/photo.JPG"));
-    EXPECT_TRUE(HasAcceptedExtension(Pictures, "/x.y/a.b.gif"));
-    EXPECT_FALSE(HasAcceptedExtension(Pictures, "/x.jpg/photo")) << "a dot in the folder is no extension";
-    EXPECT_FALSE(HasAcceptedExtension(Pictures, "photo.jpeg"));
-    EXPECT_TRUE(HasAcceptedExtension({"*"}, "anything"));
-    EXPECT_FALSE(HasAcceptedExtension({}, "photo.jpg"));
+    EXPECT_TRUE(hasAcceptedExtension(pictures, "/x/photo.JPG"));
+    EXPECT_TRUE(hasAcceptedExtension(pictures, "/x.y/a.b.gif"));
+    EXPECT_FALSE(hasAcceptedExtension(pictures, "/x.jpg/photo")) << "a dot in the folder is no extension";
+    EXPECT_FALSE(hasAcceptedExtension(pictures, "photo.jpeg"));
+    EXPECT_TRUE(hasAcceptedExtension({"*"}, "anything"));
+    EXPECT_FALSE(hasAcceptedExtension({}, "photo.jpg"));
 }
 
 TEST(FolderScan, BindingAFolderReplacesTheList)
 {
     QTemporaryDir dir;
-    MakePictureTree(dir.path());
+    makePictureTree(dir.path());
     RecordingView view;
-    TCustomImgLS list;
-    list.SetView(&view);
-    list.SetFolder(dir.filePath("sub"));
-    EXPECT_EQ(list.Folder(), dir.filePath("sub") + "/");
-    EXPECT_EQ(list.Items(), (QStringList{dir.filePath("sub/s.jpg")}));
-    EXPECT_EQ(list.IdToPInfo(0)->user.Title, "s");
-    EXPECT_FALSE(list.IdToPInfo(0)->NotFound);
+    PictureList list;
+    list.setView(&view);
+    list.setFolder(dir.filePath("sub"));
+    EXPECT_EQ(list.folder(), dir.filePath("sub") + "/");
+    EXPECT_EQ(list.filePaths(), (QStringList{dir.filePath("sub/s.jpg")}));
+    EXPECT_EQ(list.itemAt(0)->text.title, "s");
+    EXPECT_FALSE(list.itemAt(0)->notFound);
 
-    list.FileSearchDepth = 2;
-    list.ReloadList();
-    EXPECT_EQ(Order(list), "d s");
+    list.searchDepth = 2;
+    list.reloadList();
+    EXPECT_EQ(order(list), "d s");
 
-    QSignalSpy selects(&list, &TCustomImgLS::OnSelectThumb);
+    QSignalSpy selects(&list, &PictureList::itemSelected);
     view.calls.clear();
-    list.SetFolder(dir.filePath("missing"));
-    EXPECT_EQ(list.Count(), 0);
+    list.setFolder(dir.filePath("missing"));
+    EXPECT_EQ(list.count(), 0);
     EXPECT_EQ(view.calls, (QStringList{"stop", "refresh background"}));
     EXPECT_EQ(selects.size(), 1) << "holders of the freed items are told";
 
-    list.AssignFileLS({dir.filePath("sub/deep/d.gif")});
-    list.mReloadFolder();
-    EXPECT_EQ(list.Folder(), dir.filePath("sub/deep") + "/") << "the first picture's folder replaces a missing one";
-    EXPECT_EQ(Order(list), "d");
-    EXPECT_EQ(list.GetFileLS(dir.path(), 2).size(), 4);
+    list.setFilePaths({dir.filePath("sub/deep/d.gif")});
+    list.reloadFolder();
+    EXPECT_EQ(list.folder(), dir.filePath("sub/deep") + "/") << "the first picture's folder replaces a missing one";
+    EXPECT_EQ(order(list), "d");
+    EXPECT_EQ(list.folderFiles(dir.path(), 2).size(), 4);
 }
 
 TEST(FolderScan, MergeFilesFromAFolder)
 {
     QTemporaryDir dir;
-    MakePictureTree(dir.path());
-    TCustomImgLS list;
-    FillList(list, 2);
-    EXPECT_EQ(list.MergeFiles({"/ignored.jpg"}, dir.filePath("sub"), 1), 1);
-    EXPECT_EQ(Order(list), "x0 s x1");
-    EXPECT_EQ(SelectedOrder(list), "s");
+    makePictureTree(dir.path());
+    PictureList list;
+    fillList(list, 2);
+    EXPECT_EQ(list.mergeFiles({"/ignored.jpg"}, dir.filePath("sub"), 1), 1);
+    EXPECT_EQ(order(list), "x0 s x1");
+    EXPECT_EQ(selectedOrder(list), "s");
 
-    EXPECT_EQ(list.MergeFiles({"/ignored.jpg"}, dir.filePath("empty"), 1), 0)
+    EXPECT_EQ(list.mergeFiles({"/ignored.jpg"}, dir.filePath("empty"), 1), 0)
         << "a folder without pictures adds nothing, not even the paths";
-    EXPECT_EQ(Order(list), "x0 s x1");
-    EXPECT_EQ(list.UndoState(), cundoMerge) << "and records nothing";
+    EXPECT_EQ(order(list), "x0 s x1");
+    EXPECT_EQ(list.undoStep(), UndoStep::Merge) << "and records nothing";
 }

@@ -12,7 +12,7 @@ struct MergeCase {
     const char *order;
 };
 
-const MergeCase MergeCases[] = {
+const MergeCase mergeCases[] = {
     {"at position 2 the block goes before the item there", 5, -1, 2, "x0 x1 a b c x2 x3 x4"},
     {"into an empty list", 0, -1, -1, "a b c"},
     {"at the count appends", 5, -1, 5, "x0 x1 x2 x3 x4 a b c"},
@@ -26,61 +26,61 @@ const MergeCase MergeCases[] = {
 
 TEST(ListEditing, MergeInsertsOneSelectedBlock)
 {
-    for (const MergeCase &c : MergeCases) {
+    for (const MergeCase &c : mergeCases) {
         SCOPED_TRACE(c.what);
-        TCustomImgLS list;
-        FillList(list, c.count);
-        SelectPositions(list, c.count > 0 ? QList<int>{0} : QList<int>{});
-        list.SetCursorIndex(c.cursor);
-        EXPECT_EQ(list.MergeFiles(PathsOf({"a", "b", "c"}), QString(), c.position), 3);
-        EXPECT_EQ(Order(list), c.order);
-        EXPECT_EQ(SelectedOrder(list), "a b c");
-        EXPECT_EQ(list.UndoState(), cundoMerge);
-        EXPECT_EQ(list.CursorIndex(), c.cursor) << "the cursor stays";
-        EXPECT_EQ(list.IdToPInfo(list.FindFile("/pics/b.jpg"))->user.Title, "b");
+        PictureList list;
+        fillList(list, c.count);
+        selectPositions(list, c.count > 0 ? QList<int>{0} : QList<int>{});
+        list.setCursorIndex(c.cursor);
+        EXPECT_EQ(list.mergeFiles(pathsOf({"a", "b", "c"}), QString(), c.position), 3);
+        EXPECT_EQ(order(list), c.order);
+        EXPECT_EQ(selectedOrder(list), "a b c");
+        EXPECT_EQ(list.undoStep(), UndoStep::Merge);
+        EXPECT_EQ(list.cursorIndex(), c.cursor) << "the cursor stays";
+        EXPECT_EQ(list.itemAt(list.findFile("/pics/b.jpg"))->text.title, "b");
     }
 }
 
 TEST(ListEditing, MergeUndoAndRedoToggleTheInsertion)
 {
     RecordingView view;
-    TCustomImgLS list;
-    list.SetView(&view);
-    FillList(list, 5);
-    QSignalSpy counts(&list, &TCustomImgLS::OnChangeSelection);
-    view.topOffset = 40;
+    PictureList list;
+    list.setView(&view);
+    fillList(list, 5);
+    QSignalSpy counts(&list, &PictureList::selectionCountChanged);
+    view.top = 40;
     view.calls.clear();
-    list.MergeFiles(PathsOf({"a", "b", "c"}), QString(), 2);
+    list.mergeFiles(pathsOf({"a", "b", "c"}), QString(), 2);
     EXPECT_EQ(view.calls, (QStringList{"refresh sync", "start"}));
     EXPECT_EQ(counts.size(), 2);
     EXPECT_EQ(counts.at(0).at(0).toInt(), 0) << "everything is deselected first";
     EXPECT_EQ(counts.at(1).at(0).toInt(), 3);
 
-    view.topOffset = 99;
+    view.top = 99;
     view.calls.clear();
-    list.Undo();
-    EXPECT_EQ(Order(list), "x0 x1 x2 x3 x4");
+    list.undo();
+    EXPECT_EQ(order(list), "x0 x1 x2 x3 x4");
     EXPECT_EQ(view.calls, (QStringList{"show 40"})) << "the view returns to where the insertion was made";
     EXPECT_EQ(counts.last().at(0).toInt(), 0);
-    EXPECT_EQ(list.UndoState(), cundoCanRedo);
+    EXPECT_EQ(list.undoStep(), UndoStep::Redo);
 
-    list.Undo();
-    EXPECT_EQ(Order(list), "x0 x1 a b c x2 x3 x4");
-    EXPECT_EQ(SelectedOrder(list), "a b c");
+    list.undo();
+    EXPECT_EQ(order(list), "x0 x1 a b c x2 x3 x4");
+    EXPECT_EQ(selectedOrder(list), "a b c");
     EXPECT_EQ(counts.last().at(0).toInt(), 3);
-    list.Undo();
-    EXPECT_EQ(Order(list), "x0 x1 x2 x3 x4");
+    list.undo();
+    EXPECT_EQ(order(list), "x0 x1 x2 x3 x4");
 }
 
 TEST(ListEditing, MergeOfNothingRecordsNothing)
 {
-    TCustomImgLS list;
-    FillList(list, 2);
-    EXPECT_EQ(list.MergeFiles({}, QString(), -1), 0);
-    EXPECT_EQ(list.MergeFiles({}, "/no/such/folder", -1), 0);
-    EXPECT_FALSE(list.CanUndo());
-    EXPECT_EQ(list.MergeFiles(PathsOf({"a"}), "/no/such/folder", -1), 1) << "a missing folder falls back to the paths";
-    EXPECT_EQ(Order(list), "a x0 x1");
+    PictureList list;
+    fillList(list, 2);
+    EXPECT_EQ(list.mergeFiles({}, QString(), -1), 0);
+    EXPECT_EQ(list.mergeFiles({}, "/no/such/folder", -1), 0);
+    EXPECT_FALSE(list.canUndo());
+    EXPECT_EQ(list.mergeFiles(pathsOf({"a"}), "/no/such/folder", -1), 1) << "a missing folder falls back to the paths";
+    EXPECT_EQ(order(list), "a x0 x1");
 }
 
 namespace {
@@ -93,7 +93,7 @@ struct DeleteCase {
     int reportedIndex;
 };
 
-const DeleteCase DeleteCases[] = {
+const DeleteCase deleteCases[] = {
     {"items 1 and 3: the item after the first gap is selected", {1, 3}, "x0 x2 x4", "x2", 1},
     {"the last item: the new last item is selected", {4}, "x0 x1 x2 x3", "x3", 3},
     {"the first item", {0}, "x1 x2 x3 x4", "x1", 0},
@@ -105,64 +105,64 @@ const DeleteCase DeleteCases[] = {
 
 TEST(ListEditing, DeleteSelectsTheNextItemAndUndoBringsAllBack)
 {
-    for (const DeleteCase &c : DeleteCases) {
+    for (const DeleteCase &c : deleteCases) {
         SCOPED_TRACE(c.what);
         RecordingView view;
-        TCustomImgLS list;
-        list.SetView(&view);
-        FillList(list, 5);
-        SelectPositions(list, c.selected);
-        QSignalSpy selects(&list, &TCustomImgLS::OnSelectThumb);
-        QSignalSpy counts(&list, &TCustomImgLS::OnChangeSelection);
+        PictureList list;
+        list.setView(&view);
+        fillList(list, 5);
+        selectPositions(list, c.selected);
+        QSignalSpy selects(&list, &PictureList::itemSelected);
+        QSignalSpy counts(&list, &PictureList::selectionCountChanged);
         view.calls.clear();
-        list.Delete();
-        EXPECT_EQ(Order(list), c.order);
-        EXPECT_EQ(SelectedOrder(list), c.nowSelected);
+        list.removeSelected();
+        EXPECT_EQ(order(list), c.order);
+        EXPECT_EQ(selectedOrder(list), c.nowSelected);
         EXPECT_EQ(view.calls, (QStringList{"grid", "refresh background"}));
         ASSERT_EQ(selects.size(), 1);
-        EXPECT_EQ(LastSelectThumb(selects), std::make_pair(c.reportedIndex, QString(c.nowSelected)));
-        EXPECT_EQ(list.FileName(), c.reportedIndex < 0 ? QString() : "/pics/" + QString(c.nowSelected) + ".jpg");
+        EXPECT_EQ(lastSelectThumb(selects), std::make_pair(c.reportedIndex, QString(c.nowSelected)));
+        EXPECT_EQ(list.fileName(), c.reportedIndex < 0 ? QString() : "/pics/" + QString(c.nowSelected) + ".jpg");
         ASSERT_EQ(counts.size(), 1);
         EXPECT_EQ(counts.last().at(0).toInt(), c.reportedIndex < 0 ? 0 : 1);
 
-        list.Undo();
-        EXPECT_EQ(Order(list), "x0 x1 x2 x3 x4");
-        list.Undo();
-        EXPECT_EQ(Order(list), c.order) << "redo";
+        list.undo();
+        EXPECT_EQ(order(list), "x0 x1 x2 x3 x4");
+        list.undo();
+        EXPECT_EQ(order(list), c.order) << "redo";
     }
 }
 
 TEST(ListEditing, RemovedItemsStayValidUntilClear)
 {
-    TCustomImgLS list;
-    FillList(list, 3);
-    list.MergeFiles(PathsOf({"a", "b"}), QString(), 1);
-    const PThumbInfo a = list.IdToPInfo(1);
-    const PThumbInfo b = list.IdToPInfo(2);
-    list.Undo();
-    ASSERT_EQ(list.PInfoToId(a), -1);
-    EXPECT_TRUE(list.DisposedItems().isEmpty()) << "a redo can still bring them back";
+    PictureList list;
+    fillList(list, 3);
+    list.mergeFiles(pathsOf({"a", "b"}), QString(), 1);
+    PictureItem *const a = list.itemAt(1);
+    PictureItem *const b = list.itemAt(2);
+    list.undo();
+    ASSERT_EQ(list.indexOf(a), -1);
+    EXPECT_TRUE(list.disposedItems().isEmpty()) << "a redo can still bring them back";
 
-    // Insert, Undo, then Delete: the inserted items can never return.
-    SelectPositions(list, {0});
-    const PThumbInfo x0 = list.IdToPInfo(0);
-    list.Delete();
-    EXPECT_EQ(list.DisposedItems(), (QList<PThumbInfo>{a, b}));
-    list.Undo();
-    EXPECT_EQ(Order(list), "x0 x1 x2");
-    list.Undo();
-    EXPECT_EQ(Order(list), "x1 x2");
+    // Insert, Undo, then removeSelected: the inserted items can never return.
+    selectPositions(list, {0});
+    PictureItem *const x0 = list.itemAt(0);
+    list.removeSelected();
+    EXPECT_EQ(list.disposedItems(), (QList<PictureItem *>{a, b}));
+    list.undo();
+    EXPECT_EQ(order(list), "x0 x1 x2");
+    list.undo();
+    EXPECT_EQ(order(list), "x1 x2");
 
     // Other parts may still hold the pointers; reading them is safe until the list is cleared.
-    EXPECT_EQ(a->FileName, "/pics/a.jpg");
-    EXPECT_EQ(b->user.Title, "b");
-    EXPECT_EQ(x0->FileName, "/pics/x0.jpg");
+    EXPECT_EQ(a->fileName, "/pics/a.jpg");
+    EXPECT_EQ(b->text.title, "b");
+    EXPECT_EQ(x0->fileName, "/pics/x0.jpg");
 
-    list.Clear(false, false);
-    EXPECT_TRUE(list.DisposedItems().isEmpty());
-    EXPECT_FALSE(list.CanUndo());
-    list.Undo();
-    EXPECT_EQ(list.Count(), 0) << "a clear forgets the undo step";
+    list.clear(false, false);
+    EXPECT_TRUE(list.disposedItems().isEmpty());
+    EXPECT_FALSE(list.canUndo());
+    list.undo();
+    EXPECT_EQ(list.count(), 0) << "a clear forgets the undo step";
 }
 
 namespace {
@@ -174,7 +174,7 @@ struct MoveCase {
     bool recorded;
 };
 
-const MoveCase MoveCases[] = {
+const MoveCase moveCases[] = {
     {"onto the left half of x0", 0, "x1 x3 x0 x2 x4", true},
     {"onto the right half of x1, before x2", 2, "x0 x1 x3 x2 x4", true},
     {"before the last item", 4, "x0 x2 x1 x3 x4", true},
@@ -187,48 +187,48 @@ const MoveCase MoveCases[] = {
 
 TEST(ListEditing, MoveSelectedPlacesTheSelectionAsOneBlock)
 {
-    for (const MoveCase &c : MoveCases) {
+    for (const MoveCase &c : moveCases) {
         SCOPED_TRACE(c.what);
-        TCustomImgLS list;
-        FillList(list, 5);
-        SelectPositions(list, {1, 3});
-        list.MoveSelected(c.position);
-        EXPECT_EQ(Order(list), c.order);
-        EXPECT_EQ(SelectedOrder(list), "x1 x3");
-        EXPECT_EQ(list.CanUndo(), c.recorded);
-        list.Undo();
-        EXPECT_EQ(Order(list), "x0 x1 x2 x3 x4");
-        EXPECT_EQ(SelectedOrder(list), "x1 x3") << "selection is not undone";
+        PictureList list;
+        fillList(list, 5);
+        selectPositions(list, {1, 3});
+        list.moveSelected(c.position);
+        EXPECT_EQ(order(list), c.order);
+        EXPECT_EQ(selectedOrder(list), "x1 x3");
+        EXPECT_EQ(list.canUndo(), c.recorded);
+        list.undo();
+        EXPECT_EQ(order(list), "x0 x1 x2 x3 x4");
+        EXPECT_EQ(selectedOrder(list), "x1 x3") << "selection is not undone";
     }
 }
 
 TEST(ListEditing, RefusedMoveKeepsThePreviousUndoStep)
 {
-    TCustomImgLS list;
-    FillList(list, 5);
-    SelectPositions(list, {4});
-    list.Delete();
-    SelectPositions(list, {1});
-    list.MoveSelected(1);
-    EXPECT_EQ(list.UndoState(), cundoDel);
-    list.Undo();
-    EXPECT_EQ(Order(list), "x0 x1 x2 x3 x4");
+    PictureList list;
+    fillList(list, 5);
+    selectPositions(list, {4});
+    list.removeSelected();
+    selectPositions(list, {1});
+    list.moveSelected(1);
+    EXPECT_EQ(list.undoStep(), UndoStep::Delete);
+    list.undo();
+    EXPECT_EQ(order(list), "x0 x1 x2 x3 x4");
 }
 
 TEST(ListEditing, UndoAfterSortRestoresTheRecordedOrder)
 {
-    TCustomImgLS list;
-    FillList(list, 4);
-    SelectPositions(list, {0});
-    list.Delete();
-    list.SortKey = ilmNone;
-    list.Sort(false);
-    EXPECT_EQ(Order(list), "x3 x2 x1");
-    EXPECT_EQ(list.UndoState(), cundoDel) << "sorting is not recorded";
-    list.Undo();
-    EXPECT_EQ(Order(list), "x0 x1 x2 x3");
-    list.Undo();
-    EXPECT_EQ(Order(list), "x3 x2 x1") << "redo returns to the order that was undone";
+    PictureList list;
+    fillList(list, 4);
+    selectPositions(list, {0});
+    list.removeSelected();
+    list.sortKey = SortKey::None;
+    list.sort(false);
+    EXPECT_EQ(order(list), "x3 x2 x1");
+    EXPECT_EQ(list.undoStep(), UndoStep::Delete) << "sorting is not recorded";
+    list.undo();
+    EXPECT_EQ(order(list), "x0 x1 x2 x3");
+    list.undo();
+    EXPECT_EQ(order(list), "x3 x2 x1") << "redo returns to the order that was undone";
 }
 
 namespace {
@@ -240,7 +240,7 @@ struct FlipCase {
     int expected;
 };
 
-const FlipCase FlipCases[] = {
+const FlipCase flipCases[] = {
     {"right from 270 wraps to 0", 270, 1, 0},
     {"left from 0 wraps to 270", 0, -1, 270},
     {"right from 90", 90, 1, 180},
@@ -253,24 +253,24 @@ const FlipCase FlipCases[] = {
 
 TEST(ListEditing, FlipTurnsSelectedPicturesAndRedrawsThem)
 {
-    for (const FlipCase &c : FlipCases) {
+    for (const FlipCase &c : flipCases) {
         SCOPED_TRACE(c.what);
         RecordingView view;
-        TCustomImgLS list;
-        list.SetView(&view);
-        FillList(list, 3);
+        PictureList list;
+        list.setView(&view);
+        fillList(list, 3);
         for (int i = 0; i < 3; ++i) {
-            list.IdToPInfo(i)->UserAngle = c.angle;
-            list.IdToPInfo(i)->bmp = QImage(4, 4, QImage::Format_RGB32);
+            list.itemAt(i)->userAngle = c.angle;
+            list.itemAt(i)->bmp = QImage(4, 4, QImage::Format_RGB32);
         }
-        SelectPositions(list, {0, 2});
+        selectPositions(list, {0, 2});
         view.calls.clear();
-        list.Flip(c.turns);
-        EXPECT_EQ(list.IdToPInfo(0)->UserAngle, c.expected);
-        EXPECT_EQ(list.IdToPInfo(2)->UserAngle, c.expected);
-        EXPECT_TRUE(list.IdToPInfo(2)->bmp.isNull());
-        EXPECT_EQ(list.IdToPInfo(1)->UserAngle, c.angle) << "unselected items keep their angle";
-        EXPECT_FALSE(list.IdToPInfo(1)->bmp.isNull());
+        list.flip(c.turns);
+        EXPECT_EQ(list.itemAt(0)->userAngle, c.expected);
+        EXPECT_EQ(list.itemAt(2)->userAngle, c.expected);
+        EXPECT_TRUE(list.itemAt(2)->bmp.isNull());
+        EXPECT_EQ(list.itemAt(1)->userAngle, c.angle) << "unselected items keep their angle";
+        EXPECT_FALSE(list.itemAt(1)->bmp.isNull());
         EXPECT_EQ(view.calls, (QStringList{"redraw x0", "redraw x2"}));
     }
 }
@@ -278,24 +278,24 @@ TEST(ListEditing, FlipTurnsSelectedPicturesAndRedrawsThem)
 TEST(ListEditing, ChangeImageDirAndReloadThumb)
 {
     RecordingView view;
-    TCustomImgLS list;
-    list.SetView(&view);
-    list.AssignFileLS({"/old/a.jpg", "/elsewhere/deep/b.png"});
-    ASSERT_TRUE(list.IdToPInfo(0)->NotFound);
-    list.IdToPInfo(1)->bmp = QImage(4, 4, QImage::Format_RGB32);
+    PictureList list;
+    list.setView(&view);
+    list.setFilePaths({"/old/a.jpg", "/elsewhere/deep/b.png"});
+    ASSERT_TRUE(list.itemAt(0)->notFound);
+    list.itemAt(1)->bmp = QImage(4, 4, QImage::Format_RGB32);
 
-    list.ChangeImageDir("/new");
-    EXPECT_EQ(list.Items(), (QStringList{"/new/a.jpg", "/new/b.png"}));
-    list.ChangeImageDir("/other/");
-    EXPECT_EQ(list.Items(), (QStringList{"/other/a.jpg", "/other/b.png"}));
-    list.ChangeImageDir(QString());
-    EXPECT_EQ(list.Items(), (QStringList{"/other/a.jpg", "/other/b.png"})) << "an empty folder changes nothing";
+    list.changeImageDir("/new");
+    EXPECT_EQ(list.filePaths(), (QStringList{"/new/a.jpg", "/new/b.png"}));
+    list.changeImageDir("/other/");
+    EXPECT_EQ(list.filePaths(), (QStringList{"/other/a.jpg", "/other/b.png"}));
+    list.changeImageDir(QString());
+    EXPECT_EQ(list.filePaths(), (QStringList{"/other/a.jpg", "/other/b.png"})) << "an empty folder changes nothing";
 
-    QSignalSpy shown(&list, &TCustomImgLS::OnAssignedItemsShown);
+    QSignalSpy shown(&list, &PictureList::itemsShown);
     view.calls.clear();
-    list.ReloadThumb();
-    EXPECT_FALSE(list.IdToPInfo(0)->NotFound);
-    EXPECT_TRUE(list.IdToPInfo(1)->bmp.isNull());
+    list.reloadThumb();
+    EXPECT_FALSE(list.itemAt(0)->notFound);
+    EXPECT_TRUE(list.itemAt(1)->bmp.isNull());
     EXPECT_EQ(view.calls, (QStringList{"refresh sync", "start"}));
     EXPECT_EQ(shown.size(), 1);
 }

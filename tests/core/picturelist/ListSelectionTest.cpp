@@ -12,7 +12,7 @@ struct PreNextCase {
     int expected;
 };
 
-const PreNextCase PreNextCases[] = {
+const PreNextCase preNextCases[] = {
     {"back from nothing selected gives the last item", {}, -1, 4},
     {"forward from nothing selected gives the first item", {}, 1, 0},
     {"forward past the end wraps to the first", {4}, 1, 0},
@@ -25,46 +25,46 @@ const PreNextCase PreNextCases[] = {
 
 TEST(ListSelection, SelectPreNextWrapsAndMakesOneSelectedItem)
 {
-    for (const PreNextCase &c : PreNextCases) {
+    for (const PreNextCase &c : preNextCases) {
         SCOPED_TRACE(c.what);
         RecordingView view;
-        TCustomImgLS list;
-        list.SetView(&view);
-        FillList(list, 5);
-        SelectPositions(list, c.selected);
-        QSignalSpy selects(&list, &TCustomImgLS::OnSelectThumb);
+        PictureList list;
+        list.setView(&view);
+        fillList(list, 5);
+        selectPositions(list, c.selected);
+        QSignalSpy selects(&list, &PictureList::itemSelected);
         view.calls.clear();
-        list.SelectPreNext(c.step);
+        list.selectPreNext(c.step);
         const QString name = QString("x%1").arg(c.expected);
-        EXPECT_EQ(SelectedOrder(list), name);
+        EXPECT_EQ(selectedOrder(list), name);
         ASSERT_EQ(selects.size(), 1);
-        EXPECT_EQ(LastSelectThumb(selects), std::make_pair(c.expected, name));
-        EXPECT_EQ(list.FileName(), "/pics/" + name + ".jpg");
+        EXPECT_EQ(lastSelectThumb(selects), std::make_pair(c.expected, name));
+        EXPECT_EQ(list.fileName(), "/pics/" + name + ".jpg");
         EXPECT_EQ(view.calls, (QStringList{"refresh background"}));
     }
 }
 
 TEST(ListSelection, OutOfRangePositionsGiveNoItem)
 {
-    TCustomImgLS list;
-    FillList(list, 3);
-    SelectPositions(list, {1});
-    EXPECT_EQ(list.SelectByIndex(3), nullptr);
-    EXPECT_EQ(list.SelectByIndex(-1), nullptr);
-    EXPECT_EQ(SelectedOrder(list), "") << "the old selection is dropped anyway";
+    PictureList list;
+    fillList(list, 3);
+    selectPositions(list, {1});
+    EXPECT_EQ(list.selectByIndex(3), nullptr);
+    EXPECT_EQ(list.selectByIndex(-1), nullptr);
+    EXPECT_EQ(selectedOrder(list), "") << "the old selection is dropped anyway";
 
-    QSignalSpy selects(&list, &TCustomImgLS::OnSelectThumb);
-    list.SetItemIndex(7);
-    EXPECT_EQ(LastSelectThumb(selects), std::make_pair(-1, QString()));
+    QSignalSpy selects(&list, &PictureList::itemSelected);
+    list.setCurrentIndex(7);
+    EXPECT_EQ(lastSelectThumb(selects), std::make_pair(-1, QString()));
 
-    TCustomImgLS empty;
-    QSignalSpy none(&empty, &TCustomImgLS::OnSelectThumb);
-    empty.SelectPreNext(-1);
-    empty.SelectPreNext(1);
-    empty.SelectCursor();
+    PictureList empty;
+    QSignalSpy none(&empty, &PictureList::itemSelected);
+    empty.selectPreNext(-1);
+    empty.selectPreNext(1);
+    empty.selectCursor();
     EXPECT_EQ(none.size(), 3);
-    EXPECT_EQ(LastSelectThumb(none), std::make_pair(-1, QString()));
-    EXPECT_EQ(empty.CursorIndex(), -1);
+    EXPECT_EQ(lastSelectThumb(none), std::make_pair(-1, QString()));
+    EXPECT_EQ(empty.cursorIndex(), -1);
 }
 
 TEST(ListSelection, SelectRangeClampsAndKeepsOthers)
@@ -81,11 +81,11 @@ TEST(ListSelection, SelectRangeClampsAndKeepsOthers)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        TCustomImgLS list;
-        FillList(list, 5);
-        SelectPositions(list, {0});
-        list.SelectRange(c.from, c.to);
-        EXPECT_EQ(SelectedOrder(list), c.selected);
+        PictureList list;
+        fillList(list, 5);
+        selectPositions(list, {0});
+        list.selectRange(c.from, c.to);
+        EXPECT_EQ(selectedOrder(list), c.selected);
     }
 }
 
@@ -102,82 +102,82 @@ TEST(ListSelection, SelectCursorAddsTheCursorItem)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        TCustomImgLS list;
-        FillList(list, 5);
-        SelectPositions(list, {1});
-        list.SetCursorIndex(c.cursor);
-        QSignalSpy selects(&list, &TCustomImgLS::OnSelectThumb);
-        list.SelectCursor();
-        EXPECT_EQ(list.CursorIndex(), c.expectedCursor);
-        EXPECT_TRUE(list.IdToPInfo(1)->Selected) << "other items stay selected";
-        EXPECT_TRUE(list.IdToPInfo(c.expectedCursor)->Selected);
-        EXPECT_EQ(LastSelectThumb(selects).first, c.expectedCursor);
+        PictureList list;
+        fillList(list, 5);
+        selectPositions(list, {1});
+        list.setCursorIndex(c.cursor);
+        QSignalSpy selects(&list, &PictureList::itemSelected);
+        list.selectCursor();
+        EXPECT_EQ(list.cursorIndex(), c.expectedCursor);
+        EXPECT_TRUE(list.itemAt(1)->selected) << "other items stay selected";
+        EXPECT_TRUE(list.itemAt(c.expectedCursor)->selected);
+        EXPECT_EQ(lastSelectThumb(selects).first, c.expectedCursor);
     }
 }
 
 TEST(ListSelection, FileNameSelectsByExactPath)
 {
     RecordingView view;
-    TCustomImgLS list;
-    list.SetView(&view);
-    FillList(list, 3);
-    SelectPositions(list, {0, 1});
-    EXPECT_EQ(list.FindFile("/pics/x2.jpg"), 2);
-    EXPECT_EQ(list.FindFile("/pics/X2.jpg"), -1) << "paths compare case-sensitively";
+    PictureList list;
+    list.setView(&view);
+    fillList(list, 3);
+    selectPositions(list, {0, 1});
+    EXPECT_EQ(list.findFile("/pics/x2.jpg"), 2);
+    EXPECT_EQ(list.findFile("/pics/X2.jpg"), -1) << "paths compare case-sensitively";
 
-    QSignalSpy selects(&list, &TCustomImgLS::OnSelectThumb);
-    QSignalSpy counts(&list, &TCustomImgLS::OnChangeSelection);
+    QSignalSpy selects(&list, &PictureList::itemSelected);
+    QSignalSpy counts(&list, &PictureList::selectionCountChanged);
     view.calls.clear();
-    list.SetFileName("/pics/x2.jpg");
-    EXPECT_EQ(SelectedOrder(list), "x2");
-    EXPECT_EQ(list.FileName(), "/pics/x2.jpg");
-    EXPECT_EQ(LastSelectThumb(selects), std::make_pair(2, QString("x2")));
+    list.setFileName("/pics/x2.jpg");
+    EXPECT_EQ(selectedOrder(list), "x2");
+    EXPECT_EQ(list.fileName(), "/pics/x2.jpg");
+    EXPECT_EQ(lastSelectThumb(selects), std::make_pair(2, QString("x2")));
     ASSERT_EQ(counts.size(), 1);
     EXPECT_EQ(counts.first().at(0).toInt(), 0) << "the count is reported while deselecting";
     EXPECT_EQ(view.calls, (QStringList{"refresh background"}));
 
-    list.SetFileName("/pics/X2.jpg");
-    EXPECT_EQ(list.FileName(), QString());
-    EXPECT_EQ(SelectedOrder(list), "x2") << "an unknown path leaves the selection alone";
+    list.setFileName("/pics/X2.jpg");
+    EXPECT_EQ(list.fileName(), QString());
+    EXPECT_EQ(selectedOrder(list), "x2") << "an unknown path leaves the selection alone";
     EXPECT_EQ(selects.size(), 1);
 }
 
 TEST(ListSelection, SelectAllAndCountReports)
 {
     RecordingView view;
-    TCustomImgLS list;
-    list.SetView(&view);
-    FillList(list, 4);
-    QSignalSpy counts(&list, &TCustomImgLS::OnChangeSelection);
+    PictureList list;
+    list.setView(&view);
+    fillList(list, 4);
+    QSignalSpy counts(&list, &PictureList::selectionCountChanged);
     view.calls.clear();
 
-    list.SelectALL(true, true, false);
-    EXPECT_EQ(list.CountSelected(), 4);
+    list.selectAll(true, true, false);
+    EXPECT_EQ(list.countSelected(), 4);
     EXPECT_EQ(view.calls, (QStringList{"refresh sync"}));
-    list.SelectALL(true, false, false);
+    list.selectAll(true, false, false);
     EXPECT_EQ(counts.size(), 2) << "a forced report even when the count did not change";
-    list.SelectALL(false, false, true);
+    list.selectAll(false, false, true);
     EXPECT_EQ(counts.size(), 2) << "no report when asked for none";
 
-    list.NotifySelectionCount(false);
-    list.NotifySelectionCount(false);
+    list.notifySelectionCount(false);
+    list.notifySelectionCount(false);
     ASSERT_EQ(counts.size(), 3) << "an unforced report only on a change";
     EXPECT_EQ(counts.last().at(0).toInt(), 0);
 }
 
 TEST(ListSelection, SelectThumbReportsOnlySelectedItemsOfTheList)
 {
-    TCustomImgLS list;
-    FillList(list, 3);
-    QSignalSpy selects(&list, &TCustomImgLS::OnSelectThumb);
-    list.NotifySelect(list.IdToPInfo(1));
-    EXPECT_EQ(LastSelectThumb(selects), std::make_pair(-1, QString())) << "an unselected item";
+    PictureList list;
+    fillList(list, 3);
+    QSignalSpy selects(&list, &PictureList::itemSelected);
+    list.notifySelect(list.itemAt(1));
+    EXPECT_EQ(lastSelectThumb(selects), std::make_pair(-1, QString())) << "an unselected item";
 
-    list.MergeFiles(PathsOf({"a"}), QString(), 0);
-    const PThumbInfo a = list.IdToPInfo(0);
-    list.Undo();
-    ASSERT_TRUE(a->Selected);
-    list.NotifySelect(a);
-    EXPECT_EQ(LastSelectThumb(selects), std::make_pair(-1, QString())) << "a selected item outside the list";
-    EXPECT_EQ(list.FileName(), QString());
+    list.mergeFiles(pathsOf({"a"}), QString(), 0);
+    PictureItem *const a = list.itemAt(0);
+    list.undo();
+    ASSERT_TRUE(a->selected);
+    list.notifySelect(a);
+    EXPECT_EQ(lastSelectThumb(selects), std::make_pair(-1, QString())) << "a selected item outside the list";
+    EXPECT_EQ(list.fileName(), QString());
 }

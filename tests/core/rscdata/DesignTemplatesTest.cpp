@@ -10,7 +10,7 @@
 namespace {
 
 // The stems in the order the settings dialog lists them; it remembers the selection by index.
-const char *const TemplateStems[] = {
+const char *const templateStems[] = {
     "sample01_thumb", "sample02_num", "sample03_dot", "sample04_noctrl",
     "sample05_thumb", "sample06_num", "sample07_dot", "sample08_noctrl",
     "sample11_thumbh1", "sample12_numh1", "sample13_doth1", "sample14_noctrlh1",
@@ -27,7 +27,7 @@ struct CaptionRule {
     const char *value;
 };
 
-const CaptionRule CaptionRules[] = {
+const CaptionRule captionRules[] = {
     {"ヘッダー付", "ShowZelHeader", "1"},
     {"1段サイト", "ShowZelHeader", "2"},
     {"2段組サイト", "ShowZelHeader", "3"},
@@ -44,10 +44,10 @@ const CaptionRule CaptionRules[] = {
     {"丸矢印", "NextArrowFile", "05-next.png"},
 };
 
-QMap<QString, QString> PromisedByCaption(const QString &caption)
+QMap<QString, QString> promisedByCaption(const QString &caption)
 {
     QMap<QString, QString> promised;
-    for (const CaptionRule &rule : CaptionRules) {
+    for (const CaptionRule &rule : captionRules) {
         if (caption.contains(QString::fromUtf8(rule.word))) {
             EXPECT_FALSE(promised.contains(QLatin1String(rule.property))) << "caption names two values of " << rule.property;
             promised.insert(QLatin1String(rule.property), QString::fromUtf8(rule.value));
@@ -61,10 +61,10 @@ struct ListLine {
     QString caption;
 };
 
-std::vector<ListLine> ReadSampleList()
+std::vector<ListLine> readSampleList()
 {
     std::vector<ListLine> list;
-    for (const QString &line : ReadTextLines(RscPath(QStringLiteral("samples/sample.txt")))) {
+    for (const QString &line : readTextLines(rscPath(QStringLiteral("samples/sample.txt")))) {
         const QStringList fields = line.split(QLatin1Char('|'));
         EXPECT_EQ(fields.size(), 3) << "not \"stem|caption|\": " << line.toStdString();
         EXPECT_TRUE(fields.value(2).isEmpty()) << line.toStdString();
@@ -77,7 +77,7 @@ std::vector<ListLine> ReadSampleList()
 
 TEST(DesignTemplatesTest, ListIsUtf8WithByteOrderMarkAndCrLfAfterEveryLine)
 {
-    QFile file(RscPath(QStringLiteral("samples/sample.txt")));
+    QFile file(rscPath(QStringLiteral("samples/sample.txt")));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     QByteArray bytes = file.readAll();
     EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
@@ -88,12 +88,12 @@ TEST(DesignTemplatesTest, ListIsUtf8WithByteOrderMarkAndCrLfAfterEveryLine)
 
 TEST(DesignTemplatesTest, ListNamesEveryTemplateInDialogOrder)
 {
-    const std::vector<ListLine> list = ReadSampleList();
-    ASSERT_EQ(list.size(), std::size(TemplateStems));
+    const std::vector<ListLine> list = readSampleList();
+    ASSERT_EQ(list.size(), std::size(templateStems));
     for (size_t i = 0; i < list.size(); ++i) {
-        EXPECT_EQ(list[i].stem, QLatin1String(TemplateStems[i]));
-        EXPECT_FALSE(list[i].caption.isEmpty()) << TemplateStems[i];
-        EXPECT_EQ(list[i].caption, list[i].caption.trimmed()) << TemplateStems[i];
+        EXPECT_EQ(list[i].stem, QLatin1String(templateStems[i]));
+        EXPECT_FALSE(list[i].caption.isEmpty()) << templateStems[i];
+        EXPECT_EQ(list[i].caption, list[i].caption.trimmed()) << templateStems[i];
     }
 }
 
@@ -101,16 +101,16 @@ TEST(DesignTemplatesTest, ListNamesEveryTemplateInDialogOrder)
 // published property is compared, so a stray change shows up by name.
 TEST(DesignTemplatesTest, EachTemplateIsTheFactoryDesignWithWhatItsCaptionPromises)
 {
-    const TComZelCSS1 factory = LoadShipped(QStringLiteral("stdSetting.zel"));
-    for (const ListLine &line : ReadSampleList()) {
+    const GallerySettings factory = loadShipped(QStringLiteral("stdSetting.zel"));
+    for (const ListLine &line : readSampleList()) {
         SCOPED_TRACE((line.stem + QLatin1Char(' ') + line.caption).toStdString());
-        const QMap<QString, QString> promised = PromisedByCaption(line.caption);
+        const QMap<QString, QString> promised = promisedByCaption(line.caption);
         EXPECT_TRUE(promised.contains(QStringLiteral("ControllerType"))) << "caption names no controller";
-        const TComZelCSS1 design = LoadShipped(QStringLiteral("samples/") + line.stem + QStringLiteral(".zel"));
-        EXPECT_TRUE(design.AttrLS.isEmpty());
-        for (const PublishedProperty &property : PublishedProperties()) {
-            const QString expected = promised.value(QLatin1String(property.name), PropertyText(factory, property.name));
-            EXPECT_EQ(PropertyText(design, property.name), expected) << property.name;
+        const GallerySettings design = loadShipped(QStringLiteral("samples/") + line.stem + QStringLiteral(".zel"));
+        EXPECT_TRUE(design.pictureLines.isEmpty());
+        for (const PublishedProperty &property : publishedProperties()) {
+            const QString expected = promised.value(QLatin1String(property.name), propertyText(factory, property.name));
+            EXPECT_EQ(propertyText(design, property.name), expected) << property.name;
         }
     }
 }
@@ -118,10 +118,10 @@ TEST(DesignTemplatesTest, EachTemplateIsTheFactoryDesignWithWhatItsCaptionPromis
 TEST(DesignTemplatesTest, PreviewsAreJpegPicturesThatDifferPerDesign)
 {
     QSet<QByteArray> distinctPictures;
-    const std::vector<ListLine> list = ReadSampleList();
+    const std::vector<ListLine> list = readSampleList();
     for (const ListLine &line : list) {
         SCOPED_TRACE(line.stem.toStdString());
-        QFile file(RscPath(QStringLiteral("samples/") + line.stem + QStringLiteral(".jpg")));
+        QFile file(rscPath(QStringLiteral("samples/") + line.stem + QStringLiteral(".jpg")));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();
         EXPECT_TRUE(bytes.startsWith("\xFF\xD8\xFF")) << "not a JPEG file";

@@ -2,22 +2,22 @@
 
 #include <gtest/gtest.h>
 
-QString RscPath(const QString &relativePath)
+QString rscPath(const QString &relativePath)
 {
     return QStringLiteral(ZEL_RSC_DIR) + relativePath;
 }
 
-TComZelCSS1 LoadShipped(const QString &relativePath)
+GallerySettings loadShipped(const QString &relativePath)
 {
-    TComZelCSS1 settings;
+    GallerySettings settings;
     QString error;
-    EXPECT_TRUE(settings.LoadFromFile(RscPath(relativePath), &error)) << relativePath.toStdString() << ": " << error.toStdString();
+    EXPECT_TRUE(settings.loadFromFile(rscPath(relativePath), &error)) << relativePath.toStdString() << ": " << error.toStdString();
     return settings;
 }
 
-QString PropertyText(const TComZelCSS1 &settings, const char *name)
+QString propertyText(const GallerySettings &settings, const char *name)
 {
-    const PublishedProperty *property = FindPublishedProperty(QLatin1String(name));
+    const PublishedProperty *property = findPublishedProperty(QLatin1String(name));
     if (!property) {
         ADD_FAILURE() << "no property " << name;
         return {};

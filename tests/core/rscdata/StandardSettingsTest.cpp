@@ -10,7 +10,7 @@ struct ExpectedValue {
 };
 
 // The settings dialog's controls before anything is mapped into them, as property values.
-const ExpectedValue FactoryValues[] = {
+const ExpectedValue factoryValues[] = {
     {"ImageWidth", "720"},            // size text "720x270" split at the "x"
     {"ImageHeight", "270"},
     {"ThumbWidth", "112"},            // "112x44"
@@ -60,9 +60,9 @@ const ExpectedValue FactoryValues[] = {
 
 TEST(StandardSettingsTest, FactoryFileHoldsTheDialogsInitialValues)
 {
-    const TComZelCSS1 settings = LoadShipped(QStringLiteral("stdSetting.zel"));
-    for (const ExpectedValue &expected : FactoryValues) {
+    const GallerySettings settings = loadShipped(QStringLiteral("stdSetting.zel"));
+    for (const ExpectedValue &expected : factoryValues) {
         SCOPED_TRACE(expected.property);
-        EXPECT_EQ(PropertyText(settings, expected.property), QString::fromUtf8(expected.value));
+        EXPECT_EQ(propertyText(settings, expected.property), QString::fromUtf8(expected.value));
     }
 }

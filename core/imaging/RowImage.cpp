@@ -1,4 +1,4 @@
-#include "imaging/BmpScan.h"
+#include "imaging/RowImage.h"
 
 #include "imaging/PixelBlocks.h"
 
@@ -7,7 +7,7 @@
 
 namespace {
 
-QImage::Format FormatOfBits(int bits)
+QImage::Format formatOfBits(int bits)
 {
     switch (bits) {
     case 8:
@@ -22,10 +22,10 @@ QImage::Format FormatOfBits(int bits)
 }
 
 // Straight alpha over white, per channel: (c * a + 255 * (255 - a)) / 255, rounded.
-QImage CompositeOnWhite(const QImage &source)
+QImage compositeOnWhite(const QImage &source)
 {
     const QImage argb = source.convertToFormat(QImage::Format_ARGB32);
-    QImage out = CreateBitmap(argb.width(), argb.height(), 24);
+    QImage out = createBitmap(argb.width(), argb.height(), 24);
     if (out.isNull() || argb.isNull())
         return {};
     for (int y = 0; y < argb.height(); ++y) {
@@ -44,7 +44,7 @@ QImage CompositeOnWhite(const QImage &source)
 
 } // namespace
 
-bool PictureFitsLimit(qint64 w, qint64 h, int bytesPerPixel, qint64 limitBytes)
+bool pictureFitsLimit(qint64 w, qint64 h, int bytesPerPixel, qint64 limitBytes)
 {
     if (w <= 0 || h <= 0)
         return false;
@@ -52,35 +52,35 @@ bool PictureFitsLimit(qint64 w, qint64 h, int bytesPerPixel, qint64 limitBytes)
     return w <= limitBytes / bytesPerPixel && h <= limitBytes / bytesPerPixel / w;
 }
 
-QImage NewImage(int w, int h, QImage::Format format)
+QImage newImage(int w, int h, QImage::Format format)
 {
     const int bits = QImage::toPixelFormat(format).bitsPerPixel();
-    if (!PictureFitsLimit(w, h, std::max(bits / 8, 1)))
+    if (!pictureFitsLimit(w, h, std::max(bits / 8, 1)))
         return {};
     // QImage wants every line to start on a 32-bit boundary.
     const qsizetype bytesPerLine = (qsizetype(w) * bits + 31) / 32 * 4;
     if (bytesPerLine * h < kLargeBlockBytes)
         return QImage(w, h, format);
-    return NewImageOnLargeBlock(w, h, bytesPerLine, format);
+    return newImageOnLargeBlock(w, h, bytesPerLine, format);
 }
 
-void InitBmpScan(TBmpScan &s)
+void initRowImage(RowImage &s)
 {
-    s.scan.clear();
+    s.rows.clear();
     s.w = 0;
     s.h = 0;
     s.r = {};
 }
 
-void ClearBmpScan(TBmpScan &s)
+void clearRowImage(RowImage &s)
 {
-    InitBmpScan(s);
+    initRowImage(s);
     s.bmp = QImage();
 }
 
-void AttachBmpScan(TBmpScan &s, QImage bmp)
+void attachRowImage(RowImage &s, QImage bmp)
 {
-    InitBmpScan(s);
+    initRowImage(s);
     s.bmp = std::move(bmp);
     if (s.bmp.isNull())
         return;
@@ -88,53 +88,53 @@ void AttachBmpScan(TBmpScan &s, QImage bmp)
     s.h = s.bmp.height();
     s.r = {0, 0, s.w, s.h};
     uchar *bits = s.bmp.bits(); // detaches, so the rows belong to this record alone
-    s.scan.resize(static_cast<size_t>(s.h));
+    s.rows.resize(static_cast<size_t>(s.h));
     for (int y = 0; y < s.h; ++y)
-        s.scan[static_cast<size_t>(y)] = bits + static_cast<qsizetype>(y) * s.bmp.bytesPerLine();
+        s.rows[static_cast<size_t>(y)] = bits + static_cast<qsizetype>(y) * s.bmp.bytesPerLine();
 }
 
-void RefreshBmpScan(TBmpScan &s)
+void refreshRowImage(RowImage &s)
 {
-    AttachBmpScan(s, std::move(s.bmp));
+    attachRowImage(s, std::move(s.bmp));
 }
 
-void AllocBmpScan(TBmpScan &s, int w, int h, int bits)
+void allocRowImage(RowImage &s, int w, int h, int bits)
 {
-    AttachBmpScan(s, CreateBitmap(w, h, bits));
+    attachRowImage(s, createBitmap(w, h, bits));
 }
 
-bool ResizeBmpScan(TBmpScan &s, int w, int h, int bits)
+bool resizeRowImage(RowImage &s, int w, int h, int bits)
 {
     if (!s.bmp.isNull() && s.bmp.width() == w && s.bmp.height() == h)
         return false;
-    ClearBmpScan(s);
+    clearRowImage(s);
     if (w > 0 && h > 0)
-        AllocBmpScan(s, w, h, bits);
+        allocRowImage(s, w, h, bits);
     s.w = w;
     s.h = h;
     return !s.bmp.isNull();
 }
 
-QImage CreateBitmap(int w, int h, int bits)
+QImage createBitmap(int w, int h, int bits)
 {
-    QImage bmp = NewImage(w, h, FormatOfBits(bits));
+    QImage bmp = newImage(w, h, formatOfBits(bits));
     if (!bmp.isNull())
         std::memset(bmp.bits(), 0xFF, static_cast<size_t>(bmp.sizeInBytes()));
     return bmp;
 }
 
-QImage CopyBitmap24(const QImage &bmp)
+QImage copyBitmap24(const QImage &bmp)
 {
-    if (bmp.isNull() || !PictureFitsLimit(bmp.width(), bmp.height(), 4))
+    if (bmp.isNull() || !pictureFitsLimit(bmp.width(), bmp.height(), 4))
         return {};
     if (bmp.format() == QImage::Format_BGR888)
         return bmp.copy();
     if (bmp.hasAlphaChannel())
-        return CompositeOnWhite(bmp);
+        return compositeOnWhite(bmp);
     return bmp.convertToFormat(QImage::Format_BGR888);
 }
 
-int BitsPerPixel(const QImage &bmp)
+int bitsPerPixel(const QImage &bmp)
 {
     return bmp.depth();
 }

@@ -1,15 +1,15 @@
-#include "picturelist/ThumbInfo.h"
+#include "picturelist/PictureItem.h"
 
 #include <QFile>
 #include <QFileInfo>
 
-bool ReadFileStamp(TThumbInfo &info)
+bool readFileStamp(PictureItem &info)
 {
-    QFile file(info.FileName);
+    QFile file(info.fileName);
     if (!file.exists()) {
-        info.Time = info.Updated = QDateTime::currentDateTime();
-        info.Size = 0;
-        info.NotFound = true;
+        info.time = info.updated = QDateTime::currentDateTime();
+        info.size = 0;
+        info.notFound = true;
         return false;
     }
     if (!file.open(QIODevice::ReadOnly))
@@ -18,13 +18,13 @@ bool ReadFileStamp(TThumbInfo &info)
     const QDateTime modified = stamp.lastModified();
     const QDateTime born = stamp.birthTime();
     // Not every file system records a creation time; the last write is the closest stand-in.
-    info.Time = born.isValid() ? born : modified;
-    info.Updated = modified;
-    info.Size = file.size();
+    info.time = born.isValid() ? born : modified;
+    info.updated = modified;
+    info.size = file.size();
     return true;
 }
 
-QString TitleFromFileName(const QString &path)
+QString titleFromFileName(const QString &path)
 {
     QStringList pieces = QFileInfo(path).fileName().split(u'.');
     if (pieces.size() > 1 && pieces.last().isEmpty())

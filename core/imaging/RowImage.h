@@ -6,53 +6,53 @@
 // Running out of memory (or asking for more than kMaxPictureBytes) gives no bitmap, not an error.
 // Every function works only on the buffers it is given, so all of them may run on worker threads.
 
-#include "imaging/Rect.h"
+#include "base/Rect.h"
 
 #include <QImage>
 #include <QtGlobal>
 #include <vector>
 
-struct TTriple {
-    quint8 B;
-    quint8 G;
-    quint8 R;
+struct BgrPixel {
+    quint8 b;
+    quint8 g;
+    quint8 r;
 };
-static_assert(sizeof(TTriple) == 3, "TTriple must be one packed 24-bit pixel");
+static_assert(sizeof(BgrPixel) == 3, "TTriple must be one packed 24-bit pixel");
 
 // Pictures whose pixels would need more bytes than this are refused before anything is allocated.
 constexpr qint64 kMaxPictureBytes = qint64(1) << 30;
 
 // True when w x h pixels of bytesPerPixel fit in limitBytes (and both sides are positive).
-bool PictureFitsLimit(qint64 w, qint64 h, int bytesPerPixel, qint64 limitBytes = kMaxPictureBytes);
+bool pictureFitsLimit(qint64 w, qint64 h, int bytesPerPixel, qint64 limitBytes = kMaxPictureBytes);
 
 // A bitmap plus direct row access. The record owns bmp; the row table points into bmp's pixels and
-// stays valid until bmp is resized or reformatted (then call RefreshBmpScan). A copy of bmp taken
+// stays valid until bmp is resized or reformatted (then call refreshRowImage). A copy of bmp taken
 // while the table is in use shares its pixels, so take bmp.copy() to keep a snapshot.
-struct TBmpScan {
+struct RowImage {
     QImage bmp;
     int w = 0;
     int h = 0;
-    TRect r;
-    std::vector<uchar *> scan;
+    Rect r;
+    std::vector<uchar *> rows;
 
-    TTriple *Row(int y) const { return reinterpret_cast<TTriple *>(scan[static_cast<size_t>(y)]); }
+    BgrPixel *row(int y) const { return reinterpret_cast<BgrPixel *>(rows[static_cast<size_t>(y)]); }
 };
 
-void InitBmpScan(TBmpScan &s);
-void ClearBmpScan(TBmpScan &s);
-void AttachBmpScan(TBmpScan &s, QImage bmp);
-void RefreshBmpScan(TBmpScan &s);
-void AllocBmpScan(TBmpScan &s, int w, int h, int bits);
+void initRowImage(RowImage &s);
+void clearRowImage(RowImage &s);
+void attachRowImage(RowImage &s, QImage bmp);
+void refreshRowImage(RowImage &s);
+void allocRowImage(RowImage &s, int w, int h, int bits);
 // False, with nothing done, when the held bitmap already is w x h. Otherwise drops it and, when w and
 // h are positive, allocates a new one. w and h are set in every case. Returns whether a bitmap is held.
-bool ResizeBmpScan(TBmpScan &s, int w, int h, int bits);
+bool resizeRowImage(RowImage &s, int w, int h, int bits);
 
 // A picture of the format with its pixel memory not yet initialised; none when memory runs out.
 // Large pictures get blocks of huge pages that are reused on the thread (see PixelBlocks.h).
-QImage NewImage(int w, int h, QImage::Format format);
+QImage newImage(int w, int h, QImage::Format format);
 
 // bits 8 (grey bytes), 16, 24 or 32 select the pixel format; other values give 24 bits.
-QImage CreateBitmap(int w, int h, int bits);
+QImage createBitmap(int w, int h, int bits);
 // A new 24-bit bitmap with the picture drawn at (0, 0): transparent parts show white.
-QImage CopyBitmap24(const QImage &bmp);
-int BitsPerPixel(const QImage &bmp);
+QImage copyBitmap24(const QImage &bmp);
+int bitsPerPixel(const QImage &bmp);

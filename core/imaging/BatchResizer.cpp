@@ -1,0 +1,163 @@
+#include "imaging/BatchResizer.h"
+
+#include "base/ZelError.h"
+#include "imaging/PictureFile.h"
+#include "imaging/ScaledLoad.h"
+#include "imaging/PictureCropper.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QThread>
+
+namespace {
+
+void copyFileOver(const QString &from, const QString &to)
+{
+    QFile source(from);
+    if (!source.open(QIODevice::ReadOnly))
+        throw ZelError(QStringLiteral("%1: cannot read: %2").arg(from, source.errorString()));
+    QSaveFile target(to);
+    if (!target.open(QIODevice::WriteOnly) || target.write(source.readAll()) < 0 || !target.commit())
+        throw ZelError(QStringLiteral("%1: cannot write: %2").arg(to, target.errorString()));
+}
+
+void saveJpegOrThrow(const QString &fileName, const QImage &bitmap, int quality)
+{
+    if (!saveBitmapAsJpeg(fileName, bitmap, quality))
+        throw ZelError(QStringLiteral("%1: nothing to write").arg(fileName));
+}
+
+} // namespace
+
+BatchResizer::BatchResizer(QObject *parent) : QObject(parent) {}
+
+BatchResizer::~BatchResizer()
+{
+    abort();
+    for (QThread *worker : m_workers)
+        worker->wait();
+}
+
+void BatchResizer::setOutputFolder(const QString &folder)
+{
+    m_outputFolder = folder.isEmpty() || folder.endsWith(u'/') ? folder : folder + u'/';
+}
+
+QString BatchResizer::imageFileName(int index) const
+{
+    return m_outputFolder + QStringLiteral("img%1.jpg").arg(index + 1);
+}
+
+QString BatchResizer::thumbFileName(int index) const
+{
+    return m_outputFolder + QStringLiteral("thumb/%1.jpg").arg(index + 1);
+}
+
+QImage BatchResizer::galleryBitmap(const ResizeJob &job, bool &same) const
+{
+    same = false;
+    if (FastDecode && pictureFormatOfName(job.fileName) == PictureFormat::Jpeg && QFileInfo::exists(job.fileName)) {
+        if (std::optional<QImage> reduced = loadScaledCrop(job.fileName, job.userAngle, job.cropR, {aspectWidth, aspectHeight}))
+            return *std::move(reduced);
+    }
+    PictureCropper resize;
+    resize.changeAspect(aspectWidth, aspectHeight);
+    resize.setUserAngleEx(job.userAngle, false);
+    resize.loadFile(job.fileName);
+    if (resize.isValidCrop(job.cropR))
+        resize.setCropRect(job.cropR);
+    same = copySameSizeJpeg && resize.isSameSizeJpeg();
+    return same ? copyBitmap24(resize.bitmap()) : resize.croppedBitmap(true);
+}
+
+bool BatchResizer::writePicture(int index, const ResizeJob &job, const std::function<void(QImage &)> &hook) const
+{
+    bool same = false;
+    QImage bitmap = galleryBitmap(job, same);
+    if (bitmap.isNull())
+        return false;
+    if (hook)
+        hook(bitmap);
+    if (same)
+        copyFileOver(job.fileName, imageFileName(index));
+    else
+        saveJpegOrThrow(imageFileName(index), bitmap, imageQuality);
+    if (makeThumbnails) {
+        PictureCropper thumb;
+        thumb.changeAspect(thumbWidth, thumbHeight);
+        thumb.setBitmap(bitmap);
+        saveJpegOrThrow(thumbFileName(index), thumb.croppedBitmap(true), imageQuality);
+    }
+    return true;
+}
+
+bool BatchResizer::start(const QList<ResizeJob> &jobs)
+{
+    if (!m_workers.isEmpty())
+        return false;
+    QDir().mkpath(m_outputFolder + QStringLiteral("thumb"));
+    m_count = 0;
+    m_jobs = jobs;
+    m_stops.clear();
+    for (int k = 0; k < m_threadCount; ++k) {
+        m_stops.push_back(std::make_unique<std::atomic_bool>(false));
+        const std::atomic_bool &stop = *m_stops.back();
+        QThread *worker = QThread::create([this, k, &stop] { runWorker(k, stop); });
+        connect(worker, &QThread::finished, this, [this, worker] { workerDone(worker); });
+        m_workers.append(worker);
+    }
+    for (QThread *worker : m_workers)
+        worker->start();
+    return true;
+}
+
+void BatchResizer::abort()
+{
+    for (const auto &stop : m_stops)
+        *stop = true;
+}
+
+// On worker k: its pictures one by one; the hook and the counting run on the owner's thread.
+void BatchResizer::runWorker(int mod, const std::atomic_bool &stop)
+{
+    auto onOwnerThread = [this](const std::function<void()> &step) {
+        QMetaObject::invokeMethod(this, step, Qt::BlockingQueuedConnection);
+    };
+    const std::function<void(QImage &)> hook = [&](QImage &bitmap) {
+        if (croppedHook)
+            onOwnerThread([&] { croppedHook(bitmap); });
+    };
+    for (int i = mod; i < m_jobs.size(); i += m_threadCount) {
+        if (stop)
+            return;
+        const bool present = QFile::exists(imageFileName(i)) && (!makeThumbnails || QFile::exists(thumbFileName(i)));
+        if (!(skipResize && present)) {
+            try {
+                writePicture(i, m_jobs.at(i), hook);
+            } catch (const ZelError &e) {
+                QMetaObject::invokeMethod(this, [this, i, e] { emit pictureFailed(i, m_jobs.at(i).fileName, e.message()); },
+                                          Qt::BlockingQueuedConnection);
+                return;
+            }
+        }
+        onOwnerThread([this, i] { pictureDone(i); });
+    }
+}
+
+void BatchResizer::pictureDone(int index)
+{
+    ++m_count;
+    emit pictureWritten(index, m_count);
+    if (m_count == m_jobs.size())
+        emit allPicturesWritten();
+}
+
+void BatchResizer::workerDone(QThread *worker)
+{
+    m_workers.removeOne(worker);
+    worker->deleteLater();
+    if (m_workers.isEmpty())
+        emit workersFinished();
+}

@@ -1,0 +1,96 @@
+#pragma once
+// BatchResizer writes the pictures of a gallery: every picture becomes img<N>.jpg of exactly the
+// gallery size and, when thumbnails are wanted, thumb/<N>.jpg of exactly the thumbnail size, N
+// counting from 1 in list order.
+//
+// Worker k of threadCount takes the pictures i with i mod threadCount = k, in order. Decoding,
+// rotation, crop, resampling and encoding run on the workers (they touch only their own buffers),
+// so the work is truly parallel; the files written do not depend on the number of workers.
+// croppedHook and every signal run on the thread that called start (the UI thread), one at a
+// time, while the worker that raised them waits. start, Abort and canClose are called on that
+// thread only, which must run an event loop during the run.
+
+#include "base/Rect.h"
+
+#include <QImage>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QThread;
+
+// One picture to produce, copied from the picture list when the run starts.
+struct ResizeJob {
+    QString fileName;
+    int userAngle = 0;
+    Rect cropR;
+};
+
+class BatchResizer : public QObject {
+    Q_OBJECT
+public:
+    explicit BatchResizer(QObject *parent = nullptr);
+    ~BatchResizer() override;
+
+    int threadCount() const { return m_threadCount; }
+    void setThreadCount(int value) { m_threadCount = value < 1 ? 1 : value; }
+    const QString &outputFolder() const { return m_outputFolder; }
+    void setOutputFolder(const QString &folder);
+
+    int imageQuality = 80;
+    int aspectWidth = 720;
+    int aspectHeight = 300;
+    int thumbWidth = 114;
+    int thumbHeight = 60;
+    bool makeThumbnails = true;
+    bool skipResize = false;
+    bool copySameSizeJpeg = false;
+    // JPEGs are decoded with DCT scaling down to twice the gallery size, then resampled exactly:
+    // several times faster on large photographs, at a small loss of sharpness. Other files and
+    // same-size JPEGs are not affected.
+    bool FastDecode = false;
+
+    // Called with each finished gallery bitmap before it is written; it may draw on it.
+    std::function<void(QImage &bitmap)> croppedHook;
+
+    // Starts a run; false, with nothing done, while workers of an earlier run are still running.
+    bool start(const QList<ResizeJob> &jobs);
+    // Each worker finishes the picture in progress, then ends.
+    void abort();
+    bool canClose() const { return m_workers.isEmpty(); }
+
+    QString imageFileName(int index) const;
+    QString thumbFileName(int index) const;
+
+    // Produces the files of picture index synchronously on the calling thread; hook stands in for
+    // croppedHook. False when the picture file is missing (nothing written); ZelError when it
+    // cannot be decoded or written.
+    bool writePicture(int index, const ResizeJob &job, const std::function<void(QImage &)> &hook) const;
+
+signals:
+    void pictureWritten(int index, int count);
+    void allPicturesWritten();
+    void workersFinished();
+    // A picture could not be processed; its worker has stopped.
+    void pictureFailed(int index, const QString &fileName, const QString &reason);
+
+private:
+    // The gallery bitmap of exactly aspectWidth x aspectHeight, or the decoded picture itself when the
+    // file is to be copied unchanged (same); none for a missing file.
+    QImage galleryBitmap(const ResizeJob &job, bool &same) const;
+    void pictureDone(int index);
+    void workerDone(QThread *worker);
+    void runWorker(int mod, const std::atomic_bool &stop);
+
+    int m_threadCount = 1;
+    QString m_outputFolder;
+    // Read by the workers: only through const access, so that no worker makes the list detach.
+    QList<ResizeJob> m_jobs;
+    QList<QThread *> m_workers;
+    std::vector<std::unique_ptr<std::atomic_bool>> m_stops;
+    int m_count = 0;
+};

@@ -1,0 +1,108 @@
+#include "imaging/PictureCropper.h"
+
+#include "imaging/Exif.h"
+#include "imaging/Fitting.h"
+#include "imaging/PictureFile.h"
+#include "imaging/Resample.h"
+#include "imaging/Transform.h"
+
+#include <QFileInfo>
+#include <utility>
+
+void PictureCropper::loadFile(const QString &fileName)
+{
+    m_fileName = fileName;
+    setBitmap(QImage());
+    m_exifAngle = 0;
+    if (!QFileInfo::exists(fileName))
+        return;
+    QImage picture = loadPictureFile(fileName);
+    if (m_exifRotationEnabled)
+        m_exifAngle = readExifAngle(fileName);
+    const int angle = m_exifAngle + m_userAngle;
+    if (angle != 0)
+        picture = rotateBitmap(picture, angle);
+    // Handed over, not shared: the row table then takes these pixels without copying them.
+    setBitmap(std::move(picture));
+}
+
+void PictureCropper::setBitmap(QImage bmp)
+{
+    // A BGR888 QImage is taken over as it is: when the caller still shares it, the row table's detach
+    // gives this instance its own pixels before anything writes to them.
+    QImage held = bmp.isNull() || bmp.width() <= 0 || bmp.height() <= 0 ? QImage()
+        : bmp.format() == QImage::Format_BGR888                     ? std::move(bmp)
+                                                                    : copyBitmap24(bmp);
+    attachRowImage(m_picture, std::move(held));
+    if (!m_picture.bmp.isNull() && m_autoCropOnLoad)
+        autoCropRect();
+}
+
+Rect PictureCropper::autoCropRect()
+{
+    if (m_picture.bmp.isNull())
+        return m_cropRect;
+    const QSize s = largestAspectSize(m_picture.w, m_picture.h, m_aspectWidth, m_aspectHeight);
+    m_cropRect = rectFromPosSize((m_picture.w - s.width()) / 2, (m_picture.h - s.height()) / 2, s.width(), s.height());
+    return m_cropRect;
+}
+
+Rect PictureCropper::applyAutoCrop()
+{
+    setCropRectEx(autoCropRect(), false);
+    return m_cropRect;
+}
+
+void PictureCropper::changeAspect(int width, int height)
+{
+    m_aspectWidth = width;
+    m_aspectHeight = height;
+    applyAutoCrop();
+}
+
+void PictureCropper::setCropRectEx(const Rect &value, bool /*changeAspect*/)
+{
+    m_cropRect = value;
+    if (!m_picture.bmp.isNull() && cropChanged)
+        cropChanged(*this);
+}
+
+bool PictureCropper::isValidCrop(const Rect &value) const
+{
+    return !isRectEmpty(value) && rectContains({0, 0, m_picture.w, m_picture.h}, value);
+}
+
+void PictureCropper::clear()
+{
+    setCropRect({});
+}
+
+void PictureCropper::setUserAngleEx(int value, bool reloadFile)
+{
+    m_userAngle = value;
+    if (reloadFile)
+        loadFile(m_fileName);
+}
+
+void PictureCropper::flip(int tag)
+{
+    m_userAngle = (tag * 90 + m_userAngle + 720) % 360;
+    if (!m_picture.bmp.isNull())
+        setBitmap(transformBitmap(m_picture.bmp, tag == -1 ? 8 : 6));
+}
+
+QImage PictureCropper::croppedBitmap(bool smooth) const
+{
+    if (smooth && isValidCrop(m_cropRect))
+        return resampleBitmapRect(m_picture.bmp, m_cropRect, m_aspectWidth, m_aspectHeight);
+    const QImage cut = copyBitmapRect(m_picture.bmp, m_cropRect);
+    if (cut.isNull())
+        return {};
+    return smooth ? resampleBitmap(cut, m_aspectWidth, m_aspectHeight) : stretchBitmap(cut, m_aspectWidth, m_aspectHeight);
+}
+
+bool PictureCropper::isSameSizeJpeg() const
+{
+    return !m_picture.bmp.isNull() && QFileInfo(m_fileName).suffix().toLower() == u"jpg"
+        && m_exifAngle + m_userAngle == 0 && m_picture.w == m_aspectWidth && m_picture.h == m_aspectHeight;
+}

@@ -1,0 +1,48 @@
+#pragma once
+// One picture of the list with what the text typed for it. filePaths are created and owned by the
+// list model (PictureList) and handled everywhere else through PictureItem *; they stay valid until
+// the list is cleared or destroyed. Used on the UI thread only.
+
+#include "base/Rect.h"
+
+#include <QDateTime>
+#include <QImage>
+#include <QStringList>
+#include <array>
+
+struct PictureText {
+    QStringList description;
+    QString title;
+    QString topic;
+    QString url;
+    QString target;
+    std::array<QString, 8> reserved;
+};
+
+struct PictureItem {
+    QString fileName;
+    QImage bmp;
+    int width = 0;
+    int height = 0;
+    bool selected = false;
+    bool loading = false;
+    int serial = 0;
+    int buttonId = 0;
+    int exifAngle = 0;
+    int userAngle = 0;
+    PictureText text;
+    Rect cropRect;
+    QString cropTag = QStringLiteral("crop");
+    QDateTime time;
+    QDateTime updated;
+    qint64 size = 0;
+    bool notFound = false;
+    QString sortText;
+};
+
+// Fills Time, Updated and Size from the file. A missing file marks the item notFound with the
+// current time and size 0; a file that cannot be opened leaves the fields alone. True when read.
+bool readFileStamp(PictureItem &info);
+
+// The file name without folder and without its last extension: "Photo.2012.jpg" gives "Photo.2012".
+QString titleFromFileName(const QString &path);

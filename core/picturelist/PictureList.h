@@ -1,0 +1,188 @@
+#pragma once
+// The picture list: the items in list order, their file and attribute-line forms, the list
+// operations with one level of undo, and the comparison of the selected items' text data. A model
+// without widgets; the thumbnail view attaches through PictureListView. Every item created since the
+// last Clear is owned here and stays valid until the next Clear or destruction, whatever list
+// operations did with it meanwhile. Called on the UI thread only.
+//
+// Events without an answer are Qt signals; events whose handler answers through an in-out value
+// (the drop events) are callbacks.
+
+#include "picturelist/SharedPictureText.h"
+#include "picturelist/PictureListView.h"
+
+#include <QFont>
+#include <QObject>
+#include <functional>
+#include <memory>
+#include <vector>
+
+// Sort keys; the values are the tags of the main window's sort menu entries.
+enum class SortKey { None = 0, Name = 1, Title = 2, Size = 3, Date = 4, Updated = 5, Topic = 6 };
+
+// What the last recorded operation was, and so what Undo does.
+enum class UndoStep { None = 0, Move = 1, Delete = 2, Merge = 3, Redo = 4 };
+
+// What becomes of dropped pictures.
+enum class DropAction { Ignore = 0, Add = 1, Replace = 2 };
+
+class PictureList : public QObject {
+    Q_OBJECT
+public:
+    // Raised with the dropped paths and an answer the handler may change.
+    using DropHandler = std::function<void(const QStringList &paths, DropAction &toDo)>;
+
+    explicit PictureList(QObject *parent = nullptr);
+    ~PictureList() override;
+
+    void setView(PictureListView *view) { m_view = view; }
+    int sideButtonIndex = 0;
+    QFont font;
+    // Accepted extensions of folder scans and drops (see FolderScan.h).
+    QStringList extensions{".jpg", ".png", ".bmp", ".gif"};
+    // Folder levels searched by folder scans; 1 = the folder itself only.
+    int searchDepth = 1;
+    // The key Sort uses; writing it sorts nothing.
+    SortKey sortKey = SortKey::None;
+    // Raised first with every dropped path; the answer starts as DropAction::Add.
+    DropHandler dropFilter;
+    // Raised with the accepted paths unless dropFilter answered DropAction::Ignore.
+    DropHandler dropHandler;
+
+    // Accessors; out-of-range positions give nothing, -1 or the empty text.
+    int count() const { return int(m_items.size()); }
+    PictureItem *itemAt(int position) const;
+    int indexOf(PictureItem *item) const { return int(m_items.indexOf(item)); }
+    int currentIndex() const;
+    PictureItem *currentItem() const { return itemAt(currentIndex()); }
+    QString fileNameAt(int position) const;
+    // The keyboard cursor, moved by the view; a position beyond the list counts as no cursor.
+    void setCursorIndex(int position) { m_cursor = position; }
+    int cursorIndex() const { return m_cursor; }
+    PictureItem *cursorItem() const { return itemAt(m_cursor); }
+    QString cursorFile() const { return fileNameAt(m_cursor); }
+    int countNotFound() const;
+    int countUserCrop() const;
+    void resetUserCrop();
+
+    // The list itself. Clear frees every item and forgets the undo step.
+    void clear(bool refresh, bool notifyClear);
+    void setFilePaths(const QStringList &paths);
+
+    // File list: one path per line.
+    const QStringList &filePaths();
+    void setFilePathsAlias(const QStringList &paths) { setFilePaths(paths); }
+    void saveToFile(const QString &fileName) const;
+    bool loadFromFile(const QString &fileName);
+
+    // Attribute list: one attribute line per item.
+    QStringList pictureLines() const;
+    const QStringList &storedPictureLines();
+    void setPictureLines(const QStringList &lines);
+    void setPictureLinesAlias(const QStringList &lines) { setPictureLines(lines); }
+
+    // A list bound to a folder: writing it replaces the list by the folder's pictures, or clears
+    // the list when the folder is empty or missing.
+    const QString &folder() const { return m_folder; }
+    void setFolder(const QString &folder);
+    void reloadList() { setFolder(m_folder); }
+    // Rebinds to the folder of the first picture when the bound folder is unset or gone.
+    void reloadFolder();
+    QStringList folderFiles(const QString &folder, int depth) const;
+
+    // Adding pictures at a position (-1: at the cursor, or at the start without one). The folder,
+    // when it exists, is scanned instead of taking the paths. Returns the number added.
+    int mergeFiles(const QStringList &paths, const QString &folder, int position);
+    // Removes the selected items; they stay valid and can come back through Undo.
+    void removeSelected();
+    // Moves the selected items as one block before the item at the position (the end when the
+    // position is the count); a drop onto a selected item does nothing.
+    void moveSelected(int position);
+    // Undoes the last removeSelected, moveSelected or insertion; called again, redoes it.
+    void undo();
+    bool canUndo() const { return m_undoStep != UndoStep::None; }
+    UndoStep undoStep() const { return m_undoStep; }
+    // filePaths that left the list for good; still valid until the next Clear.
+    const QList<PictureItem *> &disposedItems() const { return m_disposed; }
+
+    // Sorts by sortKey, then reverses when the flag is true (always for SortKey::None).
+    void sort(bool reverse);
+
+    // Selection.
+    int countSelected() const;
+    void selectAll(bool select, bool refresh, bool noCheckNum);
+    PictureItem *selectByIndex(int position);
+    void setCurrentIndex(int position);
+    // Selects the item step positions away from the selected one, wrapping at both ends.
+    void selectPreNext(int step);
+    void selectCursor();
+    // Selects the positions between the two, inclusive, in either order; others keep theirs.
+    void selectRange(int from, int to);
+    int findFile(const QString &path) const;
+    // The path of the item last reported as selected; writing it selects that item.
+    const QString &fileName() const { return m_fileName; }
+    void setFileName(const QString &path);
+    // Raise itemSelected for the item (nothing when it is null or not selected).
+    void notifySelect(PictureItem *item);
+    // Raise selectionCountChanged when forced or when the count differs from the last report.
+    void notifySelectionCount(bool force);
+
+    // Editing in place.
+    // Turns every selected picture by quarterTurns × 90 degrees clockwise.
+    void flip(int quarterTurns);
+    // Points every item at the file of the same name in another folder.
+    void changeImageDir(const QString &folder);
+    void reloadThumb();
+
+    // A drop of paths at a control point, delivered by the view's drag and drop.
+    void dropFiles(const QStringList &paths, QPoint point);
+
+    // Editing the text data of several selected items at once.
+    SharedPictureText &sharedText() { return m_shared; }
+    bool compareSelected();
+    int comparedCount() const { return int(m_shared.items.size()); }
+    void applySharedText();
+    void clearCompared() { m_shared.items.clear(); }
+    // The thumbnail of the last compared item that has one; the view draws the count over it.
+    QImage comparedThumbnail() const;
+
+signals:
+    void itemSelected(int index, PictureItem *item);
+    void selectionCountChanged(int count);
+    void itemsShown();
+
+protected:
+    PictureItem *newItem();
+    PictureItem *newItemForPath(const QString &path);
+    PictureItem *newTitledItemForPath(const QString &path);
+    void itemsAssigned();
+
+    QList<PictureItem *> m_items;
+
+private:
+    int positionOrCursor(int position) const;
+    void insertFiles(const QStringList &paths, int position);
+    void recordUndo(UndoStep state);
+    void setAllSelected(bool select);
+
+    std::vector<std::unique_ptr<PictureItem>> m_owned;
+    int m_lastSerial = 0;
+    int m_cursor = -1;
+    QString m_folder;
+    QString m_fileName;
+    int m_reportedCount = 0;
+    SharedPictureText m_shared;
+    QStringList m_filePaths;
+    QStringList m_pictureLines;
+    PictureListView *m_view = nullptr;
+
+    // One level of undo. m_orderBeforeUndo is the order before the last recorded operation; m_undoItems the
+    // items it added or removed, outside the list while m_undone; m_disposed the items that can no
+    // longer come back. None of them owns items (m_owned does).
+    UndoStep m_undoStep = UndoStep::None;
+    int m_undoTop = 0;
+    QList<PictureItem *> m_orderBeforeUndo;
+    QList<PictureItem *> m_undoItems;
+    bool m_undone = false;
+    QList<PictureItem *> m_disposed;
+};
