@@ -42,6 +42,8 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(AppFolders::ProductFolderName);
     QApplication::setApplicationVersion(AppVersion::current().shortVersion());
+    // Ties the windows to the installed menu entry (its icon in the task bar on Wayland).
+    QGuiApplication::setDesktopFileName(AppFolders::ProductFolderName);
 
     SingleInstance instance(SingleInstance::standardFolder(), AppFolders::ProductFolderName);
     if (!instance.becomePrimary()) {

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QMenu>
 #include <gtest/gtest.h>
 
 TEST(Screenshots, PagesInBothStylesAndTheAboutWindow)
@@ -35,6 +36,13 @@ TEST(Screenshots, PagesInBothStylesAndTheAboutWindow)
             w->showPage(p.page);
             const QString file = QStringLiteral("%1/%2-%3.png").arg(folder, carbon ? "carbon" : "classic", p.name);
             EXPECT_TRUE(w->grab().save(file)) << file.toStdString();
+        }
+        const QString style = carbon ? "carbon" : "classic";
+        const std::pair<QMenu *, const char *> menus[] = {{w->fileMenu(), "file"}, {w->viewMenu(), "view"}, {w->helpMenu(), "help"}};
+        for (const auto &[menu, name] : menus) {
+            menu->adjustSize();
+            const QString file = QStringLiteral("%1/%2-menu-%3.png").arg(folder, style, name);
+            EXPECT_TRUE(menu->grab().save(file)) << file.toStdString();
         }
     }
     w->aboutWindow()->init();
