@@ -67,7 +67,8 @@ public:
     QMenu *viewMenu() const { return m_viewMenu; }
     QMenu *helpMenu() const { return m_helpMenu; }
 
-    // The remembered state; the settings dialog edits settings().behaviour.
+    // The remembered state as loaded; the settings dialog edits settings().behaviour. The style,
+    // the menu bar, the geometry and the project path are taken from the window when saving.
     ShellSettings &settings() { return m_settings; }
     const AppFolders &folders() const { return m_folders; }
     ProjectHistory &history() { return m_history; }

@@ -206,8 +206,9 @@ TEST(MainWindow, CloseWaitsForARunningBuild)
     EXPECT_FALSE(w->close());
     EXPECT_TRUE(w->isVisible());
     EXPECT_FALSE(QFile::exists(f.folders().iniFile())) << "nothing is saved while the close is refused";
-    ASSERT_FALSE(closed.wait(MainWindow::CloseRetryMs + 300));
-    EXPECT_GE(build.asked, 2) << "the close is retried";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return build.asked >= 2; }, 5000)) << "the close is retried";
+    EXPECT_TRUE(closed.isEmpty());
+    EXPECT_TRUE(w->isVisible());
     build.running = false;
     ASSERT_TRUE(closed.wait(5000));
     EXPECT_FALSE(w->isVisible());
