@@ -2,6 +2,7 @@
 #include "Commands.h"
 #include "Console.h"
 
+#include "appshell/AppVersion.h"
 #include "base/HeadlessQt.h"
 
 #include <QGuiApplication>
@@ -18,7 +19,7 @@ const char *const usage =
     "  info FILE...                 describe pictures and projects\n"
     "  convert IN OUT --size WxH    transform one picture\n"
     "\n"
-    "zelgallery COMMAND --help shows the options of a command.\n";
+    "zelgallery COMMAND --help shows the options of a command; zelgallery --version the version.\n";
 
 } // namespace
 
@@ -34,6 +35,10 @@ int main(int argc, char **argv)
     if (arguments.isEmpty() || arguments.first() == u"--help" || arguments.first() == u"-h") {
         printOut(QString::fromLatin1(usage));
         return arguments.isEmpty() ? 2 : 0;
+    }
+    if (arguments.first() == u"--version") {
+        printOut(QStringLiteral("zelgallery %1\n").arg(AppVersion::current().shortVersion()));
+        return 0;
     }
     const auto command = commands.find(arguments.takeFirst());
     if (command == commands.end()) {

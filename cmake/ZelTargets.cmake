@@ -1,5 +1,10 @@
 # Helper functions that create, link and register every target of the project.
 
+# Installed programs live together with the resource folder rsc/ in one application folder, as in
+# the build tree's bin/; links in the binary folder put them on the PATH.
+include(GNUInstallDirs)
+set(ZEL_INSTALL_APPDIR ${CMAKE_INSTALL_LIBDIR}/zelHTML5Gallery)
+
 set(ZEL_WARNINGS -Wall -Wextra -Wpedantic)
 set(ZEL_SANITIZER_FLAGS -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
 
@@ -26,13 +31,25 @@ function(zel_add_core_library name)
   zel_apply_common_options(${name})
 endfunction()
 
-# zel_add_program(<name> SOURCES ... LINKS ...): an executable placed in bin/ beside rsc/.
+# zel_add_program(<name> [INSTALL] SOURCES ... LINKS ...): an executable placed in bin/ beside rsc/;
+# with INSTALL also installed into the application folder, with a link to it in the binary folder.
 function(zel_add_program name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "INSTALL" "" "SOURCES;LINKS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LINKS})
   add_dependencies(${name} zel_rsc)
   zel_apply_common_options(${name})
+  if(NOT ARG_INSTALL)
+    return()
+  endif()
+  install(TARGETS ${name} RUNTIME DESTINATION ${ZEL_INSTALL_APPDIR})
+  # A relative link, so that the tree works under any prefix.
+  file(RELATIVE_PATH target /${CMAKE_INSTALL_BINDIR} /${ZEL_INSTALL_APPDIR}/${name})
+  install(CODE "
+    set(bindir \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}\")
+    file(MAKE_DIRECTORY \"\${bindir}\")
+    file(CREATE_LINK ${target} \"\${bindir}/${name}\" SYMBOLIC)
+    message(STATUS \"Installing: \${bindir}/${name}\")")
 endfunction()
 
 # zel_add_unit_test(<name> SOURCES ... LINKS ...): a GoogleTest executable registered with CTest.

@@ -1,7 +1,7 @@
 // Times the single-picture pipeline on real photographs: decode, rotate, resample the crop (read in
 // place, as the gallery build does) to 720 x 270, encode. Prints two ratios measured in the same run: the box-average shrink against a pass that only
 // sums every source byte, and our full JPEG decode against djpeg on the same file. Times are the best
-// of several runs in processor time (text + system), which a busy shared machine disturbs least.
+// of several runs in processor time (user + system), which a busy shared machine disturbs least.
 //   imaging_bench PHOTO.jpg...
 #include "imaging/Fitting.h"
 #include "imaging/JpegCodec.h"

@@ -3,7 +3,7 @@
 // batch resizer (with the optional watermark drawn into it), then the page, style sheet and
 // scripts. The desktop program and the command line drive the same class.
 //
-// Called on the UI thread only; it needs a running event loop between Start and finished.
+// Called on the UI thread only; it needs a running event loop between Start and Finished.
 // Expected failures (no pictures, an output folder that cannot be made) are Start's result with
 // the catalogue text; a picture that cannot be processed and a page that cannot be written are
 // reported by signals.

@@ -1,5 +1,5 @@
 #pragma once
-// Every text message of the builder as a numbered text; key 0 is the product name, the caption of
+// Every user message of the builder as a numbered text; key 0 is the product name, the caption of
 // every message box. Texts carry printf-style placeholders (%s, %d, %3d) filled by formatMessage.
 
 #include <QString>

@@ -7,7 +7,7 @@
 
 namespace {
 
-// row y gets the colour a y / (h - 1) of the way from top to bottom, channel by channel.
+// Row y gets the colour a y / (h - 1) of the way from top to bottom, channel by channel.
 QImage verticalGradient(int w, int h, Color top, Color bottom)
 {
     QImage picture = createBitmap(w, h, 24);

@@ -1,6 +1,6 @@
 #pragma once
 // The transition effects a gallery can use: the identifier the slider plug-in knows and the name
-// shown to the text, in the order that a gallery's transitIndex counts.
+// shown to the user, in the order that a gallery's transitIndex counts.
 
 #include <QStringList>
 

@@ -6,8 +6,8 @@
 // Worker k of threadCount takes the pictures i with i mod threadCount = k, in order. Decoding,
 // rotation, crop, resampling and encoding run on the workers (they touch only their own buffers),
 // so the work is truly parallel; the files written do not depend on the number of workers.
-// croppedHook and every signal run on the thread that called start (the UI thread), one at a
-// time, while the worker that raised them waits. start, Abort and canClose are called on that
+// croppedHook and every signal run on the thread that called Execute (the UI thread), one at a
+// time, while the worker that raised them waits. Execute, Abort and canClose are called on that
 // thread only, which must run an event loop during the run.
 
 #include "base/Rect.h"

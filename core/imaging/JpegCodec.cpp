@@ -50,7 +50,7 @@ TjHandle openDecompressor(const QString &sourceName)
     return handle;
 }
 
-// Runs the decoder into rows of the given pixel format. A warning (for example a truncated rows)
+// Runs the decoder into rows of the given pixel format. A warning (for example a truncated scan)
 // leaves what was delivered; only fatal errors throw.
 void decompress(void *handle, const QByteArray &data, uchar *rows, int w, int pitch, int h, int pixelFormat,
                 int flags, const QString &sourceName)

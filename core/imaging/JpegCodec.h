@@ -3,7 +3,7 @@
 // and baseline colour encoding at a quality.
 //
 // Errors throw ZelError naming the source and the reason. A file that the decoder can only partly
-// deliver (a truncated rows, which libjpeg reports as a warning) is accepted as delivered.
+// deliver (a truncated scan, which libjpeg reports as a warning) is accepted as delivered.
 // Each call owns its TurboJPEG handle: safe on worker threads.
 
 #include "imaging/RowImage.h"

@@ -1,6 +1,6 @@
 #pragma once
 // PictureCropper turns one picture file into one bitmap of an exact target size: it loads the file,
-// rotates it upright (EXIF orientation plus the text's rotation), chooses a crop rectangle of the
+// rotates it upright (EXIF orientation plus the user's rotation), chooses a crop rectangle of the
 // target's proportions, cuts it out and resamples it.
 //
 // Thread contract: an instance is used by one thread at a time and touches only its own buffers, so

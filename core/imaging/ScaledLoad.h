@@ -30,7 +30,7 @@ struct ScaledCropPlan {
     int denominator = 1; // decode at 1 / denominator
 };
 
-// angle is the EXIF angle plus the text's; a text crop is used when it is not empty and lies inside
+// angle is the EXIF angle plus the user's; a user crop is used when it is not empty and lies inside
 // the upright picture, otherwise the centred crop of the target's proportions (as PictureCropper chooses it).
 ScaledCropPlan planScaledCrop(QSize stored, int angle, const Rect &userCrop, QSize target);
 

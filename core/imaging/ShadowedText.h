@@ -1,6 +1,6 @@
 #pragma once
 // Shadowed text: one or more lines drawn with a soft drop shadow. The shadow is prepared once as a
-// blurred 8-bit mask (prepare) and can then be drawn anywhere (Draw), blended into what the target holds.
+// blurred 8-bit mask (Prep) and can then be drawn anywhere (Draw), blended into what the target holds.
 //
 // Thread contract: an instance belongs to one thread at a time; drawing uses QPainter on QImage
 // only, so it works headless and on worker threads.
@@ -22,7 +22,7 @@ struct TextFont {
 class ShadowedText {
 public:
     RowImage shadowMask; // the shadow mask: 255 = no shadow, lower = more shadow
-    QPoint shadowShift;      // shadow offset, from shadowAngle and shadowDistance when drawing
+    QPoint shadowShift;      // shadow offset, from shadowAngle and Distance when drawing
     Rect canvasRect;     // the target area the last Draw covered
     TextFont font;
     quint8 textOpacity = 100; // text opacity in percent
@@ -46,7 +46,7 @@ public:
     qint32 scrollWidth = 0;
     quint8 scrollType = 0;
 
-    // One line; the prepared mask stays until the next prepare.
+    // One line; the prepared mask stays until the next Prep.
     void setText(const QString &text);
     // A copy of the lines; releases the mask.
     void setLines(const QStringList &lines);

@@ -1,5 +1,5 @@
 #pragma once
-// One picture of the list with what the text typed for it. filePaths are created and owned by the
+// One picture of the list with what the user typed for it. Items are created and owned by the
 // list model (PictureList) and handled everywhere else through PictureItem *; they stay valid until
 // the list is cleared or destroyed. Used on the UI thread only.
 

@@ -1,6 +1,6 @@
 #pragma once
 // The picture list: the items in list order, their file and attribute-line forms, the list
-// operations with one level of undo, and the comparison of the selected items' text data. A model
+// operations with one level of undo, and the comparison of the selected items' user data. A model
 // without widgets; the thumbnail view attaches through PictureListView. Every item created since the
 // last Clear is owned here and stays valid until the next Clear or destruction, whatever list
 // operations did with it meanwhile. Called on the UI thread only.
@@ -102,7 +102,7 @@ public:
     void undo();
     bool canUndo() const { return m_undoStep != UndoStep::None; }
     UndoStep undoStep() const { return m_undoStep; }
-    // filePaths that left the list for good; still valid until the next Clear.
+    // Items that left the list for good; still valid until the next Clear.
     const QList<PictureItem *> &disposedItems() const { return m_disposed; }
 
     // Sorts by sortKey, then reverses when the flag is true (always for SortKey::None).
@@ -137,7 +137,7 @@ public:
     // A drop of paths at a control point, delivered by the view's drag and drop.
     void dropFiles(const QStringList &paths, QPoint point);
 
-    // Editing the text data of several selected items at once.
+    // Editing the user data of several selected items at once.
     SharedPictureText &sharedText() { return m_shared; }
     bool compareSelected();
     int comparedCount() const { return int(m_shared.items.size()); }

@@ -17,7 +17,7 @@ public:
     // The list offset of the first buffered row; recorded with every undoable operation so an
     // undo can return to it.
     virtual int topOffset() const = 0;
-    // filePaths were removed without a repaint: recompute the grid geometry and scroll range.
+    // Items were removed without a repaint: recompute the grid geometry and scroll range.
     virtual void recomputeGrid() = 0;
     // Redraw at once the one cell that shows the item, making its thumbnail synchronously.
     virtual void redrawItem(PictureItem *item) = 0;

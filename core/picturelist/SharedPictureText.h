@@ -1,7 +1,7 @@
 #pragma once
 // What the pictures selected at the last comparison have in common, so several pictures can be
-// edited at once: a ch* flag says the field has one value in all of them (held in values); the
-// caller sets the alt* flags to keep a field unchanged when the values in values are written back.
+// edited at once: a ch* flag says the field has one value in all of them (held in Rep); the
+// caller sets the alt* flags to keep a field unchanged when the values in Rep are written back.
 
 #include "picturelist/PictureItem.h"
 

@@ -17,7 +17,7 @@ public:
     void writeRscPicture(const QString &relativePath, int w, int h) const;
     QByteArray readOutFile(const QString &relativePath) const;
 
-    // Adds pictures to the list and to pictureLines, as the build flow does before write.
+    // Adds pictures to the list and to pictureLines, as the build flow does before Make.
     void setPictures(const QList<PictureText> &pictures);
     // The page written by writePage, without its byte-order mark, split at CR LF.
     QStringList makePage();

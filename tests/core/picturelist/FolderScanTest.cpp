@@ -10,7 +10,7 @@ namespace {
 
 const QStringList pictures{".jpg", ".png", ".bmp", ".gif"};
 
-// The rows's paths relative to the root. The subfolders' part is exact (one visible subfolder
+// The scan's paths relative to the root. The subfolders' part is exact (one visible subfolder
 // per level); the root's own files follow in listing order, so they are compared sorted.
 QStringList relative(const QString &root, const QStringList &paths)
 {

@@ -143,7 +143,7 @@ TEST(ListEditing, RemovedItemsStayValidUntilClear)
     ASSERT_EQ(list.indexOf(a), -1);
     EXPECT_TRUE(list.disposedItems().isEmpty()) << "a redo can still bring them back";
 
-    // Insert, Undo, then removeSelected: the inserted items can never return.
+    // Insert, Undo, then Delete: the inserted items can never return.
     selectPositions(list, {0});
     PictureItem *const x0 = list.itemAt(0);
     list.removeSelected();

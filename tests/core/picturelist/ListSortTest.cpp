@@ -20,7 +20,7 @@ struct SortCase {
     const char *ascending;
 };
 
-// filePaths i0..i3 get the values 2, 3, 1, 4 (as texts "b", "C", "a", "_"), so the ascending order
+// Items i0..i3 get the values 2, 3, 1, 4 (as texts "b", "C", "a", "_"), so the ascending order
 // is i2 i0 i1 i3; the case of "C" and the "_" after the letters show the ASCII-only folding.
 const QString texts[] = {"b", "C", "a", "_"};
 const int values[] = {2, 3, 1, 4};

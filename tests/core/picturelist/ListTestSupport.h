@@ -28,7 +28,7 @@ public:
     void stopIdleLoading() override { calls << "stop"; }
 };
 
-// filePaths "/pics/x0.jpg" … for n items (the files do not exist; the list does not need them).
+// Items "/pics/x0.jpg" … for n items (the files do not exist; the list does not need them).
 inline void fillList(PictureList &list, int n)
 {
     QStringList paths;

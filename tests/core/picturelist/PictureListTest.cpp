@@ -14,7 +14,7 @@ QByteArray fileBytes(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// Three selected pictures with the same text data apart from the url.
+// Three selected pictures with the same user data apart from the url.
 void selectThreeDifferingInUrl(PictureList &list)
 {
     list.setFilePaths({"/a.jpg", "/b.jpg", "/c.jpg", "/d.jpg"});

@@ -1,0 +1,99 @@
+#include "mainwindow/AboutWindow.h"
+
+#include "appshell/MessageCatalogue.h"
+#include "imaging/ShadowedText.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScreen>
+
+namespace {
+
+const QSize DesignSize(550, 275);
+const QString RightsNotice = QStringLiteral("Copyright © Tallowby Software. All rights reserved.");
+const QStringList TitleFonts = {QStringLiteral("Meiryo UI"), QStringLiteral("Noto Sans CJK JP")};
+const QStringList TextFonts = {QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans")};
+
+} // namespace
+
+struct AboutWindow::PreparedText {
+    ShadowedText text;
+    QPoint position;
+};
+
+AboutWindow::AboutWindow(const QString &backgroundFile, const QString &version, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_background(backgroundFile)
+{
+    setObjectName(QStringLiteral("ChaAbout"));
+    setWindowTitle(messageText(0));
+    if (m_background.isNull()) {
+        m_background = QImage(DesignSize, QImage::Format_RGB32);
+        m_background.fill(QColor(28, 44, 74));
+    }
+    m_background = m_background.convertToFormat(QImage::Format_RGB32);
+    setFixedSize(m_background.size());
+    prepareText(messageText(0), TitleFonts, 37, QPoint(34, 78));
+    prepareText(version, TextFonts, 16, QPoint(40, 136));
+    prepareText(RightsNotice, TextFonts, 16, QPoint(40, 226));
+}
+
+AboutWindow::~AboutWindow() = default;
+
+void AboutWindow::prepareText(const QString &text, const QStringList &families, int pixelSize, QPoint position)
+{
+    PreparedText prepared{ShadowedText(), position};
+    ShadowedText &kage = prepared.text;
+    kage.font.font.setFamilies(families);
+    kage.font.font.setPixelSize(pixelSize);
+    kage.font.color = kWhite;
+    kage.shadowColor = 0x3C3C3C; // RGB(60, 60, 60)
+    kage.shadowOpacity = 100;
+    kage.shadowAngle = 45;
+    kage.shadowDistance = 2;
+    kage.shadowSpread = 2;
+    kage.setText(text);
+    kage.prepare();
+    m_texts.push_back(std::move(prepared));
+}
+
+void AboutWindow::init()
+{
+    m_picture = m_background.copy();
+    for (PreparedText &prepared : m_texts)
+        prepared.text.draw(m_picture, prepared.position);
+    update();
+}
+
+bool AboutWindow::closesOnKey(int key)
+{
+    return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape || key == Qt::Key_Space
+        || (key >= Qt::Key_A && key <= Qt::Key_Z);
+}
+
+void AboutWindow::paintEvent(QPaintEvent *)
+{
+    QPainter(this).drawImage(0, 0, m_picture);
+}
+
+void AboutWindow::mousePressEvent(QMouseEvent *)
+{
+    accept();
+}
+
+void AboutWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (closesOnKey(event->key()))
+        accept();
+    else
+        event->ignore();
+}
+
+void AboutWindow::showEvent(QShowEvent *event)
+{
+    if (const QScreen *screen = parentWidget() ? parentWidget()->screen() : QWidget::screen()) {
+        QRect frame = rect();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+    QDialog::showEvent(event);
+}

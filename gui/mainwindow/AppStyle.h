@@ -1,0 +1,8 @@
+#pragma once
+// The two looks of the program, applied to the whole application: "Carbon" (Fusion with a dark
+// palette) and the classic look (Fusion with its light palette). Called on the UI thread only.
+
+class QPalette;
+
+void applyAppStyle(bool carbon);
+QPalette carbonPalette();

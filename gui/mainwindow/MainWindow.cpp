@@ -1,0 +1,459 @@
+#include "mainwindow/MainWindow.h"
+
+#include "mainwindow/AboutWindow.h"
+#include "mainwindow/AppStyle.h"
+#include "mainwindow/BusyPart.h"
+#include "mainwindow/DesktopServices.h"
+#include "mainwindow/DeveloperPage.h"
+#include "mainwindow/MessageBoxes.h"
+#include "mainwindow/ProjectPage.h"
+#include "mainwindow/TabStrip.h"
+
+#include "appshell/AppVersion.h"
+#include "appshell/IniFile.h"
+#include "appshell/MessageCatalogue.h"
+#include "appshell/WindowPlacement.h"
+#include "base/ZelError.h"
+
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QThread>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <cstdio>
+#include <utility>
+
+namespace {
+
+const QSize DesignSize(1000, 700);
+
+} // namespace
+
+MainWindow::MainWindow(const AppFolders &folders, DesktopServices &desktop, QWidget *parent)
+    : QMainWindow(parent), m_folders(folders), m_desktop(desktop),
+      m_session(folders.rscDir(), folders.documentDir())
+{
+    setObjectName(QStringLiteral("FrmSlider1"));
+    m_folders.makeFolders();
+    m_settings.lastPictFolder = m_folders.picturesDir();
+    if (!QFileInfo::exists(m_folders.stdSettingFile()))
+        QFile::copy(m_folders.rscDir() + QStringLiteral("stdSetting.zel"), m_folders.stdSettingFile());
+
+    createActions();
+    createPages();
+    createMenus();
+    showPage(Page::PictureList);
+    setWindowIcon(QIcon(m_folders.rscDir() + QStringLiteral("zelslider.png")));
+    setWindowTitle(captionFor(QString()));
+    resize(DesignSize);
+    m_about = new AboutWindow(m_folders.rscDir() + QStringLiteral("about.png"), AppVersion::current().shortVersion(), this);
+
+    m_firstShowTimer.setSingleShot(true);
+    m_firstShowTimer.setInterval(FirstShowDelayMs);
+    connect(&m_firstShowTimer, &QTimer::timeout, this, &MainWindow::firstShow);
+    m_closeRetry.setSingleShot(true);
+    m_closeRetry.setInterval(CloseRetryMs);
+    connect(&m_closeRetry, &QTimer::timeout, this, &QWidget::close);
+    m_openRetry.setSingleShot(true);
+    m_openRetry.setInterval(CloseRetryMs);
+    connect(&m_openRetry, &QTimer::timeout, this, &MainWindow::openPendingProject);
+}
+
+MainWindow::~MainWindow() = default;
+
+QAction *MainWindow::newAction(const QString &text, const QKeySequence &shortcut)
+{
+    auto *action = new QAction(text, this);
+    action->setShortcut(shortcut);
+    // Shortcuts keep working while the menu bar is hidden.
+    addAction(action);
+    return action;
+}
+
+void MainWindow::createActions()
+{
+    const struct {
+        const char *text;
+        Qt::Key key;
+        Page page;
+    } pages[] = {{"画像一覧(&L)", Qt::Key_F2, Page::PictureList},
+                 {"作成画面(&G)", Qt::Key_F3, Page::Make},
+                 {"プロジェクト一覧(&P)", Qt::Key_F4, Page::Project}};
+    for (const auto &p : pages) {
+        QAction *action = newAction(QString::fromUtf8(p.text), p.key);
+        connect(action, &QAction::triggered, this, [this, page = p.page] { showPage(page); });
+        m_pageActions.append(action);
+    }
+    m_showMenuBar = newAction(QStringLiteral("メニューバー表示(&M)"), Qt::Key_F5);
+    m_showMenuBar->setCheckable(true);
+    m_showMenuBar->setChecked(true);
+    connect(m_showMenuBar, &QAction::toggled, this, [this](bool on) { menuBar()->setVisible(on); });
+
+    m_styleCarbon = newAction(QStringLiteral("Carbon テーマ(F7)(&C)"));
+    m_styleClassic = newAction(QStringLiteral("Classic テーマ(F7)(&A)"));
+    auto *styles = new QActionGroup(this);
+    for (QAction *style : {m_styleCarbon, m_styleClassic}) {
+        style->setCheckable(true);
+        styles->addAction(style);
+    }
+    m_styleCarbon->setChecked(true);
+    connect(m_styleCarbon, &QAction::triggered, this, [this] { setCarbon(true); });
+    connect(m_styleClassic, &QAction::triggered, this, [this] { setCarbon(false); });
+    // F7 switches the style from the picture-list page only.
+    m_toggleStyle = newAction(QString(), Qt::Key_F7);
+    connect(m_toggleStyle, &QAction::triggered, this, [this] { setCarbon(!isCarbon()); });
+}
+
+void MainWindow::createPages()
+{
+    auto *central = new QWidget(this);
+    m_strip = new TabStrip(central);
+    m_pages = new QStackedWidget(central);
+    auto *layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_strip);
+    layout->addWidget(m_pages, 1);
+    setCentralWidget(central);
+
+    const char *const buttonTexts[] = {"画像一覧", "作成", "ﾌﾟﾛｼﾞｪｸﾄ"};
+    for (int i = 0; i < m_pageActions.size(); ++i)
+        m_strip->addPageButton(QString::fromUtf8(buttonTexts[i]), m_pageActions.at(i));
+
+    auto *pictures = new QWidget(m_pages);
+    pictures->setObjectName(QStringLiteral("pagePictureList"));
+    auto *make = new QWidget(m_pages);
+    make->setObjectName(QStringLiteral("pageMake"));
+    m_projectPage = new ProjectPage(m_pages);
+    m_developerPage = new DeveloperPage(m_pages);
+    for (QWidget *page : {pictures, make, static_cast<QWidget *>(m_projectPage), static_cast<QWidget *>(m_developerPage)})
+        m_pages->addWidget(page);
+    connect(m_projectPage, &ProjectPage::projectChosen, this, [this](const QString &path) { openProject(path, true); });
+}
+
+void MainWindow::createMenus()
+{
+    m_fileMenu = menuBar()->addMenu(QStringLiteral("ファイル(&F)"));
+    QAction *exit = newAction(QStringLiteral("終了(&X)"), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    connect(exit, &QAction::triggered, this, &QWidget::close);
+    m_fileMenu->addAction(exit);
+
+    m_viewMenu = menuBar()->addMenu(QStringLiteral("表示(&V)"));
+    m_viewMenu->addActions(m_pageActions);
+    m_viewMenu->addSeparator();
+    m_viewMenu->addAction(m_showMenuBar);
+    m_viewMenu->addSeparator();
+    QAction *captions = newAction(QStringLiteral("サムネイルキャプション(&T)"), Qt::Key_F6);
+    connect(captions, &QAction::triggered, this, [this] { setCaptionSet((captionSet() + 1) % ShellSettings::CaptionSetCount); });
+    m_viewMenu->addAction(captions);
+    m_viewMenu->addSeparator();
+    m_viewMenu->addActions({m_styleCarbon, m_styleClassic});
+
+    m_helpMenu = menuBar()->addMenu(QStringLiteral("ヘルプ(&H)"));
+    QAction *help = newAction(QStringLiteral("ヘルプ(&H)"), Qt::Key_F1);
+    connect(help, &QAction::triggered, this, &MainWindow::openHelp);
+    QAction *site = newAction(QStringLiteral("製品ホームページ(&Z)"));
+    connect(site, &QAction::triggered, this, [this] { m_desktop.open(QUrl(messageText(27))); });
+    QAction *version = newAction(QStringLiteral("Version情報(&V)..."));
+    connect(version, &QAction::triggered, this, &MainWindow::showAbout);
+    m_helpMenu->addAction(help);
+    m_helpMenu->addSeparator();
+    m_helpMenu->addAction(site);
+    m_helpMenu->addSeparator();
+    m_helpMenu->addAction(version);
+
+    m_developerMenu = menuBar()->addMenu(QStringLiteral("&myMenu"));
+    QAction *showLogPage = newAction(QStringLiteral("ログ表示"));
+    connect(showLogPage, &QAction::triggered, this, [this] { showPage(Page::DeveloperLog); });
+    m_developerMenu->addAction(showLogPage);
+    m_developerMenu->menuAction()->setVisible(false);
+}
+
+void MainWindow::initialise(const QStringList &arguments)
+{
+    m_initialised = true;
+    loadSettings();
+    showLog(QStringLiteral("CPU =%1").arg(QThread::idealThreadCount()));
+    for (int i = 0; i < arguments.size(); ++i)
+        showLog(QStringLiteral("%1 %2").arg(i).arg(arguments.at(i)));
+    takeCommandLineProject(arguments);
+    prepareScript();
+}
+
+void MainWindow::loadSettings()
+{
+    m_history.load(m_folders.historyFile());
+    refreshHistory();
+    const IniFile ini(m_folders.iniFile());
+    m_settings = ShellSettings::read(ini, m_folders.picturesDir(), m_folders.documentDir());
+    m_developerMenu->menuAction()->setVisible(m_settings.debug);
+    setCarbon(m_settings.carbon);
+    setCurrentProject(m_settings.behaviour.autoOpenLastProject ? m_settings.projectFile : QString());
+    m_showMenuBar->setChecked(m_settings.showMenuBar);
+    setCaptionSet(m_settings.captionSet);
+    placeWindow();
+    if (m_settings.initMax)
+        setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void MainWindow::placeWindow()
+{
+    QList<QRect> areas;
+    const QScreen *primary = QGuiApplication::primaryScreen();
+    if (primary)
+        areas.append(primary->availableGeometry());
+    for (const QScreen *screen : QGuiApplication::screens()) {
+        if (screen != primary)
+            areas.append(screen->availableGeometry());
+    }
+    if (const std::optional<QRect> bounds = restoredWindowGeometry(m_settings.mainGeometry, areas))
+        setGeometry(*bounds);
+}
+
+void MainWindow::saveSettings()
+{
+    m_folders.makeFolders();
+    try {
+        m_history.save(m_folders.historyFile());
+    } catch (const ZelError &) {
+        // A history that cannot be written at close is lost quietly, as the ini file would be.
+    }
+    m_settings.carbon = isCarbon();
+    m_settings.projectFile = m_session.path();
+    m_settings.showMenuBar = m_showMenuBar->isChecked();
+    m_settings.mainGeometry = geometry();
+    m_settings.initMax = isMaximized();
+    IniFile ini(m_folders.iniFile());
+    m_settings.write(ini, QDateTime::currentDateTime());
+    ini.save();
+}
+
+void MainWindow::takeCommandLineProject(const QStringList &arguments)
+{
+    const QString path = arguments.value(1);
+    if (!ProjectSession::isProjectFile(path))
+        return;
+    // Stored absolute, so that the next start finds it from any working folder.
+    const QFileInfo file(path);
+    setCurrentProject(file.absoluteFilePath());
+    m_settings.openDialogFolder = file.absolutePath();
+}
+
+void MainWindow::prepareScript()
+{
+    const auto source = m_settings.builtinScript ? ProjectSession::ScriptSource::BuiltinCopy
+                                                 : ProjectSession::ScriptSource::ResourceFolder;
+    const bool scriptReady = m_session.prepareScript(source);
+    if (!m_session.resourceError().isEmpty())
+        showLog(m_session.resourceError());
+    if (!scriptReady || !m_session.resourceError().isEmpty())
+        showMsg(this, 33, {}, MessageKind::Confirmation, QMessageBox::Ok);
+}
+
+void MainWindow::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (m_initialised && !m_firstShown) {
+        m_firstShown = true;
+        m_firstShowTimer.start();
+    }
+}
+
+void MainWindow::firstShow()
+{
+    m_firstShowTimer.stop();
+    const QString path = m_session.path();
+    if (!openProject(path, false)) {
+        setCurrentProject(QString());
+        QString error;
+        m_session.loadDesign(m_folders.stdSettingFile(), error);
+        if (!error.isEmpty())
+            centeredMessageBox(this, messageText(0), QStringLiteral("[Err] ") + error, MessageKind::Error, QMessageBox::Ok);
+    } else if (m_session.pictureCount() == 0 && QFileInfo::exists(path)) {
+        showMsg(this, 31, {}, MessageKind::Confirmation, QMessageBox::Ok);
+    }
+    m_started = true;
+    emit started();
+    openPendingProject();
+}
+
+bool MainWindow::openProject(const QString &path, bool ask)
+{
+    if (ask && !askToSaveProject())
+        return false;
+    showPage(Page::PictureList);
+    if (path.isEmpty()) {
+        setCurrentProject(QString());
+        return false;
+    }
+    QString error;
+    const bool loaded = m_session.load(path, error);
+    if (!error.isEmpty())
+        centeredMessageBox(this, messageText(0), QStringLiteral("[Err] ") + error, MessageKind::Error, QMessageBox::Ok);
+    setCurrentProject(m_session.path());
+    if (loaded)
+        emit projectOpened(path);
+    return loaded;
+}
+
+bool MainWindow::askToSaveProject()
+{
+    // Nothing of the project is edited in this window yet, so there is nothing to save; the
+    // project workflow asks its save questions here.
+    return true;
+}
+
+void MainWindow::setCurrentProject(const QString &path)
+{
+    m_session.setPath(path);
+    m_projectPage->setCurrentProject(path);
+    setWindowTitle(captionFor(path));
+}
+
+QString MainWindow::captionFor(const QString &projectPath)
+{
+    if (projectPath.isEmpty())
+        return messageText(0);
+    return QStringLiteral("%1 [ %2 ]").arg(messageText(0), QFileInfo(projectPath).completeBaseName());
+}
+
+void MainWindow::requestProjectOpen(const QString &path)
+{
+    m_pendingOpen = path;
+    openPendingProject();
+}
+
+bool MainWindow::projectOpenBlocked() const
+{
+    if (!m_started || QApplication::activeModalWidget())
+        return true;
+    for (const BusyPart *part : m_busyParts) {
+        if (part->blocksProjectOpen())
+            return true;
+    }
+    return false;
+}
+
+void MainWindow::openPendingProject()
+{
+    if (m_pendingOpen.isEmpty())
+        return;
+    if (projectOpenBlocked()) {
+        m_openRetry.start();
+        return;
+    }
+    openProject(std::exchange(m_pendingOpen, QString()), true);
+}
+
+void MainWindow::wake(const QString &projectPath)
+{
+    showLog(QStringLiteral("wake %1").arg(projectPath));
+    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    show();
+    raise();
+    activateWindow();
+    if (ProjectSession::isProjectFile(projectPath))
+        requestProjectOpen(QFileInfo(projectPath).absoluteFilePath());
+}
+
+void MainWindow::addBusyPart(BusyPart *part)
+{
+    m_busyParts.append(part);
+}
+
+bool MainWindow::anyPartRefusesClose()
+{
+    bool refused = false;
+    for (BusyPart *part : m_busyParts)
+        refused = part->refusesClose() || refused; // every part is asked, so each starts winding down
+    return refused;
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    emit closeRequested();
+    if (anyPartRefusesClose()) {
+        event->ignore();
+        m_closeRetry.start();
+        return;
+    }
+    m_closeRetry.stop();
+    if (!askToSaveProject()) {
+        event->ignore();
+        return;
+    }
+    m_openRetry.stop();
+    saveSettings();
+    if (m_settings.behaviour.resetAtExit)
+        m_folders.resetWorkFolders([this](const QString &path) { return m_desktop.moveToTrash(path); });
+    event->accept();
+    emit closed();
+}
+
+void MainWindow::showLog(const QString &line)
+{
+    m_developerPage->addLine(line);
+    // In developer mode the log also goes to the terminal that started the program.
+    if (m_settings.debug) {
+        std::fprintf(stderr, "%s\n", qPrintable(line));
+        std::fflush(stderr);
+    }
+}
+
+void MainWindow::showPage(Page page)
+{
+    m_pages->setCurrentIndex(int(page));
+    m_strip->setCurrentPage(int(page));
+    m_toggleStyle->setEnabled(page == Page::PictureList);
+    emit pageShown(page);
+}
+
+MainWindow::Page MainWindow::currentPage() const
+{
+    return Page(m_pages->currentIndex());
+}
+
+QWidget *MainWindow::page(Page page) const
+{
+    return m_pages->widget(int(page));
+}
+
+void MainWindow::refreshHistory()
+{
+    m_projectPage->showHistory(m_history);
+}
+
+bool MainWindow::isCarbon() const
+{
+    return m_styleCarbon->isChecked();
+}
+
+void MainWindow::setCarbon(bool carbon)
+{
+    (carbon ? m_styleCarbon : m_styleClassic)->setChecked(true);
+    applyAppStyle(carbon);
+}
+
+void MainWindow::setCaptionSet(int index)
+{
+    m_settings.captionSet = index >= 0 && index < ShellSettings::CaptionSetCount ? index : 0;
+    emit captionSetChanged(m_settings.captionSet);
+}
+
+void MainWindow::openHelp()
+{
+    const QString page = m_pictureDetailsShown ? QStringLiteral("tutorial02.html") : QStringLiteral("tutorial01.html");
+    m_desktop.open(QUrl::fromLocalFile(m_folders.helpDir() + page));
+}
+
+void MainWindow::showAbout()
+{
+    m_about->init();
+    m_about->exec();
+}

@@ -1,0 +1,153 @@
+#pragma once
+// The main window of the desktop program: the page strip over four pages (picture list, make,
+// project, developer log), the menus, the styles, the remembered settings and history, and the
+// life cycle from start to close.
+//
+// Life cycle: construct (folders made, the standard settings copied into the work folder), then
+// initialise() once every window exists (settings and history loaded, the command line's project,
+// the plug-in script), then show: 100 ms after the first show the current project is opened, or
+// the standard settings are used. A close is refused and retried every 500 ms while a registered
+// BusyPart refuses it; an accepted close saves the settings and the history and, when asked,
+// moves the work folders to the trash.
+//
+// Hooks for the parts that plug in later: the pages and the strip's button groups, the menus,
+// BusyPart registration, openProject (the single entry point for opening a project) and the
+// signals below. Called on the UI thread only.
+
+#include "appshell/AppFolders.h"
+#include "appshell/ProjectHistory.h"
+#include "appshell/ProjectSession.h"
+#include "appshell/ShellSettings.h"
+
+#include <QMainWindow>
+#include <QTimer>
+
+class AboutWindow;
+class BusyPart;
+class DesktopServices;
+class DeveloperPage;
+class ProjectPage;
+class QActionGroup;
+class QStackedWidget;
+class TabStrip;
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    enum class Page { PictureList, Make, Project, DeveloperLog };
+    static constexpr int FirstShowDelayMs = 100;
+    static constexpr int CloseRetryMs = 500;
+
+    MainWindow(const AppFolders &folders, DesktopServices &desktop, QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    // Runs once after every window exists. arguments: the program's command line, the program first.
+    void initialise(const QStringList &arguments);
+
+    // Opens path as the current project (an empty path: a new project). With ask, the open
+    // project's save questions come first and may stop it. True when a project file was loaded.
+    bool openProject(const QString &path, bool ask);
+    // Opens path with the save questions as soon as no modal dialog, build or start-up step is
+    // in the way (a project handed over by a later start).
+    void requestProjectOpen(const QString &path);
+    // A later start asked for this window: it comes to the front and opens projectPath if given.
+    void wake(const QString &projectPath);
+
+    void addBusyPart(BusyPart *part);
+    // A line of the developer log (also written to stderr in developer mode).
+    void showLog(const QString &line);
+    void showPage(Page page);
+    Page currentPage() const;
+    QWidget *page(Page page) const;
+    TabStrip *tabStrip() const { return m_strip; }
+    ProjectPage *projectPage() const { return m_projectPage; }
+    DeveloperPage *developerPage() const { return m_developerPage; }
+    AboutWindow *aboutWindow() const { return m_about; }
+    QMenu *fileMenu() const { return m_fileMenu; }
+    QMenu *viewMenu() const { return m_viewMenu; }
+    QMenu *helpMenu() const { return m_helpMenu; }
+
+    // The remembered state as loaded; the settings dialog edits settings().behaviour. The style,
+    // the menu bar, the geometry and the project path are taken from the window when saving.
+    ShellSettings &settings() { return m_settings; }
+    const AppFolders &folders() const { return m_folders; }
+    ProjectHistory &history() { return m_history; }
+    ProjectSession &session() { return m_session; }
+    // Shows the history after a change to it.
+    void refreshHistory();
+
+    bool isCarbon() const;
+    void setCarbon(bool carbon);
+    int captionSet() const { return m_settings.captionSet; }
+    void setCaptionSet(int index);
+    // Whether the picture details are shown: the help key then opens the details tutorial.
+    void setPictureDetailsShown(bool shown) { m_pictureDetailsShown = shown; }
+
+    // The window caption for a project path: the product name, then " [ base name ]" when set.
+    static QString captionFor(const QString &projectPath);
+
+signals:
+    void pageShown(MainWindow::Page page);
+    void captionSetChanged(int index);
+    // A close was asked for: edits held in controls go back into the project now.
+    void closeRequested();
+    void projectOpened(const QString &path);
+    // The first-show step has run (the project is open, or the standard settings are in use).
+    void started();
+    // The close was accepted and the settings are saved.
+    void closed();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void createPages();
+    void createActions();
+    void createMenus();
+    QAction *newAction(const QString &text, const QKeySequence &shortcut = {});
+    void loadSettings();
+    void saveSettings();
+    void placeWindow();
+    void takeCommandLineProject(const QStringList &arguments);
+    void prepareScript();
+    void firstShow();
+    void setCurrentProject(const QString &path);
+    bool askToSaveProject();
+    bool anyPartRefusesClose();
+    bool projectOpenBlocked() const;
+    void openPendingProject();
+    void openHelp();
+    void showAbout();
+
+    AppFolders m_folders;
+    DesktopServices &m_desktop;
+    ShellSettings m_settings;
+    ProjectHistory m_history;
+    ProjectSession m_session;
+    QList<BusyPart *> m_busyParts;
+
+    TabStrip *m_strip = nullptr;
+    QStackedWidget *m_pages = nullptr;
+    ProjectPage *m_projectPage = nullptr;
+    DeveloperPage *m_developerPage = nullptr;
+    AboutWindow *m_about = nullptr;
+    QMenu *m_fileMenu = nullptr;
+    QMenu *m_viewMenu = nullptr;
+    QMenu *m_helpMenu = nullptr;
+    QMenu *m_developerMenu = nullptr;
+    QList<QAction *> m_pageActions;
+    QAction *m_showMenuBar = nullptr;
+    QAction *m_styleCarbon = nullptr;
+    QAction *m_styleClassic = nullptr;
+    QAction *m_toggleStyle = nullptr;
+
+    QTimer m_firstShowTimer;
+    QTimer m_closeRetry;
+    QTimer m_openRetry;
+    QString m_pendingOpen;
+    bool m_initialised = false;
+    bool m_firstShown = false;
+    bool m_started = false;
+    bool m_pictureDetailsShown = false;
+};

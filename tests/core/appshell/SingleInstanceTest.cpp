@@ -1,0 +1,129 @@
+#include "appshell/SingleInstance.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocalSocket>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QSysInfo>
+#include <QTemporaryDir>
+#include <future>
+#include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace {
+
+const QString Name = "zelHTML5Gallery";
+
+// A later start runs in its own process; here its blocking wake runs on another thread while the
+// test's event loop serves the running instance.
+std::future<bool> wakeFromAnotherThread(const QString &folder, const QString &path, int timeoutMs)
+{
+    return std::async(std::launch::async, [=] { return SingleInstance(folder, Name).wakePrimary(path, timeoutMs); });
+}
+
+// A socket file as a crashed owner leaves it: bound, then closed without removing the file.
+void leaveStaleSocket(const QString &path)
+{
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(path);
+    std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+    ::close(fd);
+}
+
+} // namespace
+
+TEST(SingleInstance, LaterStartWakesTheFirstWithItsProjectOnce)
+{
+    QTemporaryDir dir;
+    SingleInstance first(dir.path(), Name);
+    ASSERT_TRUE(first.becomePrimary());
+    SingleInstance second(dir.path(), Name);
+    EXPECT_FALSE(second.becomePrimary()) << "the lock is held by a live process";
+
+    QSignalSpy woken(&first, &SingleInstance::wakeRequested);
+    const QString project = "/home/u/写真/trip|2.zel";
+    auto acknowledged = wakeFromAnotherThread(dir.path(), project, 10000);
+    ASSERT_TRUE(woken.wait(10000));
+    EXPECT_TRUE(acknowledged.get());
+    auto plainWake = wakeFromAnotherThread(dir.path(), QString(), 10000);
+    ASSERT_TRUE(woken.wait(10000));
+    EXPECT_TRUE(plainWake.get());
+    ASSERT_EQ(woken.size(), 2);
+    EXPECT_EQ(woken.at(0).at(0).toString(), project);
+    EXPECT_EQ(woken.at(1).at(0).toString(), "");
+}
+
+TEST(SingleInstance, DeadOwnersLockAndSocketAreTakenOver)
+{
+    QTemporaryDir dir;
+    const QString lockPath = QDir(dir.path()).filePath(Name + ".lock");
+    // Lock files in QLockFile's own format: process id, program name, host name.
+    const auto writeLock = [&](qint64 pid, const QString &program) {
+        QFile lock(lockPath);
+        ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+        lock.write(QByteArray::number(pid) + '\n' + program.toUtf8() + '\n' + QSysInfo::machineHostName().toUtf8() + '\n');
+    };
+    writeLock(QCoreApplication::applicationPid(), QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+    EXPECT_FALSE(SingleInstance(dir.path(), Name).becomePrimary()) << "a live owner keeps its lock, however old";
+
+    QProcess ended;
+    ended.start("true");
+    ASSERT_TRUE(ended.waitForStarted());
+    const qint64 deadPid = ended.processId();
+    ASSERT_TRUE(ended.waitForFinished());
+    writeLock(deadPid, "true");
+    const QString socketPath = QDir(dir.path()).filePath(Name + ".socket");
+    leaveStaleSocket(socketPath);
+    ASSERT_TRUE(QFile::exists(socketPath));
+
+    SingleInstance restarted(dir.path(), Name);
+    ASSERT_TRUE(restarted.becomePrimary());
+    QSignalSpy woken(&restarted, &SingleInstance::wakeRequested);
+    auto acknowledged = wakeFromAnotherThread(dir.path(), "/p/x.zel", 10000);
+    ASSERT_TRUE(woken.wait(10000)) << "the stale socket file was replaced";
+    EXPECT_TRUE(acknowledged.get());
+}
+
+TEST(SingleInstance, WakeGivesUpWhenTheFirstDoesNotAnswer)
+{
+    QTemporaryDir dir;
+    SingleInstance first(dir.path(), Name);
+    ASSERT_TRUE(first.becomePrimary());
+    QSignalSpy woken(&first, &SingleInstance::wakeRequested);
+    // The first instance's thread is busy (it is this one), so the acknowledgement cannot come.
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_FALSE(SingleInstance(dir.path(), Name).wakePrimary("/p/x.zel", 300));
+    EXPECT_LT(clock.elapsed(), 5000);
+
+    QTemporaryDir empty;
+    EXPECT_FALSE(SingleInstance(empty.path(), Name).wakePrimary(QString(), 200)) << "nobody listens";
+}
+
+TEST(SingleInstance, MalformedMessagesAreDropped)
+{
+    QTemporaryDir dir;
+    SingleInstance first(dir.path(), Name);
+    ASSERT_TRUE(first.becomePrimary());
+    QSignalSpy woken(&first, &SingleInstance::wakeRequested);
+    for (const QByteArray &message : {QByteArray("hello\n"), QByteArray("wake 1039 99999999\n"), QByteArray(100, 'w')}) {
+        SCOPED_TRACE(message.left(20).toStdString());
+        QLocalSocket socket;
+        QSignalSpy dropped(&socket, &QLocalSocket::disconnected);
+        socket.connectToServer(first.socketPath());
+        ASSERT_TRUE(socket.waitForConnected(5000));
+        socket.write(message);
+        EXPECT_TRUE(dropped.wait(5000));
+        EXPECT_EQ(socket.bytesAvailable(), 0) << "no acknowledgement";
+    }
+    EXPECT_TRUE(woken.isEmpty());
+}
