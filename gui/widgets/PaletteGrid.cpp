@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 
 namespace {
 
@@ -17,6 +18,7 @@ constexpr int MinCellSize = 9;
 
 PaletteGrid::PaletteGrid(QWidget *parent)
     : QWidget(parent)
+    , m_eyedropper(eyedropperCursor())
 {
     setMouseTracking(true);
     m_layout.area = size();
@@ -158,7 +160,8 @@ void PaletteGrid::hoverAt(QPoint point)
         unsetCursor();
         return;
     }
-    setCursor(eyedropperCursor());
+    if (!testAttribute(Qt::WA_SetCursor))
+        setCursor(m_eyedropper);
     const QColor color = colorAt(point);
     if (color != m_hoverColor) {
         m_hoverColor = color;

@@ -11,6 +11,7 @@
 #include "widgets/PaletteGridLayout.h"
 
 #include <QColor>
+#include <QCursor>
 #include <QImage>
 #include <QWidget>
 
@@ -100,4 +101,5 @@ private:
     QColor m_picked = Qt::white;
     int m_colorSetIndex = 0;
     QString m_fileName;
+    QCursor m_eyedropper;
 };
