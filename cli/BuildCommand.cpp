@@ -70,7 +70,7 @@ BuildOptions buildOptionsOf(const QCommandLineParser &parser)
 {
     BuildOptions options;
     options.skipResize = parser.isSet(QStringLiteral("skip-existing"));
-    options.FastDecode = parser.isSet(QStringLiteral("fast"));
+    options.fastDecode = parser.isSet(QStringLiteral("fast"));
     options.watermark = parser.isSet(QStringLiteral("watermark"));
     options.watermarkText = parser.value(QStringLiteral("watermark"));
     options.watermarkFont.font = QFont(QStringLiteral("Noto Sans CJK JP"));
@@ -133,7 +133,9 @@ int runBuild(const QStringList &arguments)
     if (demo)
         inputs = demoInputs(error);
     int threads = 0;
-    if (!error.isEmpty() || !loadFactorySettings(zel, resourceFolder(), error) || !gatherInputs(inputs, zel, list, error) ||
+    GalleryWriter writer(zel, &list);
+    if (!error.isEmpty() || !loadFactorySettings(zel, resourceFolder(), error) || !writer.useResourceFolder(resourceFolder(), error) ||
+        !gatherInputs(inputs, zel, list, error) ||
         !applyDesignOptions(parser, zel, error) || !threadCount(parser, threads, error)) {
         printError(QStringLiteral("zelgallery build: %1\n").arg(error));
         return 1;
@@ -144,6 +146,6 @@ int runBuild(const QStringList &arguments)
 
     BatchResizer resize;
     resize.setThreadCount(threads);
-    GalleryBuild build(zel, resize);
+    GalleryBuild build(zel, writer, resize);
     return runToEnd(build, QDir(folder).absolutePath(), jobsOf(list), buildOptionsOf(parser), parser.isSet(QStringLiteral("quiet")));
 }

@@ -87,7 +87,7 @@ bool applyDuration(const QCommandLineParser &parser, GallerySettings &zel, QStri
 void applyTexts(const QCommandLineParser &parser, GallerySettings &zel)
 {
     const std::pair<const char *, QString GallerySettings::*> texts[] = {
-        {"title", &GallerySettings::pageTitle}, {"html", &GallerySettings::html}, {"css", &GallerySettings::StyleSheet}};
+        {"title", &GallerySettings::pageTitle}, {"html", &GallerySettings::html}, {"css", &GallerySettings::styleSheet}};
     for (const auto &[option, member] : texts) {
         if (parser.isSet(QLatin1String(option)))
             zel.*member = parser.value(QLatin1String(option));

@@ -59,7 +59,6 @@ bool gatherInputs(const QStringList &inputs, GallerySettings &zel, PictureList &
             return false;
     }
     list.setPictureLines(lines);
-    zel.setPictureList(&list);
     zel.pictureLines = list.pictureLines();
     return true;
 }

@@ -1,8 +1,8 @@
 #pragma once
-// The settings a new gallery starts from: the resource folder's templates and plug-in script,
-// the list of transition effects and the factory standard settings (rsc/stdSetting.zel).
+// The settings a new gallery starts from: the factory standard settings of the resource folder
+// (rsc/stdSetting.zel).
 
 #include "generator/GallerySettings.h"
 
-// False with a message naming what is missing when the resource folder is incomplete.
+// False with a message naming the file when it is missing or cannot be read.
 bool loadFactorySettings(GallerySettings &zel, const QString &rscFolder, QString &error);

@@ -28,9 +28,10 @@ QString withExtension(const QString &name, const QString &fallback, const QStrin
 
 } // namespace
 
-GalleryBuild::GalleryBuild(GallerySettings &zel, BatchResizer &resize, QObject *parent)
-    : QObject(parent), m_settings(zel), m_resizer(resize)
+GalleryBuild::GalleryBuild(GallerySettings &settings, GalleryWriter &writer, BatchResizer &resize, QObject *parent)
+    : QObject(parent), m_settings(settings), m_writer(writer), m_resizer(resize)
 {
+    Q_ASSERT(&writer.settings() == &settings);
     connect(&m_resizer, &BatchResizer::pictureWritten, this, [this](int, int count) {
         emit progressed(count, m_total, QString::asprintf("%3d/%d", count, m_total));
     });
@@ -48,7 +49,7 @@ void GalleryBuild::normalizeOutputNames(QString &html, QString &styleSheet)
 
 bool GalleryBuild::start(const QString &folder, const QList<ResizeJob> &jobs, const BuildOptions &options, QString &message)
 {
-    normalizeOutputNames(m_settings.html, m_settings.StyleSheet);
+    normalizeOutputNames(m_settings.html, m_settings.styleSheet);
     if (jobs.isEmpty()) {
         message = formatMessage(22);
         return false;
@@ -67,7 +68,7 @@ bool GalleryBuild::start(const QString &folder, const QList<ResizeJob> &jobs, co
     m_lap.start();
 
     m_resizer.copySameSizeJpeg = options.copySameSizeJpeg;
-    m_resizer.FastDecode = options.FastDecode;
+    m_resizer.fastDecode = options.fastDecode;
     m_resizer.setOutputFolder(outFolder + QStringLiteral("img"));
     m_resizer.aspectWidth = m_settings.imageWidth;
     m_resizer.aspectHeight = m_settings.imageHeight;
@@ -92,7 +93,7 @@ void GalleryBuild::makePage()
     m_settings.demoMode = m_options.demoMode;
     QString message;
     try {
-        m_pageWritten = m_settings.write();
+        m_pageWritten = m_writer.write();
     } catch (const ZelError &e) {
         message = e.message() + u'\r';
     }

@@ -8,7 +8,7 @@
 // the catalogue text; a picture that cannot be processed and a page that cannot be written are
 // reported by signals.
 
-#include "generator/GallerySettings.h"
+#include "generator/GalleryWriter.h"
 #include "imaging/ShadowedText.h"
 #include "imaging/BatchResizer.h"
 #include "appshell/LapTimer.h"
@@ -18,8 +18,8 @@
 struct BuildOptions {
     bool skipResize = false;
     bool copySameSizeJpeg = false;
-    // JPEGs decoded with DCT scaling before the exact resampler (BatchResizer::FastDecode).
-    bool FastDecode = false;
+    // JPEGs decoded with DCT scaling before the exact resampler (BatchResizer::fastDecode).
+    bool fastDecode = false;
     // Class selectors of the style sheet are scoped to this gallery's block.
     bool separateClasses = true;
     bool demoMode = false;
@@ -31,7 +31,8 @@ struct BuildOptions {
 class GalleryBuild : public QObject {
     Q_OBJECT
 public:
-    GalleryBuild(GallerySettings &zel, BatchResizer &resize, QObject *parent = nullptr);
+    // writer writes from settings, which the build adjusts (output folder and names) before writing.
+    GalleryBuild(GallerySettings &settings, GalleryWriter &writer, BatchResizer &resize, QObject *parent = nullptr);
 
     // The page name with an .htm/.html extension and the style-sheet name with .css, cleaned of
     // characters that cannot be in file names.
@@ -57,6 +58,7 @@ private:
     void finishMake();
 
     GallerySettings &m_settings;
+    GalleryWriter &m_writer;
     BatchResizer &m_resizer;
     BuildOptions m_options;
     LapTimer m_lap;

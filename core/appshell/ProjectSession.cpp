@@ -9,7 +9,7 @@
 ProjectSession::ProjectSession(const QString &rscDir, const QString &outFolder)
 {
     try {
-        m_gallery.setRscFolder(rscDir);
+        m_writer.setRscFolder(rscDir);
     } catch (const ZelError &e) {
         m_resourceError = e.message();
     }
@@ -44,8 +44,8 @@ int ProjectSession::pictureCount() const
 bool ProjectSession::prepareScript(ScriptSource source)
 {
     if (source == ScriptSource::ResourceFolder)
-        return m_gallery.parseScript();
+        return m_writer.parseScript();
     const QStringList lines = splitTextLines(zel::builtinSliderScript());
-    m_gallery.setScript(lines);
+    m_writer.setScript(lines);
     return !lines.isEmpty();
 }

@@ -7,7 +7,7 @@
 // (empty for a missing file); resourceError tells when the resource folder's templates could not
 // be read.
 
-#include "generator/GallerySettings.h"
+#include "generator/GalleryWriter.h"
 
 #include <QString>
 
@@ -22,6 +22,7 @@ public:
     static bool isProjectFile(const QString &path);
 
     GallerySettings &gallery() { return m_gallery; }
+    GalleryWriter &writer() { return m_writer; }
     const QString &path() const { return m_path; }
     void setPath(const QString &path) { m_path = path; }
     const QString &resourceError() const { return m_resourceError; }
@@ -36,6 +37,7 @@ public:
 
 private:
     GallerySettings m_gallery;
+    GalleryWriter m_writer{m_gallery};
     QString m_path;
     QString m_resourceError;
 };

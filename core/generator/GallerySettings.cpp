@@ -1,21 +1,6 @@
 #include "generator/GallerySettings.h"
 
-#include "base/TextFile.h"
-#include "base/ZelError.h"
-
-#include <QDir>
-#include <QFile>
-
-GallerySettings::GallerySettings() = default;
-
-void GallerySettings::setRscFolder(const QString &folder)
-{
-    m_rscFolder = folder;
-    if (!folder.isEmpty() && QDir(folder).exists()) {
-        loadStyleTemplate();
-        loadPageTemplate();
-    }
-}
+#include "base/FileNames.h"
 
 int GallerySettings::thumbAreaHeight() const
 {
@@ -29,28 +14,12 @@ int GallerySettings::thumbAreaHeight() const
     return height;
 }
 
-bool GallerySettings::write()
+QString GallerySettings::pageFileName() const
 {
-    if (m_script.isEmpty())
-        return false;
-    loadStyleTemplate();
-    loadPageTemplate();
-    writePage();
-    writeStyleSheet();
-    writeScript();
-    return true;
+    return plainFileNameOr(html, QStringLiteral("index.html"));
 }
 
-bool GallerySettings::parseScript()
+QString GallerySettings::styleSheetName() const
 {
-    m_script.clear();
-    const QString fileName = m_rscFolder + QStringLiteral("js/jquery.zelslider.min.js");
-    if (QFile::exists(fileName)) {
-        try {
-            m_script = readTextLines(fileName);
-        } catch (const ZelError &) {
-            m_script.clear();
-        }
-    }
-    return !m_script.isEmpty();
+    return plainFileNameOr(styleSheet, QStringLiteral("style.css"));
 }

@@ -1,4 +1,4 @@
-#include "generator/GallerySettings.h"
+#include "generator/GalleryWriter.h"
 
 #include "base/FileNames.h"
 #include "base/Rounding.h"
@@ -68,12 +68,7 @@ QString captionText(const PictureText &text)
 
 } // namespace
 
-QString GallerySettings::pageFileName() const
-{
-    return plainFileNameOr(html, QStringLiteral("index.html"));
-}
-
-void GallerySettings::insertLines(const QStringList &source, QStringList &target, int index)
+void GalleryWriter::insertLines(const QStringList &source, QStringList &target, int index)
 {
     if (index >= 0 && index < target.size()) {
         for (int i = 0; i < source.size(); ++i)
@@ -83,20 +78,20 @@ void GallerySettings::insertLines(const QStringList &source, QStringList &target
     }
 }
 
-const PictureItem *GallerySettings::pictureAt(int index, PictureItem &scratch) const
+const PictureItem *GalleryWriter::pictureAt(int index, PictureItem &scratch) const
 {
     if (m_pictures) {
         if (PictureItem *const item = m_pictures->itemAt(index))
             return item;
     }
     // Without a connected list (or when it is shorter) the picture is read from its attribute line.
-    const QStringList fields = splitPictureLine(pictureLines.value(index));
+    const QStringList fields = splitPictureLine(m_settings.pictureLines.value(index));
     scratch.fileName = fields.value(0);
     applyPictureFields(fields, scratch);
     return &scratch;
 }
 
-void GallerySettings::pictureEntries(int index, int baseIndent, QString &slideLI, QString &thumbLI) const
+void GalleryWriter::pictureEntries(int index, int baseIndent, QString &slideLI, QString &thumbLI) const
 {
     PictureItem scratch;
     const PictureText &text = pictureAt(index, scratch)->text;
@@ -123,13 +118,13 @@ void GallerySettings::pictureEntries(int index, int baseIndent, QString &slideLI
         slideLI = QStringLiteral("<li>") + anchor + in + image + caption + out + QStringLiteral("</li>");
 }
 
-QStringList GallerySettings::galleryBlock(const QString &wrapperId) const
+QStringList GalleryWriter::galleryBlock(const QString &wrapperId) const
 {
-    const int base = demoMode ? 3 : 0;
+    const int base = m_settings.demoMode ? 3 : 0;
     QStringList block;
     auto add = [&](int level, const QString &text) { block.append(tabs(base + level) + text); };
     QStringList slides, thumbs;
-    for (int i = 0; i < pictureLines.size(); ++i) {
+    for (int i = 0; i < m_settings.pictureLines.size(); ++i) {
         QString slideLI, thumbLI;
         if (entryHook)
             entryHook(i, slideLI, thumbLI);
@@ -146,7 +141,7 @@ QStringList GallerySettings::galleryBlock(const QString &wrapperId) const
         add(3, entry);
     add(2, QStringLiteral("</ul>"));
     add(1, QStringLiteral("</div> <!-- end of slides -->"));
-    if (controllerType != 3) {
+    if (m_settings.controllerType != 3) {
         add(1, QStringLiteral("<div class=\"zq_thumb\">"));
         add(2, QStringLiteral("<ul>"));
         for (const QString &entry : thumbs)
@@ -158,63 +153,63 @@ QStringList GallerySettings::galleryBlock(const QString &wrapperId) const
     return block;
 }
 
-QString GallerySettings::commentEffectOption() const
+QString GalleryWriter::commentEffectOption() const
 {
     static const char *const motions[] = {"up", "down", "custom", "customl", "customr"};
-    const QString motion = commentPosIndex >= 1 && commentPosIndex <= 5 ? QString::fromLatin1(motions[commentPosIndex - 1])
+    const QString motion = m_settings.commentPosIndex >= 1 && m_settings.commentPosIndex <= 5 ? QString::fromLatin1(motions[m_settings.commentPosIndex - 1])
                                                                          : QStringLiteral("none");
-    if (controllerType != 1 && controllerType != 2)
+    if (m_settings.controllerType != 1 && m_settings.controllerType != 2)
         return QStringLiteral("cmteffect:'%1' ").arg(motion);
-    const QString h = ctrlPosition == 2 || ctrlPosition == 5 ? QStringLiteral("left:10") : QStringLiteral("right:10");
-    const QString v = ctrlPosition > 2 ? QStringLiteral("bottom:10") : QStringLiteral("top:10");
-    const QString x = boolText(ctrlPosition == 1 || ctrlPosition == 4);
+    const QString h = m_settings.ctrlPosition == 2 || m_settings.ctrlPosition == 5 ? QStringLiteral("left:10") : QStringLiteral("right:10");
+    const QString v = m_settings.ctrlPosition > 2 ? QStringLiteral("bottom:10") : QStringLiteral("top:10");
+    const QString x = boolText(m_settings.ctrlPosition == 1 || m_settings.ctrlPosition == 4);
     return QStringLiteral("cmteffect:'%1', controllerpos: {%2, %3, centerx:%4, ratio:%5 }")
-        .arg(motion, h, v, x, twoDecimals(ctrlWidth / 100.0));
+        .arg(motion, h, v, x, twoDecimals(m_settings.ctrlWidth / 100.0));
 }
 
-QString GallerySettings::sliderCall(const QString &wrapperId, const QString &effectGroup) const
+QString GalleryWriter::sliderCall(const QString &wrapperId, const QString &effectGroup) const
 {
     QString call;
-    if (demoMode)
+    if (m_settings.demoMode)
         call = readTextLines(m_rscFolder + QStringLiteral("index-demo.html")).join(crLf);
     else
         call = QStringLiteral("  $('div#%1').zelslider({%2 ").arg(wrapperId, effectGroup);
 
-    const int offset = thumbTitleOffsetY + (showZelHeader >= 2 && showZelHeader <= 4 ? 3 : 0);
+    const int offset = m_settings.thumbTitleOffsetY + (m_settings.showZelHeader >= 2 && m_settings.showZelHeader <= 4 ? 3 : 0);
     const QStringList groups = {
-        QStringLiteral("controller:'%1',").arg(controllerName(controllerType)),
-        QStringLiteral("width:%1, height:%2, ").arg(imageWidth).arg(imageHeight),
-        QStringLiteral("thumb:{width:%1, height:%2, titleheight:%3}, ").arg(thumbWidth).arg(thumbAreaHeight()).arg(thumbTitleHeight),
-        QStringLiteral("showbutton:%1, ").arg(boolText(showButton)),
-        QStringLiteral("progress:%1, autohidectrl:%2, ").arg(boolText(progressBar), boolText(autoHideCtrl)),
-        QStringLiteral("transitduration:%1,").arg(roundHalfEven(transitDuration * 1000)),
-        QStringLiteral("autoslideshow:%1, slideshow_interval:%2,").arg(boolText(autoSlideShow)).arg(roundHalfEven(slideshowInterval * 1000)),
-        QStringLiteral("thumbborderwidth:%1, thumbbordercolor:'#%2',").arg(thumbBorderWidth).arg(thumbBorderColorHex),
-        QStringLiteral("showthumbtitle:%1, showbanner:%2, thumbporaloid:%3,").arg(boolText(showThumbTitle), boolText(showTopic), boolText(thumbPolaroid)),
+        QStringLiteral("controller:'%1',").arg(controllerName(m_settings.controllerType)),
+        QStringLiteral("width:%1, height:%2, ").arg(m_settings.imageWidth).arg(m_settings.imageHeight),
+        QStringLiteral("thumb:{width:%1, height:%2, titleheight:%3}, ").arg(m_settings.thumbWidth).arg(m_settings.thumbAreaHeight()).arg(m_settings.thumbTitleHeight),
+        QStringLiteral("showbutton:%1, ").arg(boolText(m_settings.showButton)),
+        QStringLiteral("progress:%1, autohidectrl:%2, ").arg(boolText(m_settings.progressBar), boolText(m_settings.autoHideCtrl)),
+        QStringLiteral("transitduration:%1,").arg(roundHalfEven(m_settings.transitDuration * 1000)),
+        QStringLiteral("autoslideshow:%1, slideshow_interval:%2,").arg(boolText(m_settings.autoSlideShow)).arg(roundHalfEven(m_settings.slideshowInterval * 1000)),
+        QStringLiteral("thumbborderwidth:%1, thumbbordercolor:'#%2',").arg(m_settings.thumbBorderWidth).arg(m_settings.thumbBorderColorHex),
+        QStringLiteral("showthumbtitle:%1, showbanner:%2, thumbporaloid:%3,").arg(boolText(m_settings.showThumbTitle), boolText(m_settings.showTopic), boolText(m_settings.thumbPolaroid)),
         QStringLiteral("thumbtitleoffset:%1,").arg(offset),
-        QStringLiteral("responsive:%1, minscale:%2,").arg(boolText(responsive), twoDecimals(minScale / 100.0)),
-        QStringLiteral("mouseflick:%1,").arg(boolText(mouseEmulateFlick)),
-        QStringLiteral("identifier:'%1',").arg(slideIdentifier),
+        QStringLiteral("responsive:%1, minscale:%2,").arg(boolText(m_settings.responsive), twoDecimals(m_settings.minScale / 100.0)),
+        QStringLiteral("mouseflick:%1,").arg(boolText(m_settings.mouseEmulateFlick)),
+        QStringLiteral("identifier:'%1',").arg(m_settings.slideIdentifier),
         QStringLiteral("%1 });").arg(commentEffectOption()),
     };
     const QString separator = crLf + tabs(4);
     for (const QString &group : groups)
         call += separator + group;
-    if (demoMode)
+    if (m_settings.demoMode)
         call += separator + QStringLiteral("}");
     return call;
 }
 
-QStringList GallerySettings::demoBlock(const QStringList &galleryBlock) const
+QStringList GalleryWriter::demoBlock(const QStringList &galleryBlock) const
 {
     QStringList lines{QStringLiteral("<div class=\"zq_gallerydemo\">")};
-    for (int j = 0; j < transitItems.size(); ++j) {
+    for (int j = 0; j < m_transitItems.size(); ++j) {
         lines << tabs(1) + QStringLiteral("<dl>") << tabs(2) + QStringLiteral("<dt>");
         QStringList block = galleryBlock;
         block[0] = tabs(3) + QStringLiteral("<div id=\"zq_wrapper%1\" class=\"zq_wrapbase\">").arg(j);
         lines << block;
         lines << tabs(2) + QStringLiteral("</dt>")
-              << tabs(2) + QStringLiteral("<dd class=\"zq_demoname\">%1</dd>").arg(transitNames.value(j))
+              << tabs(2) + QStringLiteral("<dd class=\"zq_demoname\">%1</dd>").arg(m_transitNames.value(j))
               << tabs(1) + QStringLiteral("</dl>");
     }
     lines << QStringLiteral("</div>  <!-- end of zq_gallerydemo -->");
@@ -224,30 +219,30 @@ QStringList GallerySettings::demoBlock(const QStringList &galleryBlock) const
 // The header goes directly before the gallery block and the header template's lines after the
 // page background rule. The keys are searched again in the finished page; they are kept local so
 // that the object's key positions keep describing its page template.
-void GallerySettings::insertPageHeader(QStringList &lines)
+void GalleryWriter::insertPageHeader(QStringList &lines)
 {
     std::array<TemplateMarker, 5> keyIndex = m_pageMarkers;
     std::array<TemplateMarker, 2> keyImg = m_galleryBlockMarkers;
     findMarkersInOrder(lines, kPageMarkerTexts, keyIndex);
     findMarkersInOrder(lines, kGalleryBlockMarkerTexts, keyImg);
-    insertLines({QStringLiteral("<h1 class=\"zelheader\">%1</h1>").arg(pageTitle)}, lines, keyImg[0].id);
+    insertLines({QStringLiteral("<h1 class=\"zelheader\">%1</h1>").arg(m_settings.pageTitle)}, lines, keyImg[0].id);
     insertLines(readTextLines(m_rscFolder + QStringLiteral("index-header.html")), lines, keyIndex[3].id + 1);
 }
 
-void GallerySettings::writePage()
+void GalleryWriter::writePage()
 {
     QStringList page = m_pageTemplate;
     auto put = [&](int key, const QString &text) { page[m_pageMarkers[key].id] = text; };
 
     if (m_pageMarkers[0].id >= 0)
-        put(0, tabs(1) + QStringLiteral("<meta name=\"viewport\" content=\"width=%1\" />").arg(imageWidth + (frameType == 2 ? 50 : 30)));
-    put(1, tabs(1) + QStringLiteral("<title>%1</title>").arg(pageTitle));
-    put(2, tabs(1) + QStringLiteral("<link rel=\"stylesheet\" href=\"css/%1\">").arg(escapeAttr(styleSheetName())));
-    put(3, tabs(2) + QStringLiteral("body {background:#%1;}").arg(backgroundColorHex));
-    const QString effectGroup = transitIndex >= 0 && transitIndex < transitItems.size()
-                                    ? QStringLiteral("effectgrp:['%1'], ").arg(transitItems[transitIndex])
+        put(0, tabs(1) + QStringLiteral("<meta name=\"viewport\" content=\"width=%1\" />").arg(m_settings.imageWidth + (m_settings.frameType == 2 ? 50 : 30)));
+    put(1, tabs(1) + QStringLiteral("<title>%1</title>").arg(m_settings.pageTitle));
+    put(2, tabs(1) + QStringLiteral("<link rel=\"stylesheet\" href=\"css/%1\">").arg(escapeAttr(m_settings.styleSheetName())));
+    put(3, tabs(2) + QStringLiteral("body {background:#%1;}").arg(m_settings.backgroundColorHex));
+    const QString effectGroup = m_settings.transitIndex >= 0 && m_settings.transitIndex < m_transitItems.size()
+                                    ? QStringLiteral("effectgrp:['%1'], ").arg(m_transitItems[m_settings.transitIndex])
                                     : QString();
-    const QString wrapperId = QStringLiteral("zq_wrapper%1").arg(slideIdentifier);
+    const QString wrapperId = QStringLiteral("zq_wrapper%1").arg(m_settings.slideIdentifier);
     put(4, sliderCall(wrapperId, effectGroup));
 
     const int first = m_galleryBlockMarkers[0].id;
@@ -255,13 +250,13 @@ void GallerySettings::writePage()
     if (last >= first)
         page.erase(page.begin() + first, page.begin() + last + 1);
     const QStringList block = galleryBlock(wrapperId);
-    if (!demoMode) {
+    if (!m_settings.demoMode) {
         insertLines(block, page, first);
     } else {
         insertLines(demoBlock(block), page, first);
         page.insert(m_pageMarkers[1].id, tabs(1) + QStringLiteral("<link rel=\"stylesheet\" href=\"css/gallerydemo.css\">"));
     }
-    if (showZelHeader == 1)
+    if (m_settings.showZelHeader == 1)
         insertPageHeader(page);
-    writeTextLines(outFolder + pageFileName(), page);
+    writeTextLines(m_settings.outFolder + m_settings.pageFileName(), page);
 }

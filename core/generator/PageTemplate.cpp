@@ -1,4 +1,4 @@
-#include "generator/GallerySettings.h"
+#include "generator/GalleryWriter.h"
 
 #include "base/TextFile.h"
 #include "base/ZelError.h"
@@ -26,14 +26,14 @@ void requireAllKeys(const QString &fileName, const std::array<const char *, N> &
 
 } // namespace
 
-QString GallerySettings::pageTemplateName() const
+QString GalleryWriter::pageTemplateName() const
 {
-    if (showZelHeader >= 2)
-        return QStringLiteral("index-%1columns.html").arg(showZelHeader - 1);
+    if (m_settings.showZelHeader >= 2)
+        return QStringLiteral("index-%1columns.html").arg(m_settings.showZelHeader - 1);
     return QStringLiteral("index-plain.html");
 }
 
-void GallerySettings::loadPageTemplate()
+void GalleryWriter::loadPageTemplate()
 {
     const QString fileName = m_rscFolder + pageTemplateName();
     const QStringList lines = readTextLines(fileName);
@@ -48,7 +48,7 @@ void GallerySettings::loadPageTemplate()
     m_galleryBlockMarkers = keyImg;
 }
 
-void GallerySettings::findPageMarkers(const QStringList &lines)
+void GalleryWriter::findPageMarkers(const QStringList &lines)
 {
     findMarkersInOrder(lines, kPageMarkerTexts, m_pageMarkers);
     findMarkersInOrder(lines, kGalleryBlockMarkerTexts, m_galleryBlockMarkers);

@@ -8,7 +8,7 @@ const std::vector<PublishedProperty> &publishedProperties()
         {"BackGroundColorHex", PropertyKind::Text, &GallerySettings::backgroundColorHex},
         {"Identifier", PropertyKind::Text, &GallerySettings::identifier},
         {"OutFolder", PropertyKind::Text, &GallerySettings::outFolder},
-        {"StyleSheet", PropertyKind::Text, &GallerySettings::StyleSheet},
+        {"StyleSheet", PropertyKind::Text, &GallerySettings::styleSheet},
         {"HTML", PropertyKind::Text, &GallerySettings::html},
         {"PageTitle", PropertyKind::Text, &GallerySettings::pageTitle},
         {"ControllerType", PropertyKind::Integer, &GallerySettings::controllerType},

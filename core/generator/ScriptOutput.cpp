@@ -1,4 +1,4 @@
-#include "generator/GallerySettings.h"
+#include "generator/GalleryWriter.h"
 
 #include "base/TextFile.h"
 #include "generator/OutputFolders.h"
@@ -11,9 +11,9 @@ const QString pluginFileName = QStringLiteral("jquery.zelslider.min.js");
 
 } // namespace
 
-void GallerySettings::writeScript() const
+void GalleryWriter::writeScript() const
 {
-    const QString jsFolder = outFolder + QStringLiteral("js/");
+    const QString jsFolder = m_settings.outFolder + QStringLiteral("js/");
     makeOutputFolder(jsFolder);
     const QDir source(m_rscFolder + QStringLiteral("js"));
     for (const QString &name : source.entryList(QDir::Files)) {

@@ -1,4 +1,4 @@
-#include "generator/GallerySettings.h"
+#include "generator/GalleryWriter.h"
 
 #include "base/FileNames.h"
 #include "base/Rounding.h"
@@ -24,12 +24,7 @@ const QString colouredFrameRule = QStringLiteral(
 
 } // namespace
 
-QString GallerySettings::styleSheetName() const
-{
-    return plainFileNameOr(StyleSheet, QStringLiteral("style.css"));
-}
-
-QSize GallerySettings::copyControlImages(const QString &cssFolder) const
+QSize GalleryWriter::copyControlImages(const QString &cssFolder) const
 {
     const QString ctrl = m_rscFolder + QStringLiteral("ctrl/");
     auto buttonPicture = [&](const QString &name, const char *standard) {
@@ -38,21 +33,21 @@ QSize GallerySettings::copyControlImages(const QString &cssFolder) const
             return ctrl + name;
         return ctrl + QLatin1String(standard);
     };
-    const QString prev = buttonPicture(prevArrowFile, "00-prev.png");
-    const QString next = buttonPicture(nextArrowFile, "00-next.png");
+    const QString prev = buttonPicture(m_settings.prevArrowFile, "00-prev.png");
+    const QString next = buttonPicture(m_settings.nextArrowFile, "00-next.png");
     const QSize arrowSize = loadPictureFile(prev).size();
     copyReplacing(prev, cssFolder + QStringLiteral("prev_arrow.png"));
     copyReplacing(next, cssFolder + QStringLiteral("next_arrow.png"));
     copyReplacing(ctrl + QStringLiteral("ctrl3stat.png"), cssFolder + QStringLiteral("ctrl3stat.png"));
-    if (demoMode)
+    if (m_settings.demoMode)
         copyReplacing(ctrl + QStringLiteral("h2_bg_silver.png"), cssFolder + QStringLiteral("h2_bg_silver.png"));
     int opacity = 100;
-    const Color colour = hexToColorAlpha(colorCommentBg, opacity);
+    const Color colour = hexToColorAlpha(m_settings.colorCommentBg, opacity);
     writeAlphaPng(cssFolder + QStringLiteral("comment-bg.png"), 24, int(roundDiv(opacity * 255, 100)), colour, 18);
     return arrowSize;
 }
 
-void GallerySettings::writeAlphaPng(const QString &fileName, int w, int alpha, Color colour, int h) const
+void GalleryWriter::writeAlphaPng(const QString &fileName, int w, int alpha, Color colour, int h) const
 {
     QImage picture = createBitmap(w, h, 24);
     const Rgb rgb = splitColor(colour);
@@ -62,61 +57,61 @@ void GallerySettings::writeAlphaPng(const QString &fileName, int w, int alpha, C
     saveBitmapAsPngAlpha(fileName, picture, mask, false, colour);
 }
 
-QStringList GallerySettings::styleRules(QSize arrow, int wrapperHeight, int thumbHeight, const QString &wrapperExtra) const
+QStringList GalleryWriter::styleRules(QSize arrow, int wrapperHeight, int stripHeight, const QString &wrapperExtra) const
 {
-    const int marginY = showZelHeader >= 2 ? 0 : wrapperMarginY;
-    const QString start = colorToHex(startColor);
-    const QString end = colorToHex(endColor);
-    const QString rule1 = controllerType == 0
+    const int marginY = m_settings.showZelHeader >= 2 ? 0 : m_settings.wrapperMarginY;
+    const QString start = colorToHex(m_settings.startColor);
+    const QString end = colorToHex(m_settings.endColor);
+    const QString rule1 = m_settings.controllerType == 0
                               ? thumbModeSlidesRule
                               : QStringLiteral("/*1*/  .zq_slides {width:%1px; height:%2px;padding:0px;position:relative; z-index:100;overflow:hidden;}")
-                                    .arg(imageWidth)
-                                    .arg(imageHeight);
+                                    .arg(m_settings.imageWidth)
+                                    .arg(m_settings.imageHeight);
     return {
         QStringLiteral("/*0*/  #zq_wrapper {width:%1px; height:%2px;position:relative; margin: %3px auto %4px auto; "
                        "background-color:#C9C9C9;opacity:0;visibility:hidden;%5}")
-            .arg(imageWidth)
+            .arg(m_settings.imageWidth)
             .arg(wrapperHeight)
             .arg(marginY)
             .arg(marginY)
             .arg(wrapperExtra),
         rule1,
         QStringLiteral("/*2*/\t.zq_slides_span { color:#%1; z-index:555; background-color: rgba(%2);}")
-            .arg(hexRGB(colorCommentText), hexToRGBAList(colorCommentBg)),
-        QStringLiteral("/*3*/  .zq_thumb {height:%1px; margin: 0 auto;\toverflow: hidden;").arg(thumbHeight),
+            .arg(hexRGB(m_settings.colorCommentText), hexToRGBAList(m_settings.colorCommentBg)),
+        QStringLiteral("/*3*/  .zq_thumb {height:%1px; margin: 0 auto;\toverflow: hidden;").arg(stripHeight),
         QStringLiteral("/*4*/      background:-moz-linear-gradient(#%1, #%2);").arg(start, end),
         QStringLiteral("/*5*/      background:-webkit-gradient(linear, left top, left bottom, from(#%1),to(#%2));").arg(start, end),
         QStringLiteral("/*6*/      background:-o-linear-gradient(#%1, #%2);").arg(start, end),
         QStringLiteral("/*7*/      -ms-filter: \"progid:DXImageTransform.Microsoft.gradient(GradientType=0,startColorstr='#%1',endColorstr='#%2')\";}")
             .arg(start, end),
-        QStringLiteral("/*8*/      color:#%1; text-shadow: rgba(%2) 2px 2px 0;").arg(hexRGB(colorCommentText), hexToRGBAList(colorCommentShadow)),
+        QStringLiteral("/*8*/      color:#%1; text-shadow: rgba(%2) 2px 2px 0;").arg(hexRGB(m_settings.colorCommentText), hexToRGBAList(m_settings.colorCommentShadow)),
         QStringLiteral("/*9*/  .zq_span_h2 {display:block; width: %1px; height:%2px;overflow:hidden; color:#%3;")
-            .arg(thumbWidth)
-            .arg(thumbTitleHeight)
-            .arg(hexRGB(colorThumbTitleText)),
-        QStringLiteral("/*10*/       text-shadow: rgba(%1) 1px 1px 0;}").arg(hexToRGBAList(colorThumbTitleShadow)),
+            .arg(m_settings.thumbWidth)
+            .arg(m_settings.thumbTitleHeight)
+            .arg(hexRGB(m_settings.colorThumbTitleText)),
+        QStringLiteral("/*10*/       text-shadow: rgba(%1) 1px 1px 0;}").arg(hexToRGBAList(m_settings.colorThumbTitleShadow)),
         QStringLiteral("/*11*/ width:  %1px; height: %2px; top:130px;").arg(arrow.width()).arg(arrow.height()),
-        QStringLiteral("/*12*/\tbackground-color: #%1;").arg(hexRGB(colorProgressBar)),
-        QStringLiteral("/*13*/  color:#%1;").arg(hexRGB(colorTopicText)),
+        QStringLiteral("/*12*/\tbackground-color: #%1;").arg(hexRGB(m_settings.colorProgressBar)),
+        QStringLiteral("/*13*/  color:#%1;").arg(hexRGB(m_settings.colorTopicText)),
         QStringLiteral("/*14*/  border: 1px solid rgba(%1,0.2); \tbackground:rgba(%2); text-shadow:0 0 3px #aaa,1px 1px 1px #%3;")
-            .arg(hexToRGBList(colorTopicBg), hexToRGBAList(colorTopicBg), hexRGB(colorTopicShadow)),
-        QStringLiteral("/*15*/  background:#%1;").arg(hexRGB(colorTopicBg)),
+            .arg(hexToRGBList(m_settings.colorTopicBg), hexToRGBAList(m_settings.colorTopicBg), hexRGB(m_settings.colorTopicShadow)),
+        QStringLiteral("/*15*/  background:#%1;").arg(hexRGB(m_settings.colorTopicBg)),
     };
 }
 
-void GallerySettings::writeStyleSheet()
+void GalleryWriter::writeStyleSheet()
 {
-    const QString css = outFolder + QStringLiteral("css/");
+    const QString css = m_settings.outFolder + QStringLiteral("css/");
     makeOutputFolder(css);
     const QSize arrow = copyControlImages(css);
     QStringList lines = m_styleTemplate;
 
-    int wrapperHeight = imageHeight;
-    int stripHeight = thumbHeight;
+    int wrapperHeight = m_settings.imageHeight;
+    int stripHeight = m_settings.thumbHeight;
     QString wrapperExtra;
-    if (controllerType == 0) {
-        stripHeight = thumbAreaHeight();
-        wrapperHeight = imageHeight + stripHeight + 10;
+    if (m_settings.controllerType == 0) {
+        stripHeight = m_settings.thumbAreaHeight();
+        wrapperHeight = m_settings.imageHeight + stripHeight + 10;
         wrapperExtra = QStringLiteral("overflow:hidden;");
         writeThumbBackgroundImages(css, stripHeight);
     }
@@ -125,40 +120,40 @@ void GallerySettings::writeStyleSheet()
         if (m_styleMarkers[k].id >= 0)
             lines[m_styleMarkers[k].id] = rules[k];
     }
-    if (frameType == 1)
+    if (m_settings.frameType == 1)
         insertLines({shadowFrameRule}, lines, m_styleMarkers[0].id + 1);
-    else if (frameType == 2)
-        insertLines({colouredFrameRule.arg(galleryFrameColorHex)}, lines, m_styleMarkers[0].id + 1);
+    else if (m_settings.frameType == 2)
+        insertLines({colouredFrameRule.arg(m_settings.galleryFrameColorHex)}, lines, m_styleMarkers[0].id + 1);
 
     // The wrapper id first, so that the numbered id it makes is not scoped again by the class rule.
-    if (demoMode)
+    if (m_settings.demoMode)
         replaceInList(lines, QStringLiteral("#zq_wrapper"), QStringLiteral(" .zq_wrapbase"));
     else
-        replaceInList(lines, QStringLiteral("#zq_wrapper"), QStringLiteral("#zq_wrapper%1").arg(slideIdentifier));
-    if (!suppressWrapperNote && !demoMode)
-        replaceInList(lines, QStringLiteral("\\.zq"), QStringLiteral("#zq_wrapper%1 $&").arg(slideIdentifier));
-    writeTextLines(css + styleSheetName(), lines);
+        replaceInList(lines, QStringLiteral("#zq_wrapper"), QStringLiteral("#zq_wrapper%1").arg(m_settings.slideIdentifier));
+    if (!m_settings.suppressWrapperNote && !m_settings.demoMode)
+        replaceInList(lines, QStringLiteral("\\.zq"), QStringLiteral("#zq_wrapper%1 $&").arg(m_settings.slideIdentifier));
+    writeTextLines(css + m_settings.styleSheetName(), lines);
 
-    if (demoMode)
+    if (m_settings.demoMode)
         writeDemoStyleSheet(css);
-    if (showZelHeader >= 2)
+    if (m_settings.showZelHeader >= 2)
         writeColumnStyleSheet(css, wrapperHeight);
 }
 
-void GallerySettings::writeDemoStyleSheet(const QString &cssFolder) const
+void GalleryWriter::writeDemoStyleSheet(const QString &cssFolder) const
 {
     QStringList lines = readTextLines(m_rscFolder + QStringLiteral("css/gallerydemo.css"));
-    replaceInList(lines, QStringLiteral("demowidth"), QStringLiteral("%1px").arg(std::max(imageWidth + 10, demoWidth)));
-    replaceInList(lines, QStringLiteral("eachwidth"), QStringLiteral("%1px").arg(imageWidth + 10));
+    replaceInList(lines, QStringLiteral("demowidth"), QStringLiteral("%1px").arg(std::max(m_settings.imageWidth + 10, m_settings.demoWidth)));
+    replaceInList(lines, QStringLiteral("eachwidth"), QStringLiteral("%1px").arg(m_settings.imageWidth + 10));
     writeTextLines(cssFolder + QStringLiteral("gallerydemo.css"), lines);
 }
 
-void GallerySettings::writeColumnStyleSheet(const QString &cssFolder, int wrapperHeight) const
+void GalleryWriter::writeColumnStyleSheet(const QString &cssFolder, int wrapperHeight) const
 {
-    const QString name = QStringLiteral("style_%1columns.css").arg(showZelHeader - 1);
+    const QString name = QStringLiteral("style_%1columns.css").arg(m_settings.showZelHeader - 1);
     const QString embed = m_rscFolder + QStringLiteral("embed/css/");
     QStringList lines = readTextLines(embed + name);
-    replaceInList(lines, QStringLiteral("WrapWidth"), QStringLiteral("%1px").arg(imageWidth));
+    replaceInList(lines, QStringLiteral("WrapWidth"), QStringLiteral("%1px").arg(m_settings.imageWidth));
     replaceInList(lines, QStringLiteral("WrapHeight"), QStringLiteral("%1px").arg(wrapperHeight));
     writeTextLines(cssFolder + name, lines);
     for (const QString &file : QDir(embed).entryList(QDir::Files)) {

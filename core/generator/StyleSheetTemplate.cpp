@@ -1,4 +1,4 @@
-#include "generator/GallerySettings.h"
+#include "generator/GalleryWriter.h"
 
 #include "base/TextFile.h"
 
@@ -8,7 +8,7 @@ constexpr int ruleMarkerCount = 16;
 
 // Markers "/*0*/" ... "/*15*/" must occur in ascending order on separate lines; a line is tested
 // only against the marker expected next, so a missing marker hides every later one.
-void GallerySettings::loadStyleTemplate()
+void GalleryWriter::loadStyleTemplate()
 {
     m_styleTemplate = readTextLines(m_rscFolder + QStringLiteral("css/style.css"));
     m_styleMarkers.assign(ruleMarkerCount, TemplateMarker());

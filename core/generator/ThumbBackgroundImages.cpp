@@ -1,4 +1,4 @@
-#include "generator/GallerySettings.h"
+#include "generator/GalleryWriter.h"
 
 #include "base/Rounding.h"
 #include "imaging/ColorOps.h"
@@ -38,21 +38,21 @@ const ThumbFrameImage thumbFrameImages[] = {
 
 } // namespace
 
-void GallerySettings::writeGradientPng(const QString &fileName, int w, int h) const
+void GalleryWriter::writeGradientPng(const QString &fileName, int w, int h) const
 {
-    saveBitmapAsPng(fileName, verticalGradient(w, h, startColor, endColor), kWhite, false);
+    saveBitmapAsPng(fileName, verticalGradient(w, h, m_settings.startColor, m_settings.endColor), kWhite, false);
 }
 
 // Thumbnail strip background and framed-cell pictures for browsers without CSS gradients and shadows.
-void GallerySettings::writeThumbBackgroundImages(const QString &cssFolder, int thumbAreaHeight) const
+void GalleryWriter::writeThumbBackgroundImages(const QString &cssFolder, int stripHeight) const
 {
-    const int h = thumbAreaHeight + 16;
+    const int h = stripHeight + 16;
     writeGradientPng(cssFolder + QStringLiteral("thumbbg_ie.png"), 8, h);
     const int margin = 5;
-    const int cellWidth = thumbWidth + 2 * thumbBorderWidth;
-    const int cellHeight = thumbHeight + 2 * thumbBorderWidth;
-    const Color frame = hexToColor(thumbBorderColorHex);
-    const QImage background = verticalGradient(2 * margin + cellWidth + 20, h, startColor, endColor);
+    const int cellWidth = m_settings.thumbWidth + 2 * m_settings.thumbBorderWidth;
+    const int cellHeight = m_settings.thumbHeight + 2 * m_settings.thumbBorderWidth;
+    const Color frame = hexToColor(m_settings.thumbBorderColorHex);
+    const QImage background = verticalGradient(2 * margin + cellWidth + 20, h, m_settings.startColor, m_settings.endColor);
     for (const ThumbFrameImage &image : thumbFrameImages) {
         const QImage cell = dropShadowBitmap(cellWidth, cellHeight, frame, kBlack, image.sigma, margin, QPoint(10, 10),
                                              background, image.shadow, image.offset);

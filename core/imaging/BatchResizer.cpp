@@ -58,7 +58,7 @@ QString BatchResizer::thumbFileName(int index) const
 QImage BatchResizer::galleryBitmap(const ResizeJob &job, bool &same) const
 {
     same = false;
-    if (FastDecode && pictureFormatOfName(job.fileName) == PictureFormat::Jpeg && QFileInfo::exists(job.fileName)) {
+    if (fastDecode && pictureFormatOfName(job.fileName) == PictureFormat::Jpeg && QFileInfo::exists(job.fileName)) {
         if (std::optional<QImage> reduced = loadScaledCrop(job.fileName, job.userAngle, job.cropR, {aspectWidth, aspectHeight}))
             return *std::move(reduced);
     }

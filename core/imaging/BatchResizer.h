@@ -52,7 +52,7 @@ public:
     // JPEGs are decoded with DCT scaling down to twice the gallery size, then resampled exactly:
     // several times faster on large photographs, at a small loss of sharpness. Other files and
     // same-size JPEGs are not affected.
-    bool FastDecode = false;
+    bool fastDecode = false;
 
     // Called with each finished gallery bitmap before it is written; it may draw on it.
     std::function<void(QImage &bitmap)> croppedHook;

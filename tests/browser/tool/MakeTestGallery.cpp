@@ -116,7 +116,9 @@ int main(int argc, char **argv)
     QString error;
     if (!parseArguments(app.arguments(), request))
         return 2;
-    if (!loadFactorySettings(zel, app.applicationDirPath() + QStringLiteral("/rsc/"), error)) {
+    GalleryWriter writer(zel);
+    const QString rsc = app.applicationDirPath() + QStringLiteral("/rsc/");
+    if (!loadFactorySettings(zel, rsc, error) || !writer.useResourceFolder(rsc, error)) {
         fail(error);
         return 2;
     }
@@ -125,7 +127,7 @@ int main(int argc, char **argv)
 
     BatchResizer resize;
     resize.setThreadCount(2);
-    GalleryBuild build(zel, resize);
+    GalleryBuild build(zel, writer, resize);
     bool written = false;
     QObject::connect(&build, &GalleryBuild::pictureFailed, [](const QString &file, const QString &reason) { fail(file + QStringLiteral(": ") + reason); });
     QObject::connect(&build, &GalleryBuild::finished, [&](bool pageWritten, double) {

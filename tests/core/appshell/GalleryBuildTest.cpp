@@ -14,8 +14,8 @@ class GalleryBuildTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        zel.setRscFolder(ZEL_RSC_DIR);
-        ASSERT_TRUE(zel.parseScript());
+        writer.setRscFolder(ZEL_RSC_DIR);
+        ASSERT_TRUE(writer.parseScript());
         zel.imageWidth = 120;
         zel.imageHeight = 45;
         zel.thumbWidth = 40;
@@ -40,7 +40,8 @@ protected:
 
     GallerySettings zel;
     BatchResizer resize;
-    GalleryBuild build{zel, resize};
+    GalleryWriter writer{zel};
+    GalleryBuild build{zel, writer, resize};
     QTemporaryDir dir;
 };
 
@@ -129,7 +130,7 @@ TEST_F(GalleryBuildTest, WatermarkOnlyWithTextAndSwitch)
 
 TEST_F(GalleryBuildTest, PageFailureIsReportedAndPicturesStay)
 {
-    zel.setScript({});
+    writer.setScript({});
     QSignalSpy page(&build, &GalleryBuild::pageMade);
     QSignalSpy finished(&build, &GalleryBuild::finished);
     QString message;

@@ -67,7 +67,7 @@ protected:
         }
         exact.setOutputFolder(dir.filePath("exact"));
         fast.setOutputFolder(dir.filePath("fast"));
-        fast.FastDecode = true;
+        fast.fastDecode = true;
         QDir().mkpath(exact.outputFolder() + "thumb");
         QDir().mkpath(fast.outputFolder() + "thumb");
     }

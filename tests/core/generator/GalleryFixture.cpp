@@ -29,9 +29,8 @@ GalleryFixture::GalleryFixture()
     writeRscPicture("ctrl/03-prev.png", 30, 36);
     writeRscPicture("ctrl/ctrl3stat.png", 20, 60);
     writeRscPicture("ctrl/h2_bg_silver.png", 4, 30);
-    zel.setRscFolder(rscFolder());
+    writer.setRscFolder(rscFolder());
     zel.setOutFolder(outFolder());
-    zel.setPictureList(&list);
 }
 
 void GalleryFixture::writeRscFile(const QString &relativePath, const QByteArray &bytes) const
@@ -67,7 +66,7 @@ void GalleryFixture::setPictures(const QList<PictureText> &pictures)
 
 QStringList GalleryFixture::makePage()
 {
-    zel.writePage();
+    writer.writePage();
     QFile file(outFolder() + zel.html);
     EXPECT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();

@@ -2,7 +2,7 @@
 // A gallery settings object over a private copy of the shipped page templates, writing into a
 // temporary output folder. The style-sheet templates and control images are small stand-ins.
 
-#include "generator/GallerySettings.h"
+#include "generator/GalleryWriter.h"
 #include "picturelist/PictureList.h"
 
 #include <QTemporaryDir>
@@ -24,6 +24,7 @@ public:
 
     GallerySettings zel;
     PictureList list;
+    GalleryWriter writer{zel, &list};
 
 private:
     QTemporaryDir m_dir;

@@ -8,7 +8,7 @@ TEST(GallerySettings, InitialValues)
     const GallerySettings z;
     EXPECT_EQ(z.backgroundColorHex, "FFFFFF");
     EXPECT_EQ(z.identifier, "zelcss1");
-    EXPECT_EQ(z.StyleSheet, "style.css");
+    EXPECT_EQ(z.styleSheet, "style.css");
     EXPECT_EQ(z.html, "index.html");
     EXPECT_EQ(z.pageTitle, "ZelSlider");
     EXPECT_EQ(z.transitDuration, 1.0);
@@ -20,7 +20,6 @@ TEST(GallerySettings, InitialValues)
     EXPECT_TRUE(z.showButton);
     EXPECT_EQ(z.imageQuality, 80);
     EXPECT_EQ(z.demoWidth, 1200);
-    EXPECT_TRUE(z.transitItems.isEmpty());
 }
 
 TEST(GallerySettings, ThumbAreaHeight)
@@ -54,14 +53,14 @@ TEST(GallerySettings, MakeNeedsTheScriptAndThenWritesPageAndScripts)
 {
     GalleryFixture f;
     f.writeRscFile("js/helper.js", "1");
-    EXPECT_FALSE(f.zel.parseScript());
-    EXPECT_FALSE(f.zel.write());
+    EXPECT_FALSE(f.writer.parseScript());
+    EXPECT_FALSE(f.writer.write());
     EXPECT_FALSE(QFile::exists(f.outFolder() + "index.html"));
 
     f.writeRscFile("js/jquery.zelslider.min.js", "plugin();");
-    EXPECT_TRUE(f.zel.parseScript());
+    EXPECT_TRUE(f.writer.parseScript());
     f.setPictures({PictureText()});
-    ASSERT_TRUE(f.zel.write());
+    ASSERT_TRUE(f.writer.write());
     EXPECT_TRUE(QFile::exists(f.outFolder() + "index.html"));
     EXPECT_TRUE(QFile::exists(f.outFolder() + "js/helper.js"));
     QFile script(f.outFolder() + "js/jquery.zelslider.min.js");
@@ -82,8 +81,8 @@ TEST(GallerySettings, StyleSheetMarkersAreFoundInAscendingOrderOnly)
 {
     GalleryFixture f;
     f.writeRscFile("css/style.css", "/*0*/ a\n/*10*/\n/*1*/\n/*2*/\n/*3*/ /*4*/\n/*4*/\n");
-    f.zel.loadStyleTemplate();
-    const auto &keys = f.zel.styleMarkers();
+    f.writer.loadStyleTemplate();
+    const auto &keys = f.writer.styleMarkers();
     ASSERT_EQ(keys.size(), 16u);
     EXPECT_EQ(keys[0].id, 0);
     EXPECT_EQ(keys[0].lineText, "/*0*/ a");

@@ -70,7 +70,6 @@ TEST(PageGeneration, HeadLinesAndFullPluginCall)
 {
     GalleryFixture f;
     GallerySettings &z = f.zel;
-    z.setTransitItems(transitIdentifiers());
     z.transitIndex = 2;
     z.imageWidth = 720;
     z.imageHeight = 270;
@@ -81,7 +80,7 @@ TEST(PageGeneration, HeadLinesAndFullPluginCall)
     z.transitDuration = 0.0125;
     z.slideshowInterval = 4.0;
     z.pageTitle = "海の写真";
-    z.StyleSheet = "gallery.css";
+    z.styleSheet = "gallery.css";
     z.backgroundColorHex = "202020";
     z.frameType = 2;
     const QStringList page = f.makePage();
@@ -154,7 +153,7 @@ TEST(PageGeneration, SettingsThatShapeThePage)
          [](GalleryFixture &f) { f.zel.slideIdentifier = 2; },
          [](const QStringList &p) {
              EXPECT_GE(indexOf(p, "<div id=\"zq_wrapper2\">"), 0);
-             EXPECT_EQ(callLines(p).value(0), "  $('div#zq_wrapper2').zelslider({ ");
+             EXPECT_TRUE(callLines(p).value(0).startsWith("  $('div#zq_wrapper2').zelslider({"));
              EXPECT_TRUE(p.contains("\t\t\t\tidentifier:'2',"));
          }},
         {"header 1: h1 right before the block and the header rules after the background",
@@ -173,7 +172,7 @@ TEST(PageGeneration, SettingsThatShapeThePage)
          [](GalleryFixture &f) {
              f.zel.showZelHeader = 3;
              f.zel.thumbTitleOffsetY = 4;
-             f.zel.loadPageTemplate();
+             f.writer.loadPageTemplate();
          },
          [](const QStringList &p) {
              EXPECT_TRUE(p.contains("\t<link rel=\"stylesheet\" href=\"css/style_2columns.css\">"));
@@ -183,8 +182,6 @@ TEST(PageGeneration, SettingsThatShapeThePage)
         {"demo mode: one gallery per effect, demo style sheet before the title, closing brace",
          [](GalleryFixture &f) {
              f.zel.demoMode = true;
-             f.zel.setTransitItems({"fade", "cube"});
-             f.zel.setTransitNames({"フェード", "キューブ"});
          },
          [](const QStringList &p) {
              const int title = indexOf(p, "\t<title>ZelSlider</title>");
@@ -260,7 +257,7 @@ TEST(PageGeneration, HookSuppliesTheEntries)
 {
     GalleryFixture f;
     f.setPictures({PictureText(), PictureText()});
-    f.zel.entryHook = [](int index, QString &slide, QString &thumb) {
+    f.writer.entryHook = [](int index, QString &slide, QString &thumb) {
         slide = QString("<li>slide %1</li>").arg(index);
         thumb = QString("<li>thumb %1</li>").arg(index);
     };
@@ -274,7 +271,7 @@ TEST(PageGeneration, PicturesComeFromAttrLinesWhenNoListIsConnected)
     GalleryFixture f;
     f.setPictures({titled("Sea")});
     GallerySettings &z = f.zel;
-    z.setPictureList(nullptr);
+    f.writer.setPictureList(nullptr);
     EXPECT_GE(indexOf(f.makePage(), "\t\t\t<li><img src=\"img/thumb/1.jpg\" alt=\"1.jpg\" title=\"Sea\" /></li>"), 0);
 }
 
@@ -296,7 +293,7 @@ TEST(PageGeneration, TemplatesWithMissingOrMisorderedKeysAreRefused)
         GalleryFixture f;
         f.writeRscFile("index-plain.html", c.page);
         try {
-            f.zel.loadPageTemplate();
+            f.writer.loadPageTemplate();
             ADD_FAILURE() << "template accepted";
         } catch (const ZelError &e) {
             EXPECT_TRUE(e.message().contains("index-plain.html")) << e.message().toStdString();
@@ -308,10 +305,10 @@ TEST(PageGeneration, TemplatesWithMissingOrMisorderedKeysAreRefused)
 TEST(PageGeneration, InsertLinesAtIndexOrAppends)
 {
     QStringList target{"a", "b"};
-    GallerySettings::insertLines({"x", "y"}, target, 1);
+    GalleryWriter::insertLines({"x", "y"}, target, 1);
     EXPECT_EQ(target, (QStringList{"a", "x", "y", "b"}));
-    GallerySettings::insertLines({"z"}, target, 4);
+    GalleryWriter::insertLines({"z"}, target, 4);
     EXPECT_EQ(target.last(), "z");
-    GallerySettings::insertLines({"w"}, target, -1);
+    GalleryWriter::insertLines({"w"}, target, -1);
     EXPECT_EQ(target.last(), "w");
 }

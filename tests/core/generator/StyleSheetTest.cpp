@@ -14,8 +14,8 @@ const QByteArray markerTemplate = "/*0*/\n/*1*/\n/*2*/\n/*3*/\n/*4*/\n/*5*/\n/*6
 
 QStringList styleSheetLines(GalleryFixture &f)
 {
-    f.zel.loadStyleTemplate();
-    f.zel.writeStyleSheet();
+    f.writer.loadStyleTemplate();
+    f.writer.writeStyleSheet();
     QStringList lines = QString::fromUtf8(f.readOutFile("css/" + f.zel.styleSheetName()).mid(3)).split("\r\n");
     lines.removeLast();
     return lines;
@@ -104,7 +104,7 @@ TEST(StyleSheet, RulesAndScoping)
         {"names from a project never leave their folders",
          [](GalleryFixture &f) {
              f.zel.prevArrowFile = "../03-prev.png";
-             f.zel.StyleSheet = "../../escape.css";
+             f.zel.styleSheet = "../../escape.css";
          },
          [](const QStringList &css, GalleryFixture &f) {
              EXPECT_EQ(css[12], "/*11*/ width:  40px; height: 48px; top:130px;");
@@ -198,9 +198,9 @@ TEST(StyleSheet, OutputFolderForEachLayout)
         f.zel.showZelHeader = c.header;
         f.zel.demoMode = c.demo;
         f.zel.thumbWidth = f.zel.thumbHeight = 20;
-        f.zel.setScript({"plugin();"});
+        f.writer.setScript({"plugin();"});
         f.writeRscFile("js/extra.js", "x");
-        ASSERT_TRUE(f.zel.write());
+        ASSERT_TRUE(f.writer.write());
         QStringList expected = c.cssFiles;
         expected.sort();
         EXPECT_EQ(filesIn(f.outFolder() + "css"), expected);
