@@ -7,6 +7,7 @@
 #include "appshell/FactorySettings.h"
 #include "ProgressReporter.h"
 #include "appshell/GalleryBuild.h"
+#include "base/ZelError.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -56,14 +57,15 @@ bool threadCount(const QCommandLineParser &parser, int &threads, QString &error)
     return false;
 }
 
-QList<ResizeJob> jobsOf(const PictureList &list)
+bool useResourceFolder(GalleryWriter &writer, QString &error)
 {
-    QList<ResizeJob> jobs;
-    for (int i = 0; i < list.count(); ++i) {
-        PictureItem *const item = list.itemAt(i);
-        jobs.append({item->fileName, item->userAngle, item->cropRect});
+    try {
+        writer.useResourceFolder(resourceFolder());
+        return true;
+    } catch (const ZelError &e) {
+        error = e.message();
+        return false;
     }
-    return jobs;
 }
 
 BuildOptions buildOptionsOf(const QCommandLineParser &parser)
@@ -73,9 +75,6 @@ BuildOptions buildOptionsOf(const QCommandLineParser &parser)
     options.fastDecode = parser.isSet(QStringLiteral("fast"));
     options.watermark = parser.isSet(QStringLiteral("watermark"));
     options.watermarkText = parser.value(QStringLiteral("watermark"));
-    options.watermarkFont.font = QFont(QStringLiteral("Noto Sans CJK JP"));
-    options.watermarkFont.font.setPixelSize(18);
-    options.watermarkFont.color = kWhite;
     return options;
 }
 
@@ -134,7 +133,7 @@ int runBuild(const QStringList &arguments)
         inputs = demoInputs(error);
     int threads = 0;
     GalleryWriter writer(zel, &list);
-    if (!error.isEmpty() || !loadFactorySettings(zel, resourceFolder(), error) || !writer.useResourceFolder(resourceFolder(), error) ||
+    if (!error.isEmpty() || !loadFactorySettings(zel, resourceFolder(), error) || !useResourceFolder(writer, error) ||
         !gatherInputs(inputs, zel, list, error) ||
         !applyDesignOptions(parser, zel, error) || !threadCount(parser, threads, error)) {
         printError(QStringLiteral("zelgallery build: %1\n").arg(error));
@@ -147,5 +146,5 @@ int runBuild(const QStringList &arguments)
     BatchResizer resize;
     resize.setThreadCount(threads);
     GalleryBuild build(zel, writer, resize);
-    return runToEnd(build, QDir(folder).absolutePath(), jobsOf(list), buildOptionsOf(parser), parser.isSet(QStringLiteral("quiet")));
+    return runToEnd(build, QDir(folder).absolutePath(), GalleryBuild::jobsOf(list), buildOptionsOf(parser), parser.isSet(QStringLiteral("quiet")));
 }

@@ -1,4 +1,5 @@
 #include "DesignOptions.h"
+#include "base/ZelError.h"
 
 #include "base/FileNames.h"
 #include "generator/TransitTable.h"
@@ -23,12 +24,13 @@ bool applyTemplate(const QString &stem, GallerySettings &zel, QString &error)
         error = QStringLiteral("option --template: no template '%1' in %2samples").arg(stem, resourceFolder());
         return false;
     }
-    QString text;
-    if (!zel.loadFromFile(file, &text)) {
-        error = QStringLiteral("%1: %2").arg(file, text);
+    try {
+        zel.loadFromFile(file);
+        return true;
+    } catch (const ZelError &e) {
+        error = e.message();
         return false;
     }
-    return true;
 }
 
 bool applyNumber(const QCommandLineParser &parser, const char *option, int low, int high, int &target, QString &error)

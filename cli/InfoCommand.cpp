@@ -1,4 +1,5 @@
 #include "Commands.h"
+#include "base/ZelError.h"
 
 #include "CommandLine.h"
 #include "Console.h"
@@ -80,9 +81,11 @@ QJsonObject pictureEntry(const QString &line)
 QJsonObject projectObject(const QString &file)
 {
     GallerySettings zel;
-    QString error;
-    if (!zel.loadFromFile(file, &error))
-        return errorObject(file, error.isEmpty() ? QStringLiteral("cannot be read") : error);
+    try {
+        zel.loadFromFile(file);
+    } catch (const ZelError &e) {
+        return errorObject(file, e.message());
+    }
     QJsonObject settings;
     for (const PublishedProperty &p : publishedProperties()) {
         if (QLatin1String(p.name) != QLatin1String("AttrLS"))

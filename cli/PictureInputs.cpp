@@ -1,4 +1,5 @@
 #include "PictureInputs.h"
+#include "base/ZelError.h"
 
 #include "picturelist/PictureLine.h"
 #include "picturelist/FolderScan.h"
@@ -33,9 +34,10 @@ bool gatherOne(const QString &input, GallerySettings &zel, const QStringList &ex
         return false;
     }
     if (info.suffix().compare(QLatin1String("zel"), Qt::CaseInsensitive) == 0) {
-        QString text;
-        if (!zel.loadFromFile(info.absoluteFilePath(), &text)) {
-            error = QStringLiteral("%1: %2").arg(input, text);
+        try {
+            zel.loadFromFile(info.absoluteFilePath());
+        } catch (const ZelError &e) {
+            error = e.message();
             return false;
         }
         lines.append(zel.pictureLines);

@@ -1,5 +1,6 @@
 // zelgallery: builds galleries, writes projects, describes and converts pictures from the command line.
 #include "Commands.h"
+#include "base/ZelError.h"
 #include "Console.h"
 
 #include "appshell/AppVersion.h"
@@ -45,5 +46,10 @@ int main(int argc, char **argv)
         printError(QString::fromLatin1(usage));
         return 2;
     }
-    return command->second(arguments);
+    try {
+        return command->second(arguments);
+    } catch (const ZelError &e) {
+        printError(QStringLiteral("zelgallery %1: %2\n").arg(command->first, e.message()));
+        return 1;
+    }
 }

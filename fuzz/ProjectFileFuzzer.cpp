@@ -1,5 +1,6 @@
 // Feeds arbitrary bytes to the project-file reader: it must fail cleanly, never crash or hang.
 #include "generator/GallerySettings.h"
+#include "base/ZelError.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -7,6 +8,9 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     GallerySettings object;
-    object.loadFromBytes(QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)));
+    try {
+        object.loadFromBytes(QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)));
+    } catch (const ZelError &) {
+    }
     return 0;
 }

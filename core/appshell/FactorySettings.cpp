@@ -1,12 +1,14 @@
 #include "appshell/FactorySettings.h"
 
+#include "base/ZelError.h"
+
 bool loadFactorySettings(GallerySettings &zel, const QString &rscFolder, QString &error)
 {
-    const QString standard = rscFolder + QStringLiteral("stdSetting.zel");
-    QString text;
-    if (!zel.loadFromFile(standard, &text)) {
-        error = QStringLiteral("%1: %2").arg(standard, text.isEmpty() ? QStringLiteral("missing") : text);
+    try {
+        zel.loadFromFile(rscFolder + QStringLiteral("stdSetting.zel"));
+        return true;
+    } catch (const ZelError &e) {
+        error = e.message();
         return false;
     }
-    return true;
 }

@@ -2,6 +2,7 @@
 
 #include "appshell/FileNameRoutines.h"
 #include "appshell/MessageCatalogue.h"
+#include "picturelist/PictureList.h"
 #include "base/ZelError.h"
 
 #include <QDir>
@@ -39,6 +40,25 @@ GalleryBuild::GalleryBuild(GallerySettings &settings, GalleryWriter &writer, Bat
             [this](int, const QString &file, const QString &reason) { emit pictureFailed(file, reason); });
     connect(&m_resizer, &BatchResizer::allPicturesWritten, this, &GalleryBuild::makePage);
     connect(&m_resizer, &BatchResizer::workersFinished, this, &GalleryBuild::finishMake);
+}
+
+TextFont BuildOptions::defaultWatermarkFont()
+{
+    TextFont font;
+    font.font = QFont(QStringLiteral("Noto Sans CJK JP"));
+    font.font.setPixelSize(18);
+    font.color = kWhite;
+    return font;
+}
+
+QList<ResizeJob> GalleryBuild::jobsOf(const PictureList &list)
+{
+    QList<ResizeJob> jobs;
+    for (int i = 0; i < list.count(); ++i) {
+        const PictureItem *item = list.itemAt(i);
+        jobs.append({item->fileName, item->userAngle, item->cropRect});
+    }
+    return jobs;
 }
 
 void GalleryBuild::normalizeOutputNames(QString &html, QString &styleSheet)

@@ -25,8 +25,13 @@ struct BuildOptions {
     bool demoMode = false;
     bool watermark = false;
     QString watermarkText;
-    TextFont watermarkFont;
+    TextFont watermarkFont = defaultWatermarkFont();
+
+    // White 18-pixel Japanese sans serif, readable on photographs.
+    static TextFont defaultWatermarkFont();
 };
+
+class PictureList;
 
 class GalleryBuild : public QObject {
     Q_OBJECT
@@ -37,6 +42,8 @@ public:
     // The page name with an .htm/.html extension and the style-sheet name with .css, cleaned of
     // characters that cannot be in file names.
     static void normalizeOutputNames(QString &html, QString &styleSheet);
+    // One resize job per picture of the list, in list order.
+    static QList<ResizeJob> jobsOf(const PictureList &list);
 
     // Starts writing the gallery of jobs into folder (the jobs in list order; the settings object
     // holds the design, pictureLines and the output names). False with the message text when it cannot start.

@@ -33,7 +33,15 @@ bool ProjectSession::load(const QString &path, QString &error)
 bool ProjectSession::loadDesign(const QString &file, QString &error)
 {
     error.clear();
-    return !file.isEmpty() && m_gallery.loadFromFile(file, &error);
+    if (!QFileInfo::exists(file))
+        return false;
+    try {
+        m_gallery.loadFromFile(file);
+        return true;
+    } catch (const ZelError &e) {
+        error = e.message();
+        return false;
+    }
 }
 
 int ProjectSession::pictureCount() const

@@ -84,11 +84,12 @@ public:
     QString pageFileName() const;
     QString styleSheetName() const;
 
-    // Project files. loadFromFile reports a failure through its result and the error text
-    // (false without text for a missing file); saveToFile throws ZelError.
+    // Project files. Every failure throws ZelError; loadFromFile's names the file and gives the
+    // reader's text, loadFromBytes's the reader's text alone. Properties read before an error keep
+    // their new values, so load into a scratch object when the old values matter.
     void saveToFile(const QString &fileName) const;
-    bool loadFromFile(const QString &fileName, QString *errorText = nullptr);
-    bool loadFromBytes(const QByteArray &bytes, QString *errorText = nullptr);
+    void loadFromFile(const QString &fileName);
+    void loadFromBytes(const QByteArray &bytes);
     bool isUpdated(const QString &fileName) const;
     QByteArray streamBytes() const;
 };

@@ -47,17 +47,9 @@ bool GalleryWriter::parseScript()
     return !m_script.isEmpty();
 }
 
-bool GalleryWriter::useResourceFolder(const QString &folder, QString &error)
+void GalleryWriter::useResourceFolder(const QString &folder)
 {
-    try {
-        setRscFolder(folder);
-    } catch (const ZelError &e) {
-        error = e.message();
-        return false;
-    }
-    if (!parseScript()) {
-        error = QStringLiteral("%1js/jquery.zelslider.min.js: the plug-in script is missing").arg(folder);
-        return false;
-    }
-    return true;
+    setRscFolder(folder);
+    if (!parseScript())
+        throw ZelError(QStringLiteral("%1js/jquery.zelslider.min.js: the plug-in script is missing").arg(folder));
 }

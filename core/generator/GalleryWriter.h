@@ -37,9 +37,8 @@ public:
     // at once when it exists.
     void setRscFolder(const QString &folder);
     const QString &rscFolder() const { return m_rscFolder; }
-    // Sets the resource folder and reads its plug-in script; false with the error naming what is
-    // missing.
-    bool useResourceFolder(const QString &folder, QString &error);
+    // Sets the resource folder and reads its plug-in script; ZelError naming what is missing.
+    void useResourceFolder(const QString &folder);
 
     // The plug-in script written into every gallery, read from the resource folder or given.
     bool parseScript();

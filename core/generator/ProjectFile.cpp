@@ -210,25 +210,13 @@ void readObject(const QByteArray &bytes, GallerySettings &object)
 QByteArray readProjectBytes(const QString &fileName)
 {
     QFile file(fileName);
+    if (!file.exists())
+        throw ZelError(QStringLiteral("the file does not exist"));
     if (!file.open(QIODevice::ReadOnly))
-        throw ZelError(QStringLiteral("%1: cannot open: %2").arg(fileName, file.errorString()));
+        throw ZelError(QStringLiteral("cannot open: %1").arg(file.errorString()));
     if (file.size() > maxProjectFileSize)
         throw ZelError(streamReadErrorText);
     return file.readAll();
-}
-
-// Loading never throws: a failure is its result and its text.
-template <typename Load>
-bool reportingErrors(QString *errorText, Load load)
-{
-    try {
-        load();
-        return true;
-    } catch (const ZelError &e) {
-        if (errorText)
-            *errorText = e.message();
-        return false;
-    }
 }
 
 } // namespace
@@ -256,16 +244,18 @@ void GallerySettings::saveToFile(const QString &fileName) const
     writeFileAtomically(fileName, streamBytes());
 }
 
-bool GallerySettings::loadFromFile(const QString &fileName, QString *errorText)
+void GallerySettings::loadFromFile(const QString &fileName)
 {
-    if (!QFile::exists(fileName))
-        return false;
-    return reportingErrors(errorText, [&] { readObject(readProjectBytes(fileName), *this); });
+    try {
+        readObject(readProjectBytes(fileName), *this);
+    } catch (const ZelError &e) {
+        throw ZelError(QStringLiteral("%1: %2").arg(fileName, e.message()));
+    }
 }
 
-bool GallerySettings::loadFromBytes(const QByteArray &bytes, QString *errorText)
+void GallerySettings::loadFromBytes(const QByteArray &bytes)
 {
-    return reportingErrors(errorText, [&] { readObject(bytes, *this); });
+    readObject(bytes, *this);
 }
 
 bool GallerySettings::isUpdated(const QString &fileName) const

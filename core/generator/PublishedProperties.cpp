@@ -1,5 +1,6 @@
 #include "generator/PublishedProperties.h"
 
+#include "base/ZelError.h"
 #include "generator/ColourIdents.h"
 
 const std::vector<PublishedProperty> &publishedProperties()
@@ -111,16 +112,11 @@ bool parseValue(const PublishedProperty &p, GallerySettings &object, const QStri
 
 } // namespace
 
-bool setPropertyFromText(GallerySettings &object, const QString &name, const QString &value, QString &error)
+void setPropertyFromText(GallerySettings &object, const QString &name, const QString &value)
 {
     const PublishedProperty *property = findPublishedProperty(name);
-    if (!property) {
-        error = QStringLiteral("no setting named %1").arg(name);
-        return false;
-    }
-    if (!parseValue(*property, object, value)) {
-        error = QStringLiteral("setting %1: '%2' is not a valid value").arg(name, value);
-        return false;
-    }
-    return true;
+    if (!property)
+        throw ZelError(QStringLiteral("no setting named %1").arg(name));
+    if (!parseValue(*property, object, value))
+        throw ZelError(QStringLiteral("setting %1: '%2' is not a valid value").arg(name, value));
 }

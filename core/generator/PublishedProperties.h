@@ -32,5 +32,5 @@ const std::vector<PublishedProperty> &publishedProperties();
 const PublishedProperty *findPublishedProperty(const QString &name);
 
 // Sets a property from its text form ("true"/"false", numbers, colour names or numbers, lines
-// separated by "|"); false with a message naming the property when the name or value is bad.
-bool setPropertyFromText(GallerySettings &object, const QString &name, const QString &value, QString &error);
+// separated by "|"); ZelError naming the property when the name or value is bad.
+void setPropertyFromText(GallerySettings &object, const QString &name, const QString &value);

@@ -1,5 +1,7 @@
 #include "imaging/Exif.h"
 
+#include "base/ZelError.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
@@ -448,7 +450,6 @@ void clearExifInfo(ExifInfo &info)
 {
     ExifRec &rec = info.record;
     rec.infoKind = 0;
-    rec.withError = 0;
     rec.orientation = 1;
     rec.thumbnailOffsetInFile = 0;
     rec.thumbnailSize = 0;
@@ -511,13 +512,13 @@ bool readExif(const QString &fileName, ExifInfo &info)
     if (info.buffer.empty() || !isExifFileName(fileName))
         return false;
     QFile file(fileName);
+    if (!file.exists())
+        return false;
     if (!file.open(QIODevice::ReadOnly))
-        return false;
+        throw ZelError(QStringLiteral("%1: cannot open: %2").arg(fileName, file.errorString()));
     const bool ok = readExifFromDevice(file, info);
-    if (file.error() != QFileDevice::NoError) {
-        info.record.withError = 1;
-        return false;
-    }
+    if (file.error() != QFileDevice::NoError)
+        throw ZelError(QStringLiteral("%1: cannot read: %2").arg(fileName, file.errorString()));
     return ok;
 }
 
@@ -527,7 +528,11 @@ int readExifOrientation(const QString &fileName)
         return 1;
     ExifInfo info;
     initExifInfo(info);
-    readExif(fileName, info);
+    try {
+        readExif(fileName, info);
+    } catch (const ZelError &) {
+        // The picture's own decode reports an unreadable file; its orientation is the plain one.
+    }
     const int orientation = info.record.orientation;
     freeExifInfo(info);
     return orientation;

@@ -1,12 +1,13 @@
 #pragma once
 // EXIF reader: the TIFF structure inside a JPEG's APP1 segment, its first directory (IFD0), the EXIF
-// sub-directory, the thumbnail directory (IFD1) and the iso value of Canon camera-settings notes.
+// sub-directory, the thumbnail directory (IFD1) and the ISO value of Canon camera-settings notes.
 //
 // Picture files are outside input. Every read is checked against the bytes actually loaded: offsets
 // and lengths that point outside read as zero (integers) or are cut off (byte strings), so hostile
 // offsets, counts and truncated blocks never read out of bounds. No directory chain is followed
-// beyond IFD1, so a directory loop cannot make the reader spin. Nothing here raises; file errors set
-// withError. Plain functions on a caller-owned ExifInfo: safe on worker threads.
+// beyond IFD1, so a directory loop cannot make the reader spin. A block that is absent or damaged is
+// an expected condition (the values stay unset); a file that exists but cannot be opened or read
+// throws ZelError naming it. Plain functions on a caller-owned ExifInfo: safe on worker threads.
 
 #include <QByteArray>
 #include <QDateTime>
@@ -85,7 +86,6 @@ struct ExifRec {
     quint16 subSecTime = 0;
     quint8 orientation = 1;
     quint8 infoKind = 0; // 0 nothing read, 2 file opened without usable EXIF, 3 EXIF with JPEG thumbnail
-    quint8 withError = 0;
     quint16 thumbnailOffsetInFile = 0;
     quint16 thumbnailSize = 0;
     quint16 bodyOffset = 0;
@@ -144,8 +144,8 @@ void initExifInfo(ExifInfo &info);
 void clearExifInfo(ExifInfo &info);
 void freeExifInfo(ExifInfo &info);
 
-// True only when an EXIF block with a JPEG thumbnail was read. Names not ending in .jpg, .jpeg or
-// .jpe (any case) are not opened.
+// True only when an EXIF block with a JPEG thumbnail was read; false for a missing file. Names not
+// ending in .jpg, .jpeg or .jpe (any case) are not opened.
 bool readExif(const QString &fileName, ExifInfo &info);
 // The same on an open device, whatever its name; the fuzzer and tests feed bytes through it.
 bool readExifFromDevice(QIODevice &device, ExifInfo &info);

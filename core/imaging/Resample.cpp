@@ -313,7 +313,8 @@ void resampleBoxAverage(const SourceRows &src, QImage &out, const Taps &cols, co
 
 QImage resampleBitmap(const QImage &source, int dw, int dh)
 {
-    Q_ASSERT(!source.isNull() && source.width() > 0 && source.height() > 0);
+    if (source.isNull())
+        return {};
     return resampleBitmapRect(source, {0, 0, source.width(), source.height()}, dw, dh);
 }
 

@@ -3,6 +3,7 @@
 // Field is Title, Topic, url, Target or Memo (lines separated by "|"); K counts from 1.
 
 #include "appshell/FactorySettings.h"
+#include "base/ZelError.h"
 #include "appshell/GalleryBuild.h"
 #include "base/HeadlessQt.h"
 #include "generator/PublishedProperties.h"
@@ -98,8 +99,13 @@ bool applySettings(const Request &r, GallerySettings &zel)
     for (const QString &setting : r.settings) {
         const qsizetype equals = setting.indexOf(u'=');
         QString error;
-        if (equals < 0 || !setPropertyFromText(zel, setting.left(equals), setting.mid(equals + 1), error))
-            return fail(error.isEmpty() ? QStringLiteral("bad --set '%1'").arg(setting) : error);
+        if (equals < 0)
+            return fail(QStringLiteral("bad --set '%1'").arg(setting));
+        try {
+            setPropertyFromText(zel, setting.left(equals), setting.mid(equals + 1));
+        } catch (const ZelError &e) {
+            return fail(e.message());
+        }
     }
     return true;
 }
@@ -118,7 +124,13 @@ int main(int argc, char **argv)
         return 2;
     GalleryWriter writer(zel);
     const QString rsc = app.applicationDirPath() + QStringLiteral("/rsc/");
-    if (!loadFactorySettings(zel, rsc, error) || !writer.useResourceFolder(rsc, error)) {
+    try {
+        writer.useResourceFolder(rsc);
+    } catch (const ZelError &e) {
+        fail(e.message());
+        return 2;
+    }
+    if (!loadFactorySettings(zel, rsc, error)) {
         fail(error);
         return 2;
     }

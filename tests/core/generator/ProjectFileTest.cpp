@@ -136,8 +136,7 @@ TEST_F(ProjectFileTest, SaveLoadRoundTripAndChangeDetection)
     EXPECT_FALSE(saved.streamBytes().contains("Left"));
 
     GallerySettings loaded;
-    QString error;
-    ASSERT_TRUE(loaded.loadFromFile(path, &error)) << error.toStdString();
+    ASSERT_NO_THROW(loaded.loadFromFile(path));
     EXPECT_EQ(loaded.endColor, 0xF0CAA6);
     EXPECT_EQ(loaded.left, 167) << "absent from the file, so kept";
     loaded.left = 0;
@@ -147,7 +146,7 @@ TEST_F(ProjectFileTest, SaveLoadRoundTripAndChangeDetection)
              [](GallerySettings &z) { z.showTopic = false; }, [](GallerySettings &z) { z.pictureLines[1] = "x"; },
              [](GallerySettings &z) { z.descriptions.clear(); }, [](GallerySettings &z) { z.slideshowInterval = 4.5000001; }}) {
         GallerySettings changed;
-        ASSERT_TRUE(changed.loadFromFile(path));
+        ASSERT_NO_THROW(changed.loadFromFile(path));
         change(changed);
         EXPECT_TRUE(changed.isUpdated(path));
     }
@@ -160,7 +159,7 @@ TEST_F(ProjectFileTest, AbsentPropertiesKeepTheirValues)
     z.slideshowInterval = 3;
     z.descriptions = QStringList{"kept"};
     z.pageTitle = "kept";
-    ASSERT_TRUE(z.loadFromFile(path));
+    ASSERT_NO_THROW(z.loadFromFile(path));
     EXPECT_EQ(z.imageWidth, 720);
     EXPECT_EQ(z.slideshowInterval, 3);
     EXPECT_EQ(z.descriptions, QStringList{"kept"});
@@ -174,8 +173,7 @@ TEST_F(ProjectFileTest, ReaderAcceptsEveryEncodingOfAValue)
                                record("HTML", hex("1403000000") + "x.h") + record("ImageHeight", hex("02FF")) +
                                record("AttrLS.Strings", hex("01") + stringValue("海") + stringValue("") + hex("00"));
     GallerySettings z;
-    QString error;
-    ASSERT_TRUE(z.loadFromFile(write("all.zel", projectWith(records)), &error)) << error.toStdString();
+    ASSERT_NO_THROW(z.loadFromFile(write("all.zel", projectWith(records))));
     EXPECT_EQ(z.startColor, Color(0xFF00000F));
     EXPECT_EQ(z.endColor, 0x123456);
     EXPECT_FALSE(z.showButton);
@@ -213,19 +211,34 @@ TEST_F(ProjectFileTest, ReadErrorsGiveTheReaderTexts)
         SCOPED_TRACE(c.what);
         GallerySettings z;
         QString error;
-        EXPECT_FALSE(z.loadFromFile(write("bad.zel", c.bytes), &error));
+        try {
+            z.loadFromBytes(c.bytes);
+        } catch (const ZelError &e) {
+            error = e.message();
+        }
         EXPECT_EQ(error, c.error);
+        const QString path = write("bad.zel", c.bytes);
+        try {
+            z.loadFromFile(path);
+            ADD_FAILURE() << "accepted";
+        } catch (const ZelError &e) {
+            EXPECT_EQ(e.message(), path + ": " + c.error) << "a file's error names it";
+        }
     }
 }
 
 TEST_F(ProjectFileTest, PropertiesBeforeAnErrorKeepTheirNewValues)
 {
     GallerySettings z;
-    EXPECT_FALSE(z.loadFromFile(write("half.zel", projectWith(record("ImageWidth", hex("0210")) + record("Nope", hex("0201"))))));
+    EXPECT_THROW(z.loadFromFile(write("half.zel", projectWith(record("ImageWidth", hex("0210")) + record("Nope", hex("0201"))))),
+                 ZelError);
     EXPECT_EQ(z.imageWidth, 16);
-    QString error = "untouched";
-    EXPECT_FALSE(z.loadFromFile(pathOf("missing.zel"), &error));
-    EXPECT_EQ(error, "untouched") << "a missing file is no error";
+    try {
+        z.loadFromFile(pathOf("missing.zel"));
+        ADD_FAILURE() << "a missing file was read";
+    } catch (const ZelError &e) {
+        EXPECT_EQ(e.message(), pathOf("missing.zel") + ": the file does not exist");
+    }
 }
 
 TEST_F(ProjectFileTest, FailedSaveReachesTheCallerAndLeavesNoPartialFile)

@@ -10,8 +10,7 @@ QString rscPath(const QString &relativePath)
 GallerySettings loadShipped(const QString &relativePath)
 {
     GallerySettings settings;
-    QString error;
-    EXPECT_TRUE(settings.loadFromFile(rscPath(relativePath), &error)) << relativePath.toStdString() << ": " << error.toStdString();
+    EXPECT_NO_THROW(settings.loadFromFile(rscPath(relativePath))) << relativePath.toStdString();
     return settings;
 }
 
