@@ -71,12 +71,12 @@ bool GalleryBuild::start(const QString &folder, const QList<ResizeJob> &jobs, co
 {
     normalizeOutputNames(m_settings.html, m_settings.styleSheet);
     if (jobs.isEmpty()) {
-        message = formatMessage(22);
+        message = formatMessage(Msg::NoPictures);
         return false;
     }
     QString outFolder = QDir::cleanPath(folder);
     if (!QDir().mkpath(outFolder)) {
-        message = formatMessage(24, {outFolder});
+        message = formatMessage(Msg::OutputFolderNotCreated, {outFolder});
         return false;
     }
     outFolder += u'/';
@@ -120,7 +120,7 @@ void GalleryBuild::makePage()
     if (m_pageWritten)
         emit pageMade(m_settings.outFolder + m_settings.pageFileName(), QString());
     else
-        emit pageMade(QString(), message + messageText(33));
+        emit pageMade(QString(), message + messageText(Msg::SystemFilesDamaged));
 }
 
 void GalleryBuild::finishMake()

@@ -1,11 +1,52 @@
 #pragma once
-// Every user message of the builder as a numbered text; key 0 is the product name, the caption of
-// every message box. Texts carry printf-style placeholders (%s, %d, %3d) filled by formatMessage.
+// Every user message of the builder; Msg::ProductName is the product name, the caption of every
+// message box. Texts carry printf-style placeholders (%s, %d, %3d) filled by formatMessage.
 
 #include <QString>
 #include <QVariantList>
 
-QString messageText(int key);
+// The catalogue's keys; the numbers are the messages' numbers.
+enum class Msg {
+    ProductName = 0,
+    Unused = 1,
+    ChooseOutputFolder = 2,
+    ChoosePictureFolder = 3,
+    NoPicturesInFolder = 4,
+    PictureCount = 5,
+    PictureAndSelectionCount = 6,
+    PictureNumberAndName = 7,
+    SaveCurrentProject = 8,
+    ProjectChangedSave = 9,
+    ProjectWithoutPicturesDelete = 10,
+    ReopenSavingChanges = 11,
+    ReopenDiscardingChanges = 12,
+    NewProjectName = 13,
+    InvalidProjectName = 14,
+    ProjectExists = 15,
+    PicturesFoundAdd = 16,
+    ProjectCaption = 17,
+    FolderCaption = 18,
+    Created = 19,
+    Updated = 20,
+    FileDetails = 21,
+    NoPictures = 22,
+    CropsResetBySize = 23,
+    OutputFolderNotCreated = 24,
+    NewVersionAvailable = 25,
+    NoUpdate = 26,
+    ProductPage = 27,
+    DownloadPage = 28,
+    DemoModeOutput = 30,
+    PicturesInaccessible = 31,
+    DifferingFieldsNote = 32,
+    SystemFilesDamaged = 33,
+    PicturesMissing = 34,
+    ChooseReplacementFolder = 35,
+    ProjectFilesAssociated = 36,
+    EndOfData = 43,
+};
+
+QString messageText(Msg key);
 
 // messageText(key) with its placeholders filled from args in order.
-QString formatMessage(int key, const QVariantList &args = {});
+QString formatMessage(Msg key, const QVariantList &args = {});

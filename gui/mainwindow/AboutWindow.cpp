@@ -25,14 +25,14 @@ AboutWindow::AboutWindow(const QString &backgroundFile, const QString &version, 
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_background(backgroundFile)
 {
     setObjectName(QStringLiteral("ChaAbout"));
-    setWindowTitle(messageText(0));
+    setWindowTitle(messageText(Msg::ProductName));
     if (m_background.isNull()) {
         m_background = QImage(DesignSize, QImage::Format_RGB32);
         m_background.fill(QColor(28, 44, 74));
     }
     m_background = m_background.convertToFormat(QImage::Format_RGB32);
     setFixedSize(m_background.size());
-    prepareText(messageText(0), TitleFonts, 37, QPoint(34, 78));
+    prepareText(messageText(Msg::ProductName), TitleFonts, 37, QPoint(34, 78));
     prepareText(version, TextFonts, 16, QPoint(40, 136));
     prepareText(RightsNotice, TextFonts, 16, QPoint(40, 226));
 }

@@ -159,7 +159,7 @@ void MainWindow::createMenus()
     QAction *help = newAction(QStringLiteral("ヘルプ(&H)"), Qt::Key_F1);
     connect(help, &QAction::triggered, this, &MainWindow::openHelp);
     QAction *site = newAction(QStringLiteral("製品ホームページ(&Z)"));
-    connect(site, &QAction::triggered, this, [this] { m_desktop.open(QUrl(messageText(27))); });
+    connect(site, &QAction::triggered, this, [this] { m_desktop.open(QUrl(messageText(Msg::ProductPage))); });
     QAction *version = newAction(QStringLiteral("Version情報(&V)..."));
     connect(version, &QAction::triggered, this, &MainWindow::showAbout);
     m_helpMenu->addAction(help);
@@ -253,7 +253,7 @@ void MainWindow::prepareScript()
     if (!m_session.resourceError().isEmpty())
         showLog(m_session.resourceError());
     if (!scriptReady || !m_session.resourceError().isEmpty())
-        showMsg(this, 33, {}, MessageKind::Confirmation, QMessageBox::Ok);
+        showMsg(this, Msg::SystemFilesDamaged, {}, MessageKind::Confirmation, QMessageBox::Ok);
 }
 
 void MainWindow::showEvent(QShowEvent *event)
@@ -274,9 +274,9 @@ void MainWindow::firstShow()
         QString error;
         m_session.loadDesign(m_folders.stdSettingFile(), error);
         if (!error.isEmpty())
-            centeredMessageBox(this, messageText(0), QStringLiteral("[Err] ") + error, MessageKind::Error, QMessageBox::Ok);
+            centeredMessageBox(this, messageText(Msg::ProductName), QStringLiteral("[Err] ") + error, MessageKind::Error, QMessageBox::Ok);
     } else if (m_session.pictureCount() == 0 && QFileInfo::exists(path)) {
-        showMsg(this, 31, {}, MessageKind::Confirmation, QMessageBox::Ok);
+        showMsg(this, Msg::PicturesInaccessible, {}, MessageKind::Confirmation, QMessageBox::Ok);
     }
     m_started = true;
     emit started();
@@ -295,7 +295,7 @@ bool MainWindow::openProject(const QString &path, bool ask)
     QString error;
     const bool loaded = m_session.load(path, error);
     if (!error.isEmpty())
-        centeredMessageBox(this, messageText(0), QStringLiteral("[Err] ") + error, MessageKind::Error, QMessageBox::Ok);
+        centeredMessageBox(this, messageText(Msg::ProductName), QStringLiteral("[Err] ") + error, MessageKind::Error, QMessageBox::Ok);
     setCurrentProject(m_session.path());
     if (loaded)
         emit projectOpened(path);
@@ -319,8 +319,8 @@ void MainWindow::setCurrentProject(const QString &path)
 QString MainWindow::captionFor(const QString &projectPath)
 {
     if (projectPath.isEmpty())
-        return messageText(0);
-    return QStringLiteral("%1 [ %2 ]").arg(messageText(0), QFileInfo(projectPath).completeBaseName());
+        return messageText(Msg::ProductName);
+    return QStringLiteral("%1 [ %2 ]").arg(messageText(Msg::ProductName), QFileInfo(projectPath).completeBaseName());
 }
 
 void MainWindow::requestProjectOpen(const QString &path)

@@ -29,8 +29,8 @@ QMessageBox::StandardButton centeredMessageBox(QWidget *window, const QString &c
     return QMessageBox::StandardButton(box.exec());
 }
 
-QMessageBox::StandardButton showMsg(QWidget *window, int key, const QVariantList &args, MessageKind kind,
+QMessageBox::StandardButton showMsg(QWidget *window, Msg key, const QVariantList &args, MessageKind kind,
                                     QMessageBox::StandardButtons buttons)
 {
-    return centeredMessageBox(window, messageText(0), formatMessage(key, args), kind, buttons);
+    return centeredMessageBox(window, messageText(Msg::ProductName), formatMessage(key, args), kind, buttons);
 }

@@ -4,6 +4,8 @@
 // zero. Texts are shown as plain text (a file name never renders as markup); "\r" breaks a line.
 // Called on the UI thread only.
 
+#include "appshell/MessageCatalogue.h"
+
 #include <QMessageBox>
 #include <QVariantList>
 
@@ -15,5 +17,5 @@ QMessageBox::StandardButton centeredMessageBox(QWidget *window, const QString &c
                                                MessageKind kind, QMessageBox::StandardButtons buttons);
 
 // Catalogue text key filled with args, captioned with the product name.
-QMessageBox::StandardButton showMsg(QWidget *window, int key, const QVariantList &args, MessageKind kind,
+QMessageBox::StandardButton showMsg(QWidget *window, Msg key, const QVariantList &args, MessageKind kind,
                                     QMessageBox::StandardButtons buttons);

@@ -7,12 +7,12 @@
 
 TEST(MessageCatalogue, TextsAndFormatting)
 {
-    EXPECT_EQ(messageText(0), "ゼルHTML5ギャラリー");
-    EXPECT_EQ(messageText(99), "");
-    EXPECT_EQ(messageText(29), "") << "no key between the listed ones";
-    EXPECT_EQ(messageText(14), "プロジェクト名に \\/:;*?\"<>|. を含むことは出来ません.");
-    EXPECT_EQ(formatMessage(6, {12, 3}), "画像数=12 選択数=3");
-    EXPECT_EQ(formatMessage(24, {"/out/"}), "出力先フォルダ:\r/out/\rが作成できません。出力先フォルダを指定し直してください。");
+    EXPECT_EQ(messageText(Msg::ProductName), "ゼルHTML5ギャラリー");
+    EXPECT_EQ(messageText(static_cast<Msg>(99)), "");
+    EXPECT_EQ(messageText(static_cast<Msg>(29)), "") << "no key between the listed ones";
+    EXPECT_EQ(messageText(Msg::InvalidProjectName), "プロジェクト名に \\/:;*?\"<>|. を含むことは出来ません.");
+    EXPECT_EQ(formatMessage(Msg::PictureAndSelectionCount, {12, 3}), "画像数=12 選択数=3");
+    EXPECT_EQ(formatMessage(Msg::OutputFolderNotCreated, {"/out/"}), "出力先フォルダ:\r/out/\rが作成できません。出力先フォルダを指定し直してください。");
 }
 
 TEST(FileNameRoutines, sanitizeFileName)

@@ -91,11 +91,11 @@ TEST_F(GalleryBuildTest, RefusesToStartWithoutPicturesOrFolder)
 {
     QString message;
     EXPECT_FALSE(build.start(dir.filePath("g"), {}, BuildOptions(), message));
-    EXPECT_EQ(message, messageText(22));
+    EXPECT_EQ(message, messageText(Msg::NoPictures));
     QFile blocker(dir.filePath("file"));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     EXPECT_FALSE(build.start(dir.filePath("file/g"), pictures(1), BuildOptions(), message));
-    EXPECT_EQ(message, formatMessage(24, {dir.filePath("file/g")}));
+    EXPECT_EQ(message, formatMessage(Msg::OutputFolderNotCreated, {dir.filePath("file/g")}));
 }
 
 TEST_F(GalleryBuildTest, WatermarkOnlyWithTextAndSwitch)
@@ -138,7 +138,7 @@ TEST_F(GalleryBuildTest, PageFailureIsReportedAndPicturesStay)
     ASSERT_TRUE(finished.wait(60000));
     EXPECT_FALSE(finished[0][0].toBool());
     ASSERT_EQ(page.count(), 1);
-    EXPECT_EQ(page[0][1].toString(), messageText(33));
+    EXPECT_EQ(page[0][1].toString(), messageText(Msg::SystemFilesDamaged));
     EXPECT_TRUE(QFile::exists(dir.filePath("f/img/img2.jpg")));
     EXPECT_FALSE(QFile::exists(dir.filePath("f/index.html")));
 }

@@ -190,7 +190,7 @@ TEST(MainWindow, WhichProjectOpensAtStart)
         EXPECT_EQ(w->windowTitle(), MainWindow::captionFor(c.expected));
         EXPECT_EQ(answerer.count, c.expected.isEmpty() ? 0 : 1) << "a project without pictures is reported";
         if (answerer.count)
-            EXPECT_EQ(answerer.text, formatMessage(31).replace('\r', '\n'));
+            EXPECT_EQ(answerer.text, formatMessage(Msg::PicturesInaccessible).replace('\r', '\n'));
     }
     QDir::setCurrent(previousFolder);
     EXPECT_EQ(MainWindow::captionFor(remembered), "ゼルHTML5ギャラリー [ my.gallery ]");
