@@ -226,13 +226,13 @@ void readExifIfd(ExifInfo &info, const TiffTag &t)
     ExifData &d = rec.photo;
     switch (t.tagNumber) {
     case tagExposureTime:
-        d.exposureTimeNum = t.numerator;
-        d.exposureTimeDen = t.denominator;
+        d.exposureTime.numerator = t.numerator;
+        d.exposureTime.denominator = t.denominator;
         d.valid.set(ExifGroup::Exposure);
         break;
     case tagFNumber:
-        d.fNumberNum = static_cast<quint16>(t.numerator);
-        d.fNumberDen = static_cast<quint16>(t.denominator);
+        d.fNumber.numerator = static_cast<quint16>(t.numerator);
+        d.fNumber.denominator = static_cast<quint16>(t.denominator);
         d.valid.set(ExifGroup::FNumber);
         break;
     case tagExposureProgram:
@@ -252,8 +252,8 @@ void readExifIfd(ExifInfo &info, const TiffTag &t)
         info.digitizedOffset = t.value;
         break;
     case tagExposureBias:
-        d.exposureBiasNum = static_cast<qint16>(t.numerator);
-        d.exposureBiasDen = static_cast<qint16>(t.denominator);
+        d.exposureBias.numerator = static_cast<qint16>(t.numerator);
+        d.exposureBias.denominator = static_cast<qint16>(t.denominator);
         d.valid.set(ExifGroup::ExposureBias);
         break;
     case tagMeteringMode:
@@ -265,8 +265,8 @@ void readExifIfd(ExifInfo &info, const TiffTag &t)
         d.valid.set(ExifGroup::Flash);
         break;
     case tagFocalLength:
-        d.focalLengthNum = static_cast<quint16>(t.numerator);
-        d.focalLengthDen = static_cast<quint16>(t.denominator);
+        d.focalLength.numerator = static_cast<quint16>(t.numerator);
+        d.focalLength.denominator = static_cast<quint16>(t.denominator);
         d.valid.set(ExifGroup::FocalLength);
         break;
     case tagMakerNote:
@@ -358,14 +358,14 @@ void walkDirectories(ExifInfo &info)
     const qint64 ifd1 = walkDirectory(info, ifd0, [&](const TiffTag &t, qint64 p) { readIfd0(info, t, p, exifIfd); });
 
     ExifData &d = rec.photo;
-    d.exposureTimeNum = 0;
-    d.exposureTimeDen = 1;
-    d.focalLengthNum = 0;
-    d.focalLengthDen = 1;
-    d.fNumberNum = 0;
-    d.fNumberDen = 1;
-    d.exposureBiasNum = 0;
-    d.exposureBiasDen = 1;
+    d.exposureTime.numerator = 0;
+    d.exposureTime.denominator = 1;
+    d.focalLength.numerator = 0;
+    d.focalLength.denominator = 1;
+    d.fNumber.numerator = 0;
+    d.fNumber.denominator = 1;
+    d.exposureBias.numerator = 0;
+    d.exposureBias.denominator = 1;
     rec.subSecTime = 0;
     if (exifIfd > 0)
         walkDirectory(info, exifIfd, [&](const TiffTag &t, qint64) { readExifIfd(info, t); });
@@ -476,8 +476,8 @@ void clearExifInfo(ExifInfo &info)
     rec.photo.exposureProgram = 0;
     rec.photo.makerNote.clear();
     rec.photo.comment.clear();
-    rec.photo.exposureTimeDen = 1;
-    rec.photo.exposureTimeNum = 0;
+    rec.photo.exposureTime.denominator = 1;
+    rec.photo.exposureTime.numerator = 0;
 }
 
 void freeExifInfo(ExifInfo &info)

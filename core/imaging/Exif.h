@@ -59,18 +59,21 @@ private:
     std::bitset<16> m_bits;
 };
 
-// Photographic values; rational ones as numerator and denominator.
+// A rational value of an EXIF record, in the width the record keeps it.
+template <typename T>
+struct ExifRational {
+    T numerator = 0;
+    T denominator = 1;
+};
+
+// Photographic values.
 struct ExifData {
     ExifGroups valid;
     QByteArray makerNote;
-    qint32 exposureTimeDen = 1;
-    qint32 exposureTimeNum = 0;
-    quint16 focalLengthDen = 1;
-    quint16 focalLengthNum = 0;
-    quint16 fNumberDen = 1;
-    quint16 fNumberNum = 0;
-    qint16 exposureBiasDen = 1;
-    qint16 exposureBiasNum = 0;
+    ExifRational<qint32> exposureTime;
+    ExifRational<quint16> focalLength;
+    ExifRational<quint16> fNumber;
+    ExifRational<qint16> exposureBias;
     quint16 iso = 0;
     quint8 metering = 0;
     quint8 exposureProgram = 0;
