@@ -1,8 +1,9 @@
 // zelgriddemo: the pictures of a folder in the thumbnail grid, as on the main window's picture page.
 //   zelgriddemo FOLDER [--classic]          a window; F6 steps through the caption choices
-//   zelgriddemo FOLDER --screenshots DIR    once every thumbnail is in, saves DIR/<look>-captions<N>.png
-//                                           for both looks and every caption choice, a band selection,
-//                                           a drag of two pictures and the empty list, then ends
+//   zelgriddemo FOLDER --screenshots DIR    saves DIR/loading.png (placeholders), then, once every
+//                                           thumbnail is in, DIR/<look>-captions<N>.png for both looks
+//                                           and every caption choice, a band selection, a drag of the
+//                                           selection and the empty list, then ends
 
 #include "mainwindow/AppStyle.h"
 #include "picturelist/PictureList.h"
@@ -71,7 +72,7 @@ bool saveGestures(ThumbnailGrid &grid, const QString &folder, const QString &loo
 bool saveScreenshots(PictureList &list, ThumbnailGrid &grid, const QString &folder)
 {
     QDir().mkpath(folder);
-    bool ok = true;
+    bool ok = save(grid, folder + QStringLiteral("/loading.png")); // no result has been applied yet
     for (const bool carbon : {true, false}) {
         applyAppStyle(carbon);
         const QString look = carbon ? QStringLiteral("carbon") : QStringLiteral("classic");

@@ -227,8 +227,8 @@ TEST_F(ThumbnailGridTest, KeysMoveTheCursorAndSearchByInitial)
 
 TEST_F(ThumbnailGridTest, WindowShortcutUndoesOnceNotTwice)
 {
-    QMainWindow window;
     PictureList windowList;
+    QMainWindow window;
     auto *windowGrid = new ThumbnailGrid(&windowList);
     window.setCentralWidget(windowGrid);
     QAction undo;
