@@ -11,7 +11,6 @@
 #include "picturelist/PictureList.h"
 #include "thumbnails/ThumbnailGrid.h"
 
-#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -176,15 +175,19 @@ double backgroundRate(const QString &folder, int decodes, bool idlePriority, qin
 void stallsWhileScrolling(const QString &folder)
 {
     Bench b({1000, 700}, 2, true);
-    std::vector<double> busy;
-    QElapsedTimer awake;
-    auto *dispatcher = QAbstractEventDispatcher::instance();
-    QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, [&] { awake.start(); });
-    QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, [&] {
-        if (awake.isValid())
-            busy.push_back(ms(awake));
+    // A probe that wants to run every millisecond: how late it runs is how long the UI thread was busy.
+    std::vector<double> stalls;
+    QElapsedTimer since;
+    QTimer probe;
+    probe.setTimerType(Qt::PreciseTimer);
+    probe.setInterval(1);
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        if (since.isValid())
+            stalls.push_back(std::max(0.0, ms(since) - 1));
+        since.start();
     });
     b.list.setFolder(folder);
+    probe.start();
     QEventLoop loop;
     QTimer wheel;
     wheel.setInterval(16);
@@ -196,14 +199,16 @@ void stallsWhileScrolling(const QString &folder)
         QWheelEvent e(QPointF(100, 100), QPointF(100, 100), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
                       Qt::NoScrollPhase, false);
         QCoreApplication::sendEvent(b.grid.viewport(), &e);
+        b.grid.viewport()->repaint();
     });
     wheel.start();
     loop.exec();
-    QObject::disconnect(dispatcher, nullptr, nullptr, nullptr);
-    std::sort(busy.begin(), busy.end());
-    const double p99 = busy.empty() ? 0 : busy[size_t(double(busy.size() - 1) * 0.99)];
-    std::printf("UI-thread stall while loading and wheel-scrolling %d items: longest %.1f ms, p99 %.2f ms (%zu iterations)\n",
-                b.list.count(), busy.empty() ? 0 : busy.back(), p99, busy.size());
+    probe.stop();
+    std::sort(stalls.begin(), stalls.end());
+    const double p99 = stalls.empty() ? 0 : stalls[size_t(double(stalls.size() - 1) * 0.99)];
+    std::printf("UI-thread stall while loading and wheel-scrolling %d items (repainting each step): longest %.1f ms, "
+                "p99 %.2f ms (%zu probes)\n",
+                b.list.count(), stalls.empty() ? 0 : stalls.back(), p99, stalls.size());
     b.grid.canClose();
     waitDrained(b.grid);
 }

@@ -8,6 +8,7 @@
 #include "imaging/Transform.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -56,9 +57,27 @@ DecodedPicture decodeJpegForBox(const QByteArray &data, const ThumbnailRequest &
     return out;
 }
 
+// The file's bytes, mapped rather than read where the system allows: a photograph's megabytes then
+// never pass through the heap, whose freed blocks the workers' allocator would otherwise keep.
+class FileBytes {
+public:
+    explicit FileBytes(const QString &fileName) : m_file(fileName)
+    {
+        uchar *mapped = m_file.open(QIODevice::ReadOnly) && m_file.size() > 0 ? m_file.map(0, m_file.size()) : nullptr;
+        m_data = mapped ? QByteArray::fromRawData(reinterpret_cast<const char *>(mapped), qsizetype(m_file.size()))
+                        : readPictureBytes(fileName);
+    }
+    const QByteArray &data() const { return m_data; }
+
+private:
+    QFile m_file; // unmapped when it closes, after m_data is gone
+    QByteArray m_data;
+};
+
 DecodedPicture decodeForBox(const ThumbnailRequest &request)
 {
-    const QByteArray data = readPictureBytes(request.fileName);
+    const FileBytes bytes(request.fileName);
+    const QByteArray &data = bytes.data();
     const PictureFormat format = pictureFormatOfName(request.fileName);
     if (format == PictureFormat::Jpeg)
         return decodeJpegForBox(data, request);
