@@ -540,7 +540,12 @@ int readExifOrientation(const QString &fileName)
 
 int readExifAngle(const QString &fileName)
 {
-    switch (readExifOrientation(fileName)) {
+    return exifAngleOfOrientation(readExifOrientation(fileName));
+}
+
+int exifAngleOfOrientation(int orientation)
+{
+    switch (orientation) {
     case 3:
         return 180;
     case 6:

@@ -161,6 +161,8 @@ int readExifOrientation(const QString &fileName);
 // Clockwise degrees that make the picture upright: orientation 3 gives 180, 6 gives 90, 8 gives 270,
 // every other code (the mirrored ones too) 0.
 int readExifAngle(const QString &fileName);
+// The same angle for an orientation code.
+int exifAngleOfOrientation(int orientation);
 
 // An incomplete date (year, month or day 0) gives the current local date-time; an impossible one
 // 1 January 2300 00:00:00.

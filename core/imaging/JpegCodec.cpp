@@ -84,6 +84,13 @@ void decompressCmyk(void *handle, const QByteArray &data, QImage &out, int flags
 
 } // namespace
 
+QSize jpegSize(const QByteArray &data, const QString &sourceName)
+{
+    const TjHandle handle = openDecompressor(sourceName);
+    const JpegHeader header = readHeader(handle.get(), data, sourceName);
+    return {header.width, header.height};
+}
+
 DecodedJpeg decodeJpeg(const QByteArray &data, const QString &sourceName, int scaleDenominator, bool fast,
                        qint64 limitBytes)
 {

@@ -17,6 +17,9 @@ struct DecodedJpeg {
     QSize fullSize; // the picture's size at scale 1/1, from its header
 };
 
+// The picture's size from the JPEG header, without decoding; a ZelError when there is no header.
+QSize jpegSize(const QByteArray &data, const QString &sourceName);
+
 // scaleDenominator is 1, 2, 4 or 8; fast trades quality for speed (thumbnails). Pictures whose decoded
 // pixels would need more than limitBytes are refused before anything is allocated.
 DecodedJpeg decodeJpeg(const QByteArray &data, const QString &sourceName, int scaleDenominator = 1,

@@ -12,22 +12,6 @@
 
 namespace {
 
-// Files larger than this are not picture files this program can hold in memory.
-constexpr qint64 kMaxPictureFileBytes = qint64(1) << 30;
-
-QByteArray readPictureBytes(const QString &fileName)
-{
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw ZelError(QStringLiteral("%1: cannot open: %2").arg(fileName, file.errorString()));
-    if (file.size() > kMaxPictureFileBytes)
-        throw ZelError(QStringLiteral("%1: file too large for a picture").arg(fileName));
-    QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw ZelError(QStringLiteral("%1: cannot read: %2").arg(fileName, file.errorString()));
-    return data;
-}
-
 QImage decodeWithQt(const QByteArray &data, const char *format, const QString &sourceName, qint64 limitBytes)
 {
     QBuffer buffer;
@@ -92,6 +76,22 @@ int scaleDivisor(int fullWidth, int w)
 }
 
 } // namespace
+
+// Files larger than this are not picture files this program can hold in memory.
+constexpr qint64 kMaxPictureFileBytes = qint64(1) << 30;
+
+QByteArray readPictureBytes(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw ZelError(QStringLiteral("%1: cannot open: %2").arg(fileName, file.errorString()));
+    if (file.size() > kMaxPictureFileBytes)
+        throw ZelError(QStringLiteral("%1: file too large for a picture").arg(fileName));
+    QByteArray data = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw ZelError(QStringLiteral("%1: cannot read: %2").arg(fileName, file.errorString()));
+    return data;
+}
 
 PictureFormat pictureFormatOfName(const QString &fileName)
 {

@@ -21,6 +21,9 @@ PictureFormat pictureFormatOfName(const QString &fileName);
 QImage decodePicture(const QByteArray &data, PictureFormat format, const QString &sourceName,
                      qint64 limitBytes = kMaxPictureBytes);
 
+// The whole file; a ZelError when it cannot be read or is larger than any picture file can be.
+QByteArray readPictureBytes(const QString &fileName);
+
 // An empty name gives no bitmap; otherwise the decoded picture or a ZelError.
 QImage loadPictureFile(const QString &fileName);
 

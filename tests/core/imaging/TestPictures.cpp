@@ -110,9 +110,13 @@ QByteArray jpegWithExif(const QByteArray &tiff, int paddingBytes, int width, int
         const int len = paddingBytes - 2;
         out += QByteArray("\xFF\xE0", 2) + char(len >> 8) + char(len & 0xFF) + QByteArray(len - 2, 'p');
     }
+    return out + exifSegment(tiff) + body;
+}
+
+QByteArray exifSegment(const QByteArray &tiff)
+{
     const int len = int(tiff.size()) + 8;
-    out += QByteArray("\xFF\xE1", 2) + char(len >> 8) + char(len & 0xFF) + QByteArray("Exif\0\0", 6) + tiff;
-    return out + body;
+    return QByteArray("\xFF\xE1", 2) + char(len >> 8) + char(len & 0xFF) + QByteArray("Exif\0\0", 6) + tiff;
 }
 
 QString writeTempFile(const QString &dir, const QString &name, const QByteArray &bytes)

@@ -49,6 +49,8 @@ private:
     bool m_motorola;
 };
 
+// The APP1 "Exif" segment that carries the TIFF block.
+QByteArray exifSegment(const QByteArray &tiff);
 // A small real JPEG with the TIFF block in an APP1 "Exif" segment right after the start of image,
 // optionally behind an APP0 padding segment of paddingBytes.
 QByteArray jpegWithExif(const QByteArray &tiff, int paddingBytes = 0, int width = 48, int height = 32);

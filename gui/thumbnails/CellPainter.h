@@ -1,0 +1,31 @@
+#pragma once
+// Drawing one cell of the thumbnail grid: background, highlight, thumbnail with its frame and the
+// caption lines. Pure functions on a caller's QPainter: they draw on a QImage as on the screen.
+
+#include "thumbnails/GridOptions.h"
+
+#include <QImage>
+#include <QRect>
+#include <QStringList>
+
+class QPainter;
+
+// The looks of a cell. Reset asks for the item's own look (selected or normal); Clear is a dragged
+// copy: no background, no highlight, captions over a shadow.
+enum class CellState { Normal, Cursor, RollOver, Down, Select, RollOverSelect, RollOverCursor, Reset, Clear };
+
+// The state drawn for a requested one: the cursor and the selection show through Normal and RollOver.
+CellState resolveCellState(CellState requested, bool isCursor, bool isSelected);
+// The highlight colour of a state; black for states without one.
+QColor cellStateColor(CellState state, const GridOptions &options);
+
+struct CellContent {
+    QRect outline;       // the cell
+    QRect thumbnailArea; // the thumbnail is centred here, shrunk when larger
+    QImage thumbnail;
+    QStringList captions;
+    QRect firstCaption;  // the first caption line; each next one a line height lower
+};
+
+// Draws the cell in a resolved state with options.font; returns where the thumbnail went.
+QRect paintCell(QPainter &painter, const CellContent &cell, CellState state, const GridOptions &options);

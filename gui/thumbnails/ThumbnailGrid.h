@@ -1,0 +1,117 @@
+#pragma once
+// The picture list on screen: a scrolling grid of thumbnail cells with captions, drawn by the
+// widget itself. It shows a PictureList and implements the view interface the list drives; what a
+// gesture does to the list (select, move, delete, undo, drop) the list decides.
+//
+// Mouse: click, Ctrl-click and Shift-click select; a press on empty space starts a selection band;
+// a press on a selected cell drags the selection to a new place (count and insertion line shown);
+// both scroll automatically while the mouse is above or below the grid. Keys: arrows, Page Up/Down,
+// Home/End, Enter, Space, a letter or digit for the next file starting with it, and Ctrl+A, Ctrl+X,
+// Ctrl+Z when no shortcut of the window has claimed them. One wheel notch scrolls one row.
+//
+// Thumbnails come from a ThumbnailLoader: cells show a placeholder until theirs is ready.
+// Called on the UI thread only.
+
+#include "picturelist/PictureListView.h"
+#include "thumbnails/CellPainter.h"
+#include "thumbnails/GridGeometry.h"
+#include "thumbnails/GridOptions.h"
+#include "thumbnails/ThumbnailLoader.h"
+
+#include <QAbstractScrollArea>
+#include <QTimer>
+
+class PictureList;
+class QHelpEvent;
+
+class ThumbnailGrid : public QAbstractScrollArea, public PictureListView {
+    Q_OBJECT
+public:
+    explicit ThumbnailGrid(PictureList *list, QWidget *parent = nullptr);
+    ~ThumbnailGrid() override;
+
+    const GridOptions &options() const { return m_options; }
+    // Thumbnails are made again when the cell size, the EXIF or smoothing switch or the not-found
+    // picture changed.
+    void setOptions(const GridOptions &options);
+    void setCaptions(CaptionSet captions);
+    ThumbnailLoader &loader() { return m_loader; }
+    GridGeometry gridGeometry() const;
+    int position() const;
+    void setPosition(int position);
+    // Asks the loader to stop; true once no decode is running (the owner retries until then).
+    bool canClose() { return m_loader.canClose(); }
+
+    void refreshPage(bool backgroundLoading) override;
+    void showPosition(int offset) override;
+    int topOffset() const override { return position(); }
+    void recomputeGrid() override;
+    void redrawItem(PictureItem *item) override;
+    int insertionPositionAt(QPoint controlPoint) const override;
+    void startIdleLoading() override;
+    void stopIdleLoading() override;
+
+signals:
+    // A cell was double-clicked, or Space was pressed on the cursor's cell.
+    void itemActivated(int index);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    bool viewportEvent(QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+private:
+    enum class Drag { None, Pressed, Moving, Band };
+
+    int captionHeight() const;
+    CellContent cellContent(const GridGeometry &grid, int index) const;
+    QRect viewportRect(const QRect &listRect) const;
+    void updateItemCell(int index);
+    void updateScrollRange();
+    void requestVisibleThumbnails();
+    void onThumbnailApplied(PictureItem *item);
+    void paintCells(QPainter &painter, const GridGeometry &grid, const QRect &exposed);
+    void paintEmptyPicture(QPainter &painter);
+    void paintBand(QPainter &painter);
+    void paintMovingCells(QPainter &painter, const GridGeometry &grid);
+    void showHint(QHelpEvent *event);
+
+    void pressOnCell(int index, Qt::KeyboardModifiers modifiers);
+    void pressOnEmptySpace();
+    void dragStep();
+    void selectBand();
+    bool autoScroll();
+    void setRollOver(int index);
+
+    bool editKey(QKeyEvent *event);
+    void moveCursorTo(int target, Qt::KeyboardModifiers modifiers, int key);
+    void searchInitial(QChar key);
+
+    PictureList *m_list;
+    GridOptions m_options;
+    ThumbnailLoader m_loader;
+    QImage m_placeholderSource;
+    QImage m_placeholder;
+    int m_captionLineHeight = 0;
+
+    int m_rollOver = -1;
+    int m_anchor = -1;
+    Drag m_drag = Drag::None;
+    QPoint m_pressViewport;
+    QPoint m_pressList;
+    QPoint m_dragPos; // the last mouse point, viewport coordinates
+    int m_moveStartPosition = 0;
+    QList<int> m_moving; // the selected positions that were on screen when the drag started
+    QTimer m_dragTimer;
+    int m_wheelRemainder = 0;
+};

@@ -1,0 +1,351 @@
+// The thumbnail grid's mouse, wheel, keyboard, drop and hint handling.
+#include "thumbnails/ThumbnailGrid.h"
+
+#include "imaging/Fitting.h"
+#include "picturelist/PictureList.h"
+#include "thumbnails/CellCaptions.h"
+#include "thumbnails/InitialSearch.h"
+
+#include <QFileInfo>
+#include <QHelpEvent>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QToolTip>
+
+namespace {
+
+constexpr int kDragThreshold = 4;
+
+QStringList localFiles(const QMimeData *data)
+{
+    QStringList paths;
+    for (const QUrl &url : data->urls()) {
+        if (url.isLocalFile())
+            paths.append(url.toLocalFile());
+    }
+    return paths;
+}
+
+struct KeyMove {
+    int key;
+    GridKey move;
+};
+
+const KeyMove keyMoves[] = {
+    {Qt::Key_PageUp, GridKey::PageUp}, {Qt::Key_PageDown, GridKey::PageDown}, {Qt::Key_Home, GridKey::Home},
+    {Qt::Key_End, GridKey::End},       {Qt::Key_Left, GridKey::Left},         {Qt::Key_Right, GridKey::Right},
+    {Qt::Key_Up, GridKey::Up},         {Qt::Key_Down, GridKey::Down},         {Qt::Key_Return, GridKey::Stay},
+    {Qt::Key_Enter, GridKey::Stay},    {Qt::Key_Space, GridKey::Stay},
+};
+
+} // namespace
+
+bool ThumbnailGrid::viewportEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        showHint(static_cast<QHelpEvent *>(event));
+        return true;
+    }
+    if (event->type() == QEvent::Leave)
+        setRollOver(-1);
+    return QAbstractScrollArea::viewportEvent(event);
+}
+
+void ThumbnailGrid::showHint(QHelpEvent *event)
+{
+    const GridGeometry grid = gridGeometry();
+    const GridHit hit = grid.hitTest(event->pos() + QPoint(0, position()));
+    if (!m_options.showHint || captionsMakeHintNeedless(m_options.captions) || !hit.onCell) {
+        QToolTip::hideText();
+        event->ignore();
+        return;
+    }
+    const PictureItem *item = m_list->itemAt(hit.index);
+    const QImage &shown = item->bmp.isNull() ? m_placeholder : item->bmp;
+    const QRect picture = viewportRect(
+        toQRect(fitIntoBox(shown.width(), shown.height(), fromQRect(grid.thumbnailArea(hit.index)))));
+    if (!picture.contains(event->pos())) {
+        QToolTip::hideText();
+        event->ignore();
+        return;
+    }
+    QToolTip::showText(event->globalPos(), hintText(*item, m_options, m_loader.readError(item)), viewport(), picture);
+}
+
+void ThumbnailGrid::mousePressEvent(QMouseEvent *event)
+{
+    setFocus(Qt::MouseFocusReason);
+    if (event->button() != Qt::LeftButton || m_list->count() == 0)
+        return;
+    m_drag = Drag::None;
+    m_pressViewport = event->position().toPoint();
+    m_pressList = m_pressViewport + QPoint(0, position());
+    m_dragPos = m_pressViewport;
+    const GridHit hit = gridGeometry().hitTest(m_pressList);
+    if (hit.onCell)
+        pressOnCell(hit.index, event->modifiers());
+    else
+        pressOnEmptySpace();
+    // A press that may start a drag reports the count when the button is released.
+    if (m_drag != Drag::Pressed)
+        m_list->notifySelectionCount(false);
+}
+
+void ThumbnailGrid::pressOnEmptySpace()
+{
+    m_list->selectAll(false, false, false);
+    m_list->setCursorIndex(-1);
+    m_drag = Drag::Band;
+    m_list->notifySelect(nullptr);
+    viewport()->update();
+}
+
+void ThumbnailGrid::pressOnCell(int index, Qt::KeyboardModifiers modifiers)
+{
+    PictureItem *item = m_list->itemAt(index);
+    const int previousCursor = m_list->cursorIndex();
+    m_list->setCursorIndex(index);
+    const bool shift = m_options.multiSelect && modifiers.testFlag(Qt::ShiftModifier);
+    if (m_options.multiSelect && modifiers.testFlag(Qt::ControlModifier)) {
+        item->selected = !item->selected;
+        if (!item->selected)
+            m_list->setCursorIndex(previousCursor);
+        updateItemCell(previousCursor);
+        updateItemCell(index);
+        m_list->notifySelect(item->selected ? item : nullptr);
+    } else if (shift) {
+        m_list->selectRange(m_anchor < 0 ? index : m_anchor, index);
+        viewport()->update();
+    } else {
+        // A press on a selected picture keeps the whole selection, so that it can be dragged.
+        if (!item->selected)
+            m_list->selectByIndex(index);
+        m_list->notifySelect(item);
+        m_drag = Drag::Pressed;
+        viewport()->update();
+    }
+    if (!shift)
+        m_anchor = index;
+}
+
+void ThumbnailGrid::mouseMoveEvent(QMouseEvent *event)
+{
+    m_dragPos = event->position().toPoint();
+    if (!event->buttons().testFlag(Qt::LeftButton)) {
+        const GridHit hit = gridGeometry().hitTest(m_dragPos + QPoint(0, position()));
+        setRollOver(hit.onCell ? hit.index : -1);
+        return;
+    }
+    dragStep();
+}
+
+void ThumbnailGrid::setRollOver(int index)
+{
+    if (index == m_rollOver)
+        return;
+    const int old = m_rollOver;
+    m_rollOver = index;
+    updateItemCell(old);
+    updateItemCell(index);
+}
+
+void ThumbnailGrid::dragStep()
+{
+    bool scrolled = false;
+    switch (m_drag) {
+    case Drag::Pressed: {
+        const QPoint moved = m_dragPos - m_pressViewport;
+        if (std::abs(moved.x()) < kDragThreshold && std::abs(moved.y()) < kDragThreshold)
+            return;
+        m_drag = Drag::Moving;
+        m_moveStartPosition = position();
+        const auto [first, last] = gridGeometry().indexRange(position(), position() + viewport()->height());
+        m_moving.clear();
+        for (int i = first; i < last; ++i) {
+            if (m_list->itemAt(i)->selected)
+                m_moving.append(i);
+        }
+        scrolled = autoScroll();
+        break;
+    }
+    case Drag::Moving:
+        scrolled = autoScroll();
+        break;
+    case Drag::Band:
+        selectBand();
+        scrolled = autoScroll();
+        if (scrolled)
+            selectBand();
+        break;
+    case Drag::None:
+        return;
+    }
+    viewport()->update();
+    const bool outside = m_dragPos.y() < 0 || m_dragPos.y() > viewport()->height();
+    if (scrolled && outside) {
+        if (!m_dragTimer.isActive())
+            m_dragTimer.start();
+    } else {
+        m_dragTimer.stop();
+    }
+    m_list->notifySelectionCount(false);
+}
+
+void ThumbnailGrid::selectBand()
+{
+    const std::vector<bool> touched =
+        gridGeometry().touchedBy(m_pressList, m_dragPos + QPoint(0, position()));
+    for (int i = 0; i < m_list->count(); ++i)
+        m_list->itemAt(i)->selected = touched[size_t(i)];
+}
+
+bool ThumbnailGrid::autoScroll()
+{
+    const int before = position();
+    if (m_dragPos.y() < 0)
+        setPosition(before - m_options.dragScrollAmount);
+    else if (m_dragPos.y() > viewport()->height())
+        setPosition(before + m_options.dragScrollAmount);
+    return position() != before;
+}
+
+void ThumbnailGrid::mouseReleaseEvent(QMouseEvent *event)
+{
+    m_dragTimer.stop();
+    if (event->button() != Qt::LeftButton)
+        return;
+    const GridHit hit = gridGeometry().hitTest(event->position().toPoint() + QPoint(0, position()));
+    const bool moved = m_drag == Drag::Moving && hit.insertion >= 0 && !event->buttons().testFlag(Qt::RightButton);
+    m_drag = Drag::None;
+    m_moving.clear();
+    if (moved)
+        m_list->moveSelected(hit.insertion);
+    refreshPage(true);
+    m_list->notifySelectionCount(false);
+}
+
+void ThumbnailGrid::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    const GridHit hit = gridGeometry().hitTest(event->position().toPoint() + QPoint(0, position()));
+    if (event->button() == Qt::LeftButton && hit.onCell)
+        emit itemActivated(hit.index);
+}
+
+void ThumbnailGrid::wheelEvent(QWheelEvent *event)
+{
+    // A touchpad gives pixels; a wheel gives notches (120 units), one row each. Nothing at all
+    // (a zero delta) scrolls nowhere.
+    const int pixels = event->pixelDelta().y();
+    int distance = 0;
+    if (pixels != 0) {
+        distance = -pixels;
+    } else {
+        m_wheelRemainder += event->angleDelta().y();
+        const int notches = m_wheelRemainder / 120;
+        m_wheelRemainder -= notches * 120;
+        distance = -notches * gridGeometry().rowPitch();
+    }
+    if (distance != 0)
+        setPosition(position() + distance);
+    event->accept();
+}
+
+bool ThumbnailGrid::editKey(QKeyEvent *event)
+{
+    // Only reached when no shortcut of the window claimed the key, so each runs once.
+    if (event->modifiers() != Qt::ControlModifier)
+        return false;
+    switch (event->key()) {
+    case Qt::Key_A:
+        m_list->selectAll(true, true, false);
+        return true;
+    case Qt::Key_X:
+        m_list->removeSelected();
+        return true;
+    case Qt::Key_Z:
+        m_list->undo();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void ThumbnailGrid::keyPressEvent(QKeyEvent *event)
+{
+    if (editKey(event) || m_list->count() == 0)
+        return;
+    const Qt::KeyboardModifiers commandKeys = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    const QString text = event->text();
+    const bool initial = !(event->modifiers() & commandKeys) && text.size() == 1
+        && ((text[0] >= u'0' && text[0] <= u'9') || (text[0].toUpper() >= u'A' && text[0].toUpper() <= u'Z'));
+    if (initial) {
+        searchInitial(text[0]);
+        return;
+    }
+    for (const KeyMove &k : keyMoves) {
+        if (k.key == event->key()) {
+            const int cursor = m_list->cursorIndex();
+            const int working = cursor >= 0 && cursor < m_list->count() ? cursor : 0;
+            moveCursorTo(gridGeometry().keyTarget(k.move, working), event->modifiers(), event->key());
+            m_list->notifySelectionCount(false);
+            return;
+        }
+    }
+    QAbstractScrollArea::keyPressEvent(event);
+}
+
+void ThumbnailGrid::moveCursorTo(int target, Qt::KeyboardModifiers modifiers, int key)
+{
+    const int cursor = m_list->cursorIndex();
+    const int previous = cursor >= 0 && cursor < m_list->count() ? cursor : 0;
+    m_list->setCursorIndex(target);
+    const bool shift = modifiers.testFlag(Qt::ShiftModifier);
+    if (shift) {
+        m_list->selectRange(previous, target);
+        viewport()->update();
+    } else {
+        updateItemCell(cursor);
+        updateItemCell(target);
+    }
+    setPosition(gridGeometry().positionShowing(target, position()));
+    if (shift)
+        return;
+    if (key == Qt::Key_Return || key == Qt::Key_Enter)
+        m_list->setCurrentIndex(target);
+    else if (key == Qt::Key_Space)
+        emit itemActivated(target);
+}
+
+void ThumbnailGrid::searchInitial(QChar key)
+{
+    const int found = findByInitial(m_list->count(), m_list->cursorIndex(), key,
+                                    [this](int i) { return QFileInfo(m_list->fileNameAt(i)).fileName(); });
+    if (found < 0)
+        return;
+    updateItemCell(m_list->cursorIndex());
+    m_list->setCursorIndex(found);
+    updateItemCell(found);
+    setPosition(gridGeometry().positionCentring(found, position()));
+}
+
+void ThumbnailGrid::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!localFiles(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void ThumbnailGrid::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (!localFiles(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void ThumbnailGrid::dropEvent(QDropEvent *event)
+{
+    const QStringList paths = localFiles(event->mimeData());
+    if (paths.isEmpty())
+        return;
+    event->acceptProposedAction();
+    m_list->dropFiles(paths, event->position().toPoint());
+}
