@@ -1,4 +1,5 @@
 #include "PictureInputs.h"
+#include "base/FileNames.h"
 #include "base/ZelError.h"
 
 #include "picturelist/PictureLine.h"
@@ -12,7 +13,7 @@ QString pictureLineForFile(const QString &path)
 {
     PictureItem info;
     info.fileName = path;
-    info.text.title = titleFromFileName(path);
+    info.text.title = baseNameOf(path);
     return makePictureLine(info);
 }
 

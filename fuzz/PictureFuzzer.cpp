@@ -1,6 +1,7 @@
 // libFuzzer target: every picture decoder on arbitrary file contents. Decoding errors are expected
 // (ZelError); crashes, hangs, leaks and out-of-bounds accesses are what the fuzzer looks for.
 #include "base/ZelError.h"
+#include "base/HeadlessQt.h"
 #include "imaging/PictureFile.h"
 
 #include <QGuiApplication>
@@ -16,7 +17,7 @@ constexpr qint64 kFuzzPictureBytes = qint64(16) << 20;
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    prepareHeadlessQt();
     static QGuiApplication app(*argc, *argv);
     return 0;
 }

@@ -5,6 +5,7 @@
 //   colour_field_bench [RUNS]
 
 #include "widgets/ColorFieldImage.h"
+#include "base/HeadlessQt.h"
 #include "widgets/ColorSurface.h"
 
 #include <QApplication>
@@ -56,7 +57,7 @@ bool report(const char *what, Timing t, bool budgeted)
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    prepareHeadlessQt();
     QApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 300;
     const char *const names[] = {"hue", "saturation", "brightness", "red", "green", "blue"};

@@ -1,4 +1,5 @@
 #include "appshell/FileNameRoutines.h"
+#include "base/FileNames.h"
 
 #include <QFileInfo>
 
@@ -36,11 +37,6 @@ QString sanitizeFileName(const QString &text, bool noDot)
     return name;
 }
 
-QString extractBaseName(const QString &path)
-{
-    return QFileInfo(path).completeBaseName();
-}
-
 QString uniqueFileName(const QString &name, const QString &folder)
 {
     const QFileInfo info(name);
@@ -48,7 +44,7 @@ QString uniqueFileName(const QString &name, const QString &folder)
     const QString fileName = info.fileName();
     if (!QFileInfo::exists(dir + fileName))
         return fileName;
-    const QString base = extractBaseName(fileName);
+    const QString base = baseNameOf(fileName);
     const QString ext = info.suffix().isEmpty() ? QString() : QStringLiteral(".") + info.suffix();
     for (int n = 0;; ++n) {
         const QString candidate = QStringLiteral("%1_%2%3").arg(base).arg(n).arg(ext);

@@ -11,5 +11,3 @@ QString sanitizeFileName(const QString &text, bool noDot);
 // An empty folder means the folder of name.
 QString uniqueFileName(const QString &name, const QString &folder);
 
-// The file name without folder and without its last extension: "a.b.zel" gives "a.b".
-QString extractBaseName(const QString &path);

@@ -5,6 +5,7 @@
 #include "imaging/Exif.h"
 #include "imaging/Fitting.h"
 #include "imaging/JpegCodec.h"
+#include "imaging/PictureFile.h"
 #include "imaging/Transform.h"
 
 #include <QFile>
@@ -16,22 +17,6 @@
 #include <vector>
 
 namespace {
-
-// Files larger than this are not pictures this program can hold in memory.
-constexpr qint64 kMaxJpegFileBytes = qint64(1) << 30;
-
-QByteArray readJpegFile(const QString &fileName)
-{
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw ZelError(QStringLiteral("%1: cannot open: %2").arg(fileName, file.errorString()));
-    if (file.size() > kMaxJpegFileBytes)
-        throw ZelError(QStringLiteral("%1: file too large for a picture").arg(fileName));
-    QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw ZelError(QStringLiteral("%1: cannot read: %2").arg(fileName, file.errorString()));
-    return data;
-}
 
 QSize jpegStoredSize(const QByteArray &data, const QString &sourceName)
 {
@@ -188,7 +173,7 @@ QImage decodeScaledCrop(const QByteArray &data, const QString &sourceName, const
 
 std::optional<QImage> loadScaledCrop(const QString &fileName, int userAngle, const Rect &userCrop, QSize target)
 {
-    const QByteArray data = readJpegFile(fileName);
+    const QByteArray data = readPictureBytes(fileName);
     const ScaledCropPlan plan =
         planScaledCrop(jpegStoredSize(data, fileName), readExifAngle(fileName) + userAngle, userCrop, target);
     if (plan.denominator == 1)

@@ -23,13 +23,3 @@ bool readFileStamp(PictureItem &info)
     info.size = file.size();
     return true;
 }
-
-QString titleFromFileName(const QString &path)
-{
-    QStringList pieces = QFileInfo(path).fileName().split(u'.');
-    if (pieces.size() > 1 && pieces.last().isEmpty())
-        pieces.removeLast();
-    if (pieces.size() > 1)
-        pieces.removeLast();
-    return pieces.join(u'.');
-}

@@ -44,5 +44,3 @@ struct PictureItem {
 // current time and size 0; a file that cannot be opened leaves the fields alone. True when read.
 bool readFileStamp(PictureItem &info);
 
-// The file name without folder and without its last extension: "Photo.2012.jpg" gives "Photo.2012".
-QString titleFromFileName(const QString &path);

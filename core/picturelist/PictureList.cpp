@@ -1,4 +1,5 @@
 #include "picturelist/PictureList.h"
+#include "base/FileNames.h"
 
 #include "base/TextFile.h"
 #include "picturelist/PictureLine.h"
@@ -108,7 +109,7 @@ PictureItem *PictureList::newItemForPath(const QString &path)
 PictureItem *PictureList::newTitledItemForPath(const QString &path)
 {
     PictureItem *item = newItemForPath(path);
-    item->text.title = titleFromFileName(path);
+    item->text.title = baseNameOf(path);
     return item;
 }
 

@@ -5,6 +5,7 @@
 // message, the icon, the about background); BUILTIN_FOLDER those compiled into the program.
 
 #include "ButtonStyles.h"
+#include "base/HeadlessQt.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -196,7 +197,7 @@ bool save(const QImage &image, const QString &path)
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    prepareHeadlessQt();
     QGuiApplication app(argc, argv);
     if (argc != 3) {
         std::fprintf(stderr, "usage: zel_rsc_images RSC_FOLDER BUILTIN_FOLDER\n");

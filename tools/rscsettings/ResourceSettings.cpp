@@ -6,6 +6,7 @@
 // pictures) and .jpg preview.
 
 #include "DesignTemplates.h"
+#include "base/HeadlessQt.h"
 #include "FactorySettings.h"
 #include "TemplatePreview.h"
 #include "base/TextFile.h"
@@ -42,7 +43,7 @@ void writeSamples(const QString &sampleFolder)
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    prepareHeadlessQt();
     QGuiApplication app(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "usage: zel_rsc_settings RSC_FOLDER\n");

@@ -4,6 +4,7 @@
 //                                      DIR/dialog-<switch>.png for each switch, then ends
 
 #include "widgets/BuiltinPalettes.h"
+#include "base/HeadlessQt.h"
 #include "widgets/ColorPickerDialog.h"
 #include "widgets/ColorPickerForm.h"
 #include "widgets/ColorTexts.h"
@@ -60,7 +61,7 @@ int main(int argc, char **argv)
 {
     const bool screenshots = argc == 3 && qstrcmp(argv[1], "--screenshots") == 0;
     if (screenshots)
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        prepareHeadlessQt();
     QApplication app(argc, argv);
     if (screenshots)
         return saveScreenshots(QString::fromLocal8Bit(argv[2])) ? 0 : 1;

@@ -1,4 +1,5 @@
 #include "appshell/FileNameRoutines.h"
+#include "base/FileNames.h"
 #include "appshell/MessageCatalogue.h"
 
 #include <QFile>
@@ -41,5 +42,5 @@ TEST(FileNameRoutines, UniqueAndBaseNames)
         QFile(folder + name).open(QIODevice::WriteOnly);
     EXPECT_EQ(uniqueFileName("x.zel", folder), "x_1.zel");
     EXPECT_EQ(uniqueFileName(folder + "x.zel", QString()), "x_1.zel") << "the folder of the name";
-    EXPECT_EQ(extractBaseName("/p/a.b.zel"), "a.b");
+    EXPECT_EQ(baseNameOf("/p/a.b.zel"), "a.b");
 }

@@ -1,4 +1,5 @@
 #include "picturelist/PictureItem.h"
+#include "base/FileNames.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -15,7 +16,7 @@ TEST(PictureItem, TitleFromFileNameDropsTheLastExtension)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.path);
-        EXPECT_EQ(titleFromFileName(c.path), c.title);
+        EXPECT_EQ(baseNameOf(c.path), c.title);
     }
 }
 
