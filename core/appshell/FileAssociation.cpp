@@ -35,6 +35,8 @@ QByteArray mimePackage()
                           "    <comment>%2</comment>\n"
                           "    <icon name=\"%3\"/>\n"
                           "    <glob pattern=\"*.zel\"/>\n"
+                          // Project files begin with this header; other types begin with FF 0A too.
+                          "    <magic priority=\"60\"><match type=\"string\" offset=\"0\" value=\"\\xFF\\x0A\\0TCOMZELCSS1\"/></magic>\n"
                           "  </mime-type>\n"
                           "</mime-info>\n")
         .arg(FileAssociation::MimeType, FileAssociation::Description, mimeIconName())
