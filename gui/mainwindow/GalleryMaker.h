@@ -29,6 +29,8 @@ public:
     GalleryMaker(MainWindow &window, MakePage &page, DesktopServices &desktop);
 
     QAction *makeAction() const { return m_makeAction; }
+    // The build itself, for observers of its progress and reports.
+    GalleryBuild &build() { return m_build; }
     bool isRunning() const { return m_running; }
     // The watermark's font and colour, as the design settings set them.
     void setWatermarkFont(const TextFont &font) { m_watermarkFont = font; }
