@@ -15,7 +15,6 @@ BuildReportDialog::BuildReportDialog(const QStringList &lines, bool pageWritten,
 {
     setWindowTitle(messageText(0));
     m_text->setReadOnly(true);
-    m_text->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     const QString summary = pageWritten ? QStringLiteral("次の画像は作成できませんでした。ほかの画像とページは作成されています。")
                                         : QStringLiteral("次の画像は作成できませんでした。ページは作成されていません。");

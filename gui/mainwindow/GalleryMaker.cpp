@@ -46,6 +46,8 @@ GalleryMaker::GalleryMaker(MainWindow &window, MakePage &page, DesktopServices &
       m_build(window.session().gallery(), m_resizer), m_makeAction(new QAction(QStringLiteral("ギャラリー作成(&M)"), this)),
       m_watermarkFont(defaultWatermarkFont())
 {
+    // The status bar shows the time of the last build.
+    window.statusBar();
     m_makeAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
     m_makeAction->setToolTip(QStringLiteral("HTML5ギャラリーを作成します"));
     window.addAction(m_makeAction);

@@ -17,7 +17,8 @@ void drawLine(QPainter &painter, const QRect &rect, int top, int left, const QSt
 {
     const QFontMetrics metrics = painter.fontMetrics();
     const QRect line(rect.left() + left, rect.top() + top, rect.width() - left - NameIndent, metrics.height());
-    painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+    // Not clipped to the line: some fonts draw "_" below their descent.
+    painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip,
                      metrics.elidedText(text, Qt::ElideRight, line.width()));
 }
 

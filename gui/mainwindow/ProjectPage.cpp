@@ -11,12 +11,6 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
-namespace {
-
-constexpr int DescriptionLines = 4;
-
-} // namespace
-
 ProjectPage::ProjectPage(QWidget *parent)
     : QWidget(parent), m_current(new QLineEdit(this)), m_description(new QPlainTextEdit(this)),
       m_history(new QListWidget(this)), m_body(new QVBoxLayout)
@@ -25,7 +19,6 @@ ProjectPage::ProjectPage(QWidget *parent)
     m_current->setReadOnly(true);
     m_current->setObjectName(QStringLiteral("EdLastProject"));
     m_description->setObjectName(QStringLiteral("DescPrj"));
-    m_description->setFixedHeight(m_description->fontMetrics().lineSpacing() * DescriptionLines + 12);
     m_history->setObjectName(QStringLiteral("HistoryBox1"));
     m_history->setItemDelegate(new HistoryRowDelegate(m_history));
     m_history->setUniformItemSizes(true);
@@ -39,10 +32,10 @@ ProjectPage::ProjectPage(QWidget *parent)
     layout->addWidget(m_current);
     layout->addSpacing(8);
     layout->addWidget(descriptionLabel);
-    layout->addWidget(m_description);
+    layout->addWidget(m_description, 1);
     layout->addSpacing(8);
     layout->addWidget(historyLabel);
-    layout->addWidget(m_history, 1);
+    layout->addWidget(m_history, 3);
     layout->addLayout(m_body);
     connect(m_history, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem *item) { emit projectChosen(item->data(HistoryRowDelegate::PathRole).toString()); });
