@@ -6,10 +6,11 @@
 // whole before anything changes), renaming a recent project, and clearing picture crops when the
 // gallery's proportions change. Every question and path comes from its host (the window).
 //
-// Called on the UI thread only. The workflow operations never throw: a file that cannot be read,
-// written or deleted goes to the host as "[Err] " + text and the operation returns false (which
-// stops whatever asked). load and loadDesign report through their result and error text (empty
-// for a missing file); resourceError tells when the resource folder's templates could not be read.
+// Called on the UI thread only; the host is set before the first workflow operation. The workflow
+// operations never throw: a file that cannot be read, written or deleted goes to the host as
+// "[Err] " + text and the operation returns false (which stops whatever asked). loadDesign reports
+// through its result and error text (empty for a missing file); resourceError tells when the
+// resource folder's templates could not be read.
 
 #include "appshell/ProjectSessionHost.h"
 #include "generator/GallerySettings.h"
