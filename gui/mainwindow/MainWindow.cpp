@@ -5,7 +5,10 @@
 #include "mainwindow/BusyPart.h"
 #include "mainwindow/DesktopServices.h"
 #include "mainwindow/DeveloperPage.h"
+#include "mainwindow/GalleryMaker.h"
+#include "mainwindow/MakePage.h"
 #include "mainwindow/MessageBoxes.h"
+#include "mainwindow/ProjectCommands.h"
 #include "mainwindow/ProjectPage.h"
 #include "mainwindow/TabStrip.h"
 
@@ -17,6 +20,7 @@
 
 #include <QActionGroup>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QFile>
 #include <QFileInfo>
@@ -48,6 +52,10 @@ MainWindow::MainWindow(const AppFolders &folders, DesktopServices &desktop, QWid
     createActions();
     createPages();
     createMenus();
+    m_projectCommands = new ProjectCommands(*this, *m_makePage);
+    m_maker = new GalleryMaker(*this, *m_makePage, m_desktop);
+    addBusyPart(m_maker);
+    connect(m_maker, &GalleryMaker::runningChanged, m_projectCommands, &ProjectCommands::setBuildRunning);
     showPage(Page::PictureList);
     setWindowIcon(QIcon(m_folders.rscDir() + QStringLiteral("zelslider.png")));
     setWindowTitle(captionFor(QString()));
@@ -128,11 +136,11 @@ void MainWindow::createPages()
 
     auto *pictures = new QWidget(m_pages);
     pictures->setObjectName(QStringLiteral("pagePictureList"));
-    auto *make = new QWidget(m_pages);
-    make->setObjectName(QStringLiteral("pageMake"));
+    m_makePage = new MakePage(m_pages);
+    m_makePage->setObjectName(QStringLiteral("pageMake"));
     m_projectPage = new ProjectPage(m_pages);
     m_developerPage = new DeveloperPage(m_pages);
-    for (QWidget *page : {pictures, make, static_cast<QWidget *>(m_projectPage), static_cast<QWidget *>(m_developerPage)})
+    for (QWidget *page : {pictures, static_cast<QWidget *>(m_makePage), static_cast<QWidget *>(m_projectPage), static_cast<QWidget *>(m_developerPage)})
         m_pages->addWidget(page);
     connect(m_projectPage, &ProjectPage::projectChosen, this, [this](const QString &path) { openProject(path, true); });
 }
@@ -193,6 +201,9 @@ void MainWindow::loadSettings()
     const IniFile ini(m_folders.iniFile());
     m_settings = ShellSettings::read(ini, m_folders.picturesDir(), m_folders.documentDir());
     m_developerMenu->menuAction()->setVisible(m_settings.debug);
+    m_session.setDeveloperMode(m_settings.debug);
+    m_makePage->setDeveloperMode(m_settings.debug);
+    m_makePage->skipResize()->setChecked(m_settings.skipResize);
     setCarbon(m_settings.carbon);
     setCurrentProject(m_settings.behaviour.autoOpenLastProject ? m_settings.projectFile : QString());
     m_showMenuBar->setChecked(m_settings.showMenuBar);
@@ -227,6 +238,7 @@ void MainWindow::saveSettings()
     m_settings.carbon = isCarbon();
     m_settings.projectFile = m_session.path();
     m_settings.showMenuBar = m_showMenuBar->isChecked();
+    m_settings.skipResize = m_makePage->skipResize()->isChecked();
     m_settings.mainGeometry = geometry();
     m_settings.initMax = isMaximized();
     IniFile ini(m_folders.iniFile());
@@ -285,18 +297,9 @@ void MainWindow::firstShow()
 
 bool MainWindow::openProject(const QString &path, bool ask)
 {
-    if (ask && !askToSaveProject())
+    if (anyPartBlocksProjectOpen())
         return false;
-    showPage(Page::PictureList);
-    if (path.isEmpty()) {
-        setCurrentProject(QString());
-        return false;
-    }
-    QString error;
-    const bool loaded = m_session.load(path, error);
-    if (!error.isEmpty())
-        centeredMessageBox(this, messageText(Msg::ProductName), QStringLiteral("[Err] ") + error, MessageKind::Error, QMessageBox::Ok);
-    setCurrentProject(m_session.path());
+    const bool loaded = m_session.openProject(path, ask);
     if (loaded)
         emit projectOpened(path);
     return loaded;
@@ -304,9 +307,7 @@ bool MainWindow::openProject(const QString &path, bool ask)
 
 bool MainWindow::askToSaveProject()
 {
-    // Nothing of the project is edited in this window yet, so there is nothing to save; the
-    // project workflow asks its save questions here.
-    return true;
+    return m_session.saveProjectCheck(m_session.path(), false);
 }
 
 void MainWindow::setCurrentProject(const QString &path)
@@ -329,15 +330,18 @@ void MainWindow::requestProjectOpen(const QString &path)
     openPendingProject();
 }
 
-bool MainWindow::projectOpenBlocked() const
+bool MainWindow::anyPartBlocksProjectOpen() const
 {
-    if (!m_started || QApplication::activeModalWidget())
-        return true;
     for (const BusyPart *part : m_busyParts) {
         if (part->blocksProjectOpen())
             return true;
     }
     return false;
+}
+
+bool MainWindow::projectOpenBlocked() const
+{
+    return !m_started || QApplication::activeModalWidget() || anyPartBlocksProjectOpen();
 }
 
 void MainWindow::openPendingProject()

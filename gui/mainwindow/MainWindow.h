@@ -26,6 +26,9 @@ class AboutWindow;
 class BusyPart;
 class DesktopServices;
 class DeveloperPage;
+class GalleryMaker;
+class MakePage;
+class ProjectCommands;
 class ProjectPage;
 class QActionGroup;
 class QStackedWidget;
@@ -45,7 +48,8 @@ public:
     void initialise(const QStringList &arguments);
 
     // Opens path as the current project (an empty path: a new project). With ask, the open
-    // project's save questions come first and may stop it. True when a project file was loaded.
+    // project's save questions come first and may stop it. Refused while a build runs. True when
+    // a project file was loaded.
     bool openProject(const QString &path, bool ask);
     // Opens path with the save questions as soon as no modal dialog, build or start-up step is
     // in the way (a project handed over by a later start).
@@ -61,6 +65,9 @@ public:
     QWidget *page(Page page) const;
     TabStrip *tabStrip() const { return m_strip; }
     ProjectPage *projectPage() const { return m_projectPage; }
+    MakePage *makePage() const { return m_makePage; }
+    ProjectCommands *projectCommands() const { return m_projectCommands; }
+    GalleryMaker *galleryMaker() const { return m_maker; }
     DeveloperPage *developerPage() const { return m_developerPage; }
     AboutWindow *aboutWindow() const { return m_about; }
     QMenu *fileMenu() const { return m_fileMenu; }
@@ -115,6 +122,7 @@ private:
     void setCurrentProject(const QString &path);
     bool askToSaveProject();
     bool anyPartRefusesClose();
+    bool anyPartBlocksProjectOpen() const;
     bool projectOpenBlocked() const;
     void openPendingProject();
     void openHelp();
@@ -130,6 +138,9 @@ private:
     TabStrip *m_strip = nullptr;
     QStackedWidget *m_pages = nullptr;
     ProjectPage *m_projectPage = nullptr;
+    MakePage *m_makePage = nullptr;
+    ProjectCommands *m_projectCommands = nullptr;
+    GalleryMaker *m_maker = nullptr;
     DeveloperPage *m_developerPage = nullptr;
     AboutWindow *m_about = nullptr;
     QMenu *m_fileMenu = nullptr;

@@ -1,0 +1,88 @@
+#include "appshell/KeyFile.h"
+
+#include "base/TextFile.h"
+
+#include <QFile>
+
+namespace {
+
+bool isGroupLine(const QString &line)
+{
+    return line.startsWith(u'[') && line.endsWith(u']');
+}
+
+bool isKeyLine(const QString &line, const QString &key)
+{
+    if (!line.startsWith(key))
+        return false;
+    const QStringView rest = QStringView(line).mid(key.size()).trimmed();
+    return rest.startsWith(u'=');
+}
+
+} // namespace
+
+KeyFile::KeyFile(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    QString text = QString::fromUtf8(file.readAll());
+    text.remove(u'\r');
+    m_lines = text.split(u'\n');
+    if (m_lines.last().isEmpty())
+        m_lines.removeLast();
+}
+
+KeyFile::Place KeyFile::locate(const QString &group, const QString &key) const
+{
+    const QString header = u'[' + group + u']';
+    Place place;
+    bool inGroup = false;
+    for (int i = 0; i < m_lines.size(); ++i) {
+        const QString line = m_lines.at(i).trimmed();
+        if (isGroupLine(line)) {
+            if (inGroup)
+                break;
+            inGroup = line == header;
+            if (inGroup)
+                place.groupEnd = i + 1;
+        } else if (inGroup && !line.isEmpty()) {
+            if (isKeyLine(line, key)) {
+                place.keyLine = i;
+                return place;
+            }
+            if (!line.startsWith(u'#'))
+                place.groupEnd = i + 1;
+        }
+    }
+    return place;
+}
+
+QString KeyFile::value(const QString &group, const QString &key) const
+{
+    const Place place = locate(group, key);
+    if (place.keyLine < 0)
+        return {};
+    const QString &line = m_lines.at(place.keyLine);
+    return line.mid(line.indexOf(u'=') + 1).trimmed();
+}
+
+void KeyFile::setValue(const QString &group, const QString &key, const QString &value)
+{
+    const QString entry = key + u'=' + value;
+    const Place place = locate(group, key);
+    if (place.keyLine >= 0)
+        m_lines[place.keyLine] = entry;
+    else if (place.groupEnd >= 0)
+        m_lines.insert(place.groupEnd, entry);
+    else
+        m_lines << u'[' + group + u']' << entry;
+}
+
+void KeyFile::save(const QString &fileName) const
+{
+    QByteArray bytes;
+    for (const QString &line : m_lines)
+        bytes += line.toUtf8() + '\n';
+    writeFileAtomically(fileName, bytes);
+}

@@ -1,0 +1,267 @@
+#include "mainwindow/ProjectCommands.h"
+
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/MakePage.h"
+#include "mainwindow/MessageBoxes.h"
+#include "mainwindow/ProjectPage.h"
+#include "mainwindow/RenameDialog.h"
+#include "mainwindow/TabStrip.h"
+
+#include "appshell/MessageCatalogue.h"
+#include "base/TextFile.h"
+
+#include <QAction>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <memory>
+
+namespace {
+
+constexpr int CommandBeatMs = 250;
+
+QMessageBox::StandardButtons boxButtons(ProjectSessionHost::Buttons buttons)
+{
+    switch (buttons) {
+    case ProjectSessionHost::Buttons::Ok:
+        return QMessageBox::Ok;
+    case ProjectSessionHost::Buttons::YesNo:
+        return QMessageBox::Yes | QMessageBox::No;
+    case ProjectSessionHost::Buttons::YesNoCancel:
+        break;
+    }
+    return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+}
+
+ProjectSessionHost::Answer answerOf(QMessageBox::StandardButton button)
+{
+    switch (button) {
+    case QMessageBox::Ok:
+        return ProjectSessionHost::Answer::Ok;
+    case QMessageBox::Yes:
+        return ProjectSessionHost::Answer::Yes;
+    case QMessageBox::No:
+        return ProjectSessionHost::Answer::No;
+    default:
+        return ProjectSessionHost::Answer::Cancel;
+    }
+}
+
+QToolButton *commandButton(QAction *action, QWidget *parent)
+{
+    auto *button = new QToolButton(parent);
+    button->setDefaultAction(action);
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    return button;
+}
+
+} // namespace
+
+ProjectCommands::ProjectCommands(MainWindow &window, MakePage &makePage)
+    : QObject(&window), m_window(window), m_make(makePage), m_page(*window.projectPage())
+{
+    createActions();
+    placeActions();
+    window.session().setHost(this);
+    window.session().setHistory(&window.history());
+    connect(&m_page, &ProjectPage::historySelectionChanged, this, &ProjectCommands::updateCommands);
+    connect(&m_commandBeat, &QTimer::timeout, this, &ProjectCommands::updateCommands);
+    m_commandBeat.start(CommandBeatMs);
+    updateCommands();
+}
+
+QAction *ProjectCommands::newCommand(const QString &text, const QKeySequence &shortcut)
+{
+    auto *action = new QAction(text, this);
+    action->setShortcut(shortcut);
+    // Shortcuts keep working while the menu bar is hidden.
+    m_window.addAction(action);
+    return action;
+}
+
+void ProjectCommands::createActions()
+{
+    ProjectSession &session = m_window.session();
+    m_new = newCommand(QStringLiteral("新規(&N)"), QKeySequence(Qt::CTRL | Qt::Key_N));
+    connect(m_new, &QAction::triggered, this, [this] { m_window.openProject(QString(), true); });
+    m_open = newCommand(QStringLiteral("開く(&O)..."), QKeySequence(Qt::CTRL | Qt::Key_O));
+    connect(m_open, &QAction::triggered, this, &ProjectCommands::open);
+    m_save = newCommand(QStringLiteral("保存(&S)"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    connect(m_save, &QAction::triggered, this, [&session] { session.save(); });
+    m_saveAs = newCommand(QStringLiteral("名前を付けて保存(&A)..."));
+    connect(m_saveAs, &QAction::triggered, this, &ProjectCommands::saveAs);
+    m_close = newCommand(QStringLiteral("閉じる(&C)"));
+    m_close->setToolTip(QStringLiteral("プロジェクトを保存せずに閉じる"));
+    connect(m_close, &QAction::triggered, this, [this] { m_window.openProject(QString(), false); });
+
+    m_rename = newCommand(QStringLiteral("名前を変更(&R)"));
+    connect(m_rename, &QAction::triggered, this, &ProjectCommands::rename);
+    m_remove = newCommand(QStringLiteral("リストから削除(&D)"));
+    m_remove->setToolTip(QStringLiteral("履歴から削除します"));
+    connect(m_remove, &QAction::triggered, this, [this] {
+        m_window.history().removeAt(m_page.selectedHistoryIndex());
+        historyChanged();
+    });
+    m_removeMissing = newCommand(QStringLiteral("存在しないプロジェクトを履歴から削除"));
+    connect(m_removeMissing, &QAction::triggered, this, [this] {
+        m_window.history().clearNonExisting();
+        historyChanged();
+    });
+}
+
+void ProjectCommands::placeActions()
+{
+    QMenu *file = m_window.fileMenu();
+    QAction *exit = file->actions().value(0);
+    file->insertActions(exit, {m_new, m_open, m_save, m_saveAs, m_close});
+    file->insertSeparator(exit);
+    for (QAction *action : {m_new, m_open, m_save})
+        m_window.tabStrip()->addButton(TabStrip::Group::Project, action);
+
+    QListWidget *history = m_page.historyList();
+    history->addActions({m_rename, m_remove, m_removeMissing});
+    history->setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto *row = new QHBoxLayout;
+    for (QAction *action : {m_rename, m_remove, m_removeMissing})
+        row->addWidget(commandButton(action, &m_page));
+    row->addStretch();
+    m_page.body()->addLayout(row);
+}
+
+void ProjectCommands::updateCommands()
+{
+    const ProjectSession &session = m_window.session();
+    const bool hasPictures = session.pictureCount() > 0;
+    for (QAction *action : {m_new, m_open, m_close})
+        action->setEnabled(!m_buildRunning);
+    m_save->setEnabled(!session.path().isEmpty() || hasPictures);
+    m_saveAs->setEnabled(hasPictures || m_window.settings().debug);
+    const bool selected = m_page.selectedHistoryIndex() >= 0;
+    m_rename->setEnabled(selected);
+    m_remove->setEnabled(selected);
+    m_removeMissing->setEnabled(m_window.history().size() > 0);
+}
+
+void ProjectCommands::setBuildRunning(bool running)
+{
+    m_buildRunning = running;
+    updateCommands();
+}
+
+ProjectSessionHost::Answer ProjectCommands::ask(Msg key, const QVariantList &args, Buttons buttons)
+{
+    return answerOf(showMsg(&m_window, key, args, MessageKind::Confirmation, boxButtons(buttons)));
+}
+
+void ProjectCommands::showError(const QString &text)
+{
+    centeredMessageBox(&m_window, messageText(Msg::ProductName), text, MessageKind::Error, QMessageBox::Ok);
+}
+
+QFileDialog *ProjectCommands::projectDialog(const QString &title, const QString &folder)
+{
+    auto *dialog = new QFileDialog(&m_window, title, folder, QStringLiteral("ゼルHTML5プロジェクト (*.zel)"));
+    dialog->setObjectName(QStringLiteral("projectFileDialog"));
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setDefaultSuffix(QStringLiteral("zel"));
+    dialog->setFilter(dialog->filter() | QDir::Hidden);
+    dialog->setSizeGripEnabled(true);
+    return dialog;
+}
+
+QString ProjectCommands::chooseSavePath(const QString &folder, const QString &name)
+{
+    const std::unique_ptr<QFileDialog> dialog(projectDialog(QStringLiteral("保存するプロジェクト名(.zel)を指定してください。"), folder));
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->selectFile(name);
+    return dialog->exec() == QDialog::Accepted ? dialog->selectedFiles().value(0) : QString();
+}
+
+void ProjectCommands::open()
+{
+    QString &folder = m_window.settings().openDialogFolder;
+    const std::unique_ptr<QFileDialog> dialog(projectDialog(QStringLiteral("ゼルHTML5のプロジェクト(.zel)を指定してください"), folder));
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    const bool chosen = dialog->exec() == QDialog::Accepted;
+    folder = dialog->directory().absolutePath();
+    if (chosen)
+        m_window.openProject(dialog->selectedFiles().value(0), true);
+}
+
+void ProjectCommands::saveAs()
+{
+    ProjectSession &session = m_window.session();
+    if (session.saveProjectAs() && m_make.outFolder()->text().isEmpty())
+        m_make.outFolder()->setText(QFileInfo(session.path()).absolutePath() + u'/');
+}
+
+void ProjectCommands::rename()
+{
+    const int index = m_page.selectedHistoryIndex();
+    if (index < 0)
+        return;
+    RenameDialog dialog(&m_window);
+    dialog.prepare(m_window.history().entry(index).path);
+    if (dialog.exec() == QDialog::Accepted)
+        m_window.session().renameHistoryEntry(index, dialog.newPath());
+}
+
+void ProjectCommands::formToProject(GallerySettings &gallery)
+{
+    emit pictureDetailsStoreRequested();
+    gallery.html = m_make.html()->text();
+    gallery.styleSheet = m_make.styleSheet()->text();
+    gallery.pageTitle = m_make.title()->text();
+    gallery.slideIdentifier = m_make.identifier()->value();
+    gallery.descriptions = splitTextLines(m_page.description()->toPlainText());
+}
+
+void ProjectCommands::projectToForm(const GallerySettings &gallery)
+{
+    m_make.html()->setText(gallery.html);
+    m_make.styleSheet()->setText(gallery.styleSheet);
+    m_make.title()->setText(gallery.pageTitle);
+    m_make.identifier()->setValue(gallery.slideIdentifier);
+    m_make.outFolder()->setText(gallery.outFolder);
+    m_page.description()->setPlainText(gallery.descriptions.join(u'\n'));
+}
+
+void ProjectCommands::takeCurrentDesign(GallerySettings &gallery)
+{
+    emit currentDesignRequested(gallery);
+}
+
+void ProjectCommands::projectLoaded(const GallerySettings &gallery)
+{
+    emit designPreparationRequested(gallery);
+}
+
+void ProjectCommands::aspectApplied(QSize picture, QSize thumb, bool cropsCleared)
+{
+    emit aspectChanged(picture, thumb, cropsCleared);
+}
+
+void ProjectCommands::pathChanged(const QString &path)
+{
+    m_page.setCurrentProject(path);
+    m_window.setWindowTitle(MainWindow::captionFor(path));
+    updateCommands();
+}
+
+void ProjectCommands::historyChanged()
+{
+    m_window.refreshHistory();
+    updateCommands();
+}
+
+void ProjectCommands::showPictureList()
+{
+    m_window.showPage(MainWindow::Page::PictureList);
+}

@@ -1,0 +1,225 @@
+#include "DialogDriver.h"
+#include "ShellFixture.h"
+
+#include "mainwindow/AssociationStarter.h"
+#include "mainwindow/BuildReportDialog.h"
+#include "mainwindow/GalleryMaker.h"
+#include "mainwindow/MakePage.h"
+#include "mainwindow/ProjectCommands.h"
+
+#include "appshell/MessageCatalogue.h"
+#include "imaging/PictureFile.h"
+
+#include <QAction>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Small photographs of odd sizes, as attribute lines.
+QStringList jpegLines(const ShellFixture &f, int count)
+{
+    QStringList lines;
+    for (int i = 0; i < count; ++i) {
+        QImage picture(161 + 2 * i, 97, QImage::Format_BGR888);
+        picture.fill(QColor(60 * i, 120, 200));
+        const QString path = f.home() + QStringLiteral("/pictures/photo%1.jpg").arg(i);
+        QDir().mkpath(f.home() + "/pictures");
+        EXPECT_TRUE(saveBitmapAsJpeg(path, picture, 90));
+        lines << path + QChar(0x19);
+    }
+    return lines;
+}
+
+struct MakeFixture {
+    MakeFixture() : w(f.start()), page(*w->makePage()), maker(*w->galleryMaker())
+    {
+        w->showPage(MainWindow::Page::Make);
+        page.outFolder()->setText(out());
+        page.threadCount()->setValue(1);
+    }
+    QString out() const { return f.home() + "/out"; }
+    // Pictures put into the list, as the picture commands do; the commands follow.
+    void setPictures(const QStringList &lines)
+    {
+        w->session().pictures().setPictureLines(lines);
+        maker.updateCommands();
+    }
+    // Runs Make and waits until the build has ended; false when it did not start.
+    bool make(bool &pageWritten)
+    {
+        QSignalSpy finished(&maker, &GalleryMaker::buildFinished);
+        maker.makeAction()->trigger();
+        if (!maker.isRunning())
+            return false;
+        EXPECT_TRUE(finished.wait(60000));
+        pageWritten = finished.value(0).value(0).toBool();
+        return true;
+    }
+
+    ShellFixture f;
+    std::unique_ptr<MainWindow> w;
+    MakePage &page;
+    GalleryMaker &maker;
+};
+
+} // namespace
+
+TEST(GalleryMaker, BuildsThePicturesThenThePageAndOpensIt)
+{
+    MakeFixture m;
+    m.setPictures(jpegLines(m.f, 3));
+    m.page.html()->setText("gallery");
+    QStringList labels;
+    bool panelShown = true;
+    bool fieldsOff = true;
+    bool newOff = true;
+    QObject::connect(&m.maker.build(), &GalleryBuild::progressed, [&](int count) {
+        if (count == 0)
+            return; // reported while starting, before the panel is shown
+        labels << m.page.progressText()->text();
+        panelShown = panelShown && m.page.progressPanel()->isVisible() && !m.page.makeButton()->isVisible();
+        fieldsOff = fieldsOff && !m.page.html()->isEnabled() && !m.page.outFolder()->isEnabled();
+        newOff = newOff && !m.w->projectCommands()->newAction()->isEnabled();
+    });
+    bool pageWritten = false;
+    ASSERT_TRUE(m.make(pageWritten));
+    EXPECT_TRUE(pageWritten);
+    EXPECT_EQ(labels, QStringList({"  1/3", "  2/3", "  3/3"}));
+    EXPECT_TRUE(panelShown);
+    EXPECT_TRUE(fieldsOff) << "the make fields wait for the build";
+    EXPECT_TRUE(newOff) << "no other project while this one is written";
+    EXPECT_FALSE(m.page.progressPanel()->isVisible());
+    EXPECT_TRUE(m.page.makeButton()->isVisible());
+    EXPECT_TRUE(m.page.html()->isEnabled());
+    EXPECT_EQ(m.page.html()->text(), "gallery.html");
+    EXPECT_EQ(m.page.outFolder()->text(), m.out() + "/");
+    EXPECT_EQ(m.f.desktop.opened, QList<QUrl>({QUrl::fromLocalFile(m.out() + "/gallery.html")}));
+    EXPECT_TRUE(QRegularExpression("^Lap :\\d+\\.\\d\\d秒$").match(m.w->statusBar()->currentMessage()).hasMatch())
+        << m.w->statusBar()->currentMessage().toStdString();
+    for (const char *file : {"gallery.html", "img/img3.jpg", "img/thumb/3.jpg"})
+        EXPECT_TRUE(QFile::exists(m.out() + "/" + file)) << file;
+}
+
+TEST(GalleryMaker, AbortRightAfterTheStartWritesNoPage)
+{
+    MakeFixture m;
+    m.setPictures(jpegLines(m.f, 3));
+    QSignalSpy finished(&m.maker, &GalleryMaker::buildFinished);
+    m.maker.makeAction()->trigger();
+    ASSERT_TRUE(m.maker.isRunning());
+    m.page.abortButton()->click();
+    ASSERT_TRUE(finished.wait(60000));
+    EXPECT_FALSE(finished.at(0).at(0).toBool());
+    EXPECT_FALSE(QFile::exists(m.out() + "/index.html"));
+    EXPECT_TRUE(m.f.desktop.opened.isEmpty());
+    EXPECT_LT(QDir(m.out() + "/img").entryList({"img*.jpg"}).size(), 3);
+    EXPECT_TRUE(m.maker.makeAction()->isEnabled()) << "Make is available again";
+    EXPECT_FALSE(m.page.progressPanel()->isVisible());
+}
+
+TEST(GalleryMaker, APictureThatCannotBeMadeIsNamedWithItsReason)
+{
+    MakeFixture m;
+    const QString bad = m.f.makeFile("pictures/broken.jpg", "not a picture");
+    m.setPictures(jpegLines(m.f, 2) << bad + QChar(0x19));
+    QString report;
+    DialogDriver<BuildReportDialog> reader([&](BuildReportDialog *dialog) {
+        report = dialog->reportText();
+        dialog->accept();
+    });
+    bool pageWritten = false;
+    ASSERT_TRUE(m.make(pageWritten));
+    ASSERT_EQ(reader.count, 1);
+    EXPECT_TRUE(report.startsWith(bad + ": ")) << report.toStdString();
+    EXPECT_GT(report.size(), bad.size() + 2) << "with its reason";
+    EXPECT_EQ(m.f.desktop.opened.size(), pageWritten ? 1 : 0);
+    EXPECT_EQ(QFile::exists(m.out() + "/index.html"), pageWritten);
+    EXPECT_TRUE(QFile::exists(m.out() + "/img/img2.jpg")) << "the other pictures are written";
+}
+
+TEST(GalleryMaker, NothingStartsWithoutPicturesOrAFolder)
+{
+    MakeFixture m;
+    m.f.makeFile("blocker");
+    const struct {
+        const char *what;
+        int pictures;
+        QString folder;
+        int key;
+        QMessageBox::Icon icon;
+    } cases[] = {
+        {"no pictures", 0, m.out(), 22, QMessageBox::Question},
+        {"a folder that cannot be made", 1, m.f.home() + "/blocker/out", 24, QMessageBox::Critical},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        m.setPictures(jpegLines(m.f, c.pictures));
+        m.page.outFolder()->setText(c.folder);
+        MessageBoxAnswerer ok(QMessageBox::Ok);
+        m.maker.make();
+        EXPECT_FALSE(m.maker.isRunning());
+        EXPECT_EQ(ok.count, 1);
+        EXPECT_EQ(ok.text, formatMessage(static_cast<Msg>(c.key), {c.folder}).replace('\r', '\n'));
+        EXPECT_EQ(ok.icon, c.icon);
+    }
+    EXPECT_FALSE(QDir(m.out()).exists());
+}
+
+TEST(GalleryMaker, ShowOpensOnlyAWrittenPageInTheOutputFolder)
+{
+    MakeFixture m;
+    const QString folder = m.f.home() + "/gallery/";
+    for (const char *file : {"index.html", "page.HTM", "notes.txt"})
+        m.f.makeFile(QString("gallery/") + file);
+    m.f.makeFile("index.html");
+    m.w->session().gallery().outFolder = folder;
+    const struct {
+        const char *name;
+        bool opened;
+    } cases[] = {{"index.html", true}, {"page.HTM", true}, {"../index.html", false}, {"notes.txt", false}, {"missing.html", false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        m.f.desktop.opened.clear();
+        m.page.html()->setText(c.name);
+        m.page.showPageButton()->click();
+        EXPECT_EQ(m.f.desktop.opened, c.opened ? QList<QUrl>({QUrl::fromLocalFile(folder + c.name)}) : QList<QUrl>());
+    }
+}
+
+TEST(AssociationStarter, ReportsTheRegistrationOnlyWhenItSucceeded)
+{
+    ShellFixture f;
+    const auto w = f.start();
+    const QString program = f.makeFile("My Apps/zelHTML5Gallery");
+    f.makeFile("blocked");
+    const QByteArray savedData = qgetenv("XDG_DATA_HOME");
+    const QByteArray savedConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_DATA_HOME", (f.home() + "/data").toUtf8());
+    const struct {
+        const char *what;
+        QString config;
+        bool registered;
+    } cases[] = {{"written", f.home() + "/config", true}, {"a folder that cannot be written", f.home() + "/blocked/config", false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        qputenv("XDG_CONFIG_HOME", c.config.toUtf8());
+        AssociationStarter starter(w.get());
+        QSignalSpy finished(&starter, &AssociationStarter::finished);
+        MessageBoxAnswerer ok(QMessageBox::Ok);
+        ASSERT_TRUE(starter.start(ZEL_ASSOC, program));
+        ASSERT_TRUE(finished.wait(60000));
+        EXPECT_EQ(finished.at(0).at(0).toBool(), c.registered);
+        EXPECT_EQ(ok.count, 1);
+        EXPECT_EQ(ok.text == formatMessage(Msg::ProjectFilesAssociated, {program}).replace('\r', '\n'), c.registered) << ok.text.toStdString();
+    }
+    qputenv("XDG_DATA_HOME", savedData);
+    qputenv("XDG_CONFIG_HOME", savedConfig);
+}

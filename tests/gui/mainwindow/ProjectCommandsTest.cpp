@@ -1,0 +1,207 @@
+#include "DialogDriver.h"
+#include "ShellFixture.h"
+
+#include "mainwindow/HistoryRowDelegate.h"
+#include "mainwindow/MakePage.h"
+#include "mainwindow/ProjectCommands.h"
+#include "mainwindow/ProjectPage.h"
+#include "mainwindow/RenameDialog.h"
+
+#include "appshell/MessageCatalogue.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A project with pictures, its lines as the picture list writes them, so that opening and saving
+// it again gives the same bytes.
+QString makeProjectWithPictures(const ShellFixture &f, const QString &name, int pictures, const QStringList &description = {})
+{
+    GallerySettings project;
+    EXPECT_NO_THROW(project.loadFromFile(ZEL_RSC_DIR "stdSetting.zel"));
+    QStringList lines;
+    for (int i = 0; i < pictures; ++i)
+        lines << f.makeFile(QStringLiteral("pictures/%1-%2.jpg").arg(QFileInfo(name).baseName()).arg(i)) + QChar(0x19);
+    PictureList list;
+    list.setPictureLines(lines);
+    project.pictureLines = list.pictureLines();
+    project.descriptions = description;
+    const QString path = QDir(f.home()).filePath(name);
+    QDir().mkpath(QFileInfo(path).path());
+    project.saveToFile(path);
+    return path;
+}
+
+QDateTime modified(const QString &path)
+{
+    return QFileInfo(path).fileTime(QFileDevice::FileModificationTime);
+}
+
+} // namespace
+
+TEST(ProjectCommands, SaveRewritesAnUnchangedProjectAndMovesItUp)
+{
+    ShellFixture f;
+    const QString project = makeProjectWithPictures(f, "p/a.zel", 2, {"line 1", "line 2"});
+    const auto w = f.start({"zelHTML5Gallery", project});
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    EXPECT_EQ(w->projectPage()->description()->toPlainText(), "line 1\nline 2");
+    w->history().add(project, 9);
+    w->history().add(f.makeProject("p/other.zel"), 1);
+    w->refreshHistory();
+    const QDateTime old = QDateTime::currentDateTime().addDays(-1);
+    {
+        QFile file(project);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(old, QFileDevice::FileModificationTime));
+    }
+    QTest::keyClick(w.get(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_GT(modified(project), old) << "written again";
+    EXPECT_EQ(w->history().lines().first(), project + "|2");
+    EXPECT_EQ(w->history().size(), 2);
+    EXPECT_EQ(w->projectPage()->historyList()->item(0)->data(HistoryRowDelegate::PathRole).toString(), project);
+
+    EXPECT_TRUE(w->close()) << "an unchanged project closes without a question";
+}
+
+TEST(ProjectCommands, ClosingWithChangesAsksAndCancelKeepsTheWindow)
+{
+    ShellFixture f;
+    const QString project = makeProjectWithPictures(f, "p/a.zel", 1);
+    const auto w = f.start({"zelHTML5Gallery", project});
+    w->makePage()->title()->setText("changed");
+    {
+        MessageBoxAnswerer cancel(QMessageBox::Cancel);
+        EXPECT_FALSE(w->close());
+        EXPECT_EQ(cancel.count, 1);
+        EXPECT_EQ(cancel.text, formatMessage(Msg::ProjectChangedSave, {"a.zel"}).replace('\r', '\n'));
+        EXPECT_TRUE(w->isVisible());
+    }
+    MessageBoxAnswerer no(QMessageBox::No);
+    EXPECT_TRUE(w->close());
+    EXPECT_EQ(no.count, 1);
+}
+
+TEST(ProjectCommands, EnablingRules)
+{
+    ShellFixture f;
+    const auto w = f.start();
+    ProjectCommands &c = *w->projectCommands();
+    ProjectSession &session = w->session();
+    c.updateCommands();
+    EXPECT_FALSE(c.saveAction()->isEnabled()) << "nothing to save";
+    EXPECT_FALSE(c.saveAsAction()->isEnabled());
+    EXPECT_FALSE(c.renameAction()->isEnabled());
+    EXPECT_FALSE(c.removeMissingAction()->isEnabled());
+
+    session.pictures().setPictureLines({f.makeFile("p.jpg") + QChar(0x19)});
+    w->history().add(f.makeProject("x.zel"), 1);
+    w->refreshHistory();
+    c.updateCommands();
+    EXPECT_TRUE(c.saveAction()->isEnabled());
+    EXPECT_TRUE(c.saveAsAction()->isEnabled());
+    EXPECT_TRUE(c.removeMissingAction()->isEnabled());
+    w->projectPage()->historyList()->setCurrentRow(0);
+    EXPECT_TRUE(c.renameAction()->isEnabled());
+    EXPECT_TRUE(c.removeAction()->isEnabled());
+
+    c.setBuildRunning(true);
+    for (QAction *a : {c.newAction(), c.openAction(), c.closeAction()})
+        EXPECT_FALSE(a->isEnabled()) << a->text().toStdString() << " waits for the build";
+    c.setBuildRunning(false);
+    EXPECT_TRUE(c.newAction()->isEnabled());
+}
+
+TEST(ProjectCommands, SaveAsProposesTheTitleAndFillsAnEmptyOutputFolder)
+{
+    ShellFixture f;
+    const auto w = f.start();
+    w->session().pictures().setPictureLines({f.makeFile("p.jpg") + QChar(0x19)});
+    w->makePage()->title()->setText("a/b");
+    w->makePage()->outFolder()->clear();
+    w->projectCommands()->updateCommands();
+    const QString chosen = f.home() + "/Documents/zelHTML5Gallery/mine.zel";
+    QString proposal;
+    QString folder;
+    DialogDriver<QFileDialog> save([&](QFileDialog *dialog) {
+        proposal = dialog->findChild<QLineEdit *>("fileNameEdit")->text();
+        folder = dialog->directory().absolutePath();
+        dialog->selectFile(chosen);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    w->projectCommands()->saveAsAction()->trigger();
+    ASSERT_EQ(save.count, 1);
+    EXPECT_EQ(proposal, "a_b_" + QDate::currentDate().toString("yyyyMMdd") + ".zel");
+    EXPECT_EQ(folder + "/", f.folders().documentDir());
+    EXPECT_TRUE(QFile::exists(chosen));
+    EXPECT_EQ(w->session().path(), chosen);
+    EXPECT_EQ(w->windowTitle(), "ゼルHTML5ギャラリー [ mine ]");
+    EXPECT_EQ(w->makePage()->outFolder()->text(), f.folders().documentDir());
+}
+
+TEST(ProjectCommands, RenameDialogRefusesClashesAndMovesTheFile)
+{
+    ShellFixture f;
+    const QString x = makeProjectWithPictures(f, "p/x.zel", 1);
+    const auto w = f.start({"zelHTML5Gallery", x});
+    w->history().add(x, 12);
+    w->refreshHistory();
+    w->projectPage()->historyList()->setCurrentRow(0);
+    QStringList messages;
+    DialogDriver<RenameDialog> rename([&](RenameDialog *dialog) {
+        EXPECT_EQ(dialog->nameEdit()->text(), "x");
+        for (const char *typed : {"x", " \u3000", "y"}) {
+            MessageBoxAnswerer ok(QMessageBox::Ok);
+            dialog->nameEdit()->setText(QString::fromUtf8(typed));
+            dialog->accept();
+            if (ok.count)
+                messages << ok.text;
+        }
+    });
+    w->projectCommands()->renameAction()->trigger();
+    ASSERT_EQ(rename.count, 1);
+    EXPECT_EQ(messages, QStringList({formatMessage(Msg::ProjectExists, {"x"}).replace('\r', '\n'), formatMessage(Msg::InvalidProjectName)}));
+    const QString y = f.home() + "/p/y.zel";
+    EXPECT_TRUE(QFile::exists(y));
+    EXPECT_FALSE(QFile::exists(x));
+    EXPECT_EQ(w->history().lines(), QStringList({y + "|12"}));
+    EXPECT_EQ(w->session().path(), y);
+    EXPECT_EQ(w->windowTitle(), "ゼルHTML5ギャラリー [ y ]");
+}
+
+TEST(ProjectCommands, HistoryRowsGradientAndAlternatingColours)
+{
+    constexpr int Row = 46;
+    QPalette palette;
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::AlternateBase, QColor(215, 228, 242));
+    QImage image(300, 4 * Row, QImage::Format_RGB32);
+    QPainter painter(&image);
+    for (int i = 0; i < 4; ++i)
+        paintHistoryRow(painter, QRect(0, Row * i, 300, Row), {"name", "/folder", "12", i, i == 2}, palette, QFont());
+    painter.end();
+    EXPECT_EQ(image.pixel(299, 0), palette.color(QPalette::AlternateBase).rgb()) << "even rows";
+    EXPECT_EQ(image.pixel(299, Row), palette.color(QPalette::Base).rgb()) << "odd rows";
+    EXPECT_EQ(image.pixel(299, 3 * Row), palette.color(QPalette::Base).rgb());
+    const QRgb top = image.pixel(299, 2 * Row);
+    const QRgb bottom = image.pixel(299, 3 * Row - 1);
+    EXPECT_NEAR(qRed(top), qRed(HistoryGradientTop), 3);
+    EXPECT_NEAR(qBlue(top), qBlue(HistoryGradientTop), 3);
+    EXPECT_NEAR(qRed(bottom), qRed(HistoryGradientBottom), 3);
+    EXPECT_NEAR(qGreen(bottom), qGreen(HistoryGradientBottom), 3);
+    bool whiteText = false;
+    for (int x = 0; x < 100 && !whiteText; ++x) {
+        for (int y = 2 * Row; y < 3 * Row && !whiteText; ++y)
+            whiteText = image.pixel(x, y) == qRgb(255, 255, 255);
+    }
+    EXPECT_TRUE(whiteText) << "the selected row's text is white";
+}
