@@ -1,5 +1,6 @@
 // Times the crop dialog at its size of 840 x 609 on real photographs, with the budgets it is held to:
 //   open    setCropImage on a 24 MP photo, show and paint                      <= 150 ms
+//           (also after preload(), as the main window can ask when its selection changes)
 //   next    a step to a picture already loaded ahead, to the painted frame     <= 30 ms
 //   cold    a step to a picture not loaded ahead                               <= 0.4 x its full decode
 //   drag    one mouse move of the crop and the repaint                         <= 8 ms
@@ -7,12 +8,16 @@
 // quality 92, so that its bytes per pixel resemble a camera file. Times are wall-clock milliseconds of
 // the UI thread (what the user waits for); best and median of several runs, since other processes on
 // a shared machine disturb single runs. The full decode of the same file is measured in the same run.
-//   crop_dialog_bench [PHOTO.jpg...]   (default: the mate-backgrounds elephants, 8 and 18 MP)
+// Beside each full decode, a decode at 1/8 shows the floor of any DCT scaling: the whole entropy-coded
+// scan is read whatever the scale.
+//   crop_dialog_bench [PHOTO.jpg...]   (default: two mate-backgrounds photos, 5 MP baseline and 18 MP
+//                                        progressive; the last one named is enlarged to the 24 MP one)
 
 #include "base/HeadlessQt.h"
 #include "imaging/JpegCodec.h"
 #include "imaging/PictureFile.h"
 #include "imaging/Resample.h"
+#include "imaging/ScaledLoad.h"
 #include "picturelist/PictureList.h"
 #include "widgets/CropDialog.h"
 #include "widgets/CropEditor.h"
@@ -23,9 +28,11 @@
 #include <QFileInfo>
 #include <QMouseEvent>
 #include <QTemporaryDir>
+#include <QWindow>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <time.h>
 #include <memory>
 #include <vector>
 
@@ -33,33 +40,57 @@ namespace {
 
 constexpr int kRuns = 7;
 
+// Wall-clock times (what the user waits for) and the UI thread's processor time (what a busy shared
+// machine disturbs least), best and median of the runs.
 struct Times {
     double best = 0;
     double median = 0;
+    double cpuBest = 0;
+    double cpuMedian = 0;
 };
 
-Times summarize(std::vector<double> ms)
+struct Sample {
+    double wall;
+    double cpu;
+};
+
+double threadCpuMs()
 {
-    std::sort(ms.begin(), ms.end());
-    return {ms.front(), ms[ms.size() / 2]};
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
-double elapsedMs(const std::function<void()> &work)
+Times summarize(std::vector<Sample> samples)
+{
+    std::vector<double> wall;
+    std::vector<double> cpu;
+    for (const Sample &s : samples) {
+        wall.push_back(s.wall);
+        cpu.push_back(s.cpu);
+    }
+    std::sort(wall.begin(), wall.end());
+    std::sort(cpu.begin(), cpu.end());
+    return {wall.front(), wall[wall.size() / 2], cpu.front(), cpu[cpu.size() / 2]};
+}
+
+Sample measure(const std::function<void()> &work)
 {
     QElapsedTimer timer;
+    const double cpu = threadCpuMs();
     timer.start();
     work();
-    return timer.nsecsElapsed() / 1e6;
+    return {timer.nsecsElapsed() / 1e6, threadCpuMs() - cpu};
 }
 
 Times timeRuns(const std::function<void()> &prepare, const std::function<void()> &work, int runs = kRuns)
 {
-    std::vector<double> ms;
+    std::vector<Sample> samples;
     for (int i = 0; i < runs; ++i) {
         prepare();
-        ms.push_back(elapsedMs(work));
+        samples.push_back(measure(work));
     }
-    return summarize(ms);
+    return summarize(samples);
 }
 
 // A 6000 x 4000 baseline JPEG made from a real photo, with noise of about +-3 levels.
@@ -87,6 +118,14 @@ void paintNow(CropDialog &dialog)
     dialog.editor()->repaint();
 }
 
+// Shows the dialog and lets the platform expose its window: before that nothing is painted.
+void showNow(CropDialog &dialog)
+{
+    dialog.show();
+    while (!dialog.windowHandle()->isExposed())
+        QApplication::processEvents();
+}
+
 void sendMouse(QWidget *widget, QEvent::Type type, QPoint at, Qt::MouseButtons held)
 {
     QMouseEvent event(type, at, widget->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
@@ -102,10 +141,10 @@ struct Row {
 
 void print(const std::vector<Row> &rows)
 {
-    std::printf("%-58s %9s %9s  %-26s %s\n", "measure", "best ms", "median", "budget", "");
+    std::printf("%-52s %18s %18s  %-30s\n", "measure", "wall best/median", "cpu best/median", "budget (on median wall)");
     for (const Row &r : rows)
-        std::printf("%-58s %9.1f %9.1f  %-26s %s\n", qPrintable(r.what), r.times.best, r.times.median,
-                    qPrintable(r.budget), r.ok ? "ok" : "OVER");
+        std::printf("%-52s %8.1f %9.1f %8.1f %9.1f  %-30s %s\n", qPrintable(r.what), r.times.best, r.times.median,
+                    r.times.cpuBest, r.times.cpuMedian, qPrintable(r.budget), r.budget.isEmpty() || r.budget.startsWith(u'(') ? "" : r.ok ? "ok" : "OVER");
 }
 
 } // namespace
@@ -116,7 +155,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QStringList photos = app.arguments().mid(1);
     if (photos.isEmpty())
-        photos = {QStringLiteral("/usr/share/backgrounds/mate/abstract/Elephants_3840x2160.jpg"),
+        photos = {QStringLiteral("/usr/share/backgrounds/mate/nature/Wood.jpg"),
                   QStringLiteral("/usr/share/backgrounds/mate/abstract/Elephants_5640x3172.jpg")};
     for (const QString &p : photos) {
         if (!QFileInfo::exists(p)) {
@@ -142,18 +181,32 @@ int main(int argc, char **argv)
     const Times open = timeRuns([&] { fresh = std::make_unique<CropDialog>(); },
                                 [&] {
                                     fresh->setCropImage(bigItem);
-                                    fresh->show();
+                                    showNow(*fresh);
                                     paintNow(*fresh);
                                 },
                                 5);
-    fresh.reset();
     rows.push_back({QStringLiteral("open on the 24 MP photo"), open, QStringLiteral("150"), open.median <= 150});
+    const Times openPreloaded = timeRuns(
+        [&] {
+            fresh = std::make_unique<CropDialog>();
+            fresh->preload(bigItem);
+            fresh->editor()->waitForPrefetch();
+        },
+        [&] {
+            fresh->setCropImage(bigItem);
+            showNow(*fresh);
+            paintNow(*fresh);
+        },
+        5);
+    fresh.reset();
+    rows.push_back({QStringLiteral("open on the 24 MP photo, preloaded"), openPreloaded, QStringLiteral("150"),
+                    openPreloaded.median <= 150});
 
     CropDialog dialog;
     dialog.setPictureList(&list);
     dialog.setAspect(640, 480);
     list.setCurrentIndex(0);
-    dialog.show();
+    showNow(dialog);
     dialog.setCropImage(list.itemAt(0));
     const Times next = timeRuns([&] { dialog.editor()->waitForPrefetch(); },
                                 [&] {
@@ -166,6 +219,8 @@ int main(int argc, char **argv)
     for (int i = 0; i < list.count(); ++i) {
         const QString file = list.itemAt(i)->fileName;
         const Times decode = timeRuns([] {}, [&] { loadPictureFile(file); }, 3);
+        const QByteArray bytes = readJpegFile(file);
+        const Times eighth = timeRuns([] {}, [&] { decodeJpeg(bytes, file, 8, true); }, 3);
         // Step to picture i from its predecessor with nothing loaded ahead.
         const Times cold = timeRuns(
             [&] {
@@ -179,10 +234,15 @@ int main(int argc, char **argv)
             },
             3);
         const QString name = QFileInfo(file).fileName();
-        rows.push_back({QStringLiteral("full decode of %1").arg(name), decode, QString(), true});
-        const double limit = 0.4 * decode.best;
+        rows.push_back({QStringLiteral("full decode: %1").arg(name), decode, QString(), true});
+        rows.push_back({QStringLiteral("  decode at 1/8: %1").arg(name), eighth,
+                        QStringLiteral("(%1x cpu)").arg(eighth.cpuMedian / decode.cpuMedian, 0, 'f', 2), true});
+        const double limit = 0.4 * decode.median;
         rows.push_back({QStringLiteral("next, not loaded ahead: %1").arg(name), cold,
-                        QStringLiteral("0.4 x decode = %1 (%2x)").arg(limit, 0, 'f', 1).arg(cold.median / decode.best, 0, 'f', 2),
+                        QStringLiteral("%1 (%2x wall, %3x cpu)")
+                            .arg(limit, 0, 'f', 1)
+                            .arg(cold.median / decode.median, 0, 'f', 2)
+                            .arg(cold.cpuMedian / decode.cpuMedian, 0, 'f', 2),
                         cold.median <= limit});
     }
 
@@ -192,10 +252,10 @@ int main(int argc, char **argv)
     const Rect r = editor->geometry().screenRect();
     const QPoint from((r.left + r.right) / 2, (r.top + r.bottom) / 2);
     sendMouse(editor, QEvent::MouseButtonPress, from, Qt::LeftButton);
-    std::vector<double> steps;
+    std::vector<Sample> steps;
     for (int i = 1; i <= 200; ++i) {
         const QPoint at = from + QPoint(0, (i / 2) % 40 - 20);
-        steps.push_back(elapsedMs([&] {
+        steps.push_back(measure([&] {
             sendMouse(editor, QEvent::MouseMove, at, Qt::LeftButton);
             editor->repaint();
         }));

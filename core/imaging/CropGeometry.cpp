@@ -106,17 +106,22 @@ void CropGeometry::changeAspectAdjustCrop(int width, int height)
         applyAutoCrop();
         return;
     }
+    setCropRect(withinPicture(r));
+}
+
+Rect CropGeometry::withinPicture(Rect r) const
+{
     // Larger than the picture: the largest rectangle of the proportions within both, about the same
     // centre. (Clipping it instead would change its proportions, and the gallery picture would come
     // out stretched unevenly.)
     const int w = std::min(rectWidth(r), m_picture.width());
     const int h = std::min(rectHeight(r), m_picture.height());
     if (w < rectWidth(r) || h < rectHeight(r)) {
-        const QSize s = largestAspectSize(w, h, width, height);
+        const QSize s = m_keepAspect ? largestAspectSize(w, h, m_aspectWidth, m_aspectHeight) : QSize(w, h);
         const QPoint c = centreOf(r);
         r = rectFromPosSize(c.x() - s.width() / 2, c.y() - s.height() / 2, s.width(), s.height());
     }
-    setCropRect(shiftInside(r, pictureFrame()));
+    return shiftInside(r, pictureFrame());
 }
 
 void CropGeometry::setCropRect(const Rect &crop)
@@ -240,7 +245,19 @@ Rect CropGeometry::pendingCropRect() const
     // the screen is coarser than the picture, and mapping back would move it by a few pixels.
     if (!isDragging() || m_screen == toScreen(m_crop))
         return m_crop;
-    return toPicture(m_screen);
+    const Rect mapped = toPicture(m_screen);
+    if (m_zone != CropZone::Move) {
+        // The screen keeps the proportions only to a screen pixel; the picture keeps them exactly.
+        const bool fit = m_keepAspect && m_aspectWidth > 0 && m_aspectHeight > 0;
+        return fit ? withinPicture(fitToAspect(mapped, m_aspectWidth, m_aspectHeight)) : mapped;
+    }
+    // A move changes the position only: the size stays exactly, and a rectangle pushed against the
+    // picture's right or bottom border ends on it.
+    const int w = rectWidth(m_crop);
+    const int h = rectHeight(m_crop);
+    const int left = m_screen.right == m_image.right ? m_picture.width() - w : mapped.left;
+    const int top = m_screen.bottom == m_image.bottom ? m_picture.height() - h : mapped.top;
+    return withinPicture(rectFromPosSize(left, top, w, h));
 }
 
 void CropGeometry::updateAxisLock(QPoint point, bool shift)

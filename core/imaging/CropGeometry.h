@@ -95,11 +95,14 @@ public:
     bool isDragging() const { return m_zone != CropZone::None; }
     CropZone dragZone() const { return m_zone; }
     AxisLock axisLock() const { return m_lock; }
-    // During a drag the crop that endDrag will store, otherwise the crop: what the editor shows.
+    // During a drag the crop that endDrag will store, otherwise the crop: what the editor shows. It
+    // comes from the on-screen rectangle: a move keeps the crop's size exactly, a resize is fitted to
+    // the proportions again in picture pixels.
     Rect pendingCropRect() const;
 
 private:
     Rect pictureFrame() const { return {0, 0, m_picture.width(), m_picture.height()}; }
+    Rect withinPicture(Rect r) const;
     void updateAxisLock(QPoint point, bool shift);
     void anchorAt(QPoint point);
     Rect dragCandidate(QPoint point) const;

@@ -53,6 +53,16 @@ bool previewCovers(const PicturePreview &preview, QSize box)
     return preview.picture.width() >= fit.width() && preview.picture.height() >= fit.height();
 }
 
+QImage fitPreview(const QImage &picture, QSize fullSize, QSize box)
+{
+    const QSize size = fittedSize(fullSize, box);
+    if (picture.isNull() || size.isEmpty())
+        return {};
+    // Scaled in 32 bits: Qt's smooth scaling would convert a 24-bit picture first anyway, and slower.
+    const QImage wide = picture.convertToFormat(QImage::Format_RGB32);
+    return wide.size() == size ? wide : wide.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
 PicturePreview loadPicturePreview(const PreviewRequest &request)
 {
     const QString &name = request.fileName;
@@ -75,5 +85,7 @@ PicturePreview loadPicturePreview(const PreviewRequest &request)
     preview.picture = angle % 360 != 0 ? rotateBitmap(picture, angle) : picture;
     if (preview.picture.isNull())
         throw ZelError(QStringLiteral("%1: not enough memory for the picture").arg(name));
+    if (!request.box.isEmpty())
+        preview.fitted = fitPreview(preview.picture, preview.fullSize, request.box);
     return preview;
 }

@@ -23,6 +23,8 @@ struct PreviewRequest {
 struct PicturePreview {
     // Upright, 24-bit; the full size divided by the denominator, rounded up.
     QImage picture;
+    // The picture fitted into the request's box as the screen shows it (32-bit); null without a box.
+    QImage fitted;
     // The upright picture's size in pixels; empty when there is no picture.
     QSize fullSize;
     int exifAngle = 0;
@@ -38,4 +40,9 @@ int previewDenominator(QSize fullSize, QSize box);
 // picture, or a reduction at least as large as the fit.
 bool previewCovers(const PicturePreview &preview, QSize box);
 
+// The picture of a preview (of the upright fullSize) scaled smoothly to its fit into box, never
+// enlarged, as a 32-bit image for the screen.
+QImage fitPreview(const QImage &picture, QSize fullSize, QSize box);
+
+// Loading and fitting both happen here, so that a preview loaded ahead on a worker is ready to show.
 PicturePreview loadPicturePreview(const PreviewRequest &request);

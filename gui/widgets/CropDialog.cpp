@@ -103,7 +103,7 @@ void CropDialog::setCropImage(PictureItem *item)
     m_editor->setUserAngle(item->userAngle, false);
     m_editor->setFileName(item->fileName);
     m_editor->setCropRect(item->cropRect);
-    prefetchNeighbours();
+    prefetchAround(item, false);
 }
 
 void CropDialog::setAspect(int width, int height)
@@ -140,16 +140,24 @@ void CropDialog::followSelection(int, PictureItem *item)
         setCropImage(item);
 }
 
-void CropDialog::prefetchNeighbours()
+void CropDialog::preload(PictureItem *item)
 {
-    const int index = m_list ? m_list->indexOf(m_item) : -1;
-    const int count = m_list ? m_list->count() : 0;
-    if (index < 0 || count < 2)
-        return;
+    if (item)
+        prefetchAround(item, true);
+}
+
+void CropDialog::prefetchAround(PictureItem *item, bool withItem)
+{
     QVector<std::pair<QString, int>> pictures;
+    if (withItem)
+        pictures.append({item->fileName, item->userAngle});
+    const int index = m_list ? m_list->indexOf(item) : -1;
+    const int count = m_list ? m_list->count() : 0;
     for (int offset : {1, -1}) {
-        const PictureItem *neighbour = m_list->itemAt((index + offset + count) % count);
-        pictures.append({neighbour->fileName, neighbour->userAngle});
+        if (index >= 0 && count > 1) {
+            const PictureItem *neighbour = m_list->itemAt((index + offset + count) % count);
+            pictures.append({neighbour->fileName, neighbour->userAngle});
+        }
     }
     m_editor->prefetch(pictures);
 }

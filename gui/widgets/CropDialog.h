@@ -36,6 +36,9 @@ public:
     // shows the automatic crop); nothing empties the editor.
     void setCropImage(PictureItem *item);
     PictureItem *currentItem() const { return m_item; }
+    // Loads the item's picture and its neighbours ahead, so that opening the dialog on it shows it at
+    // once (for the main window to call when its selection changes).
+    void preload(PictureItem *item);
     // The gallery's picture size, whose proportions the crop keeps; the crop becomes the automatic one.
     void setAspect(int width, int height);
     // Stores the crop of the picture on screen and selects the picture step places away (-1, 1).
@@ -53,7 +56,7 @@ signals:
 private:
     void storeCrop();
     void followSelection(int index, PictureItem *item);
-    void prefetchNeighbours();
+    void prefetchAround(PictureItem *item, bool withItem);
 
     CropEditor *m_editor = nullptr;
     PictureList *m_list = nullptr;

@@ -113,6 +113,7 @@ void CropEditor::flip(int tag)
     }
     PicturePreview turned = m_preview;
     turned.picture = transformBitmap(m_preview.picture, code);
+    turned.fitted = QImage();
     turned.fullSize = m_preview.fullSize.transposed();
     showPreview(std::move(turned));
 }
@@ -129,7 +130,6 @@ void CropEditor::showPreview(PicturePreview preview)
 {
     m_preview = std::move(preview);
     m_exifAngle = m_preview.exifAngle;
-    m_fitted = QImage();
     m_geometry.setPictureSize(m_preview.fullSize);
     if (m_autoCropOnLoad)
         m_geometry.applyAutoCrop();
@@ -225,7 +225,6 @@ void CropEditor::layOut()
         } catch (const ZelError &e) {
             m_loadError = e.message();
         }
-        m_fitted = QImage();
     }
     const QSize full = pictureSize();
     m_geometry.setImageRect(hasPicture() ? fitIntoBox(full.width(), full.height(), area) : Rect());
@@ -236,15 +235,11 @@ void CropEditor::layOut()
 const QImage &CropEditor::fittedPicture()
 {
     const Rect &r = m_geometry.imageRect();
-    const QSize size(rectWidth(r), rectHeight(r));
-    if (size.isEmpty() || m_preview.picture.isNull()) {
-        m_fitted = QImage();
-    } else if (m_fitted.size() != size) {
-        const QImage &source = m_preview.picture;
-        m_fitted = (source.size() == size ? source : source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation))
-                       .convertToFormat(QImage::Format_RGB32);
+    if (m_preview.fitted.size() != QSize(rectWidth(r), rectHeight(r))) {
+        const Rect area = drawingArea();
+        m_preview.fitted = fitPreview(m_preview.picture, m_preview.fullSize, {rectWidth(area), rectHeight(area)});
     }
-    return m_fitted;
+    return m_preview.fitted;
 }
 
 void CropEditor::paintEvent(QPaintEvent *)

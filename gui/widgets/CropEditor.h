@@ -142,6 +142,5 @@ private:
     PicturePreview m_preview;
     QImage m_wholeBitmap; // the picture given through setBitmap
     QString m_loadError;
-    QImage m_fitted;
     bool m_baseStale = true;
 };

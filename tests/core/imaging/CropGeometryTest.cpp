@@ -107,6 +107,26 @@ TEST(CropGeometry, MovingStoresTheMovedCropInPicturePixels)
     EXPECT_EQ(g.validCropRect(), g.cropRect());
 }
 
+TEST(CropGeometry, AMoveKeepsTheSizeAndReachesTheBorders)
+{
+    // 2560 x 1920 shown at 689 x 517: a screen pixel is about 3.7 picture pixels, and a 16 : 9 band is
+    // 689 x 387 on screen, which the proportions fit to 688 x 387 as soon as it moves.
+    CropGeometry g;
+    g.setPictureSize({2560, 1920});
+    g.setImageRect({75, 39, 764, 556});
+    g.changeAspect(16, 9);
+    ASSERT_EQ(g.cropRect(), (Rect{0, 240, 2560, 1680}));
+    const QPoint c = centreOf(g.screenRect());
+    EXPECT_TRUE(drag(g, c, {c + QPoint(0, -10)}));
+    EXPECT_EQ(rectWidth(g.cropRect()), 2560) << "still the whole width";
+    EXPECT_EQ(rectHeight(g.cropRect()), 1440);
+
+    g.setCropRect({400, 300, 1680, 1020});
+    const QPoint from = centreOf(g.screenRect());
+    EXPECT_TRUE(drag(g, from, {from + QPoint(800, 800)}));
+    EXPECT_EQ(g.cropRect(), (Rect{1280, 1200, 2560, 1920})) << "pushed into the bottom-right corner";
+}
+
 TEST(CropGeometry, AGrabWithoutAMoveKeepsTheCropExactly)
 {
     // The screen is five times coarser: this crop cannot come back from screen pixels.

@@ -90,7 +90,7 @@ TEST_F(CropEditorTest, DraggingMovesTheCropAndRequestsIt)
     QTest::mousePress(&m_editor, Qt::LeftButton, {}, from);
     QTest::mouseMove(&m_editor, from + QPoint(0, 10));
     QTest::mouseRelease(&m_editor, Qt::LeftButton, {}, from + QPoint(0, 10));
-    const Rect moved{0, 212, 2000, 1338}; // 10 screen pixels are 25 picture pixels; halves round to even
+    const Rect moved{0, 212, 2000, 1337}; // 10 screen pixels are 25 picture pixels; 212.5 rounds to even
     EXPECT_EQ(m_editor.cropRect(), moved);
     EXPECT_EQ(m_editor.validCropRect(), moved);
     ASSERT_EQ(requested.count(), 1);
