@@ -1,7 +1,7 @@
 #include "imaging/PictureCropper.h"
 
+#include "imaging/CropGeometry.h"
 #include "imaging/Exif.h"
-#include "imaging/Fitting.h"
 #include "imaging/PictureFile.h"
 #include "imaging/Resample.h"
 #include "imaging/Transform.h"
@@ -42,8 +42,7 @@ Rect PictureCropper::autoCropRect()
 {
     if (m_picture.bmp.isNull())
         return m_cropRect;
-    const QSize s = largestAspectSize(m_picture.w, m_picture.h, m_aspectWidth, m_aspectHeight);
-    m_cropRect = rectFromPosSize((m_picture.w - s.width()) / 2, (m_picture.h - s.height()) / 2, s.width(), s.height());
+    m_cropRect = CropGeometry::autoCropRect({m_picture.w, m_picture.h}, m_aspectWidth, m_aspectHeight);
     return m_cropRect;
 }
 
@@ -69,7 +68,7 @@ void PictureCropper::setCropRectEx(const Rect &value, bool /*changeAspect*/)
 
 bool PictureCropper::isValidCrop(const Rect &value) const
 {
-    return !isRectEmpty(value) && rectContains({0, 0, m_picture.w, m_picture.h}, value);
+    return CropGeometry::isValidCrop(value, {m_picture.w, m_picture.h});
 }
 
 void PictureCropper::clear()

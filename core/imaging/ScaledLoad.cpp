@@ -2,8 +2,8 @@
 
 #include "base/Rounding.h"
 #include "base/ZelError.h"
+#include "imaging/CropGeometry.h"
 #include "imaging/Exif.h"
-#include "imaging/Fitting.h"
 #include "imaging/JpegCodec.h"
 #include "imaging/PictureFile.h"
 #include "imaging/Transform.h"
@@ -16,8 +16,6 @@
 #include <turbojpeg.h>
 #include <vector>
 
-namespace {
-
 QSize jpegStoredSize(const QByteArray &data, const QString &sourceName)
 {
     const std::unique_ptr<void, int (*)(tjhandle)> handle(tjInitDecompress(), tjDestroy);
@@ -29,6 +27,8 @@ QSize jpegStoredSize(const QByteArray &data, const QString &sourceName)
         throw ZelError(QStringLiteral("%1: JPEG header: %2").arg(sourceName, QString::fromLocal8Bit(tjGetErrorStr2(handle.get()))));
     return {w, h};
 }
+
+namespace {
 
 // 0, 90, 180 or 270; like rotateBitmap, an angle that is not a quarter turn leaves the picture as it is.
 int QuarterTurns(int angle)
@@ -143,13 +143,9 @@ ScaledCropPlan planScaledCrop(QSize stored, int angle, const Rect &userCrop, QSi
     plan.stored = stored;
     plan.angle = QuarterTurns(angle);
     const QSize upright = turned(stored, plan.angle);
-    if (!isRectEmpty(userCrop) && rectContains({0, 0, upright.width(), upright.height()}, userCrop)) {
-        plan.crop = userCrop;
-    } else {
-        const QSize s = largestAspectSize(upright.width(), upright.height(), target.width(), target.height());
-        plan.crop = rectFromPosSize((upright.width() - s.width()) / 2, (upright.height() - s.height()) / 2, s.width(),
-                                    s.height());
-    }
+    plan.crop = CropGeometry::isValidCrop(userCrop, upright)
+        ? userCrop
+        : CropGeometry::autoCropRect(upright, target.width(), target.height());
     plan.denominator = dctDenominatorFor({rectWidth(plan.crop), rectHeight(plan.crop)}, target);
     return plan;
 }

@@ -19,6 +19,9 @@
 #include <QString>
 #include <optional>
 
+// The picture's size as the JPEG header gives it, before any rotation; ZelError for a bad header.
+QSize jpegStoredSize(const QByteArray &data, const QString &sourceName);
+
 // The largest s of 8, 4, 2 and 1 for which crop / s is at least twice target in both directions.
 int dctDenominatorFor(QSize crop, QSize target);
 

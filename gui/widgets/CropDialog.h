@@ -1,0 +1,64 @@
+#pragma once
+// The crop dialog "画像範囲の指定": the crop editor on one picture of the list at a time, with
+// buttons and keys to step to the previous or next picture (wrapping at both ends), "範囲を初期化"
+// for the automatic crop, OK and キャンセル.
+//
+// Storing: the crop the editor shows goes into the picture item (empty when it is the automatic
+// crop) on OK and before every step; Cancel, Esc and closing the window store nothing for the
+// picture on screen, but what earlier steps stored stays. A picture without a picture on screen
+// (a missing file) keeps its stored crop. The user angle is the item's; the dialog never changes it.
+//
+// Stepping selects the neighbour in the picture list; while the dialog is shown it follows the list's
+// selection and loads the newly selected item. The neighbours of the picture on screen are loaded
+// ahead, so stepping shows them at once.
+//
+// UI thread only. Items belong to the list; the dialog only points at them while shown.
+
+#include "picturelist/PictureItem.h"
+
+#include <QDialog>
+
+class CropEditor;
+class PictureList;
+
+class CropDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    // The help page F1 asks for.
+    static constexpr const char *HelpPage = "tutorial03.html";
+
+    explicit CropDialog(QWidget *parent = nullptr);
+
+    // The list stepped through; nothing steps nowhere (the crop is still stored).
+    void setPictureList(PictureList *list);
+    // Loads the item into the editor with its user angle and stored crop (an empty or invalid one
+    // shows the automatic crop); nothing empties the editor.
+    void setCropImage(PictureItem *item);
+    PictureItem *currentItem() const { return m_item; }
+    // Loads the item's picture and its neighbours ahead, so that opening the dialog on it shows it at
+    // once (for the main window to call when its selection changes).
+    void preload(PictureItem *item);
+    // The gallery's picture size, whose proportions the crop keeps; the crop becomes the automatic one.
+    void setAspect(int width, int height);
+    // Stores the crop of the picture on screen and selects the picture step places away (-1, 1).
+    void step(int step);
+    CropEditor *editor() const { return m_editor; }
+
+    void done(int result) override;
+
+signals:
+    // A crop was written into the item.
+    void cropStored(PictureItem *item);
+    // F1: the help page to open from the help folder.
+    void helpRequested(const QString &page);
+
+private:
+    void storeCrop();
+    void followSelection(int index, PictureItem *item);
+    void prefetchAround(PictureItem *item, bool withItem);
+
+    CropEditor *m_editor = nullptr;
+    PictureList *m_list = nullptr;
+    PictureItem *m_item = nullptr;
+};
