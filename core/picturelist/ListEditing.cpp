@@ -28,7 +28,7 @@ int PictureList::mergeFiles(const QStringList &paths, const QString &folder, int
 void PictureList::insertFiles(const QStringList &paths, int position)
 {
     recordUndo(UndoStep::None);
-    selectAll(false, false, false);
+    selectAll(false, PictureList::SelectEffect::ReportCount);
     QList<PictureItem *> block;
     for (const QString &path : paths) {
         PictureItem *item = newTitledItemForPath(path);

@@ -13,12 +13,12 @@ void PictureList::setAllSelected(bool select)
         item->selected = select;
 }
 
-void PictureList::selectAll(bool select, bool refresh, bool noCheckNum)
+void PictureList::selectAll(bool select, SelectEffects effects)
 {
     setAllSelected(select);
-    if (refresh && m_view)
+    if (effects.testFlag(SelectEffect::RefreshView) && m_view)
         m_view->refreshPage(false);
-    if (!noCheckNum)
+    if (effects.testFlag(SelectEffect::ReportCount))
         notifySelectionCount(true);
 }
 
@@ -80,7 +80,7 @@ void PictureList::setFileName(const QString &path)
         m_fileName.clear();
         return;
     }
-    selectAll(false, false, false);
+    selectAll(false, PictureList::SelectEffect::ReportCount);
     item->selected = true;
     m_fileName = path;
     if (m_view)

@@ -110,7 +110,10 @@ public:
 
     // Selection.
     int countSelected() const;
-    void selectAll(bool select, bool refresh, bool noCheckNum);
+    // What selectAll does besides selecting: repaint the view, and report the selection count.
+    enum class SelectEffect { RefreshView = 1, ReportCount = 2 };
+    Q_DECLARE_FLAGS(SelectEffects, SelectEffect)
+    void selectAll(bool select, SelectEffects effects);
     PictureItem *selectByIndex(int position);
     void setCurrentIndex(int position);
     // Selects the item step positions away from the selected one, wrapping at both ends.
@@ -186,3 +189,5 @@ private:
     bool m_undone = false;
     QList<PictureItem *> m_disposed;
 };
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(PictureList::SelectEffects)

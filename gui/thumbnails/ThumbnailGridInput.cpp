@@ -94,7 +94,7 @@ void ThumbnailGrid::mousePressEvent(QMouseEvent *event)
 
 void ThumbnailGrid::pressOnEmptySpace()
 {
-    m_list->selectAll(false, false, false);
+    m_list->selectAll(false, PictureList::SelectEffect::ReportCount);
     m_list->setCursorIndex(-1);
     m_drag = Drag::Band;
     m_list->notifySelect(nullptr);
@@ -258,7 +258,7 @@ bool ThumbnailGrid::editKey(QKeyEvent *event)
         return false;
     switch (event->key()) {
     case Qt::Key_A:
-        m_list->selectAll(true, true, false);
+        m_list->selectAll(true, PictureList::SelectEffect::RefreshView | PictureList::SelectEffect::ReportCount);
         return true;
     case Qt::Key_X:
         m_list->removeSelected();

@@ -79,7 +79,7 @@ bool saveScreenshots(PictureList &list, ThumbnailGrid &grid, const QString &fold
         for (int choice = 0; choice < kCaptionChoices; ++choice) {
             grid.setCaptions(mainWindowCaptionChoice(choice));
             waitForThumbnails(grid);
-            list.selectAll(false, false, true);
+            list.selectAll(false, {});
             for (int i : {2, 3})
                 list.itemAt(i)->selected = true;
             list.setCursorIndex(5);

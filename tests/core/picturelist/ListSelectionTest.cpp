@@ -151,12 +151,12 @@ TEST(ListSelection, SelectAllAndCountReports)
     QSignalSpy counts(&list, &PictureList::selectionCountChanged);
     view.calls.clear();
 
-    list.selectAll(true, true, false);
+    list.selectAll(true, PictureList::SelectEffect::RefreshView | PictureList::SelectEffect::ReportCount);
     EXPECT_EQ(list.countSelected(), 4);
     EXPECT_EQ(view.calls, (QStringList{"refresh sync"}));
-    list.selectAll(true, false, false);
+    list.selectAll(true, PictureList::SelectEffect::ReportCount);
     EXPECT_EQ(counts.size(), 2) << "a forced report even when the count did not change";
-    list.selectAll(false, false, true);
+    list.selectAll(false, {});
     EXPECT_EQ(counts.size(), 2) << "no report when asked for none";
 
     list.notifySelectionCount(false);
