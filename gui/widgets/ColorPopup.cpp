@@ -54,9 +54,11 @@ void ColorPopup::releaseOpeningPress(QPoint globalPos)
     m_openingPressHeld = false;
     if (m_opener && QRect(m_opener->mapToGlobal(QPoint(0, 0)), m_opener->size()).contains(globalPos))
         return;
-    switch (m_panel->partAt(m_panel->mapFromGlobal(globalPos))) {
+    const QPoint onPanel = m_panel->mapFromGlobal(globalPos);
+    switch (m_panel->partAt(onPanel)) {
     case ColorPanel::Part::HexEdit:
         m_panel->hexEdit()->setFocus();
+        m_panel->hexEdit()->selectAll();
         break;
     case ColorPanel::Part::OpacitySpin:
         if (!m_panel->opacitySpin()->isVisible() && !m_panel->isEditing())
@@ -66,6 +68,9 @@ void ColorPopup::releaseOpeningPress(QPoint globalPos)
         requestClose();
         break;
     case ColorPanel::Part::Elsewhere:
+        // The release of a press that began on the button reaches the popup, not the grid under it.
+        m_panel->hoverAt(onPanel);
+        m_panel->pickHovered();
         if (!m_panel->isEditing())
             requestClose();
         break;
