@@ -5,13 +5,14 @@
 //   zeldesigndemo --screenshots DIR [--debug] [PROJECT.zel]
 //       saves, in the dark ("carbon") and the light ("classic") style, DIR/<style>-<page>.png for
 //       each page, DIR/<style>-template.png with a template applied and DIR/<style>-popup.png with
-//       a colour panel open over the detailed page, then ends
+//       a colour panel open over the detailed page (a cell hovered), then ends
 
 #include "appshell/FactoryTable.h"
 #include "generator/PublishedProperties.h"
 #include "mainwindow/AppStyle.h"
 #include "settings/DesignDialog.h"
 #include "widgets/ColorButton.h"
+#include "widgets/ColorPanel.h"
 #include "widgets/ColorPopup.h"
 
 #include <QApplication>
@@ -62,6 +63,8 @@ bool saveScreenshots(DesignDialog &dialog, const GallerySettings &project, const
         dialog.pages()->setCurrentIndex(1);
         auto *button = dialog.findChild<ColorButton *>(QStringLiteral("ColorCmtShadow"));
         button->openPopup();
+        ColorPanel *panel = button->popup()->panel();
+        panel->hoverAt(panel->gridLayout().cellRect(13).center());
         ok &= save(dialogWithPopup(dialog, *button->popup()), QStringLiteral("%1/%2-popup.png").arg(folder, style));
         button->popup()->cancel();
         button->popup()->close();
