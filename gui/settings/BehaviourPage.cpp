@@ -56,6 +56,9 @@ BehaviourPage::BehaviourPage(QWidget *parent)
     m_watermarkText->setObjectName(QStringLiteral("EdWaterMark"));
     m_checkUpdate->setObjectName(QStringLiteral("BtCheckUpdate"));
     m_associate->setObjectName(QStringLiteral("Button1"));
+    // Enter in the watermark text is OK, not one of these.
+    m_checkUpdate->setAutoDefault(false);
+    m_associate->setAutoDefault(false);
     auto *switches = new QGroupBox(QStringLiteral("動作環境"));
     auto *rows = new QVBoxLayout(switches);
     for (const auto &s : Switches) {
