@@ -1,9 +1,10 @@
 // Times the design settings dialog as the user meets it, on the build tree's resource folder:
 // making the dialog at start-up (pages, template list, factory design shown, layout done), init()
-// with a project's settings, applying a template from the list (file loaded, controls and
-// preview updated; the preview pictures come from Qt's pixmap cache after their first use), and opening a colour button's panel up to its first paint. Wall-clock
-// milliseconds, the median and the worst of many runs, each against its budget; the very first
-// construction (fonts and styles loaded once per process) is reported on its own.
+// with a project's settings, applying a template from the list (file loaded, controls and preview
+// updated; preview pictures come from Qt's pixmap cache after their first use), and opening a
+// colour button's panel up to its first paint. Wall-clock milliseconds, the median and the worst
+// of many runs, each against its budget; the very first construction (fonts and styles loaded
+// once per process) is reported on its own.
 //   design_dialog_bench [RUNS]
 
 #include "appshell/FactoryTable.h"
