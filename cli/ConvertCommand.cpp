@@ -3,6 +3,7 @@
 #include "CommandLine.h"
 #include "Console.h"
 #include "DesignOptions.h"
+#include "base/SizeText.h"
 #include "base/ZelError.h"
 #include "imaging/PictureFile.h"
 #include "imaging/PictureCropper.h"
@@ -36,10 +37,13 @@ struct ConvertRequest {
 
 bool readRequest(const QCommandLineParser &parser, ConvertRequest &r, QString &error)
 {
-    if (!parseSize(parser.value(QStringLiteral("size")), r.width, r.height)) {
+    const std::optional<QSize> size = parseSizeText(parser.value(QStringLiteral("size")));
+    if (!size) {
         error = QStringLiteral("option --size: WIDTHxHEIGHT expected, got '%1'").arg(parser.value(QStringLiteral("size")));
         return false;
     }
+    r.width = size->width();
+    r.height = size->height();
     bool ok = true;
     if (parser.isSet(QStringLiteral("angle")))
         r.angle = parser.value(QStringLiteral("angle")).toInt(&ok);

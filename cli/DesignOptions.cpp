@@ -2,11 +2,11 @@
 #include "base/ZelError.h"
 
 #include "base/FileNames.h"
+#include "base/SizeText.h"
 #include "generator/TransitTable.h"
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QRegularExpression>
 
 namespace {
 
@@ -51,10 +51,15 @@ bool applyNumber(const QCommandLineParser &parser, const char *option, int low, 
 bool applySize(const QCommandLineParser &parser, const char *option, int &width, int &height, QString &error)
 {
     const QString name = QLatin1String(option);
-    if (parser.isSet(name) && !parseSize(parser.value(name), width, height)) {
+    if (!parser.isSet(name))
+        return true;
+    const std::optional<QSize> size = parseSizeText(parser.value(name));
+    if (!size) {
         error = badValue(option, parser.value(name), QStringLiteral("WIDTHxHEIGHT"));
         return false;
     }
+    width = size->width();
+    height = size->height();
     return true;
 }
 
@@ -101,21 +106,6 @@ void applyTexts(const QCommandLineParser &parser, GallerySettings &zel)
 QString resourceFolder()
 {
     return QCoreApplication::applicationDirPath() + QStringLiteral("/rsc/");
-}
-
-bool parseSize(const QString &text, int &width, int &height)
-{
-    static const QRegularExpression size(QStringLiteral("^(\\d{1,5})[xX](\\d{1,5})$"));
-    const QRegularExpressionMatch m = size.match(text);
-    if (!m.hasMatch())
-        return false;
-    const int w = m.captured(1).toInt();
-    const int h = m.captured(2).toInt();
-    if (w < 1 || h < 1 || w > 10000 || h > 10000)
-        return false;
-    width = w;
-    height = h;
-    return true;
 }
 
 void addDesignOptions(QCommandLineParser &parser)

@@ -12,6 +12,3 @@ QString resourceFolder();
 void addDesignOptions(QCommandLineParser &parser);
 // Applies --template first, then the single settings; false with a message naming the option.
 bool applyDesignOptions(const QCommandLineParser &parser, GallerySettings &zel, QString &error);
-
-// "WxH" with both sides from 1 to 10000.
-bool parseSize(const QString &text, int &width, int &height);

@@ -1,6 +1,6 @@
 #pragma once
 // The settings a new gallery starts from: the factory standard settings of the resource folder
-// (rsc/stdSetting.zel).
+// (rsc/stdSetting.zel, written by the resource tool from the table of FactoryTable.h).
 
 #include "generator/GallerySettings.h"
 

@@ -1,6 +1,6 @@
 #include "DesignTemplates.h"
 
-#include "FactorySettings.h"
+#include "appshell/FactoryTable.h"
 
 const std::vector<DesignTemplate> &designTemplates()
 {

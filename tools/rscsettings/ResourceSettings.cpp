@@ -1,13 +1,13 @@
 // Writes the settings data that ships in the resource folder, so that it is made reproducibly
-// from the tables in factorySettings.cpp and designTemplates.cpp instead of living in the
+// from the factory table (core/appshell/FactoryTable.cpp) and DesignTemplates.cpp instead of living in the
 // repository as binary files.
 //   zel_rsc_settings RSC_FOLDER
 // RSC_FOLDER receives stdSetting.zel and samples/: sample.txt, and each template's .zel (no
 // pictures) and .jpg preview.
 
 #include "DesignTemplates.h"
+#include "appshell/FactoryTable.h"
 #include "base/HeadlessQt.h"
-#include "FactorySettings.h"
 #include "TemplatePreview.h"
 #include "base/TextFile.h"
 #include "base/ZelError.h"

@@ -1,4 +1,4 @@
-#include "FactorySettings.h"
+#include "appshell/FactoryTable.h"
 
 #include "imaging/ColorOps.h"
 
@@ -12,10 +12,27 @@ QString withOpacity(const char *rrggbb, int opacityPercent)
 
 } // namespace
 
+QString previousButtonPicture(int style)
+{
+    return QString::asprintf("%.2d-prev.png", style);
+}
+
+QString nextButtonPicture(int style)
+{
+    return QString::asprintf("%.2d-next.png", style);
+}
+
 void setButtonStyle(GallerySettings &settings, int style)
 {
-    settings.prevArrowFile = QString::asprintf("%.2d-prev.png", style);
-    settings.nextArrowFile = QString::asprintf("%.2d-next.png", style);
+    settings.prevArrowFile = previousButtonPicture(style);
+    settings.nextArrowFile = nextButtonPicture(style);
+}
+
+int buttonStyle(const GallerySettings &settings)
+{
+    bool ok = false;
+    const int style = QStringView(settings.prevArrowFile).left(2).toInt(&ok);
+    return ok ? style : 0;
 }
 
 // Each line names the dialog control (caption) whose initial value it carries. Properties the

@@ -1,0 +1,146 @@
+#include "settings/BasicDesignPage.h"
+
+#include "settings/DesignControls.h"
+#include "settings/TemplateRowDelegate.h"
+#include "widgets/ColorButton.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPixmap>
+#include <QVBoxLayout>
+
+namespace {
+
+enum ControllerChoice { Thumbnails = 0, Numbers = 1, Dots = 2, NoController = 3 };
+constexpr int ColoredFrame = 2;
+
+// A row of the form that can be hidden as a whole: its label and its field.
+QWidget *panel(const char *name, const QString &label, QWidget *field)
+{
+    auto *row = new QWidget;
+    row->setObjectName(QLatin1String(name));
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new QLabel(label));
+    layout->addWidget(field);
+    layout->addStretch();
+    return row;
+}
+
+} // namespace
+
+BasicDesignPage::BasicDesignPage(QWidget *parent)
+    : QWidget(parent)
+{
+    auto *right = new QVBoxLayout;
+    right->addWidget(makeSizeGroup());
+    right->addWidget(makeControllerGroup());
+    right->addWidget(makeEffectGroup());
+    QFormLayout *background = nullptr;
+    right->addWidget(formGroup(QStringLiteral("背景色"), background));
+    background->addRow(QStringLiteral("ページの背景色"), namedColorButton("XEBackGroundColor"));
+    right->addStretch();
+
+    auto *layout = new QHBoxLayout(this);
+    layout->addWidget(makeTemplateGroup());
+    layout->addLayout(right, 1);
+}
+
+QWidget *BasicDesignPage::makeTemplateGroup()
+{
+    auto *group = new QGroupBox(QStringLiteral("ひな形"));
+    auto *layout = new QVBoxLayout(group);
+    m_templates = new QListWidget;
+    m_templates->setObjectName(QStringLiteral("LSSample"));
+    m_templates->setItemDelegate(new TemplateRowDelegate(m_templates));
+    m_templates->setUniformItemSizes(true);
+    m_templates->setFixedWidth(PreviewSize.width() + 2);
+    m_preview = new QLabel;
+    m_preview->setObjectName(QStringLiteral("ImgSample"));
+    m_preview->setFixedSize(PreviewSize);
+    m_preview->setFrameShape(QFrame::NoFrame);
+    m_ignoreSampleSize = namedCheckBox("ChIgnoreSampleSize", QStringLiteral("ひな形選択時、サイズを変更しない"),
+                                       QStringLiteral("ひな形選択時、現在の画像サイズを変更しません。"));
+    m_ignoreSampleSize->setChecked(true);
+    layout->addWidget(m_templates, 1);
+    layout->addWidget(m_preview);
+    layout->addWidget(m_ignoreSampleSize);
+    return group;
+}
+
+QWidget *BasicDesignPage::makeSizeGroup()
+{
+    QFormLayout *rows = nullptr;
+    QGroupBox *group = formGroup(QStringLiteral("大きさ"), rows);
+    m_imageSize = namedList("cbImgSize",
+                            {"512x200", "512x288", "600x300", "640x360", "720x270", "720x360", "740x400", "960x360",
+                             "1280x600", "1280x720"},
+                            true);
+    m_thumbSize = namedList("cbThumbSize", {"100x50", "112x44", "120x90", "160x120", "180x80"}, true);
+    m_thumbSizeLabel = new QLabel(QStringLiteral("サムネイルサイズ"));
+    m_thumbSizeLabel->setObjectName(QStringLiteral("LbThumbSize"));
+    rows->addRow(QStringLiteral("画像サイズ"), m_imageSize);
+    rows->addRow(m_thumbSizeLabel, m_thumbSize);
+    return group;
+}
+
+QWidget *BasicDesignPage::makeControllerGroup()
+{
+    QFormLayout *rows = nullptr;
+    QGroupBox *group = formGroup(QStringLiteral("コントローラと枠"), rows);
+    m_controller = namedList("cbController", {"サムネイル", "番号表示", "ドット表示", "コントローラなし"});
+    m_numberPositionPanel = panel("PnlCtrlPos", QStringLiteral("番号/ドット位置"),
+                                  namedList("cbNumPos", {"上右寄", "上中央", "上左寄", "下右寄", "下中央", "下左寄"}));
+    m_frame = namedList("cbFrame", {"なし", "影", "フレーム"});
+    m_frameColorPanel = panel("PnlFrameColor", QStringLiteral("フレーム色"), namedColorButton("XEGalleryFrameColor"));
+    rows->addRow(QStringLiteral("コントローラタイプ"), m_controller);
+    rows->addRow(QString(), m_numberPositionPanel);
+    rows->addRow(QStringLiteral("ギャラリーの枠飾り"), m_frame);
+    rows->addRow(QString(), m_frameColorPanel);
+    connect(m_controller, &QComboBox::activated, this, &BasicDesignPage::applyControllerRule);
+    connect(m_frame, &QComboBox::activated, this, &BasicDesignPage::applyFrameRule);
+    return group;
+}
+
+QWidget *BasicDesignPage::makeEffectGroup()
+{
+    QFormLayout *rows = nullptr;
+    QGroupBox *group = formGroup(QStringLiteral("表示効果"), rows);
+    m_transit = namedList("cbTransit", {});
+    const auto seconds = [] { return new QLabel(QStringLiteral("秒")); };
+    rows->addRow(QStringLiteral("画面推移"), m_transit);
+    rows->addRow(QStringLiteral("画面推移の速さ"), inRow({namedSecondsSpin("gdTransitTime", 1, 10), seconds()}));
+    rows->addRow(inRow({namedCheckBox("ChAutoSlideShow", QStringLiteral("スライドショー実行")),
+                        namedSecondsSpin("slideshow_Interval", 1, 120), seconds()}));
+    return group;
+}
+
+void BasicDesignPage::setTransitNames(const QStringList &names)
+{
+    m_transit->clear();
+    m_transit->addItems(names);
+}
+
+void BasicDesignPage::applyControllerRule()
+{
+    const int controller = m_controller->currentIndex();
+    m_thumbSize->setEnabled(controller != NoController);
+    m_thumbSizeLabel->setEnabled(controller != NoController);
+    m_numberPositionPanel->setVisible(controller == Numbers || controller == Dots);
+}
+
+void BasicDesignPage::applyFrameRule()
+{
+    m_frameColorPanel->setVisible(m_frame->currentIndex() == ColoredFrame);
+}
+
+void BasicDesignPage::showPreview(const QString &fileName)
+{
+    m_preview->setPixmap(QPixmap(fileName));
+}

@@ -1,0 +1,28 @@
+#pragma once
+// Makers of the design settings dialog's controls, each named (object name) as the binding table
+// and the ini file know it, so the pages read as lists of controls.
+// UI thread only.
+
+#include <QStringList>
+
+class ColorButton;
+class QCheckBox;
+class QComboBox;
+class QDoubleSpinBox;
+class QFormLayout;
+class QGroupBox;
+class QSpinBox;
+class QWidget;
+
+QCheckBox *namedCheckBox(const char *name, const QString &text, const QString &hint = {});
+// A list with fixed items, or (editable) one whose text the user may also type.
+QComboBox *namedList(const char *name, const QStringList &items, bool editable = false);
+QSpinBox *namedSpin(const char *name, int minimum, int maximum, int step = 1);
+// Seconds as a real number, shown with one decimal.
+QDoubleSpinBox *namedSecondsSpin(const char *name, double minimum, double maximum);
+ColorButton *namedColorButton(const char *name, bool usesAlpha = false);
+
+// A titled group whose rows are "label: field".
+QGroupBox *formGroup(const QString &title, QFormLayout *&rows);
+// Widgets side by side, left-aligned, as one field of a form row.
+QWidget *inRow(std::initializer_list<QWidget *> widgets);

@@ -1,0 +1,398 @@
+#include "settings/DesignDialog.h"
+
+#include "appshell/FactoryTable.h"
+#include "appshell/MessageCatalogue.h"
+#include "base/ZelError.h"
+#include "generator/TransitTable.h"
+#include "settings/BasicDesignPage.h"
+#include "settings/BehaviourPage.h"
+#include "settings/DetailDesignPage.h"
+#include "widgets/ColorButton.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+
+// The identifier the dialog's scratch object carries into the files it writes.
+const QString ScratchIdentifier = QStringLiteral("zelcss117.0");
+const QString TemplateToolHint = QStringLiteral("画像一覧以外の設定をひな形.zelとして保存します");
+
+void showErrorBox(QWidget *parent, const QString &text)
+{
+    QMessageBox box(QMessageBox::Critical, messageText(Msg::ProductName), text, QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+QString chooseTemplateFileInDialog(QWidget *parent, const QString &proposedName)
+{
+    QFileDialog dialog(parent, QStringLiteral("設定をひな形として保存します(メインフォーム側も含む)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(QStringLiteral("ゼルHTML5プロジェクト (*.zel)"));
+    dialog.setDefaultSuffix(QStringLiteral("zel"));
+    dialog.selectFile(proposedName);
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+}
+
+// A size field whose text is refused: marked until the user edits it.
+void markInvalid(QComboBox *list, bool invalid)
+{
+    QPalette palette = list->lineEdit()->palette();
+    palette.setColor(QPalette::Base, invalid ? QColor(0xFF, 0xD0, 0xD0) : list->palette().color(QPalette::Base));
+    palette.setColor(QPalette::Text, invalid ? QColor(Qt::black) : list->palette().color(QPalette::Text));
+    list->lineEdit()->setPalette(palette);
+    list->setToolTip(invalid ? QStringLiteral("幅x高さ (1〜10000) で入力してください") : QString());
+}
+
+} // namespace
+
+DesignDialog::DesignDialog(DesignDialogContext context, QWidget *parent)
+    : QDialog(parent)
+    , m_context(std::move(context))
+    , m_pages(new QTabWidget)
+    , m_basic(new BasicDesignPage)
+    , m_detail(new DetailDesignPage(m_context.rscFolder + QStringLiteral("ctrl/")))
+    , m_behaviourPage(new BehaviourPage)
+{
+    setObjectName(QStringLiteral("FrmSetting"));
+    setWindowTitle(QStringLiteral("設定"));
+    fillDefaults();
+    m_own.identifier = ScratchIdentifier;
+    m_pages->addTab(m_basic, QStringLiteral("基本デザイン"));
+    m_pages->addTab(m_detail, QStringLiteral("詳細デザイン"));
+    m_pages->addTab(m_behaviourPage, QStringLiteral("動作環境"));
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_pages);
+    layout->addWidget(makeButtons());
+
+    m_basic->setTransitNames(transitDisplayNames());
+    m_form = std::make_unique<DesignForm>(this);
+    showSettings(factorySettings(), ShowMode::Settings);
+    m_samples = readSampleList(m_context.rscFolder + QStringLiteral("samples/sample.txt"));
+    QListWidget *list = m_basic->templateList();
+    for (const SampleEntry &entry : m_samples)
+        list->addItem(entry.caption);
+    connect(list, &QListWidget::itemClicked, this, [this, list](QListWidgetItem *item) { applyTemplate(list->row(item)); });
+    connect(list, &QListWidget::currentRowChanged, this, &DesignDialog::templateRowChanged);
+    connect(m_behaviourPage->checkUpdateButton(), &QPushButton::clicked, this, [this] { m_context.checkForUpdate(this); });
+    connect(m_behaviourPage->associateButton(), &QPushButton::clicked, this, [this] { m_context.associateProjectFiles(this); });
+    for (QComboBox *size : {m_basic->imageSize(), m_basic->thumbSize()})
+        connect(size, &QComboBox::editTextChanged, size, [size] { markInvalid(size, false); });
+    m_closeRetry.setInterval(CloseRetryMs);
+    connect(&m_closeRetry, &QTimer::timeout, this, &DesignDialog::retryClose);
+    setDeveloperControlsShown(m_context.debug);
+    m_pages->setCurrentIndex(0);
+}
+
+DesignDialog::~DesignDialog() = default;
+
+void DesignDialog::fillDefaults()
+{
+    if (!m_context.projectFileName)
+        m_context.projectFileName = [] { return QString(); };
+    if (!m_context.checkForUpdate)
+        m_context.checkForUpdate = [](QWidget *) {};
+    if (!m_context.associateProjectFiles)
+        m_context.associateProjectFiles = [](QWidget *) {};
+    if (!m_context.showError)
+        m_context.showError = showErrorBox;
+    if (!m_context.chooseTemplateFile)
+        m_context.chooseTemplateFile = chooseTemplateFileInDialog;
+    if (!m_context.openUrl)
+        m_context.openUrl = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
+}
+
+QWidget *DesignDialog::makeButtons()
+{
+    auto *row = new QWidget;
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    const auto button = [layout](const char *name, const QString &text) {
+        auto *b = new QPushButton(text);
+        b->setObjectName(QLatin1String(name));
+        layout->addWidget(b);
+        return b;
+    };
+    m_developerButtons = new QWidget;
+    auto *developer = new QHBoxLayout(m_developerButtons);
+    developer->setContentsMargins(0, 0, 0, 0);
+    const std::pair<const char *, QString> tools[] = {{"BtSaveTemplate", QStringLiteral("ひな形として保存")},
+                                                      {"BtUpdateTemplate", QStringLiteral("現在のひな形を更新")},
+                                                      {"BtUpdateAllTemplates", QStringLiteral("全ひな形を更新")}};
+    for (const auto &[name, text] : tools) {
+        auto *b = new QPushButton(text);
+        b->setObjectName(QLatin1String(name));
+        b->setToolTip(TemplateToolHint);
+        b->setAutoDefault(false);
+        developer->addWidget(b);
+    }
+    layout->addWidget(m_developerButtons);
+    layout->addStretch();
+    QPushButton *reset = button("BtStandard", QStringLiteral("標準に戻す"));
+    QPushButton *ok = button("BtOK", QStringLiteral("OK"));
+    QPushButton *cancel = button("BtCancel", QStringLiteral("キャンセル"));
+    reset->setAutoDefault(false);
+    cancel->setAutoDefault(false);
+    ok->setDefault(true);
+    connect(reset, &QPushButton::clicked, this, &DesignDialog::resetToStandard);
+    connect(ok, &QPushButton::clicked, this, &DesignDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &DesignDialog::reject);
+    const auto tool = [this](const char *name) { return m_developerButtons->findChild<QPushButton *>(QLatin1String(name)); };
+    connect(tool("BtSaveTemplate"), &QPushButton::clicked, this, &DesignDialog::saveAsTemplate);
+    connect(tool("BtUpdateTemplate"), &QPushButton::clicked, this, &DesignDialog::updateCurrentTemplate);
+    connect(tool("BtUpdateAllTemplates"), &QPushButton::clicked, this, &DesignDialog::updateAllTemplates);
+    return row;
+}
+
+void DesignDialog::setDeveloperControlsShown(bool shown)
+{
+    m_developerButtons->setVisible(shown);
+    m_basic->ignoreSampleSize()->setVisible(shown);
+    m_behaviourPage->setDeveloperControlsShown(shown);
+}
+
+void DesignDialog::init(const GallerySettings &settings)
+{
+    setResult(0);
+    setDeveloperControlsShown(m_context.debug);
+    m_behaviourAtInit = behaviour();
+    showSettings(settings, ShowMode::Settings);
+}
+
+void DesignDialog::showSettings(const GallerySettings &settings, ShowMode mode)
+{
+    m_form->show(settings, mode);
+    m_basic->applyControllerRule();
+    m_basic->applyFrameRule();
+    m_detail->refreshButtonPreviews();
+    m_detail->refreshGradientPreview();
+}
+
+bool DesignDialog::storeSettings(GallerySettings &settings)
+{
+    m_detail->applyPolaroidRule();
+    return m_form->store(settings);
+}
+
+bool DesignDialog::loadIntoScratch(const QString &fileName)
+{
+    // A damaged file may stop halfway; only a complete load replaces the scratch object.
+    GallerySettings loaded = m_own;
+    if (!QFileInfo::exists(fileName))
+        return false;
+    try {
+        loaded.loadFromFile(fileName);
+    } catch (const ZelError &e) {
+        m_context.showError(this, QStringLiteral("[Err] ") + e.message());
+        return false;
+    }
+    m_own = std::move(loaded);
+    return true;
+}
+
+bool DesignDialog::restoreStandardSettings(GallerySettings &project)
+{
+    if (!loadIntoScratch(m_context.stdSettingFile))
+        return false;
+    showSettings(m_own, ShowMode::Settings);
+    return storeSettings(project);
+}
+
+void DesignDialog::resetToStandard()
+{
+    selectRow(0);
+    if (!m_samples.isEmpty())
+        m_basic->showPreview(templateFile(m_samples[0], ".jpg"));
+    if (!loadIntoScratch(m_context.rscFolder + QStringLiteral("stdSetting.zel")))
+        return;
+    showSettings(m_own, ShowMode::Settings);
+    BehaviourSettings standard = behaviour();
+    standard.autoOpenLastProject = true;
+    standard.checkUpdate = true;
+    standard.addWrapperToClass = true;
+    standard.demoMode = false;
+    m_behaviourPage->showBehaviour(standard);
+}
+
+BehaviourSettings DesignDialog::behaviour() const
+{
+    BehaviourSettings base;
+    base.ignoreSampleSize = m_basic->ignoreSampleSize()->isChecked();
+    base.sampleIndex = m_basic->templateList()->currentRow();
+    return m_behaviourPage->behaviour(base);
+}
+
+void DesignDialog::setBehaviour(const BehaviourSettings &behaviour)
+{
+    m_behaviourPage->showBehaviour(behaviour);
+    m_basic->ignoreSampleSize()->setChecked(behaviour.ignoreSampleSize);
+    applyTemplate(behaviour.sampleIndex);
+}
+
+void DesignDialog::selectRow(int index)
+{
+    const QSignalBlocker blocker(m_basic->templateList());
+    m_basic->templateList()->setCurrentRow(index);
+}
+
+void DesignDialog::templateRowChanged(int index)
+{
+    // A click applies through itemClicked once the button is up; here only keyboard moves.
+    if (QGuiApplication::mouseButtons() == Qt::NoButton)
+        applyTemplate(index);
+}
+
+QString DesignDialog::templateFile(const SampleEntry &entry, const char *extension) const
+{
+    return m_context.rscFolder + QStringLiteral("samples/") + entry.stem + QLatin1String(extension);
+}
+
+void DesignDialog::applyTemplate(int index)
+{
+    if (index < 0 || index >= m_samples.size())
+        return;
+    selectRow(index);
+    const SampleEntry &entry = m_samples[index];
+    if (!entry.applicable)
+        return;
+    m_basic->showPreview(templateFile(entry, ".jpg"));
+    if (!loadIntoScratch(templateFile(entry, ".zel")))
+        return;
+    showSettings(m_own, m_basic->ignoreSampleSize()->isChecked() ? ShowMode::TemplateKeepingSizes : ShowMode::Template);
+}
+
+bool DesignDialog::refuseBadSize()
+{
+    QComboBox *bad = m_form->invalidSize();
+    if (!bad)
+        return false;
+    QApplication::beep();
+    markInvalid(bad, true);
+    m_pages->setCurrentWidget(m_basic);
+    bad->setFocus();
+    bad->lineEdit()->selectAll();
+    return true;
+}
+
+bool DesignDialog::writeScratch(const QString &fileName)
+{
+    storeSettings(m_own);
+    m_own.pictureLines.clear();
+    try {
+        m_own.saveToFile(fileName);
+    } catch (const ZelError &error) {
+        m_context.showError(this, error.message());
+        return false;
+    }
+    return true;
+}
+
+bool DesignDialog::saveAsTemplate()
+{
+    if (refuseBadSize())
+        return false;
+    const QString proposal = QFileInfo(m_context.projectFileName()).fileName();
+    const QString fileName = m_context.chooseTemplateFile(this, proposal);
+    return !fileName.isEmpty() && writeScratch(fileName);
+}
+
+bool DesignDialog::updateCurrentTemplate()
+{
+    const int row = m_basic->templateList()->currentRow();
+    if (row < 0 || row >= m_samples.size() || !m_samples[row].applicable || refuseBadSize())
+        return false;
+    const bool written = writeScratch(templateFile(m_samples[row], ".zel"));
+    QCoreApplication::processEvents();
+    return written;
+}
+
+QStringList DesignDialog::updateAllTemplates()
+{
+    QStringList skipped;
+    if (refuseBadSize())
+        return skipped;
+    const ShowMode mode = m_basic->ignoreSampleSize()->isChecked() ? ShowMode::TemplateKeepingSizes : ShowMode::Template;
+    for (int row = 0; row < m_samples.size(); ++row) {
+        selectRow(row);
+        const SampleEntry &entry = m_samples[row];
+        // A template that cannot be loaded would be written from the previous one's controls.
+        if (!entry.applicable || !loadIntoScratch(templateFile(entry, ".zel"))) {
+            skipped.append(entry.applicable ? entry.stem : QStringLiteral("(%1行目)").arg(row + 1));
+            continue;
+        }
+        showSettings(m_own, mode);
+        if (!writeScratch(templateFile(entry, ".zel")))
+            return skipped;
+        QCoreApplication::processEvents();
+    }
+    if (!skipped.isEmpty())
+        m_context.showError(this, QStringLiteral("読み込めなかったひな形は更新していません:\r") + skipped.join(QLatin1Char('\r')));
+    return skipped;
+}
+
+bool DesignDialog::deferWhilePopupOpen(int result)
+{
+    ColorButton *open = ColorButton::buttonWithOpenPopup();
+    if (!open)
+        return false;
+    open->closePopup();
+    m_pendingResult = result;
+    m_closeRetry.start();
+    return true;
+}
+
+void DesignDialog::retryClose()
+{
+    if (ColorButton::buttonWithOpenPopup())
+        return;
+    m_closeRetry.stop();
+    if (m_pendingResult == Accepted)
+        accept();
+    else
+        reject();
+}
+
+void DesignDialog::accept()
+{
+    if (deferWhilePopupOpen(Accepted) || refuseBadSize())
+        return;
+    if (!writeScratch(m_context.stdSettingFile))
+        return;
+    QDialog::accept();
+}
+
+void DesignDialog::reject()
+{
+    if (deferWhilePopupOpen(Rejected))
+        return;
+    m_behaviourPage->showBehaviour(m_behaviourAtInit);
+    m_basic->ignoreSampleSize()->setChecked(m_behaviourAtInit.ignoreSampleSize);
+    QDialog::reject();
+}
+
+void DesignDialog::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_F1) {
+        m_context.openUrl(QUrl::fromLocalFile(m_context.helpDir + QStringLiteral("setting.html")));
+        return;
+    }
+    if (event->key() == Qt::Key_Escape && ColorButton::buttonWithOpenPopup()) {
+        ColorButton::buttonWithOpenPopup()->closePopup();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}

@@ -1,0 +1,187 @@
+#include "settings/DetailDesignPage.h"
+
+#include "appshell/FactoryTable.h"
+#include "settings/ButtonPreview.h"
+#include "settings/DesignControls.h"
+#include "settings/GradientPreview.h"
+#include "widgets/ColorButton.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr QSize ButtonPreviewSize{60, 60};
+
+ButtonPreview *buttonPreview(const char *name)
+{
+    auto *preview = new ButtonPreview;
+    preview->setObjectName(QLatin1String(name));
+    preview->setFixedSize(ButtonPreviewSize);
+    preview->setAlignment(Qt::AlignCenter);
+    preview->setCursor(Qt::PointingHandCursor);
+    // The pictures are drawn for photographs; a mid grey shows light and dark ones alike.
+    preview->setAutoFillBackground(true);
+    QPalette palette = preview->palette();
+    palette.setColor(QPalette::Window, QColor(0x80, 0x80, 0x80));
+    preview->setPalette(palette);
+    return preview;
+}
+
+// Text, shadow and background colours of a caption, the last two with an opacity.
+void addCaptionColors(QFormLayout *rows, const char *text, const char *shadow, const char *background)
+{
+    rows->addRow(QStringLiteral("文字色"), namedColorButton(text));
+    rows->addRow(QStringLiteral("文字影"), namedColorButton(shadow, true));
+    rows->addRow(QStringLiteral("背景色"), namedColorButton(background, true));
+}
+
+} // namespace
+
+DetailDesignPage::DetailDesignPage(const QString &ctrlFolder, QWidget *parent)
+    : QWidget(parent)
+    , m_ctrlFolder(ctrlFolder)
+{
+    auto *layout = new QGridLayout(this);
+    auto *first = new QVBoxLayout;
+    first->addWidget(makeCommentGroup());
+    first->addWidget(makeBannerGroup());
+    first->addWidget(makeNumberGroup());
+    first->addStretch();
+    auto *second = new QVBoxLayout;
+    second->addWidget(makeThumbnailGroup());
+    second->addStretch();
+    auto *third = new QVBoxLayout;
+    third->addWidget(makeOtherGroup());
+    third->addStretch();
+    layout->addLayout(first, 0, 0);
+    layout->addLayout(second, 0, 1);
+    layout->addLayout(third, 0, 2);
+    refreshButtonPreviews();
+    refreshGradientPreview();
+}
+
+QWidget *DetailDesignPage::makeCommentGroup()
+{
+    QFormLayout *rows = nullptr;
+    QGroupBox *group = formGroup(QStringLiteral("画像の説明文"), rows);
+    addCaptionColors(rows, "ColorCmtText", "ColorCmtShadow", "ColorCmtBg");
+    rows->addRow(QStringLiteral("表示位置"),
+                 namedList("cbCmtPos", {"説明文を表示しない", "画像下部に表示", "画像上部に表示", "60%幅で左右に表示",
+                                        "60%幅で左に表示", "60%幅で右に表示"}));
+    return group;
+}
+
+QWidget *DetailDesignPage::makeBannerGroup()
+{
+    QFormLayout *rows = nullptr;
+    QGroupBox *group = formGroup(QStringLiteral("バナー"), rows);
+    rows->addRow(namedCheckBox("ChShowTopic", QStringLiteral("バナーを表示する")));
+    addCaptionColors(rows, "ColorTopicText", "ColorTopicShadow", "ColorTopicBg");
+    return group;
+}
+
+QWidget *DetailDesignPage::makeNumberGroup()
+{
+    QFormLayout *rows = nullptr;
+    QGroupBox *group = formGroup(QStringLiteral("コントローラ : 番号/ドットタイプの設定"), rows);
+    rows->addRow(namedCheckBox("ChAutoHideCtrl", QStringLiteral("マウスが画像から離れたら番号/ドットを隠す")));
+    // The controller's size in percent is kept in every design but not offered.
+    QSpinBox *width = namedSpin("gdNumWidth", 50, 100);
+    width->setParent(group);
+    width->hide();
+    return group;
+}
+
+QWidget *DetailDesignPage::makeThumbnailGroup()
+{
+    auto *group = new QGroupBox(QStringLiteral("コントローラ : サムネイル"));
+    auto *layout = new QVBoxLayout(group);
+
+    QFormLayout *captions = nullptr;
+    layout->addWidget(formGroup(QStringLiteral("サムネイル部の文字"), captions));
+    m_polaroid = namedCheckBox("ChThumbPoraloid", QStringLiteral("ポラロイド風に表示"));
+    captions->addRow(namedCheckBox("ChShowThumbTitle", QStringLiteral("画像のタイトルを表示")));
+    captions->addRow(m_polaroid);
+    captions->addRow(QStringLiteral("文字色"), namedColorButton("ColorThumbTitleText"));
+    captions->addRow(QStringLiteral("影"), namedColorButton("ColorThumbTitleShadow", true));
+    captions->addRow(QStringLiteral("文字の高さ"), namedSpin("GdThumbTitleHeight", 20, 100));
+    captions->addRow(QStringLiteral("文字の表示オフセット(縦)"), namedSpin("gdThumbTitleOffset", 0, 64));
+
+    QFormLayout *frame = nullptr;
+    layout->addWidget(formGroup(QStringLiteral("サムネイル画像フレーム"), frame));
+    m_frameWidth = namedSpin("ThumbBorderWidth", 0, 5);
+    frame->addRow(QStringLiteral("フレーム幅"), m_frameWidth);
+    frame->addRow(QStringLiteral("フレーム色"), namedColorButton("XEThumbBorderColor"));
+
+    QFormLayout *background = nullptr;
+    layout->addWidget(formGroup(QStringLiteral("サムネイル部の背景色"), background));
+    const QString hint = QStringLiteral("単色にするには開始と終了の色をあわせる");
+    m_gradientTop = namedColorButton("ColorThumbBG1");
+    m_gradientBottom = namedColorButton("ColorThumbBG2");
+    m_gradient = new GradientPreview;
+    for (ColorButton *button : {m_gradientTop, m_gradientBottom}) {
+        button->setToolTip(hint);
+        connect(button, &ColorButton::colorSelected, this, &DetailDesignPage::refreshGradientPreview);
+    }
+    background->addRow(QStringLiteral("開始色"), m_gradientTop);
+    background->addRow(QStringLiteral("終了色"), m_gradientBottom);
+    background->addRow(QString(), m_gradient);
+    return group;
+}
+
+QWidget *DetailDesignPage::makeOtherGroup()
+{
+    QFormLayout *rows = nullptr;
+    QGroupBox *group = formGroup(QStringLiteral("その他"), rows);
+    rows->addRow(namedCheckBox("ChProgressBar", QStringLiteral("プログレスバーを表示")));
+    rows->addRow(QStringLiteral("バー色"), namedColorButton("ColorProgBar"));
+    rows->addRow(namedCheckBox("chResponsive", QStringLiteral("レスポンシブデザイン")));
+    // The smallest responsive scale is kept in every design but not offered.
+    QSpinBox *minScale = namedSpin("gdMinScale", 0, 100);
+    minScale->setParent(group);
+    minScale->hide();
+    rows->addRow(namedCheckBox("ChMouseEmulateFlick", QStringLiteral("マウスでフリックする")));
+    m_buttonStyle = namedSpin("gdArrowNo", 0, LastButtonStyle);
+    m_previous = buttonPreview("ImgPrevArrow");
+    m_next = buttonPreview("ImgNextArrow");
+    rows->addRow(QStringLiteral("ページ送りボタン"), m_buttonStyle);
+    rows->addRow(QString(), inRow({m_previous, m_next}));
+    rows->addRow(namedCheckBox("ChShowButton", QStringLiteral("ページ送りボタンを表示する")));
+    rows->addRow(QStringLiteral("画質"), namedSpin("gdImageQuality", 10, 100, 10));
+    rows->addRow(QStringLiteral("ギャラリーの上下マージン"), namedSpin("gdWrapperMarginY", 0, 30));
+    connect(m_buttonStyle, &QSpinBox::valueChanged, this, &DetailDesignPage::refreshButtonPreviews);
+    connect(m_previous, &ButtonPreview::clicked, this, &DetailDesignPage::advanceButtonStyle);
+    connect(m_next, &ButtonPreview::clicked, this, &DetailDesignPage::advanceButtonStyle);
+    return group;
+}
+
+void DetailDesignPage::refreshButtonPreviews()
+{
+    const int style = m_buttonStyle->value();
+    m_previous->showPicture(m_ctrlFolder + previousButtonPicture(style));
+    m_next->showPicture(m_ctrlFolder + nextButtonPicture(style));
+}
+
+void DetailDesignPage::refreshGradientPreview()
+{
+    m_gradient->setColors(m_gradientTop->color(), m_gradientBottom->color());
+}
+
+void DetailDesignPage::applyPolaroidRule()
+{
+    if (m_polaroid->isChecked() && m_frameWidth->value() == 0)
+        m_frameWidth->setValue(2);
+}
+
+void DetailDesignPage::advanceButtonStyle()
+{
+    const int style = m_buttonStyle->value();
+    m_buttonStyle->setValue(style >= LastButtonStyle ? 0 : style + 1);
+}

@@ -1,0 +1,129 @@
+// zeldesigndemo: the design settings dialog "設定" on a project file, before the main window opens it.
+//   zeldesigndemo [--debug] [PROJECT.zel]
+//       the dialog on the project (or on the factory design); OK writes the standard settings to
+//       the temporary folder and the project's new settings to standard output
+//   zeldesigndemo --screenshots DIR [--debug] [PROJECT.zel]
+//       saves, in the dark ("carbon") and the light ("classic") style, DIR/<style>-<page>.png for
+//       each page, DIR/<style>-template.png with a template applied and DIR/<style>-popup.png with
+//       a colour panel open over the detailed page (a cell hovered), then ends
+
+#include "appshell/FactoryTable.h"
+#include "base/ZelError.h"
+#include "generator/PublishedProperties.h"
+#include "mainwindow/AppStyle.h"
+#include "settings/DesignDialog.h"
+#include "widgets/ColorButton.h"
+#include "widgets/ColorPanel.h"
+#include "widgets/ColorPopup.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QPainter>
+#include <QTabWidget>
+#include <cstdio>
+
+namespace {
+
+const char *const PageNames[] = {"basic", "detail", "behaviour"};
+
+bool save(const QImage &picture, const QString &path)
+{
+    if (picture.save(path))
+        return true;
+    std::fprintf(stderr, "zeldesigndemo: cannot write %s\n", qPrintable(path));
+    return false;
+}
+
+// The dialog with the open colour panel drawn where it lies on the screen.
+QImage dialogWithPopup(DesignDialog &dialog, ColorPopup &popup)
+{
+    QImage picture = dialog.grab().toImage();
+    QPainter painter(&picture);
+    painter.drawPixmap(dialog.mapFromGlobal(popup.pos()), popup.grab());
+    return picture;
+}
+
+bool saveScreenshots(DesignDialog &dialog, const GallerySettings &project, const QString &folder)
+{
+    QDir().mkpath(folder);
+    bool ok = true;
+    dialog.show();
+    for (const bool carbon : {true, false}) {
+        applyAppStyle(carbon);
+        QApplication::processEvents();
+        const QString style = QLatin1String(carbon ? "carbon" : "classic");
+        dialog.init(project);
+        for (int page = 0; page < 3; ++page) {
+            dialog.pages()->setCurrentIndex(page);
+            ok &= save(dialog.grab().toImage(), QStringLiteral("%1/%2-%3.png").arg(folder, style, QLatin1String(PageNames[page])));
+        }
+        dialog.pages()->setCurrentIndex(0);
+        dialog.applyTemplate(9);
+        ok &= save(dialog.grab().toImage(), QStringLiteral("%1/%2-template.png").arg(folder, style));
+        dialog.pages()->setCurrentIndex(1);
+        auto *button = dialog.findChild<ColorButton *>(QStringLiteral("ColorCmtShadow"));
+        button->openPopup();
+        ColorPanel *panel = button->popup()->panel();
+        panel->hoverAt(panel->gridLayout().cellRect(13).center());
+        ok &= save(dialogWithPopup(dialog, *button->popup()), QStringLiteral("%1/%2-popup.png").arg(folder, style));
+        button->popup()->cancel();
+        button->popup()->close();
+        QApplication::processEvents();
+    }
+    return ok;
+}
+
+void printSettings(const GallerySettings &settings)
+{
+    for (const PublishedProperty &property : publishedProperties()) {
+        if (property.kind == PropertyKind::Text)
+            std::printf("%s=%s\n", property.name, qPrintable(property.of<QString>(settings)));
+        else if (property.kind == PropertyKind::Integer || property.kind == PropertyKind::Colour)
+            std::printf("%s=%d\n", property.name, property.of<int>(settings));
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    const bool screenshots = argc > 2 && qstrcmp(argv[1], "--screenshots") == 0;
+    if (screenshots)
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.addOption({QStringLiteral("screenshots"), QStringLiteral("Save screenshots into DIR."), QStringLiteral("DIR")});
+    parser.addOption({QStringLiteral("debug"), QStringLiteral("Show the developer controls.")});
+    parser.addPositionalArgument(QStringLiteral("project"), QStringLiteral("A project file (.zel)."));
+    parser.addHelpOption();
+    parser.process(app);
+
+    const QString programDir = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+    GallerySettings project = factorySettings();
+    const QString projectFile = parser.positionalArguments().value(0);
+    try {
+        if (!projectFile.isEmpty())
+            project.loadFromFile(projectFile);
+    } catch (const ZelError &e) {
+        std::fprintf(stderr, "zeldesigndemo: %s\n", qPrintable(e.message()));
+        return 1;
+    }
+    DesignDialogContext context;
+    context.rscFolder = programDir + QStringLiteral("rsc/");
+    context.stdSettingFile = QDir::tempPath() + QStringLiteral("/zeldesigndemo-stdSetting.zel");
+    context.helpDir = programDir + QStringLiteral("help/");
+    context.debug = parser.isSet(QStringLiteral("debug"));
+    context.projectFileName = [projectFile] { return projectFile; };
+    DesignDialog dialog(context);
+    if (screenshots)
+        return saveScreenshots(dialog, project, parser.value(QStringLiteral("screenshots"))) ? 0 : 1;
+
+    applyAppStyle(true);
+    dialog.init(project);
+    if (dialog.exec() != QDialog::Accepted)
+        return 0;
+    dialog.storeSettings(project);
+    printSettings(project);
+    return 0;
+}

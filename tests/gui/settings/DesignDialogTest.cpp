@@ -1,0 +1,519 @@
+#include "DesignDialogFixture.h"
+#include "ShippedSettings.h"
+
+#include "appshell/FactoryTable.h"
+#include "generator/PublishedProperties.h"
+#include "imaging/ColorOps.h"
+#include "settings/BasicDesignPage.h"
+#include "settings/BehaviourPage.h"
+#include "settings/ButtonPreview.h"
+#include "settings/DesignBinding.h"
+#include "settings/DetailDesignPage.h"
+#include "widgets/ColorButton.h"
+#include "widgets/ColorPopup.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <algorithm>
+#include <set>
+
+namespace {
+
+template <typename T>
+T *child(const DesignDialog &dialog, const char *name)
+{
+    T *found = dialog.findChild<T *>(QLatin1String(name));
+    EXPECT_TRUE(found) << name;
+    return found;
+}
+
+// Every bound property with a value that differs from the factory design, within its control's range.
+GallerySettings distinctSettings(const DesignDialog &dialog)
+{
+    GallerySettings s = factorySettings();
+    int n = 0;
+    for (const DesignBinding &binding : designBindings()) {
+        ++n;
+        const PublishedProperty &p = *findPublishedProperty(QLatin1String(binding.property));
+        QObject *control = dialog.form().control(binding.control);
+        switch (binding.form) {
+        case BindingForm::SizeText:
+            p.of<int>(s) = 300 + n;
+            findPublishedProperty(QLatin1String(binding.secondProperty))->of<int>(s) = 100 + n;
+            break;
+        case BindingForm::ItemIndex: {
+            auto *list = qobject_cast<QComboBox *>(control);
+            const int count = list ? list->count() : int(qobject_cast<QButtonGroup *>(control)->buttons().size());
+            p.of<int>(s) = (p.of<int>(s) + 1) % count;
+            break;
+        }
+        case BindingForm::Number: {
+            auto *spin = qobject_cast<QSpinBox *>(control);
+            p.of<int>(s) = p.of<int>(s) == spin->maximum() ? spin->minimum() : spin->maximum();
+            break;
+        }
+        case BindingForm::Real:
+            p.of<double>(s) = qobject_cast<QDoubleSpinBox *>(control)->maximum() - 0.5;
+            break;
+        case BindingForm::Check:
+            p.of<bool>(s) = !p.of<bool>(s);
+            break;
+        case BindingForm::ColorText:
+            p.of<QString>(s) = QString::asprintf("%02X%02X%02X", n, 2 * n, 3 * n);
+            break;
+        case BindingForm::ColorAlphaText:
+            p.of<QString>(s) = QString::asprintf("%02X%02X%02X%02X", n, 2 * n, 3 * n, n);
+            break;
+        case BindingForm::ColorValue:
+            p.of<int>(s) = makeColor(n, 2 * n, 3 * n);
+            break;
+        case BindingForm::ButtonStyle:
+            setButtonStyle(s, 7);
+            break;
+        }
+    }
+    return s;
+}
+
+std::set<QString> boundProperties()
+{
+    std::set<QString> names;
+    for (const DesignBinding &binding : designBindings()) {
+        names.insert(QLatin1String(binding.property));
+        if (binding.secondProperty)
+            names.insert(QLatin1String(binding.secondProperty));
+    }
+    return names;
+}
+
+// Whether the widget shows once its page (or the dialog's button row) is shown.
+bool shownOnItsPage(const DesignDialog &dialog, const QWidget *widget)
+{
+    const QWidget *pages[] = {dialog.basicPage(), dialog.detailPage(), dialog.behaviourPage(), &dialog};
+    for (; widget && std::find(std::begin(pages), std::end(pages), widget) == std::end(pages); widget = widget->parentWidget()) {
+        if (widget->isHidden())
+            return false;
+    }
+    return true;
+}
+
+void showAndActivate(DesignDialog &dialog)
+{
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+}
+
+bool waitClosed(ColorButton *button)
+{
+    QSignalSpy closed(button, &ColorButton::popupClosed);
+    return closed.wait(2000);
+}
+
+} // namespace
+
+TEST(DesignDialog, EveryBindingRowRoundTrips)
+{
+    DesignDialogFixture f;
+    const auto dialog = f.makeDialog(true);
+    const GallerySettings shown = distinctSettings(*dialog);
+    dialog->init(shown);
+    GallerySettings stored = factorySettings();
+    stored.pageTitle = QStringLiteral("not the dialog's");
+    const GallerySettings before = stored;
+    ASSERT_TRUE(dialog->storeSettings(stored));
+    const std::set<QString> bound = boundProperties();
+    for (const PublishedProperty &property : publishedProperties()) {
+        SCOPED_TRACE(property.name);
+        const QString name = QLatin1String(property.name);
+        if (!bound.count(name)) {
+            EXPECT_EQ(propertyText(stored, property.name), propertyText(before, property.name)) << "not the dialog's";
+            continue;
+        }
+        EXPECT_NE(propertyText(shown, property.name), propertyText(before, property.name)) << "the case shows nothing";
+        EXPECT_EQ(propertyText(stored, property.name), propertyText(shown, property.name));
+    }
+}
+
+TEST(DesignDialog, TemplateChangesTheDesignButNotTheProjectsOwnFields)
+{
+    DesignDialogFixture f;
+    const auto dialog = f.makeDialog(true);
+    const GallerySettings project = DesignDialogFixture::project();
+    dialog->init(project);
+    dialog->applyTemplate(AlphaRow);
+    EXPECT_EQ(dialog->basicPage()->preview()->pixmap().size(), QSize(240, 160));
+    EXPECT_EQ(dialog->behaviour().sampleIndex, int(AlphaRow));
+
+    GallerySettings result = project;
+    ASSERT_TRUE(dialog->storeSettings(result));
+    EXPECT_EQ(result.showZelHeader, 1);
+    EXPECT_EQ(result.controllerType, 1);
+    EXPECT_EQ(result.frameType, 2);
+    EXPECT_EQ(result.galleryFrameColorHex, QStringLiteral("123456"));
+    EXPECT_EQ(result.prevArrowFile, QStringLiteral("07-prev.png"));
+    // Never from a template: names, identifiers, descriptions, pictures, and the kept controls.
+    const char *const projectOwn[] = {"PageTitle", "HTML", "StyleSheet", "Identifier", "SlideIdentifier", "Descriptions",
+                                      "AttrLS", "Responsive", "MinScale", "AutoSlideShow", "SlideshowInterval",
+                                      "ImageWidth", "ImageHeight", "ThumbWidth", "ThumbHeight"};
+    for (const char *name : projectOwn)
+        EXPECT_EQ(propertyText(result, name), propertyText(project, name)) << name;
+
+    dialog->basicPage()->ignoreSampleSize()->setChecked(false);
+    dialog->applyTemplate(AlphaRow);
+    ASSERT_TRUE(dialog->storeSettings(result));
+    EXPECT_EQ(QSize(result.imageWidth, result.imageHeight), QSize(1280, 600)) << "sizes follow once no longer kept";
+    EXPECT_EQ(QSize(result.thumbWidth, result.thumbHeight), QSize(160, 120));
+    EXPECT_FALSE(result.responsive) << "always kept";
+    EXPECT_EQ(result.pageTitle, project.pageTitle);
+}
+
+TEST(DesignDialog, TemplateRowsThatCannotBeAppliedChangeNothing)
+{
+    DesignDialogFixture f;
+    const auto dialog = f.makeDialog();
+    dialog->init(DesignDialogFixture::project());
+    GallerySettings before;
+    ASSERT_TRUE(dialog->storeSettings(before));
+    const struct {
+        const char *what;
+        int row;
+        int errors;
+    } cases[] = {
+        {"a line with a stem only", StemOnlyRow, 0},
+        {"a template whose file is missing", MissingRow, 0},
+        {"a damaged file is reported", BrokenRow, 1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        f.errors.clear();
+        dialog->applyTemplate(c.row);
+        GallerySettings after;
+        ASSERT_TRUE(dialog->storeSettings(after));
+        EXPECT_EQ(after.streamBytes(), before.streamBytes());
+        ASSERT_EQ(f.errors.size(), c.errors);
+        if (c.errors)
+            EXPECT_TRUE(f.errors[0].startsWith(QStringLiteral("[Err] "))) << f.errors[0].toStdString();
+    }
+}
+
+TEST(DesignDialog, PolaroidWithoutFrameGetsAFrameOfTwoOnOk)
+{
+    DesignDialogFixture f;
+    const auto dialog = f.makeDialog();
+    GallerySettings project = DesignDialogFixture::project();
+    project.thumbPolaroid = true;
+    project.thumbBorderWidth = 0;
+    dialog->init(project);
+    showAndActivate(*dialog);
+    dialog->accept();
+    ASSERT_TRUE(dialog->wasAccepted());
+    ASSERT_TRUE(dialog->storeSettings(project));
+    EXPECT_EQ(project.thumbBorderWidth, 2);
+    EXPECT_EQ(child<QSpinBox>(*dialog, "ThumbBorderWidth")->value(), 2);
+    GallerySettings standard;
+    ASSERT_NO_THROW(standard.loadFromFile(f.stdSettingFile()));
+    EXPECT_EQ(standard.thumbBorderWidth, 2) << "OK makes the design the standard settings";
+    EXPECT_TRUE(standard.pictureLines.isEmpty());
+}
+
+TEST(DesignDialog, ButtonStyleNumberAndPictureNames)
+{
+    const struct {
+        const char *prevArrowFile;
+        int shown;
+        const char *stored;
+    } cases[] = {
+        {"07-prev.png", 7, "07"},
+        {"", 0, "00"},          // a project without button pictures gets the standard pair
+        {"7-prev.png", 0, "00"}, // "7-" is no number
+        {"12-prev.png", 12, "12"},
+        {"99-prev.png", 12, "12"}, // beyond the last style
+    };
+    DesignDialogFixture f;
+    const auto dialog = f.makeDialog();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.prevArrowFile);
+        GallerySettings project = DesignDialogFixture::project();
+        project.prevArrowFile = QLatin1String(c.prevArrowFile);
+        project.nextArrowFile.clear();
+        dialog->init(project);
+        EXPECT_EQ(dialog->detailPage()->buttonStyle()->value(), c.shown);
+        ASSERT_TRUE(dialog->storeSettings(project));
+        EXPECT_EQ(project.prevArrowFile, QLatin1String(c.stored) + QStringLiteral("-prev.png"));
+        EXPECT_EQ(project.nextArrowFile, QLatin1String(c.stored) + QStringLiteral("-next.png"));
+    }
+    dialog->detailPage()->buttonStyle()->setValue(12);
+    QTest::mouseClick(dialog->detailPage()->nextPreview(), Qt::LeftButton);
+    EXPECT_EQ(dialog->detailPage()->buttonStyle()->value(), 0) << "after the last style comes the first";
+    QTest::mouseClick(dialog->detailPage()->previousPreview(), Qt::LeftButton);
+    EXPECT_EQ(dialog->detailPage()->buttonStyle()->value(), 1);
+}
+
+// A size typed in a way the generator cannot use used to become 0 x 0, and every picture of the
+// next build failed. Now OK is refused and the field is marked and focused.
+TEST(DesignDialog, SizeTextsThatAreNoSizeRefuseOk)
+{
+    const struct {
+        const char *typed;
+        QSize size; // empty: refused
+    } cases[] = {
+        {"800x450", {800, 450}},   {"800X450", {800, 450}}, {" 800 × 450 ", {800, 450}}, {"1x10000", {1, 10000}},
+        {"800x", {}},              {"800x450x2", {}},       {"0x450", {}},               {"10001x450", {}},
+        {"junk", {}},              {"", {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        DesignDialogFixture f;
+        const auto dialog = f.makeDialog();
+        GallerySettings project = DesignDialogFixture::project();
+        dialog->init(project);
+        showAndActivate(*dialog);
+        dialog->pages()->setCurrentIndex(2);
+        QComboBox *size = dialog->basicPage()->imageSize();
+        size->setEditText(QString::fromUtf8(c.typed));
+        dialog->accept();
+        if (!c.size.isEmpty()) {
+            ASSERT_TRUE(dialog->wasAccepted());
+            ASSERT_TRUE(dialog->storeSettings(project));
+            EXPECT_EQ(QSize(project.imageWidth, project.imageHeight), c.size);
+            continue;
+        }
+        EXPECT_FALSE(dialog->wasAccepted());
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_FALSE(QFile::exists(f.stdSettingFile()));
+        EXPECT_EQ(dialog->pages()->currentIndex(), 0);
+        EXPECT_TRUE(size->hasFocus() || size->lineEdit()->hasFocus());
+        EXPECT_EQ(size->lineEdit()->palette().color(QPalette::Base), QColor(0xFF, 0xD0, 0xD0)) << "marked";
+        EXPECT_FALSE(dialog->storeSettings(project));
+        EXPECT_EQ(QSize(project.imageWidth, project.imageHeight), QSize(800, 450)) << "nothing stored";
+        size->setEditText(QStringLiteral("640x360"));
+        EXPECT_NE(size->lineEdit()->palette().color(QPalette::Base), QColor(0xFF, 0xD0, 0xD0)) << "editing unmarks";
+    }
+}
+
+TEST(DesignDialog, ControllerAndFrameRulesFollowMappingAndUserChanges)
+{
+    DesignDialogFixture f;
+    const auto dialog = f.makeDialog();
+    BasicDesignPage *page = dialog->basicPage();
+    const auto expectRules = [page](bool thumbSize, bool position, bool frameColor) {
+        EXPECT_EQ(page->thumbSize()->isEnabled(), thumbSize);
+        EXPECT_EQ(!page->numberPositionPanel()->isHidden(), position);
+        EXPECT_EQ(!page->frameColorPanel()->isHidden(), frameColor);
+    };
+    GallerySettings numbersNoFrame = DesignDialogFixture::project();
+    numbersNoFrame.controllerType = 1;
+    numbersNoFrame.frameType = 0;
+    {
+        SCOPED_TRACE("a project with numbers and no frame");
+        dialog->init(numbersNoFrame);
+        expectRules(true, true, false);
+    }
+    {
+        SCOPED_TRACE("a template without controller and with a coloured frame");
+        dialog->applyTemplate(BetaRow);
+        expectRules(false, false, true);
+    }
+    {
+        SCOPED_TRACE("the user chooses dots, then no frame");
+        QComboBox *controller = child<QComboBox>(*dialog, "cbController");
+        controller->setCurrentIndex(1);
+        QTest::keyClick(controller, Qt::Key_Down);
+        EXPECT_EQ(controller->currentIndex(), 2);
+        QTest::keyClick(child<QComboBox>(*dialog, "cbFrame"), Qt::Key_Home);
+        expectRules(true, true, false);
+    }
+}
+
+TEST(DesignDialog, CancelLeavesProjectAndStandardFileAsTheyWere)
+{
+    DesignDialogFixture f;
+    DesignDialogFixture::betaTemplate().saveToFile(f.stdSettingFile());
+    const QByteArray standardBytes = fileBytes(f.stdSettingFile());
+    const auto dialog = f.makeDialog();
+    BehaviourSettings switches;
+    switches.checkUpdate = false;
+    dialog->setBehaviour(switches);
+    const GallerySettings project = DesignDialogFixture::project();
+    const QByteArray projectBytes = project.streamBytes();
+    dialog->init(project);
+    showAndActivate(*dialog);
+    dialog->applyTemplate(AlphaRow);
+    child<QCheckBox>(*dialog, "ChCheckUpdate")->click();
+    QTest::keyClick(dialog.get(), Qt::Key_Escape);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_FALSE(dialog->wasAccepted());
+    EXPECT_EQ(fileBytes(f.stdSettingFile()), standardBytes);
+    EXPECT_EQ(project.streamBytes(), projectBytes);
+    EXPECT_FALSE(dialog->behaviour().checkUpdate) << "the switches come back";
+    EXPECT_EQ(dialog->behaviour().sampleIndex, int(AlphaRow)) << "the chosen template stays selected";
+    GallerySettings controls;
+    ASSERT_TRUE(dialog->storeSettings(controls));
+    EXPECT_EQ(controls.controllerType, 1) << "and stays in the controls until the next init";
+}
+
+TEST(DesignDialog, StandardButtonShowsTheFactoryDesignAndStandardSwitches)
+{
+    DesignDialogFixture f;
+    const auto dialog = f.makeDialog();
+    dialog->setBehaviour(BehaviourSettings{false, false, false, true, true, true, BetaRow, false, {}, false});
+    dialog->init(distinctSettings(*dialog));
+    QTest::mouseClick(child<QPushButton>(*dialog, "BtStandard"), Qt::LeftButton);
+    GallerySettings controls = DesignDialogFixture::project();
+    ASSERT_TRUE(dialog->storeSettings(controls));
+    const GallerySettings factory = factorySettings();
+    for (const QString &name : boundProperties())
+        EXPECT_EQ(propertyText(controls, qPrintable(name)), propertyText(factory, qPrintable(name))) << name.toStdString();
+    const BehaviourSettings b = dialog->behaviour();
+    EXPECT_TRUE(b.autoOpenLastProject && b.checkUpdate && b.addWrapperToClass);
+    EXPECT_FALSE(b.demoMode);
+    EXPECT_EQ(b.sampleIndex, 0);
+    EXPECT_TRUE(f.errors.isEmpty());
+
+    QFile::remove(f.rscFolder() + QStringLiteral("stdSetting.zel"));
+    dialog->init(DesignDialogFixture::betaTemplate());
+    QTest::mouseClick(child<QPushButton>(*dialog, "BtStandard"), Qt::LeftButton);
+    ASSERT_TRUE(dialog->storeSettings(controls));
+    EXPECT_EQ(controls.controllerType, 3) << "without the factory file the controls stay";
+}
+
+TEST(DesignDialog, RestoringTheUsersStandardSettings)
+{
+    DesignDialogFixture f;
+    const auto dialog = f.makeDialog();
+    GallerySettings project = DesignDialogFixture::project();
+    EXPECT_FALSE(dialog->restoreStandardSettings(project)) << "no standard settings yet";
+    EXPECT_EQ(project.streamBytes(), DesignDialogFixture::project().streamBytes());
+    DesignDialogFixture::betaTemplate().saveToFile(f.stdSettingFile());
+    ASSERT_TRUE(dialog->restoreStandardSettings(project));
+    EXPECT_EQ(project.controllerType, 3);
+    EXPECT_EQ(project.pageTitle, QStringLiteral("My page"));
+}
+
+TEST(DesignDialog, ClosingWaitsForAnOpenColourPanel)
+{
+    DesignDialogFixture f;
+    const auto dialog = f.makeDialog();
+    dialog->init(DesignDialogFixture::project());
+    showAndActivate(*dialog);
+    dialog->pages()->setCurrentIndex(1);
+    ColorButton *button = child<ColorButton>(*dialog, "ColorCmtShadow");
+
+    button->openPopup();
+    QTest::keyClick(button->popup(), Qt::Key_Escape);
+    ASSERT_TRUE(waitClosed(button));
+    EXPECT_TRUE(dialog->isVisible()) << "Esc in the panel only closes the panel";
+
+    button->openPopup();
+    QTest::keyClick(dialog.get(), Qt::Key_Escape);
+    ASSERT_TRUE(waitClosed(button));
+    EXPECT_TRUE(dialog->isVisible()) << "Esc reaching the dialog while a panel is open only closes the panel";
+
+    button->openPopup();
+    QSignalSpy rejected(dialog.get(), &QDialog::rejected);
+    dialog->reject();
+    EXPECT_TRUE(dialog->isVisible());
+    ASSERT_TRUE(rejected.wait(3000)) << "the close is retried once the panel has gone";
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(ColorButton::buttonWithOpenPopup(), nullptr);
+
+    QTest::keyClick(dialog.get(), Qt::Key_F1);
+    ASSERT_EQ(f.opened.size(), 1);
+    EXPECT_EQ(f.opened[0], QUrl::fromLocalFile(f.path(QStringLiteral("help/setting.html"))));
+}
+
+TEST(DesignDialog, OkKeepsTheDialogOpenWhenTheStandardFileCannotBeWritten)
+{
+    DesignDialogFixture f;
+    QFile blocker(f.path(QStringLiteral("blocker")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    DesignDialogContext context = f.context();
+    context.stdSettingFile = f.path(QStringLiteral("blocker/stdSetting.zel"));
+    DesignDialog dialog(context);
+    dialog.init(DesignDialogFixture::project());
+    showAndActivate(dialog);
+    dialog.accept();
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_FALSE(dialog.wasAccepted());
+    ASSERT_EQ(f.errors.size(), 1);
+    EXPECT_TRUE(f.errors[0].contains(QStringLiteral("blocker/stdSetting.zel"))) << f.errors[0].toStdString();
+}
+
+TEST(DesignDialog, BehaviourSwitchesAndDeveloperControls)
+{
+    DesignDialogFixture f;
+    const BehaviourSettings b{true, true, false, true, false, false, BetaRow, true, QStringLiteral("© me"), true};
+    for (const bool debug : {false, true}) {
+        SCOPED_TRACE(debug ? "developer mode" : "user mode");
+        const auto dialog = f.makeDialog(debug);
+        dialog->setBehaviour(b);
+        const BehaviourSettings back = dialog->behaviour();
+        EXPECT_EQ(back.addWrapperToClass, b.addWrapperToClass);
+        EXPECT_EQ(back.autoOpenLastProject, b.autoOpenLastProject);
+        EXPECT_EQ(back.checkUpdate, b.checkUpdate);
+        EXPECT_EQ(back.demoMode, b.demoMode);
+        EXPECT_EQ(back.ignoreSampleSize, b.ignoreSampleSize);
+        EXPECT_EQ(back.noResizeSameSizeJpeg, b.noResizeSameSizeJpeg);
+        EXPECT_EQ(back.sampleIndex, b.sampleIndex);
+        EXPECT_EQ(back.watermark, b.watermark);
+        EXPECT_EQ(back.watermarkText, b.watermarkText);
+        EXPECT_EQ(back.resetAtExit, b.resetAtExit);
+        GallerySettings controls;
+        ASSERT_TRUE(dialog->storeSettings(controls));
+        EXPECT_EQ(controls.controllerType, 3) << "the restored template is applied";
+        for (const char *name : {"BtSaveTemplate", "BtUpdateTemplate", "BtUpdateAllTemplates", "ChDemoMode",
+                                 "ChIgnoreSampleSize", "PnlPageHeader"})
+            EXPECT_EQ(shownOnItsPage(*dialog, child<QWidget>(*dialog, name)), debug) << name;
+    }
+}
+
+TEST(DesignDialog, DeveloperToolsWriteTemplatesAndSkipThoseThatCannotBeLoaded)
+{
+    DesignDialogFixture f;
+    const auto dialog = f.makeDialog(true);
+    dialog->init(DesignDialogFixture::project());
+
+    f.templateFileToChoose = f.path(QStringLiteral("saved.zel"));
+    ASSERT_TRUE(dialog->saveAsTemplate());
+    EXPECT_EQ(f.proposedTemplateName, QStringLiteral("旅行.zel"));
+    GallerySettings saved;
+    ASSERT_NO_THROW(saved.loadFromFile(f.templateFileToChoose));
+    EXPECT_EQ(saved.imageWidth, 800);
+    EXPECT_TRUE(saved.pictureLines.isEmpty());
+
+    dialog->applyTemplate(AlphaRow);
+    child<QComboBox>(*dialog, "cbController")->setCurrentIndex(2);
+    ASSERT_TRUE(dialog->updateCurrentTemplate());
+    GallerySettings alpha;
+    ASSERT_NO_THROW(alpha.loadFromFile(f.sampleFile(QStringLiteral("alpha.zel"))));
+    EXPECT_EQ(alpha.controllerType, 2);
+    EXPECT_EQ(alpha.pageTitle, QStringLiteral("Template title")) << "unmapped values come from the loaded file";
+
+    const QByteArray brokenBytes = fileBytes(f.sampleFile(QStringLiteral("broken.zel")));
+    f.errors.clear();
+    EXPECT_EQ(dialog->updateAllTemplates(), QStringList({"broken", "(4行目)", "missing"}));
+    EXPECT_EQ(fileBytes(f.sampleFile(QStringLiteral("broken.zel"))), brokenBytes)
+        << "a template that could not be loaded is not written from the previous one's controls";
+    EXPECT_FALSE(QFile::exists(f.sampleFile(QStringLiteral("missing.zel"))));
+    ASSERT_FALSE(f.errors.isEmpty());
+    EXPECT_TRUE(f.errors.last().contains(QStringLiteral("broken"))) << "the skipped ones are reported";
+    GallerySettings beta;
+    ASSERT_NO_THROW(beta.loadFromFile(f.sampleFile(QStringLiteral("beta.zel"))));
+    EXPECT_EQ(beta.controllerType, 3);
+    EXPECT_EQ(beta.imageWidth, 800) << "kept sizes take the dialog's values";
+}
