@@ -2,7 +2,7 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import {
-  TRANSIT_INDEX, haveGalleryTool, launchBrowser, makeGallery, openGallery, selectAndWait, slideAt, slideState, waitIdle,
+  TRANSIT_INDEX, haveGalleryTool, lastTransitionMs, launchBrowser, makeGallery, openGallery, selectAndWait, slideAt, slideState, waitIdle,
 } from './lib/gallery.mjs';
 
 const EFFECTS = ['fade', 'shift', 'door', 'stripe', 'cube', 'dropblock', 'popblock', 'foldscreenh', 'foldscreenv',
@@ -61,9 +61,9 @@ describe('transition effects', { skip: !haveGalleryTool && 'make_test_gallery is
     const g = await openGallery(browser, dir, { reducedMotion: 'reduce' });
     try {
       await waitIdle(g.page);
-      const started = Date.now();
       await selectAndWait(g.page, '.zq_thumb li:nth-child(2)');
-      assert.ok(Date.now() - started < 2500, `the transition took ${Date.now() - started} ms`);
+      const took = await lastTransitionMs(g.page);
+      assert.ok(took < 1500, `the transition took ${took} ms of its 2000`);
       assert.deepEqual(await slideState(g.page), { shown: [1], cells: 0, effect: 'fade' });
       g.expectClean();
     } finally {

@@ -100,8 +100,13 @@ export async function selectAndWait(page, selector) {
     const slides = document.querySelector('.zq_slides');
     window.zqTransitionSeen?.observer.disconnect();
     const seen = { started: false };
+    // Times in the page, so a slow test process does not lengthen what it measures.
     seen.observer = new MutationObserver((records) => {
-      if (records.some((r) => r.oldValue === 'true' || slides.getAttribute('aria-busy') === 'true')) seen.started = true;
+      if (records.some((r) => r.oldValue === 'true' || slides.getAttribute('aria-busy') === 'true')) {
+        seen.startedAt ??= performance.now();
+        seen.started = true;
+      }
+      if (seen.started && slides.getAttribute('aria-busy') !== 'true') seen.endedAt = performance.now();
     });
     seen.observer.observe(slides, { attributes: true, attributeFilter: ['aria-busy'], attributeOldValue: true });
     window.zqTransitionSeen = seen;
@@ -109,6 +114,11 @@ export async function selectAndWait(page, selector) {
   await page.click(selector);
   await page.waitForFunction(() => window.zqTransitionSeen.started);
   await waitIdle(page);
+}
+
+// How long the last transition started by selectAndWait ran, in the page's own clock (ms).
+export function lastTransitionMs(page) {
+  return page.evaluate(() => window.zqTransitionSeen.endedAt - window.zqTransitionSeen.startedAt);
 }
 
 // What the slide area shows: the index of every displayed slide and the number of effect cells.
