@@ -183,12 +183,6 @@ QStringList PictureList::pictureLines() const
     return lines;
 }
 
-const QStringList &PictureList::storedPictureLines()
-{
-    m_pictureLines = pictureLines();
-    return m_pictureLines;
-}
-
 void PictureList::setPictureLines(const QStringList &lines)
 {
     clear(false, true);

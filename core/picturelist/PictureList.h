@@ -71,15 +71,12 @@ public:
 
     // File list: one path per line.
     const QStringList &filePaths();
-    void setFilePathsAlias(const QStringList &paths) { setFilePaths(paths); }
     void saveToFile(const QString &fileName) const;
     bool loadFromFile(const QString &fileName);
 
     // Attribute list: one attribute line per item.
     QStringList pictureLines() const;
-    const QStringList &storedPictureLines();
     void setPictureLines(const QStringList &lines);
-    void setPictureLinesAlias(const QStringList &lines) { setPictureLines(lines); }
 
     // A list bound to a folder: writing it replaces the list by the folder's pictures, or clears
     // the list when the folder is empty or missing.
@@ -176,7 +173,6 @@ private:
     int m_reportedCount = 0;
     SharedPictureText m_shared;
     QStringList m_filePaths;
-    QStringList m_pictureLines;
     PictureListView *m_view = nullptr;
 
     // One level of undo. m_orderBeforeUndo is the order before the last recorded operation; m_undoItems the
