@@ -15,7 +15,8 @@ int main(int argc, char **argv)
     const QString given = QCoreApplication::arguments().value(1);
     const QString program = QFileInfo(given).isFile() ? given : folder + QStringLiteral("zelHTML5Gallery");
     QString error;
-    if (!FileAssociation(AssociationFolders::standard()).write(program, folder + QStringLiteral("rsc/zelslider.png"), true, error)) {
+    if (!FileAssociation(AssociationFolders::standard())
+             .write(program, folder + QStringLiteral("rsc/zelslider.png"), true, error)) {
         std::fprintf(stderr, "zelAssoc: %s\n", qPrintable(error));
         return 1;
     }

@@ -4,8 +4,8 @@
 #include "Console.h"
 #include "DesignOptions.h"
 #include "PictureInputs.h"
-#include "appshell/FactorySettings.h"
 #include "ProgressReporter.h"
+#include "appshell/FactorySettings.h"
 #include "appshell/GalleryBuild.h"
 #include "base/ZelError.h"
 
@@ -21,7 +21,8 @@ const QString demoPhotoFolder = QStringLiteral("/usr/share/backgrounds/mate/natu
 QStringList demoInputs(QString &error)
 {
     if (!QDir(demoPhotoFolder).exists()) {
-        error = QStringLiteral("no INPUT given and the demo photos (%1) are not installed; run scripts/setup").arg(demoPhotoFolder);
+        error = QStringLiteral("no INPUT given and the demo photos (%1) are not installed; run scripts/setup")
+                    .arg(demoPhotoFolder);
         return {};
     }
     return {demoPhotoFolder};
@@ -29,17 +30,25 @@ QStringList demoInputs(QString &error)
 
 void addBuildOptions(QCommandLineParser &parser)
 {
-    parser.setApplicationDescription(QStringLiteral(
-        "Builds a gallery folder from a .zel project, folders and picture files.\n"
-        "Without INPUT it builds the demo gallery from the installed demo photos."));
-    parser.addPositionalArgument(QStringLiteral("INPUT"), QStringLiteral("Project (.zel), folder or picture file."), QStringLiteral("[INPUT...]"));
+    parser.setApplicationDescription(
+        QStringLiteral("Builds a gallery folder from a .zel project, folders and picture files.\n"
+                       "Without INPUT it builds the demo gallery from the installed demo photos."));
+    parser.addPositionalArgument(QStringLiteral("INPUT"), QStringLiteral("Project (.zel), folder or picture file."),
+                                 QStringLiteral("[INPUT...]"));
     addDesignOptions(parser);
     parser.addOptions({
-        {{QStringLiteral("o"), QStringLiteral("output")}, QStringLiteral("Output folder (default: gallery, or zel-demo-gallery for the demo)."), QStringLiteral("DIR")},
-        {QStringLiteral("watermark"), QStringLiteral("Draw TEXT into the bottom right corner of every picture."), QStringLiteral("TEXT")},
-        {QStringLiteral("threads"), QStringLiteral("Number of resize workers, 1 to 16 (default: processor count, at least 2)."), QStringLiteral("N")},
-        {QStringLiteral("skip-existing"), QStringLiteral("Keep picture files that already exist in the output folder.")},
-        {QStringLiteral("fast"), QStringLiteral("Decode JPEGs at a reduced scale where the picture is large enough: several times faster, slightly softer.")},
+        {{QStringLiteral("o"), QStringLiteral("output")},
+         QStringLiteral("Output folder (default: gallery, or zel-demo-gallery for the demo)."),
+         QStringLiteral("DIR")},
+        {QStringLiteral("watermark"), QStringLiteral("Draw TEXT into the bottom right corner of every picture."),
+         QStringLiteral("TEXT")},
+        {QStringLiteral("threads"),
+         QStringLiteral("Number of resize workers, 1 to 16 (default: processor count, at least 2)."),
+         QStringLiteral("N")},
+        {QStringLiteral("skip-existing"),
+         QStringLiteral("Keep picture files that already exist in the output folder.")},
+        {QStringLiteral("fast"), QStringLiteral("Decode JPEGs at a reduced scale where the picture is large enough: "
+                                                "several times faster, slightly softer.")},
         {QStringLiteral("quiet"), QStringLiteral("Print nothing but errors and the page written.")},
     });
 }
@@ -53,7 +62,8 @@ bool threadCount(const QCommandLineParser &parser, int &threads, QString &error)
     threads = parser.value(QStringLiteral("threads")).toInt(&ok);
     if (ok && threads >= 1 && threads <= 16)
         return true;
-    error = QStringLiteral("option --threads: a whole number from 1 to 16 expected, got '%1'").arg(parser.value(QStringLiteral("threads")));
+    error = QStringLiteral("option --threads: a whole number from 1 to 16 expected, got '%1'")
+                .arg(parser.value(QStringLiteral("threads")));
     return false;
 }
 
@@ -79,12 +89,14 @@ BuildOptions buildOptionsOf(const QCommandLineParser &parser)
 }
 
 // Runs the build to its end; the exit code is 0 only when every picture and the page were written.
-int runToEnd(GalleryBuild &build, const QString &folder, const QList<ResizeJob> &jobs, const BuildOptions &options, bool quiet)
+int runToEnd(GalleryBuild &build, const QString &folder, const QList<ResizeJob> &jobs, const BuildOptions &options,
+             bool quiet)
 {
     ProgressReporter progress(quiet);
     bool failed = false;
     QString page;
-    QObject::connect(&build, &GalleryBuild::progressed, [&](int count, int total, const QString &text) { progress.show(count, total, text); });
+    QObject::connect(&build, &GalleryBuild::progressed,
+                     [&](int count, int total, const QString &text) { progress.show(count, total, text); });
     QObject::connect(&build, &GalleryBuild::pictureFailed, [&](const QString &file, const QString &reason) {
         progress.finish();
         printError(QStringLiteral("error: %1: %2\n").arg(file, reason));
@@ -133,9 +145,9 @@ int runBuild(const QStringList &arguments)
         inputs = demoInputs(error);
     int threads = 0;
     GalleryWriter writer(zel, &list);
-    if (!error.isEmpty() || !loadFactorySettings(zel, resourceFolder(), error) || !useResourceFolder(writer, error) ||
-        !gatherInputs(inputs, zel, list, error) ||
-        !applyDesignOptions(parser, zel, error) || !threadCount(parser, threads, error)) {
+    if (!error.isEmpty() || !loadFactorySettings(zel, resourceFolder(), error) || !useResourceFolder(writer, error)
+        || !gatherInputs(inputs, zel, list, error) || !applyDesignOptions(parser, zel, error)
+        || !threadCount(parser, threads, error)) {
         printError(QStringLiteral("zelgallery build: %1\n").arg(error));
         return 1;
     }
@@ -146,5 +158,6 @@ int runBuild(const QStringList &arguments)
     BatchResizer resize;
     resize.setThreadCount(threads);
     GalleryBuild build(zel, writer, resize);
-    return runToEnd(build, QDir(folder).absolutePath(), GalleryBuild::jobsOf(list), buildOptionsOf(parser), parser.isSet(QStringLiteral("quiet")));
+    return runToEnd(build, QDir(folder).absolutePath(), GalleryBuild::jobsOf(list), buildOptionsOf(parser),
+                    parser.isSet(QStringLiteral("quiet")));
 }

@@ -2,8 +2,8 @@
 
 #include "Console.h"
 
-int parseCommandLine(QCommandLineParser &parser, const QString &command, const QStringList &arguments, int minPositional,
-                     int maxPositional)
+int parseCommandLine(QCommandLineParser &parser, const QString &command, const QStringList &arguments,
+                     int minPositional, int maxPositional)
 {
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help."));
     parser.addOption(help);

@@ -5,8 +5,8 @@
 #include "DesignOptions.h"
 #include "base/SizeText.h"
 #include "base/ZelError.h"
-#include "imaging/PictureFile.h"
 #include "imaging/PictureCropper.h"
+#include "imaging/PictureFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -39,7 +39,8 @@ bool readRequest(const QCommandLineParser &parser, ConvertRequest &r, QString &e
 {
     const std::optional<QSize> size = parseSizeText(parser.value(QStringLiteral("size")));
     if (!size) {
-        error = QStringLiteral("option --size: WIDTHxHEIGHT expected, got '%1'").arg(parser.value(QStringLiteral("size")));
+        error =
+            QStringLiteral("option --size: WIDTHxHEIGHT expected, got '%1'").arg(parser.value(QStringLiteral("size")));
         return false;
     }
     r.width = size->width();
@@ -48,14 +49,16 @@ bool readRequest(const QCommandLineParser &parser, ConvertRequest &r, QString &e
     if (parser.isSet(QStringLiteral("angle")))
         r.angle = parser.value(QStringLiteral("angle")).toInt(&ok);
     if (!ok || r.angle % 90 != 0) {
-        error = QStringLiteral("option --angle: 0, 90, 180 or 270 expected, got '%1'").arg(parser.value(QStringLiteral("angle")));
+        error = QStringLiteral("option --angle: 0, 90, 180 or 270 expected, got '%1'")
+                    .arg(parser.value(QStringLiteral("angle")));
         return false;
     }
     r.angle = ((r.angle % 360) + 360) % 360;
     if (parser.isSet(QStringLiteral("quality")))
         r.quality = parser.value(QStringLiteral("quality")).toInt(&ok);
     if (!ok || r.quality < 1 || r.quality > 100) {
-        error = QStringLiteral("option --quality: 1 to 100 expected, got '%1'").arg(parser.value(QStringLiteral("quality")));
+        error = QStringLiteral("option --quality: 1 to 100 expected, got '%1'")
+                    .arg(parser.value(QStringLiteral("quality")));
         return false;
     }
     r.hasCrop = parser.isSet(QStringLiteral("crop"));
@@ -86,7 +89,8 @@ void convert(const QString &in, const QString &out, const ConvertRequest &r)
         resize.setCropRect(r.crop);
     }
     const QImage picture = resize.croppedBitmap(true);
-    const bool saved = kind == u"png" ? saveBitmapAsPng(out, picture, kWhite, false) : saveBitmapAsJpeg(out, picture, r.quality);
+    const bool saved =
+        kind == u"png" ? saveBitmapAsPng(out, picture, kWhite, false) : saveBitmapAsJpeg(out, picture, r.quality);
     if (!saved)
         throw ZelError(QStringLiteral("%1: nothing to write").arg(out));
 }
@@ -104,7 +108,8 @@ int runConvert(const QStringList &arguments)
     parser.addOptions({
         {QStringLiteral("size"), QStringLiteral("Output size (required)."), QStringLiteral("WxH")},
         {QStringLiteral("angle"), QStringLiteral("Extra clockwise rotation: 0, 90, 180 or 270."), QStringLiteral("A")},
-        {QStringLiteral("crop"), QStringLiteral("Crop rectangle in pixels of the upright picture."), QStringLiteral("L,T,R,B")},
+        {QStringLiteral("crop"), QStringLiteral("Crop rectangle in pixels of the upright picture."),
+         QStringLiteral("L,T,R,B")},
         {QStringLiteral("quality"), QStringLiteral("JPEG quality, 1 to 100 (default 80)."), QStringLiteral("Q")},
     });
     if (const int done = parseCommandLine(parser, QStringLiteral("convert"), arguments, 2, 2); done >= 0)

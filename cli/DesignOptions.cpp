@@ -10,7 +10,8 @@
 
 namespace {
 
-const QStringList controllerNames = {QStringLiteral("thumb"), QStringLiteral("num"), QStringLiteral("dot"), QStringLiteral("none")};
+const QStringList controllerNames = {QStringLiteral("thumb"), QStringLiteral("num"), QStringLiteral("dot"),
+                                     QStringLiteral("none")};
 
 QString badValue(const char *option, const QString &value, const QString &expected)
 {
@@ -63,7 +64,8 @@ bool applySize(const QCommandLineParser &parser, const char *option, int &width,
     return true;
 }
 
-bool applyChoice(const QCommandLineParser &parser, const char *option, const QStringList &choices, int &target, QString &error)
+bool applyChoice(const QCommandLineParser &parser, const char *option, const QStringList &choices, int &target,
+                 QString &error)
 {
     const QString name = QLatin1String(option);
     if (!parser.isSet(name))
@@ -84,7 +86,8 @@ bool applyDuration(const QCommandLineParser &parser, GallerySettings &zel, QStri
     bool ok = false;
     const double seconds = parser.value(QStringLiteral("duration")).toDouble(&ok);
     if (!ok || seconds < 0.1 || seconds > 60) {
-        error = badValue("duration", parser.value(QStringLiteral("duration")), QStringLiteral("seconds from 0.1 to 60"));
+        error =
+            badValue("duration", parser.value(QStringLiteral("duration")), QStringLiteral("seconds from 0.1 to 60"));
         return false;
     }
     zel.transitDuration = seconds;
@@ -93,8 +96,9 @@ bool applyDuration(const QCommandLineParser &parser, GallerySettings &zel, QStri
 
 void applyTexts(const QCommandLineParser &parser, GallerySettings &zel)
 {
-    const std::pair<const char *, QString GallerySettings::*> texts[] = {
-        {"title", &GallerySettings::pageTitle}, {"html", &GallerySettings::html}, {"css", &GallerySettings::styleSheet}};
+    const std::pair<const char *, QString GallerySettings::*> texts[] = {{"title", &GallerySettings::pageTitle},
+                                                                         {"html", &GallerySettings::html},
+                                                                         {"css", &GallerySettings::styleSheet}};
     for (const auto &[option, member] : texts) {
         if (parser.isSet(QLatin1String(option)))
             zel.*member = parser.value(QLatin1String(option));
@@ -111,11 +115,15 @@ QString resourceFolder()
 void addDesignOptions(QCommandLineParser &parser)
 {
     parser.addOptions({
-        {QStringLiteral("template"), QStringLiteral("Start from the design template STEM of the resource folder's samples."), QStringLiteral("STEM")},
+        {QStringLiteral("template"),
+         QStringLiteral("Start from the design template STEM of the resource folder's samples."),
+         QStringLiteral("STEM")},
         {QStringLiteral("size"), QStringLiteral("Gallery picture size, e.g. 720x270."), QStringLiteral("WxH")},
         {QStringLiteral("thumb"), QStringLiteral("Thumbnail size, e.g. 112x44."), QStringLiteral("WxH")},
         {QStringLiteral("controller"), QStringLiteral("Controller: thumb, num, dot or none."), QStringLiteral("KIND")},
-        {QStringLiteral("effect"), QStringLiteral("Transition effect: ") + transitIdentifiers().join(QStringLiteral(", ")) + u'.', QStringLiteral("NAME")},
+        {QStringLiteral("effect"),
+         QStringLiteral("Transition effect: ") + transitIdentifiers().join(QStringLiteral(", ")) + u'.',
+         QStringLiteral("NAME")},
         {QStringLiteral("duration"), QStringLiteral("Transition time in seconds."), QStringLiteral("SECONDS")},
         {QStringLiteral("title"), QStringLiteral("Page title."), QStringLiteral("TEXT")},
         {QStringLiteral("html"), QStringLiteral("Page file name (default index.html)."), QStringLiteral("NAME")},
@@ -126,12 +134,13 @@ void addDesignOptions(QCommandLineParser &parser)
 
 bool applyDesignOptions(const QCommandLineParser &parser, GallerySettings &zel, QString &error)
 {
-    if (parser.isSet(QStringLiteral("template")) && !applyTemplate(parser.value(QStringLiteral("template")), zel, error))
+    if (parser.isSet(QStringLiteral("template"))
+        && !applyTemplate(parser.value(QStringLiteral("template")), zel, error))
         return false;
     applyTexts(parser, zel);
-    return applySize(parser, "size", zel.imageWidth, zel.imageHeight, error) &&
-           applySize(parser, "thumb", zel.thumbWidth, zel.thumbHeight, error) &&
-           applyChoice(parser, "controller", controllerNames, zel.controllerType, error) &&
-           applyChoice(parser, "effect", transitIdentifiers(), zel.transitIndex, error) && applyDuration(parser, zel, error) &&
-           applyNumber(parser, "quality", 10, 100, zel.imageQuality, error);
+    return applySize(parser, "size", zel.imageWidth, zel.imageHeight, error)
+           && applySize(parser, "thumb", zel.thumbWidth, zel.thumbHeight, error)
+           && applyChoice(parser, "controller", controllerNames, zel.controllerType, error)
+           && applyChoice(parser, "effect", transitIdentifiers(), zel.transitIndex, error)
+           && applyDuration(parser, zel, error) && applyNumber(parser, "quality", 10, 100, zel.imageQuality, error);
 }

@@ -96,8 +96,10 @@ QJsonObject projectObject(const QString &file)
         if (!splitPictureLine(line).isEmpty())
             pictures.append(pictureEntry(line));
     }
-    return {{QStringLiteral("file"), file}, {QStringLiteral("kind"), QStringLiteral("project")},
-            {QStringLiteral("settings"), settings}, {QStringLiteral("pictures"), pictures}};
+    return {{QStringLiteral("file"), file},
+            {QStringLiteral("kind"), QStringLiteral("project")},
+            {QStringLiteral("settings"), settings},
+            {QStringLiteral("pictures"), pictures}};
 }
 
 QJsonObject describe(const QString &file)
@@ -122,7 +124,8 @@ QString asText(const QJsonObject &o)
                            .arg(o.value(QStringLiteral("height")).toInt())
                            .arg(o.value(QStringLiteral("orientation")).toInt())
                            .arg(o.value(QStringLiteral("exifAngle")).toInt());
-        const QString camera = (o.value(QStringLiteral("make")).toString() + u' ' + o.value(QStringLiteral("model")).toString()).trimmed();
+        const QString camera =
+            (o.value(QStringLiteral("make")).toString() + u' ' + o.value(QStringLiteral("model")).toString()).trimmed();
         return text + (camera.isEmpty() ? QString() : QStringLiteral(", ") + camera) + u'\n';
     }
     const QJsonObject s = o.value(QStringLiteral("settings")).toObject();
@@ -135,7 +138,9 @@ QString asText(const QJsonObject &o)
                        .arg(s.value(QStringLiteral("ThumbHeight")).toInt())
                        .arg(s.value(QStringLiteral("HTML")).toString());
     for (const QJsonValue &p : o.value(QStringLiteral("pictures")).toArray())
-        text += QStringLiteral("  %1  %2\n").arg(p.toObject().value(QStringLiteral("file")).toString(), p.toObject().value(QStringLiteral("title")).toString());
+        text += QStringLiteral("  %1  %2\n")
+                    .arg(p.toObject().value(QStringLiteral("file")).toString(),
+                         p.toObject().value(QStringLiteral("title")).toString());
     return text;
 }
 
@@ -146,7 +151,8 @@ int runInfo(const QStringList &arguments)
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Describes pictures (format, size, EXIF orientation, camera) and projects (settings, pictures)."));
-    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Picture or project file."), QStringLiteral("FILE..."));
+    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Picture or project file."),
+                                 QStringLiteral("FILE..."));
     parser.addOption({QStringLiteral("json"), QStringLiteral("Print one JSON array with an object per file.")});
     if (const int done = parseCommandLine(parser, QStringLiteral("info"), arguments, 1, -1); done >= 0)
         return done;

@@ -10,10 +10,11 @@
 int runNew(const QStringList &arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Writes a project file with the factory standard settings, the given pictures and options."));
+    parser.setApplicationDescription(
+        QStringLiteral("Writes a project file with the factory standard settings, the given pictures and options."));
     parser.addPositionalArgument(QStringLiteral("PROJECT"), QStringLiteral("The project file to write (.zel)."));
-    parser.addPositionalArgument(QStringLiteral("INPUT"), QStringLiteral("Project (.zel), folder or picture file."), QStringLiteral("[INPUT...]"));
+    parser.addPositionalArgument(QStringLiteral("INPUT"), QStringLiteral("Project (.zel), folder or picture file."),
+                                 QStringLiteral("[INPUT...]"));
     addDesignOptions(parser);
     if (const int done = parseCommandLine(parser, QStringLiteral("new"), arguments, 1, -1); done >= 0)
         return done;
@@ -23,7 +24,8 @@ int runNew(const QStringList &arguments)
     GallerySettings zel;
     PictureList list;
     QString error;
-    if (!loadFactorySettings(zel, resourceFolder(), error) || !gatherInputs(inputs, zel, list, error) || !applyDesignOptions(parser, zel, error)) {
+    if (!loadFactorySettings(zel, resourceFolder(), error) || !gatherInputs(inputs, zel, list, error)
+        || !applyDesignOptions(parser, zel, error)) {
         printError(QStringLiteral("zelgallery new: %1\n").arg(error));
         return 1;
     }

@@ -2,8 +2,8 @@
 #include "base/FileNames.h"
 #include "base/ZelError.h"
 
-#include "picturelist/PictureLine.h"
 #include "picturelist/FolderScan.h"
+#include "picturelist/PictureLine.h"
 
 #include <QFileInfo>
 
@@ -17,7 +17,8 @@ QString pictureLineForFile(const QString &path)
     return makePictureLine(info);
 }
 
-bool gatherOne(const QString &input, GallerySettings &zel, const QStringList &extensions, QStringList &lines, QString &error)
+bool gatherOne(const QString &input, GallerySettings &zel, const QStringList &extensions, QStringList &lines,
+               QString &error)
 {
     const QFileInfo info(input);
     if (info.isDir()) {

@@ -1,7 +1,7 @@
 // zelgallery: builds galleries, writes projects, describes and converts pictures from the command line.
 #include "Commands.h"
-#include "base/ZelError.h"
 #include "Console.h"
+#include "base/ZelError.h"
 
 #include "appshell/AppVersion.h"
 #include "base/HeadlessQt.h"
@@ -30,9 +30,10 @@ int main(int argc, char **argv)
     prepareHeadlessQt();
     QGuiApplication app(argc, argv);
     QStringList arguments = QCoreApplication::arguments().mid(1);
-    const std::map<QString, int (*)(const QStringList &)> commands = {
-        {QStringLiteral("build"), runBuild}, {QStringLiteral("new"), runNew},
-        {QStringLiteral("info"), runInfo},   {QStringLiteral("convert"), runConvert}};
+    const std::map<QString, int (*)(const QStringList &)> commands = {{QStringLiteral("build"), runBuild},
+                                                                      {QStringLiteral("new"), runNew},
+                                                                      {QStringLiteral("info"), runInfo},
+                                                                      {QStringLiteral("convert"), runConvert}};
     if (arguments.isEmpty() || arguments.first() == u"--help" || arguments.first() == u"-h") {
         printOut(QString::fromLatin1(usage));
         return arguments.isEmpty() ? 2 : 0;

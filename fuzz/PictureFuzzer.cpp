@@ -1,7 +1,7 @@
 // libFuzzer target: every picture decoder on arbitrary file contents. Decoding errors are expected
 // (ZelError); crashes, hangs, leaks and out-of-bounds accesses are what the fuzzer looks for.
-#include "base/ZelError.h"
 #include "base/HeadlessQt.h"
+#include "base/ZelError.h"
 #include "imaging/PictureFile.h"
 
 #include <QGuiApplication>
@@ -24,8 +24,10 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
-    for (const PictureFormat format : {PictureFormat::Jpeg, PictureFormat::Png, PictureFormat::Gif, PictureFormat::Bmp}) {
+    const QByteArray bytes =
+        QByteArray::fromRawData(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
+    for (const PictureFormat format :
+         {PictureFormat::Jpeg, PictureFormat::Png, PictureFormat::Gif, PictureFormat::Bmp}) {
         try {
             const QImage image = decodePicture(bytes, format, QStringLiteral("fuzz input"), kFuzzPictureBytes);
             if (image.isNull() || image.format() != QImage::Format_BGR888)

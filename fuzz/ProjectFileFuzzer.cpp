@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the project-file reader: it must fail cleanly, never crash or hang.
-#include "generator/GallerySettings.h"
 #include "base/ZelError.h"
+#include "generator/GallerySettings.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // Times the single-picture pipeline on real photographs: decode, rotate, resample the crop (read in
-// place, as the gallery build does) to 720 x 270, encode. Prints two ratios measured in the same run: the box-average shrink against a pass that only
-// sums every source byte, and our full JPEG decode against djpeg on the same file. Times are the best
-// of several runs in processor time (user + system), which a busy shared machine disturbs least.
+// place, as the gallery build does) to 720 x 270, encode. Prints two ratios measured in the same run: the box-average
+// shrink against a pass that only sums every source byte, and our full JPEG decode against djpeg on the same file.
+// Times are the best of several runs in processor time (user + system), which a busy shared machine disturbs least.
 //   imaging_bench PHOTO.jpg...
 #include "imaging/Fitting.h"
 #include "imaging/JpegCodec.h"
@@ -104,15 +104,18 @@ void benchPhoto(const QString &path)
     rotated = QImage();
     const QSize crop = largestAspectSize(decoded.width(), decoded.height(), kTargetW, kTargetH);
     const Rect cropRect = rectFromPosSize((decoded.width() - crop.width()) / 2, (decoded.height() - crop.height()) / 2,
-                                           crop.width(), crop.height());
+                                          crop.width(), crop.height());
     QImage small;
-    const auto [resampleMs, sumMs] = bestPairMs([&] { small = resampleBitmapRect(decoded, cropRect, kTargetW, kTargetH); },
-                                                [&] { gSink = sumBytes(decoded, cropRect); });
+    const auto [resampleMs, sumMs] =
+        bestPairMs([&] { small = resampleBitmapRect(decoded, cropRect, kTargetW, kTargetH); },
+                   [&] { gSink = sumBytes(decoded, cropRect); });
     QByteArray jpeg;
     const double encodeMs = bestMs([&] { jpeg = encodeJpeg(small, 90); });
-    const auto [ourDecodeMs, djpegMs] = bestPairMs([&] { gSink = decodeJpeg(bytes, path).image.width(); }, [&] {
-        QProcess::execute(QStringLiteral("djpeg"), {QStringLiteral("-outfile"), QStringLiteral("/dev/null"), path});
-    });
+    const auto [ourDecodeMs, djpegMs] = bestPairMs(
+        [&] { gSink = decodeJpeg(bytes, path).image.width(); },
+        [&] {
+            QProcess::execute(QStringLiteral("djpeg"), {QStringLiteral("-outfile"), QStringLiteral("/dev/null"), path});
+        });
 
     std::printf("%s: %dx%d (%.1f MP), crop %dx%d\n", qPrintable(QFileInfo(path).fileName()), decoded.width(),
                 decoded.height(), decoded.width() * double(decoded.height()) / 1e6, crop.width(), crop.height());

@@ -58,8 +58,8 @@ double djpegSeconds(const QStringList &files)
     QElapsedTimer t;
     t.start();
     QProcess xargs;
-    xargs.start(QStringLiteral("sh"), {QStringLiteral("-c"),
-                                       QStringLiteral("xargs -0 -n1 -P2 djpeg -scale 1/8 -outfile /dev/null")});
+    xargs.start(QStringLiteral("sh"),
+                {QStringLiteral("-c"), QStringLiteral("xargs -0 -n1 -P2 djpeg -scale 1/8 -outfile /dev/null")});
     xargs.waitForStarted();
     for (const QString &f : files)
         xargs.write(QFile::encodeName(f) + '\0');
@@ -79,7 +79,8 @@ void waitDrained(ThumbnailGrid &grid)
 
 QList<PictureItem *> visibleItems(ThumbnailGrid &grid, PictureList &list)
 {
-    const auto [first, last] = grid.gridGeometry().indexRange(grid.position(), grid.position() + grid.viewport()->height());
+    const auto [first, last] =
+        grid.gridGeometry().indexRange(grid.position(), grid.position() + grid.viewport()->height());
     QList<PictureItem *> items;
     for (int i = first; i < last; ++i)
         items << list.itemAt(i);
@@ -129,8 +130,9 @@ void firstFrame(const QString &folder, int n)
     t.start();
     b.list.setFolder(folder);
     b.grid.viewport()->repaint();
-    std::printf("folder of %4d -> first frame with placeholders: %7.1f ms   (anchor: list and stat the folder %.1f ms)\n",
-                n, ms(t), anchorMs);
+    std::printf(
+        "folder of %4d -> first frame with placeholders: %7.1f ms   (anchor: list and stat the folder %.1f ms)\n", n,
+        ms(t), anchorMs);
     b.grid.canClose();
     waitDrained(b.grid);
 }
@@ -149,8 +151,9 @@ void visiblePage(const QString &folder, const char *what)
     QStringList files;
     for (PictureItem *i : items)
         files << QFileInfo(i->fileName).canonicalFilePath();
-    std::printf("visible page (%d cells, %s) complete: %7.1f ms   (anchor: djpeg -scale 1/8 of them, 2 processes %.1f ms)\n",
-                int(items.size()), what, page, djpegSeconds(files) * 1000);
+    std::printf(
+        "visible page (%d cells, %s) complete: %7.1f ms   (anchor: djpeg -scale 1/8 of them, 2 processes %.1f ms)\n",
+        int(items.size()), what, page, djpegSeconds(files) * 1000);
 }
 
 double backgroundRate(const QString &folder, int decodes, bool idlePriority, qint64 *thumbBytes, qint64 *rssGrowth)
@@ -282,8 +285,8 @@ int main(int argc, char **argv)
     std::printf("background thumbnails/s (500): 2 workers %.1f, at idle priority %.1f   (anchor: djpeg -scale 1/8 "
                 "x2 %.1f/s -> %.2f x; 1 worker %.1f/s -> %.2f x)\n",
                 two, twoIdle, djpeg, two / djpeg, one, two / one);
-    std::printf("memory (500): resident growth %.1f MB for %.1f MB of thumbnails (goal <= %.1f MB)\n", growth / 1048576.0,
-                thumbBytes / 1048576.0, (1.1 * thumbBytes + 16 * 1048576.0) / 1048576.0);
+    std::printf("memory (500): resident growth %.1f MB for %.1f MB of thumbnails (goal <= %.1f MB)\n",
+                growth / 1048576.0, thumbBytes / 1048576.0, (1.1 * thumbBytes + 16 * 1048576.0) / 1048576.0);
 
     stallsWhileScrolling(f2000);
     fullRepaint(f500);

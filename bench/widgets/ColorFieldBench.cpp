@@ -4,8 +4,8 @@
 // milliseconds, the median and the worst of many runs; the budget for a field redraw is 5 ms.
 //   colour_field_bench [RUNS]
 
-#include "widgets/ColorFieldImage.h"
 #include "base/HeadlessQt.h"
+#include "widgets/ColorFieldImage.h"
 #include "widgets/ColorSurface.h"
 
 #include <QApplication>
@@ -85,7 +85,9 @@ int main(int argc, char **argv)
             field.setColor(color, slider);
             field.render(&canvas);
         });
-        ok &= report(slider == ColorComponent::Hue ? "field widget repaint, hue switch" : "field widget repaint, red switch", t, true);
+        ok &= report(slider == ColorComponent::Hue ? "field widget repaint, hue switch"
+                                                   : "field widget repaint, red switch",
+                     t, true);
     }
     return ok ? 0 : 1;
 }

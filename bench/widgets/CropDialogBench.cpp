@@ -32,8 +32,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
-#include <time.h>
 #include <memory>
+#include <time.h>
 #include <vector>
 
 namespace {
@@ -141,10 +141,14 @@ struct Row {
 
 void print(const std::vector<Row> &rows)
 {
-    std::printf("%-52s %18s %18s  %-30s\n", "measure", "wall best/median", "cpu best/median", "budget (on median wall)");
+    std::printf("%-52s %18s %18s  %-30s\n", "measure", "wall best/median", "cpu best/median",
+                "budget (on median wall)");
     for (const Row &r : rows)
         std::printf("%-52s %8.1f %9.1f %8.1f %9.1f  %-30s %s\n", qPrintable(r.what), r.times.best, r.times.median,
-                    r.times.cpuBest, r.times.cpuMedian, qPrintable(r.budget), r.budget.isEmpty() || r.budget.startsWith(u'(') ? "" : r.ok ? "ok" : "OVER");
+                    r.times.cpuBest, r.times.cpuMedian, qPrintable(r.budget),
+                    r.budget.isEmpty() || r.budget.startsWith(u'(') ? ""
+                    : r.ok                                          ? "ok"
+                                                                    : "OVER");
 }
 
 } // namespace

@@ -32,10 +32,8 @@ QString findHelpDir(const QString &programDir)
 } // namespace
 
 AppFolders::AppFolders(const AppFolderRoots &roots)
-    : m_programDir(withSlash(roots.programDir)),
-      m_documentDir(withSlash(roots.documents) + ProductFolderName + u'/'),
-      m_workDir(withSlash(roots.data) + ProductFolderName + u'/'),
-      m_helpDir(findHelpDir(m_programDir)),
+    : m_programDir(withSlash(roots.programDir)), m_documentDir(withSlash(roots.documents) + ProductFolderName + u'/'),
+      m_workDir(withSlash(roots.data) + ProductFolderName + u'/'), m_helpDir(findHelpDir(m_programDir)),
       m_picturesDir(withSlash(roots.pictures))
 {
 }

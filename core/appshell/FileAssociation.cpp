@@ -36,7 +36,8 @@ QByteArray mimePackage()
                           "    <icon name=\"%3\"/>\n"
                           "    <glob pattern=\"*.zel\"/>\n"
                           // Project files begin with this header; other types begin with FF 0A too.
-                          "    <magic priority=\"60\"><match type=\"string\" offset=\"0\" value=\"\\xFF\\x0A\\0TCOMZELCSS1\"/></magic>\n"
+                          "    <magic priority=\"60\"><match type=\"string\" offset=\"0\" "
+                          "value=\"\\xFF\\x0A\\0TCOMZELCSS1\"/></magic>\n"
                           "  </mime-type>\n"
                           "</mime-info>\n")
         .arg(FileAssociation::MimeType, FileAssociation::Description, mimeIconName())
@@ -126,7 +127,8 @@ FileAssociation::FileAssociation(AssociationFolders folders) : m_folders(std::mo
 
 QString FileAssociation::mimePackageFile() const
 {
-    return m_folders.dataHome + QStringLiteral("/mime/packages/") + AppFolders::ProductFolderName + QStringLiteral(".xml");
+    return m_folders.dataHome + QStringLiteral("/mime/packages/") + AppFolders::ProductFolderName
+           + QStringLiteral(".xml");
 }
 
 QString FileAssociation::desktopEntryFile() const
@@ -176,7 +178,8 @@ bool FileAssociation::write(const QString &program, const QString &icon, bool re
     const QString entryIcon = hasIcon ? QFileInfo(icon).absoluteFilePath() : AppFolders::ProductFolderName;
     KeyFile defaults(mimeAppsFile());
     defaults.setValue(DefaultsGroup, MimeType, DesktopId + u';');
-    const bool written = writeFile(mimePackageFile(), mimePackage(), error) && (!hasIcon || writeIcon(icon, error))
+    const bool written =
+        writeFile(mimePackageFile(), mimePackage(), error) && (!hasIcon || writeIcon(icon, error))
         && saveKeyFile(desktopEntry(QFileInfo(program).absoluteFilePath(), entryIcon), desktopEntryFile(), error)
         && saveKeyFile(defaults, mimeAppsFile(), error);
     if (written && refresh)
@@ -189,7 +192,8 @@ bool FileAssociation::writeIcon(const QString &icon, QString &error) const
     const QSize size = QImageReader(icon).size();
     if (!size.isValid() || size.width() != size.height())
         return true; // an icon theme holds only square icons; the entry still names the file
-    const QString folder = QStringLiteral("%1/icons/hicolor/%2x%2/mimetypes/").arg(m_folders.dataHome).arg(size.width());
+    const QString folder =
+        QStringLiteral("%1/icons/hicolor/%2x%2/mimetypes/").arg(m_folders.dataHome).arg(size.width());
     QFile source(icon);
     if (!source.open(QIODevice::ReadOnly)) {
         error = QStringLiteral("%1: cannot open: %2").arg(icon, source.errorString());
@@ -264,11 +268,20 @@ QString FileAssociation::escapeValue(const QString &value)
     QString escaped;
     for (const QChar c : value) {
         switch (c.unicode()) {
-        case u'\\': escaped += QStringLiteral("\\\\"); break;
-        case u'\n': escaped += QStringLiteral("\\n"); break;
-        case u'\r': escaped += QStringLiteral("\\r"); break;
-        case u'\t': escaped += QStringLiteral("\\t"); break;
-        default: escaped += c;
+        case u'\\':
+            escaped += QStringLiteral("\\\\");
+            break;
+        case u'\n':
+            escaped += QStringLiteral("\\n");
+            break;
+        case u'\r':
+            escaped += QStringLiteral("\\r");
+            break;
+        case u'\t':
+            escaped += QStringLiteral("\\t");
+            break;
+        default:
+            escaped += c;
         }
     }
     return escaped;
@@ -284,11 +297,20 @@ QString FileAssociation::unescapeValue(const QString &value)
             continue;
         }
         switch (value.at(++i).unicode()) {
-        case u'n': text += u'\n'; break;
-        case u'r': text += u'\r'; break;
-        case u't': text += u'\t'; break;
-        case u's': text += u' '; break;
-        default: text += value.at(i);
+        case u'n':
+            text += u'\n';
+            break;
+        case u'r':
+            text += u'\r';
+            break;
+        case u't':
+            text += u'\t';
+            break;
+        case u's':
+            text += u' ';
+            break;
+        default:
+            text += value.at(i);
         }
     }
     return text;

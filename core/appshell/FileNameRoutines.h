@@ -10,4 +10,3 @@ QString sanitizeFileName(const QString &text, bool noDot);
 // name when folder + name does not exist, else the first free base_0.ext, base_1.ext, ...
 // An empty folder means the folder of name.
 QString uniqueFileName(const QString &name, const QString &folder);
-

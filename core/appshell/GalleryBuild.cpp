@@ -2,8 +2,8 @@
 
 #include "appshell/FileNameRoutines.h"
 #include "appshell/MessageCatalogue.h"
-#include "picturelist/PictureList.h"
 #include "base/ZelError.h"
+#include "picturelist/PictureList.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -33,9 +33,8 @@ GalleryBuild::GalleryBuild(GallerySettings &settings, GalleryWriter &writer, Bat
     : QObject(parent), m_settings(settings), m_writer(writer), m_resizer(resize)
 {
     Q_ASSERT(&writer.settings() == &settings);
-    connect(&m_resizer, &BatchResizer::pictureWritten, this, [this](int, int count) {
-        emit progressed(count, m_total, QString::asprintf("%3d/%d", count, m_total));
-    });
+    connect(&m_resizer, &BatchResizer::pictureWritten, this,
+            [this](int, int count) { emit progressed(count, m_total, QString::asprintf("%3d/%d", count, m_total)); });
     connect(&m_resizer, &BatchResizer::pictureFailed, this,
             [this](int, const QString &file, const QString &reason) { emit pictureFailed(file, reason); });
     connect(&m_resizer, &BatchResizer::allPicturesWritten, this, &GalleryBuild::makePage);
@@ -63,11 +62,14 @@ QList<ResizeJob> GalleryBuild::jobsOf(const PictureList &list)
 
 void GalleryBuild::normalizeOutputNames(QString &html, QString &styleSheet)
 {
-    html = withExtension(html, QStringLiteral("index.html"), {QStringLiteral(".htm"), QStringLiteral(".html")}, QStringLiteral(".html"));
-    styleSheet = withExtension(styleSheet, QStringLiteral("style.css"), {QStringLiteral(".css")}, QStringLiteral(".css"));
+    html = withExtension(html, QStringLiteral("index.html"), {QStringLiteral(".htm"), QStringLiteral(".html")},
+                         QStringLiteral(".html"));
+    styleSheet =
+        withExtension(styleSheet, QStringLiteral("style.css"), {QStringLiteral(".css")}, QStringLiteral(".css"));
 }
 
-bool GalleryBuild::start(const QString &folder, const QList<ResizeJob> &jobs, const BuildOptions &options, QString &message)
+bool GalleryBuild::start(const QString &folder, const QList<ResizeJob> &jobs, const BuildOptions &options,
+                         QString &message)
 {
     normalizeOutputNames(m_settings.html, m_settings.styleSheet);
     if (jobs.isEmpty()) {

@@ -8,10 +8,10 @@
 // the catalogue text; a picture that cannot be processed and a page that cannot be written are
 // reported by signals.
 
-#include "generator/GalleryWriter.h"
-#include "imaging/ShadowedText.h"
-#include "imaging/BatchResizer.h"
 #include "appshell/LapTimer.h"
+#include "generator/GalleryWriter.h"
+#include "imaging/BatchResizer.h"
+#include "imaging/ShadowedText.h"
 
 #include <QObject>
 

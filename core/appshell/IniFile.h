@@ -40,7 +40,7 @@ public:
 
 private:
     struct KeyLine {
-        int index = -1;  // the key's line, -1 when absent
+        int index = -1;    // the key's line, -1 when absent
         int insertAt = -1; // where a new key of the section goes, -1 when the section is absent
     };
     KeyLine findKey(const QString &section, const QString &key) const;

@@ -4,8 +4,8 @@
 
 bool isPlainFileName(const QString &name)
 {
-    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") && !name.contains(u'/') &&
-           !name.contains(u'\\') && !name.contains(QChar(0));
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") && !name.contains(u'/')
+           && !name.contains(u'\\') && !name.contains(QChar(0));
 }
 
 QString plainFileNameOr(const QString &name, const QString &fallback)

@@ -15,7 +15,7 @@ Rect normalizedRect(QPoint a, QPoint b)
 bool rectContains(const Rect &outer, const Rect &inner)
 {
     return outer.left <= inner.left && outer.top <= inner.top && inner.right <= outer.right
-        && inner.bottom <= outer.bottom;
+           && inner.bottom <= outer.bottom;
 }
 
 bool intersectRects(const Rect &a, const Rect &b, Rect &result)

@@ -19,10 +19,19 @@ struct Rect {
     friend bool operator!=(const Rect &a, const Rect &b) { return !(a == b); }
 };
 
-inline int rectWidth(const Rect &r) { return r.right - r.left; }
-inline int rectHeight(const Rect &r) { return r.bottom - r.top; }
+inline int rectWidth(const Rect &r)
+{
+    return r.right - r.left;
+}
+inline int rectHeight(const Rect &r)
+{
+    return r.bottom - r.top;
+}
 // Empty unless left < right and top < bottom.
-inline bool isRectEmpty(const Rect &r) { return !r.isProper(); }
+inline bool isRectEmpty(const Rect &r)
+{
+    return !r.isProper();
+}
 
 Rect rectFromPosSize(int x, int y, int w, int h);
 Rect normalizedRect(QPoint a, QPoint b);

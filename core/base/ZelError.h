@@ -13,8 +13,7 @@
 
 class ZelError : public std::runtime_error {
 public:
-    explicit ZelError(const QString &message)
-        : std::runtime_error(message.toStdString()), m_message(message) {}
+    explicit ZelError(const QString &message) : std::runtime_error(message.toStdString()), m_message(message) {}
 
     const QString &message() const { return m_message; }
 

@@ -8,7 +8,8 @@
 #include <QFile>
 
 GalleryWriter::GalleryWriter(const GallerySettings &settings, const PictureList *pictures)
-    : m_settings(settings), m_pictures(pictures), m_transitItems(transitIdentifiers()), m_transitNames(transitDisplayNames())
+    : m_settings(settings), m_pictures(pictures), m_transitItems(transitIdentifiers()),
+      m_transitNames(transitDisplayNames())
 {
 }
 

@@ -58,10 +58,14 @@ public:
     double readExtendedPayload();
     QString readStringPayload(std::uint8_t tag);
 
-    static bool isIntegerTag(std::uint8_t tag) { return tag == ValueTag::Int8 || tag == ValueTag::Int16 || tag == ValueTag::Int32; }
+    static bool isIntegerTag(std::uint8_t tag)
+    {
+        return tag == ValueTag::Int8 || tag == ValueTag::Int16 || tag == ValueTag::Int32;
+    }
     static bool isStringTag(std::uint8_t tag)
     {
-        return tag == ValueTag::String || tag == ValueTag::LongString || tag == ValueTag::WideString || tag == ValueTag::Utf8String;
+        return tag == ValueTag::String || tag == ValueTag::LongString || tag == ValueTag::WideString
+               || tag == ValueTag::Utf8String;
     }
 
 private:

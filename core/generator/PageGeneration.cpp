@@ -156,11 +156,13 @@ QStringList GalleryWriter::galleryBlock(const QString &wrapperId) const
 QString GalleryWriter::commentEffectOption() const
 {
     static const char *const motions[] = {"up", "down", "custom", "customl", "customr"};
-    const QString motion = m_settings.commentPosIndex >= 1 && m_settings.commentPosIndex <= 5 ? QString::fromLatin1(motions[m_settings.commentPosIndex - 1])
-                                                                         : QStringLiteral("none");
+    const QString motion = m_settings.commentPosIndex >= 1 && m_settings.commentPosIndex <= 5
+                               ? QString::fromLatin1(motions[m_settings.commentPosIndex - 1])
+                               : QStringLiteral("none");
     if (m_settings.controllerType != 1 && m_settings.controllerType != 2)
         return QStringLiteral("cmteffect:'%1' ").arg(motion);
-    const QString h = m_settings.ctrlPosition == 2 || m_settings.ctrlPosition == 5 ? QStringLiteral("left:10") : QStringLiteral("right:10");
+    const QString h = m_settings.ctrlPosition == 2 || m_settings.ctrlPosition == 5 ? QStringLiteral("left:10")
+                                                                                   : QStringLiteral("right:10");
     const QString v = m_settings.ctrlPosition > 2 ? QStringLiteral("bottom:10") : QStringLiteral("top:10");
     const QString x = boolText(m_settings.ctrlPosition == 1 || m_settings.ctrlPosition == 4);
     return QStringLiteral("cmteffect:'%1', controllerpos: {%2, %3, centerx:%4, ratio:%5 }")
@@ -175,19 +177,31 @@ QString GalleryWriter::sliderCall(const QString &wrapperId, const QString &effec
     else
         call = QStringLiteral("  $('div#%1').zelslider({%2 ").arg(wrapperId, effectGroup);
 
-    const int offset = m_settings.thumbTitleOffsetY + (m_settings.showZelHeader >= 2 && m_settings.showZelHeader <= 4 ? 3 : 0);
+    const int offset =
+        m_settings.thumbTitleOffsetY + (m_settings.showZelHeader >= 2 && m_settings.showZelHeader <= 4 ? 3 : 0);
     const QStringList groups = {
         QStringLiteral("controller:'%1',").arg(controllerName(m_settings.controllerType)),
         QStringLiteral("width:%1, height:%2, ").arg(m_settings.imageWidth).arg(m_settings.imageHeight),
-        QStringLiteral("thumb:{width:%1, height:%2, titleheight:%3}, ").arg(m_settings.thumbWidth).arg(m_settings.thumbAreaHeight()).arg(m_settings.thumbTitleHeight),
+        QStringLiteral("thumb:{width:%1, height:%2, titleheight:%3}, ")
+            .arg(m_settings.thumbWidth)
+            .arg(m_settings.thumbAreaHeight())
+            .arg(m_settings.thumbTitleHeight),
         QStringLiteral("showbutton:%1, ").arg(boolText(m_settings.showButton)),
-        QStringLiteral("progress:%1, autohidectrl:%2, ").arg(boolText(m_settings.progressBar), boolText(m_settings.autoHideCtrl)),
+        QStringLiteral("progress:%1, autohidectrl:%2, ")
+            .arg(boolText(m_settings.progressBar), boolText(m_settings.autoHideCtrl)),
         QStringLiteral("transitduration:%1,").arg(roundHalfEven(m_settings.transitDuration * 1000)),
-        QStringLiteral("autoslideshow:%1, slideshow_interval:%2,").arg(boolText(m_settings.autoSlideShow)).arg(roundHalfEven(m_settings.slideshowInterval * 1000)),
-        QStringLiteral("thumbborderwidth:%1, thumbbordercolor:'#%2',").arg(m_settings.thumbBorderWidth).arg(m_settings.thumbBorderColorHex),
-        QStringLiteral("showthumbtitle:%1, showbanner:%2, thumbporaloid:%3,").arg(boolText(m_settings.showThumbTitle), boolText(m_settings.showTopic), boolText(m_settings.thumbPolaroid)),
+        QStringLiteral("autoslideshow:%1, slideshow_interval:%2,")
+            .arg(boolText(m_settings.autoSlideShow))
+            .arg(roundHalfEven(m_settings.slideshowInterval * 1000)),
+        QStringLiteral("thumbborderwidth:%1, thumbbordercolor:'#%2',")
+            .arg(m_settings.thumbBorderWidth)
+            .arg(m_settings.thumbBorderColorHex),
+        QStringLiteral("showthumbtitle:%1, showbanner:%2, thumbporaloid:%3,")
+            .arg(boolText(m_settings.showThumbTitle), boolText(m_settings.showTopic),
+                 boolText(m_settings.thumbPolaroid)),
         QStringLiteral("thumbtitleoffset:%1,").arg(offset),
-        QStringLiteral("responsive:%1, minscale:%2,").arg(boolText(m_settings.responsive), twoDecimals(m_settings.minScale / 100.0)),
+        QStringLiteral("responsive:%1, minscale:%2,")
+            .arg(boolText(m_settings.responsive), twoDecimals(m_settings.minScale / 100.0)),
         QStringLiteral("mouseflick:%1,").arg(boolText(m_settings.mouseEmulateFlick)),
         QStringLiteral("identifier:'%1',").arg(m_settings.slideIdentifier),
         QStringLiteral("%1 });").arg(commentEffectOption()),
@@ -235,9 +249,13 @@ void GalleryWriter::writePage()
     auto put = [&](int key, const QString &text) { page[m_pageMarkers[key].id] = text; };
 
     if (m_pageMarkers[0].id >= 0)
-        put(0, tabs(1) + QStringLiteral("<meta name=\"viewport\" content=\"width=%1\" />").arg(m_settings.imageWidth + (m_settings.frameType == 2 ? 50 : 30)));
+        put(0, tabs(1)
+                   + QStringLiteral("<meta name=\"viewport\" content=\"width=%1\" />")
+                         .arg(m_settings.imageWidth + (m_settings.frameType == 2 ? 50 : 30)));
     put(1, tabs(1) + QStringLiteral("<title>%1</title>").arg(m_settings.pageTitle));
-    put(2, tabs(1) + QStringLiteral("<link rel=\"stylesheet\" href=\"css/%1\">").arg(escapeAttr(m_settings.styleSheetName())));
+    put(2,
+        tabs(1)
+            + QStringLiteral("<link rel=\"stylesheet\" href=\"css/%1\">").arg(escapeAttr(m_settings.styleSheetName())));
     put(3, tabs(2) + QStringLiteral("body {background:#%1;}").arg(m_settings.backgroundColorHex));
     const QString effectGroup = m_settings.transitIndex >= 0 && m_settings.transitIndex < m_transitItems.size()
                                     ? QStringLiteral("effectgrp:['%1'], ").arg(m_transitItems[m_settings.transitIndex])
@@ -254,7 +272,8 @@ void GalleryWriter::writePage()
         insertLines(block, page, first);
     } else {
         insertLines(demoBlock(block), page, first);
-        page.insert(m_pageMarkers[1].id, tabs(1) + QStringLiteral("<link rel=\"stylesheet\" href=\"css/gallerydemo.css\">"));
+        page.insert(m_pageMarkers[1].id,
+                    tabs(1) + QStringLiteral("<link rel=\"stylesheet\" href=\"css/gallerydemo.css\">"));
     }
     if (m_settings.showZelHeader == 1)
         insertPageHeader(page);

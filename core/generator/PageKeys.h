@@ -10,7 +10,8 @@ extern const std::array<const char *, 2> kGalleryBlockMarkerTexts;
 
 // Fills keys[k] for every key found; keys not found keep their previous values.
 template <size_t N>
-void findMarkersInOrder(const QStringList &lines, const std::array<const char *, N> &texts, std::array<TemplateMarker, N> &keys)
+void findMarkersInOrder(const QStringList &lines, const std::array<const char *, N> &texts,
+                        std::array<TemplateMarker, N> &keys)
 {
     size_t k = 0;
     for (int i = 0; i < lines.size() && k < N; ++i) {

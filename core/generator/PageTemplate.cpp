@@ -14,7 +14,8 @@ namespace {
 // A template whose keys are missing or out of order would have lines replaced at stale
 // positions, so it is refused with the first key that could not be found.
 template <size_t N>
-void requireAllKeys(const QString &fileName, const std::array<const char *, N> &texts, const std::array<TemplateMarker, N> &keys)
+void requireAllKeys(const QString &fileName, const std::array<const char *, N> &texts,
+                    const std::array<TemplateMarker, N> &keys)
 {
     for (size_t k = 0; k < N; ++k) {
         if (keys[k].id < 0) {

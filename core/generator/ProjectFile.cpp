@@ -178,7 +178,8 @@ void readProperty(ObjectStreamReader &in, GallerySettings &object)
     try {
         readValue(in, object, resolvePath(path));
     } catch (const PropertyError &e) {
-        throw ZelError(QStringLiteral("%1%2%3 の読み取り中のエラー : %4").arg(object.name, QStringLiteral("."), path, e.text));
+        throw ZelError(
+            QStringLiteral("%1%2%3 の読み取り中のエラー : %4").arg(object.name, QStringLiteral("."), path, e.text));
     }
 }
 

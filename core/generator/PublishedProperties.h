@@ -12,16 +12,15 @@ enum class PropertyKind { Text, Integer, Boolean, Real, Colour, Lines, Position 
 struct PublishedProperty {
     const char *name;
     PropertyKind kind;
-    std::variant<QString GallerySettings::*, int GallerySettings::*, bool GallerySettings::*, double GallerySettings::*, QStringList GallerySettings::*>
+    std::variant<QString GallerySettings::*, int GallerySettings::*, bool GallerySettings::*, double GallerySettings::*,
+                 QStringList GallerySettings::*>
         member;
 
-    template <typename T>
-    T &of(GallerySettings &object) const
+    template <typename T> T &of(GallerySettings &object) const
     {
         return object.*std::get<T GallerySettings::*>(member);
     }
-    template <typename T>
-    const T &of(const GallerySettings &object) const
+    template <typename T> const T &of(const GallerySettings &object) const
     {
         return object.*std::get<T GallerySettings::*>(member);
     }

@@ -14,7 +14,8 @@
 
 namespace {
 
-const QString thumbModeSlidesRule = QStringLiteral("/*2*/ .zq_slides {padding:0px;position:relative; z-index:100;overflow:hidden;}");
+const QString thumbModeSlidesRule =
+    QStringLiteral("/*2*/ .zq_slides {padding:0px;position:relative; z-index:100;overflow:hidden;}");
 const QString shadowFrameRule = QStringLiteral(
     "#zq_wrapper {box-shadow: 1px 1px 3px 1px #8d8c8c;-ms-filter: "
     "\"progid:DXImageTransform.Microsoft.Shadow(color=#3c3c3c,direction=135,strength=3,enabled=true)\";}");
@@ -57,16 +58,19 @@ void GalleryWriter::writeAlphaPng(const QString &fileName, int w, int alpha, Col
     saveBitmapAsPngAlpha(fileName, picture, mask, false, colour);
 }
 
-QStringList GalleryWriter::styleRules(QSize arrow, int wrapperHeight, int stripHeight, const QString &wrapperExtra) const
+QStringList GalleryWriter::styleRules(QSize arrow, int wrapperHeight, int stripHeight,
+                                      const QString &wrapperExtra) const
 {
     const int marginY = m_settings.showZelHeader >= 2 ? 0 : m_settings.wrapperMarginY;
     const QString start = colorToHex(m_settings.startColor);
     const QString end = colorToHex(m_settings.endColor);
-    const QString rule1 = m_settings.controllerType == 0
-                              ? thumbModeSlidesRule
-                              : QStringLiteral("/*1*/  .zq_slides {width:%1px; height:%2px;padding:0px;position:relative; z-index:100;overflow:hidden;}")
-                                    .arg(m_settings.imageWidth)
-                                    .arg(m_settings.imageHeight);
+    const QString rule1 =
+        m_settings.controllerType == 0
+            ? thumbModeSlidesRule
+            : QStringLiteral("/*1*/  .zq_slides {width:%1px; height:%2px;padding:0px;position:relative; "
+                             "z-index:100;overflow:hidden;}")
+                  .arg(m_settings.imageWidth)
+                  .arg(m_settings.imageHeight);
     return {
         QStringLiteral("/*0*/  #zq_wrapper {width:%1px; height:%2px;position:relative; margin: %3px auto %4px auto; "
                        "background-color:#C9C9C9;opacity:0;visibility:hidden;%5}")
@@ -80,21 +84,28 @@ QStringList GalleryWriter::styleRules(QSize arrow, int wrapperHeight, int stripH
             .arg(hexRGB(m_settings.colorCommentText), hexToRGBAList(m_settings.colorCommentBg)),
         QStringLiteral("/*3*/  .zq_thumb {height:%1px; margin: 0 auto;\toverflow: hidden;").arg(stripHeight),
         QStringLiteral("/*4*/      background:-moz-linear-gradient(#%1, #%2);").arg(start, end),
-        QStringLiteral("/*5*/      background:-webkit-gradient(linear, left top, left bottom, from(#%1),to(#%2));").arg(start, end),
-        QStringLiteral("/*6*/      background:-o-linear-gradient(#%1, #%2);").arg(start, end),
-        QStringLiteral("/*7*/      -ms-filter: \"progid:DXImageTransform.Microsoft.gradient(GradientType=0,startColorstr='#%1',endColorstr='#%2')\";}")
+        QStringLiteral("/*5*/      background:-webkit-gradient(linear, left top, left bottom, from(#%1),to(#%2));")
             .arg(start, end),
-        QStringLiteral("/*8*/      color:#%1; text-shadow: rgba(%2) 2px 2px 0;").arg(hexRGB(m_settings.colorCommentText), hexToRGBAList(m_settings.colorCommentShadow)),
+        QStringLiteral("/*6*/      background:-o-linear-gradient(#%1, #%2);").arg(start, end),
+        QStringLiteral(
+            "/*7*/      -ms-filter: "
+            "\"progid:DXImageTransform.Microsoft.gradient(GradientType=0,startColorstr='#%1',endColorstr='#%2')\";}")
+            .arg(start, end),
+        QStringLiteral("/*8*/      color:#%1; text-shadow: rgba(%2) 2px 2px 0;")
+            .arg(hexRGB(m_settings.colorCommentText), hexToRGBAList(m_settings.colorCommentShadow)),
         QStringLiteral("/*9*/  .zq_span_h2 {display:block; width: %1px; height:%2px;overflow:hidden; color:#%3;")
             .arg(m_settings.thumbWidth)
             .arg(m_settings.thumbTitleHeight)
             .arg(hexRGB(m_settings.colorThumbTitleText)),
-        QStringLiteral("/*10*/       text-shadow: rgba(%1) 1px 1px 0;}").arg(hexToRGBAList(m_settings.colorThumbTitleShadow)),
+        QStringLiteral("/*10*/       text-shadow: rgba(%1) 1px 1px 0;}")
+            .arg(hexToRGBAList(m_settings.colorThumbTitleShadow)),
         QStringLiteral("/*11*/ width:  %1px; height: %2px; top:130px;").arg(arrow.width()).arg(arrow.height()),
         QStringLiteral("/*12*/\tbackground-color: #%1;").arg(hexRGB(m_settings.colorProgressBar)),
         QStringLiteral("/*13*/  color:#%1;").arg(hexRGB(m_settings.colorTopicText)),
-        QStringLiteral("/*14*/  border: 1px solid rgba(%1,0.2); \tbackground:rgba(%2); text-shadow:0 0 3px #aaa,1px 1px 1px #%3;")
-            .arg(hexToRGBList(m_settings.colorTopicBg), hexToRGBAList(m_settings.colorTopicBg), hexRGB(m_settings.colorTopicShadow)),
+        QStringLiteral(
+            "/*14*/  border: 1px solid rgba(%1,0.2); \tbackground:rgba(%2); text-shadow:0 0 3px #aaa,1px 1px 1px #%3;")
+            .arg(hexToRGBList(m_settings.colorTopicBg), hexToRGBAList(m_settings.colorTopicBg),
+                 hexRGB(m_settings.colorTopicShadow)),
         QStringLiteral("/*15*/  background:#%1;").arg(hexRGB(m_settings.colorTopicBg)),
     };
 }
@@ -129,9 +140,11 @@ void GalleryWriter::writeStyleSheet()
     if (m_settings.demoMode)
         replaceInList(lines, QStringLiteral("#zq_wrapper"), QStringLiteral(" .zq_wrapbase"));
     else
-        replaceInList(lines, QStringLiteral("#zq_wrapper"), QStringLiteral("#zq_wrapper%1").arg(m_settings.slideIdentifier));
+        replaceInList(lines, QStringLiteral("#zq_wrapper"),
+                      QStringLiteral("#zq_wrapper%1").arg(m_settings.slideIdentifier));
     if (!m_settings.suppressWrapperNote && !m_settings.demoMode)
-        replaceInList(lines, QStringLiteral("\\.zq"), QStringLiteral("#zq_wrapper%1 $&").arg(m_settings.slideIdentifier));
+        replaceInList(lines, QStringLiteral("\\.zq"),
+                      QStringLiteral("#zq_wrapper%1 $&").arg(m_settings.slideIdentifier));
     writeTextLines(css + m_settings.styleSheetName(), lines);
 
     if (m_settings.demoMode)
@@ -143,7 +156,8 @@ void GalleryWriter::writeStyleSheet()
 void GalleryWriter::writeDemoStyleSheet(const QString &cssFolder) const
 {
     QStringList lines = readTextLines(m_rscFolder + QStringLiteral("css/gallerydemo.css"));
-    replaceInList(lines, QStringLiteral("demowidth"), QStringLiteral("%1px").arg(std::max(m_settings.imageWidth + 10, m_settings.demoWidth)));
+    replaceInList(lines, QStringLiteral("demowidth"),
+                  QStringLiteral("%1px").arg(std::max(m_settings.imageWidth + 10, m_settings.demoWidth)));
     replaceInList(lines, QStringLiteral("eachwidth"), QStringLiteral("%1px").arg(m_settings.imageWidth + 10));
     writeTextLines(cssFolder + QStringLiteral("gallerydemo.css"), lines);
 }

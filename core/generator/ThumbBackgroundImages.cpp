@@ -52,7 +52,8 @@ void GalleryWriter::writeThumbBackgroundImages(const QString &cssFolder, int str
     const int cellWidth = m_settings.thumbWidth + 2 * m_settings.thumbBorderWidth;
     const int cellHeight = m_settings.thumbHeight + 2 * m_settings.thumbBorderWidth;
     const Color frame = hexToColor(m_settings.thumbBorderColorHex);
-    const QImage background = verticalGradient(2 * margin + cellWidth + 20, h, m_settings.startColor, m_settings.endColor);
+    const QImage background =
+        verticalGradient(2 * margin + cellWidth + 20, h, m_settings.startColor, m_settings.endColor);
     for (const ThumbFrameImage &image : thumbFrameImages) {
         const QImage cell = dropShadowBitmap(cellWidth, cellHeight, frame, kBlack, image.sigma, margin, QPoint(10, 10),
                                              background, image.shadow, image.offset);

@@ -21,8 +21,7 @@ const TransitEffect transitTable[] = {
     {"none", "効果無し"},
 };
 
-template <typename Field>
-QStringList column(Field field)
+template <typename Field> QStringList column(Field field)
 {
     QStringList column;
     for (const TransitEffect &effect : transitTable)

@@ -1,9 +1,9 @@
 #include "imaging/BatchResizer.h"
 
 #include "base/ZelError.h"
+#include "imaging/PictureCropper.h"
 #include "imaging/PictureFile.h"
 #include "imaging/ScaledLoad.h"
-#include "imaging/PictureCropper.h"
 
 #include <QDir>
 #include <QFile>
@@ -59,7 +59,8 @@ QImage BatchResizer::galleryBitmap(const ResizeJob &job, bool &same) const
 {
     same = false;
     if (fastDecode && pictureFormatOfName(job.fileName) == PictureFormat::Jpeg && QFileInfo::exists(job.fileName)) {
-        if (std::optional<QImage> reduced = loadScaledCrop(job.fileName, job.userAngle, job.cropR, {aspectWidth, aspectHeight}))
+        if (std::optional<QImage> reduced =
+                loadScaledCrop(job.fileName, job.userAngle, job.cropR, {aspectWidth, aspectHeight}))
             return *std::move(reduced);
     }
     PictureCropper resize;
@@ -137,8 +138,9 @@ void BatchResizer::runWorker(int mod, const std::atomic_bool &stop)
             try {
                 writePicture(i, m_jobs.at(i), hook);
             } catch (const ZelError &e) {
-                QMetaObject::invokeMethod(this, [this, i, e] { emit pictureFailed(i, m_jobs.at(i).fileName, e.message()); },
-                                          Qt::BlockingQueuedConnection);
+                QMetaObject::invokeMethod(
+                    this, [this, i, e] { emit pictureFailed(i, m_jobs.at(i).fileName, e.message()); },
+                    Qt::BlockingQueuedConnection);
                 return;
             }
         }

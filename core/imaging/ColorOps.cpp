@@ -11,8 +11,7 @@ int clampByte(qint64 v)
     return static_cast<int>(std::clamp<qint64>(v, 0, 255));
 }
 
-template <typename F>
-Color mapChannels(Color c, F f)
+template <typename F> Color mapChannels(Color c, F f)
 {
     const Rgb rgb = splitColor(c);
     return makeColor(f(rgb.r), f(rgb.g), f(rgb.b));
@@ -107,8 +106,7 @@ Color hexToColor(const QString &text)
 {
     if (text.size() < 6)
         return kWhite;
-    return makeColor(leadingHexValue(text.mid(0, 2)), leadingHexValue(text.mid(2, 2)),
-                     leadingHexValue(text.mid(4, 2)));
+    return makeColor(leadingHexValue(text.mid(0, 2)), leadingHexValue(text.mid(2, 2)), leadingHexValue(text.mid(4, 2)));
 }
 
 Color hexToColorAlpha(const QString &text, int &alpha)

@@ -156,8 +156,12 @@ std::optional<Rect> CropGeometry::autoCropWithCenter(QPoint p) const
     const int hx = std::min(p.x(), m_picture.width() - p.x());
     const int hy = std::min(p.y(), m_picture.height() - p.y());
     // r = aspectHeight / aspectWidth; the half sizes are rounded on exact ratios.
-    const auto widthFor = [&](int halfHeight) { return int(roundDiv(qint64(halfHeight) * m_aspectWidth, m_aspectHeight)); };
-    const auto heightFor = [&](int halfWidth) { return int(roundDiv(qint64(halfWidth) * m_aspectHeight, m_aspectWidth)); };
+    const auto widthFor = [&](int halfHeight) {
+        return int(roundDiv(qint64(halfHeight) * m_aspectWidth, m_aspectHeight));
+    };
+    const auto heightFor = [&](int halfWidth) {
+        return int(roundDiv(qint64(halfWidth) * m_aspectHeight, m_aspectWidth));
+    };
     int halfW = 0;
     int halfH = 0;
     if (m_aspectWidth < m_aspectHeight) {

@@ -18,7 +18,15 @@
 #include <optional>
 
 // Where a point lies on the on-screen crop rectangle; the values are those of the drag zones.
-enum class CropZone { None = 0, Move = 1, RightEdge = 2, BottomEdge = 3, LeftEdge = 4, TopEdge = 5, BottomRightCorner = 6 };
+enum class CropZone {
+    None = 0,
+    Move = 1,
+    RightEdge = 2,
+    BottomEdge = 3,
+    LeftEdge = 4,
+    TopEdge = 5,
+    BottomRightCorner = 6
+};
 
 // Shift-drags move along one axis once the mouse has gone 5 pixels mostly one way.
 enum class AxisLock { Off, Undecided, Horizontal, Vertical };

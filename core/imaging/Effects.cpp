@@ -1,7 +1,7 @@
 #include "imaging/Effects.h"
 
-#include "imaging/ColorOps.h"
 #include "base/Rounding.h"
+#include "imaging/ColorOps.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -153,8 +153,8 @@ QImage shadowBitmap(int w, int h, int margin, Color colour, double sigma)
     return out;
 }
 
-QImage dropShadowBitmap(int w, int h, Color shapeColour, Color bgShadow, double sigma, int margin,
-                        QPoint position, const QImage &canvas, Color shadowColour, QPoint offset)
+QImage dropShadowBitmap(int w, int h, Color shapeColour, Color bgShadow, double sigma, int margin, QPoint position,
+                        const QImage &canvas, Color shadowColour, QPoint offset)
 {
     const QImage shadow = shadowBitmap(w, h, margin, bgShadow, sigma);
     if (shadow.isNull())

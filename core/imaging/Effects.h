@@ -27,8 +27,8 @@ void gaussianBlur(QImage &bitmap, double sigma, const BlurProgress &progress = {
 QImage shadowBitmap(int w, int h, int margin, Color colour, double sigma);
 // The canvas area under a shadowed shape, with the shape's shadow blended in (shadowColour, moved by
 // offset) and the shape itself filled with shapeColour. position is the shape's top-left on the canvas.
-QImage dropShadowBitmap(int w, int h, Color shapeColour, Color bgShadow, double sigma, int margin,
-                        QPoint position, const QImage &canvas, Color shadowColour, QPoint offset);
+QImage dropShadowBitmap(int w, int h, Color shapeColour, Color bgShadow, double sigma, int margin, QPoint position,
+                        const QImage &canvas, Color shadowColour, QPoint offset);
 
 // Each channel (channel * (256 - a) + colour channel * a) div 256, a = alpha mod 256; in place.
 void blendWithColor(QImage &bitmap, int alpha, Color colour);

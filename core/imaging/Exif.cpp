@@ -113,8 +113,7 @@ TiffTag readTiffTag(const ExifInfo &info, qint64 p)
 
 // Calls visit(tag, entryOffset) for every usable entry of the directory at d; returns the offset
 // of the next directory, which sits behind the entries.
-template <typename Visit>
-qint64 walkDirectory(const ExifInfo &info, qint64 d, Visit visit)
+template <typename Visit> qint64 walkDirectory(const ExifInfo &info, qint64 d, Visit visit)
 {
     const int n = static_cast<int>(readExifInt(info, d, 2));
     for (int k = 0; k < n; ++k) {
@@ -337,7 +336,8 @@ void readCanonIso(ExifInfo &info)
         const int len = std::min(t.dataLength, kCanonNoteBytes);
         if (len > 0 && qint64(t.ofs) + len < kExifBufferSize) {
             for (int i = 0; i < len; ++i) {
-                const quint8 byte = inLoaded(info, qint64(t.ofs) + i, 1) ? info.buffer[static_cast<size_t>(t.ofs + i)] : 0;
+                const quint8 byte =
+                    inLoaded(info, qint64(t.ofs) + i, 1) ? info.buffer[static_cast<size_t>(t.ofs + i)] : 0;
                 info.canonNote[static_cast<size_t>(i / 2)] |= static_cast<quint16>(byte << (8 * (i % 2)));
             }
         }
@@ -408,7 +408,8 @@ bool checkHeader(ExifInfo &info)
 // Steps 5 to 10 of a read: true when an EXIF block with a JPEG thumbnail was read.
 bool readBlock(QIODevice &device, ExifInfo &info)
 {
-    info.loaded = static_cast<qint32>(std::max<qint64>(device.read(reinterpret_cast<char *>(info.buffer.data()), kHeadBytes), 0));
+    info.loaded =
+        static_cast<qint32>(std::max<qint64>(device.read(reinterpret_cast<char *>(info.buffer.data()), kHeadBytes), 0));
     if (info.loaded < kHeadBytes || !checkHeader(info))
         return false;
     info.record.bodyOffset = static_cast<quint16>(info.startOffset + info.size - 8);
@@ -577,7 +578,7 @@ qint32 exifDateToFileDate(const ExifDate &date)
     if (d.year() < 1980 || d.year() > 2107)
         return 0;
     const quint32 packed = quint32(d.year() - 1980) << 25 | quint32(d.month()) << 21 | quint32(d.day()) << 16
-        | quint32(t.hour()) << 11 | quint32(t.minute()) << 5 | quint32(t.second() / 2);
+                           | quint32(t.hour()) << 11 | quint32(t.minute()) << 5 | quint32(t.second() / 2);
     return static_cast<qint32>(packed);
 }
 

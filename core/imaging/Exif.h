@@ -60,8 +60,7 @@ private:
 };
 
 // A rational value of an EXIF record, in the width the record keeps it.
-template <typename T>
-struct ExifRational {
+template <typename T> struct ExifRational {
     T numerator = 0;
     T denominator = 1;
 };

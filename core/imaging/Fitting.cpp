@@ -1,7 +1,7 @@
 #include "imaging/Fitting.h"
 
-#include "imaging/Resample.h"
 #include "base/Rounding.h"
+#include "imaging/Resample.h"
 #include "imaging/Transform.h"
 
 #include <algorithm>
@@ -50,8 +50,8 @@ Rect fitIntoBox(int w, int h, const Rect &box)
 {
     const int boxW = rectWidth(box);
     const int boxH = rectHeight(box);
-    const Rect r = w > boxW || h > boxH ? fitSizeCentred(w, h, boxW, boxH)
-                                         : rectFromPosSize((boxW - w) / 2, (boxH - h) / 2, w, h);
+    const Rect r =
+        w > boxW || h > boxH ? fitSizeCentred(w, h, boxW, boxH) : rectFromPosSize((boxW - w) / 2, (boxH - h) / 2, w, h);
     return offsetRect(r, box.left, box.top);
 }
 

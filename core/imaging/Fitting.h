@@ -2,8 +2,8 @@
 // Fitting geometry: proportions, boxes and the mapping of rectangles between frames.
 // Rectangles are Rect (right and bottom exclusive); rounding is half to even on the exact ratios.
 
-#include "imaging/RowImage.h"
 #include "base/Rect.h"
+#include "imaging/RowImage.h"
 
 #include <QSize>
 

@@ -21,8 +21,8 @@ using TjBuffer = std::unique_ptr<unsigned char, TjBufferFree>;
 
 ZelError jpegError(const QString &sourceName, const char *what, void *handle)
 {
-    return ZelError(QStringLiteral("%1: JPEG %2: %3").arg(sourceName, QString::fromLatin1(what),
-                                                          QString::fromLocal8Bit(tjGetErrorStr2(handle))));
+    return ZelError(QStringLiteral("%1: JPEG %2: %3")
+                        .arg(sourceName, QString::fromLatin1(what), QString::fromLocal8Bit(tjGetErrorStr2(handle))));
 }
 
 struct JpegHeader {
@@ -52,8 +52,8 @@ TjHandle openDecompressor(const QString &sourceName)
 
 // Runs the decoder into rows of the given pixel format. A warning (for example a truncated scan)
 // leaves what was delivered; only fatal errors throw.
-void decompress(void *handle, const QByteArray &data, uchar *rows, int w, int pitch, int h, int pixelFormat,
-                int flags, const QString &sourceName)
+void decompress(void *handle, const QByteArray &data, uchar *rows, int w, int pitch, int h, int pixelFormat, int flags,
+                const QString &sourceName)
 {
     if (tjDecompress2(handle, reinterpret_cast<const unsigned char *>(data.constData()),
                       static_cast<unsigned long>(data.size()), rows, w, pitch, h, pixelFormat, flags)
@@ -102,7 +102,9 @@ DecodedJpeg decodeJpeg(const QByteArray &data, const QString &sourceName, int sc
     const bool cmyk = header.colorspace == TJCS_CMYK || header.colorspace == TJCS_YCCK;
     if (!pictureFitsLimit(w, h, cmyk ? 4 : 3, limitBytes))
         throw ZelError(QStringLiteral("%1: JPEG picture of %2 x %3 pixels is too large")
-                           .arg(sourceName).arg(header.width).arg(header.height));
+                           .arg(sourceName)
+                           .arg(header.width)
+                           .arg(header.height));
     DecodedJpeg result{newImage(w, h, QImage::Format_BGR888), QSize(header.width, header.height)};
     if (result.image.isNull())
         throw ZelError(QStringLiteral("%1: not enough memory for a %2 x %3 picture").arg(sourceName).arg(w).arg(h));

@@ -13,7 +13,7 @@
 #include <QString>
 
 struct DecodedJpeg {
-    QImage image;  // Format_BGR888, at the requested scale
+    QImage image;   // Format_BGR888, at the requested scale
     QSize fullSize; // the picture's size at scale 1/1, from its header
 };
 
@@ -22,8 +22,8 @@ QSize jpegSize(const QByteArray &data, const QString &sourceName);
 
 // scaleDenominator is 1, 2, 4 or 8; fast trades quality for speed (thumbnails). Pictures whose decoded
 // pixels would need more than limitBytes are refused before anything is allocated.
-DecodedJpeg decodeJpeg(const QByteArray &data, const QString &sourceName, int scaleDenominator = 1,
-                       bool fast = false, qint64 limitBytes = kMaxPictureBytes);
+DecodedJpeg decodeJpeg(const QByteArray &data, const QString &sourceName, int scaleDenominator = 1, bool fast = false,
+                       qint64 limitBytes = kMaxPictureBytes);
 
 // Baseline JPEG, 4:2:0, of a 24-bit bitmap; quality is clamped to 1..100 as libjpeg itself does.
 QByteArray encodeJpeg(const QImage &bgr888, int quality);

@@ -31,8 +31,8 @@ void PictureCropper::setBitmap(QImage bmp)
     // A BGR888 QImage is taken over as it is: when the caller still shares it, the row table's detach
     // gives this instance its own pixels before anything writes to them.
     QImage held = bmp.isNull() || bmp.width() <= 0 || bmp.height() <= 0 ? QImage()
-        : bmp.format() == QImage::Format_BGR888                     ? std::move(bmp)
-                                                                    : copyBitmap24(bmp);
+                  : bmp.format() == QImage::Format_BGR888               ? std::move(bmp)
+                                                                        : copyBitmap24(bmp);
     attachRowImage(m_picture, std::move(held));
     if (!m_picture.bmp.isNull() && m_autoCropOnLoad)
         autoCropRect();
@@ -97,11 +97,12 @@ QImage PictureCropper::croppedBitmap(bool smooth) const
     const QImage cut = copyBitmapRect(m_picture.bmp, m_cropRect);
     if (cut.isNull())
         return {};
-    return smooth ? resampleBitmap(cut, m_aspectWidth, m_aspectHeight) : stretchBitmap(cut, m_aspectWidth, m_aspectHeight);
+    return smooth ? resampleBitmap(cut, m_aspectWidth, m_aspectHeight)
+                  : stretchBitmap(cut, m_aspectWidth, m_aspectHeight);
 }
 
 bool PictureCropper::isSameSizeJpeg() const
 {
     return !m_picture.bmp.isNull() && QFileInfo(m_fileName).suffix().toLower() == u"jpg"
-        && m_exifAngle + m_userAngle == 0 && m_picture.w == m_aspectWidth && m_picture.h == m_aspectHeight;
+           && m_exifAngle + m_userAngle == 0 && m_picture.w == m_aspectWidth && m_picture.h == m_aspectHeight;
 }

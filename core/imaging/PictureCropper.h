@@ -7,8 +7,8 @@
 // separate instances run in parallel on worker threads. Loading throws ZelError for a file that
 // exists but cannot be decoded; the instance is then left without a bitmap.
 
-#include "imaging/RowImage.h"
 #include "base/Rect.h"
+#include "imaging/RowImage.h"
 
 #include <QString>
 #include <functional>

@@ -21,7 +21,9 @@ QImage decodeWithQt(const QByteArray &data, const char *format, const QString &s
     const QSize size = reader.size();
     if (size.isValid() && !pictureFitsLimit(size.width(), size.height(), 4, limitBytes))
         throw ZelError(QStringLiteral("%1: picture of %2 x %3 pixels is too large")
-                           .arg(sourceName).arg(size.width()).arg(size.height()));
+                           .arg(sourceName)
+                           .arg(size.width())
+                           .arg(size.height()));
     reader.setAllocationLimit(static_cast<int>(std::max<qint64>(limitBytes / (1024 * 1024), 1)));
     const QImage image = reader.read();
     if (image.isNull())
@@ -41,8 +43,7 @@ void writeWhole(const QString &fileName, const QByteArray &bytes)
 }
 
 // Encoder errors name the file that was to be written.
-template <typename Encode>
-void encodeAndWrite(const QString &fileName, Encode encode)
+template <typename Encode> void encodeAndWrite(const QString &fileName, Encode encode)
 {
     QByteArray bytes;
     try {
@@ -153,7 +154,9 @@ QImage loadResourcePicture(const QString &name, const QString &kind)
     static const struct {
         const char *kind;
         PictureFormat format;
-    } kinds[] = {{".png", PictureFormat::Png}, {".jpg", PictureFormat::Jpeg}, {".gif", PictureFormat::Gif},
+    } kinds[] = {{".png", PictureFormat::Png},
+                 {".jpg", PictureFormat::Jpeg},
+                 {".gif", PictureFormat::Gif},
                  {".bmp", PictureFormat::Bmp}};
     for (const auto &k : kinds) {
         if (kind != QLatin1String(k.kind))

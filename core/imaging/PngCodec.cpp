@@ -39,8 +39,8 @@ void pngWriteWarning(png_structp, png_const_charp) {}
 class PngWriter {
 public:
     explicit PngWriter(PngWriteTarget &target)
-        : m_png(png_create_write_struct(PNG_LIBPNG_VER_STRING, &target, pngWriteError, pngWriteWarning))
-        , m_info(m_png ? png_create_info_struct(m_png) : nullptr)
+        : m_png(png_create_write_struct(PNG_LIBPNG_VER_STRING, &target, pngWriteError, pngWriteWarning)),
+          m_info(m_png ? png_create_info_struct(m_png) : nullptr)
     {
         if (m_png)
             png_set_write_fn(m_png, &target, appendPngBytes, flushNothing);
@@ -112,20 +112,26 @@ QImage decodePng(const QByteArray &data, const QString &sourceName, qint64 limit
         throw ZelError(QStringLiteral("%1: PNG decoder: %2").arg(sourceName, QString::fromLatin1(image.message)));
     if (!pictureFitsLimit(image.width, image.height, 4, limitBytes))
         throw ZelError(QStringLiteral("%1: PNG picture of %2 x %3 pixels is too large")
-                           .arg(sourceName).arg(image.width).arg(image.height));
+                           .arg(sourceName)
+                           .arg(image.width)
+                           .arg(image.height));
     // QImage's ARGB32 is B, G, R, A in memory on little-endian machines and A, R, G, B on big-endian ones.
     image.format = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
     image.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
     QImage argb = newImage(static_cast<int>(image.width), static_cast<int>(image.height), QImage::Format_ARGB32);
     if (argb.isNull())
         throw ZelError(QStringLiteral("%1: not enough memory for a %2 x %3 picture")
-                           .arg(sourceName).arg(image.width).arg(image.height));
+                           .arg(sourceName)
+                           .arg(image.width)
+                           .arg(image.height));
     if (!png_image_finish_read(&image, nullptr, argb.bits(), static_cast<png_int_32>(argb.bytesPerLine()), nullptr))
         throw ZelError(QStringLiteral("%1: PNG decoder: %2").arg(sourceName, QString::fromLatin1(image.message)));
     QImage out = copyBitmap24(argb);
     if (out.isNull())
         throw ZelError(QStringLiteral("%1: not enough memory for a %2 x %3 picture")
-                           .arg(sourceName).arg(image.width).arg(image.height));
+                           .arg(sourceName)
+                           .arg(image.width)
+                           .arg(image.height));
     return out;
 }
 

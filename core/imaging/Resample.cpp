@@ -124,8 +124,9 @@ void resampleCells(const SourceRows &src, QImage &out, const Taps &cols, const T
                     const qsizetype rr = qsizetype(c.next) * 3;
                     const double w = c.weight * r.weight;
                     for (int ch = 0; ch < 3; ++ch)
-                        sum[ch] += w * bilinear(top[l + ch], top[rr + ch], bottom[l + ch], bottom[rr + ch], c.centre,
-                                                r.centre);
+                        sum[ch] +=
+                            w
+                            * bilinear(top[l + ch], top[rr + ch], bottom[l + ch], bottom[rr + ch], c.centre, r.centre);
                 }
             }
             for (int ch = 0; ch < 3; ++ch)
@@ -171,8 +172,7 @@ std::vector<ColumnSplit> splitColumns(const Taps &cols)
 }
 
 // A row of per-byte values and where its horizontal sums go (3 doubles per output pixel).
-template <typename Value>
-struct RowSums {
+template <typename Value> struct RowSums {
     const Value *row = nullptr;
     double *out = nullptr;
 };
@@ -207,7 +207,7 @@ void weighColumns(RowSums<First> first, RowSums<Second> second, const std::vecto
         const size_t e1 = size_t(c.edgeAt[1]) * 3;
         const double w0 = c.edgeWeight[0];
         const double w1 = c.edgeWeight[1];
-        const auto weigh = [&](auto &sums, const std::int64_t (&whole)[3]) {
+        const auto weigh = [&](auto &sums, const std::int64_t(&whole)[3]) {
             for (int ch = 0; ch < 3; ++ch)
                 sums.out[ch] = (w0 * sums.row[e0 + ch] + w1 * sums.row[e1 + ch]) + double(whole[ch]);
             sums.out += 3;
@@ -218,8 +218,7 @@ void weighColumns(RowSums<First> first, RowSums<Second> second, const std::vecto
     }
 }
 
-template <typename Value>
-void weighColumns(RowSums<Value> sums, const std::vector<ColumnSplit> &split)
+template <typename Value> void weighColumns(RowSums<Value> sums, const std::vector<ColumnSplit> &split)
 {
     weighColumns(sums, RowSums<uchar>(), split);
 }
@@ -276,7 +275,8 @@ void resampleBox(const SourceRows &src, QImage &out, const Taps &cols, const Tap
             partial[0].swap(partial[1]);
         else if (edge[0])
             weighColumns(RowSums<uchar>{src.row(edge[0]->index), partial[0].data()}, split);
-        const RowSums<uchar> last = edge[1] ? RowSums<uchar>{src.row(edge[1]->index), partial[1].data()} : RowSums<uchar>();
+        const RowSums<uchar> last =
+            edge[1] ? RowSums<uchar>{src.row(edge[1]->index), partial[1].data()} : RowSums<uchar>();
         weighColumns(RowSums<Sum>{vertical.data(), all.data()}, last, split);
         for (int e = 0; e < 2; ++e) {
             if (!edge[e])

@@ -23,8 +23,9 @@ QSize jpegStoredSize(const QByteArray &data, const QString &sourceName)
     if (!handle
         || tjDecompressHeader3(handle.get(), reinterpret_cast<const unsigned char *>(data.constData()),
                                static_cast<unsigned long>(data.size()), &w, &h, &subsamp, &colorspace)
-            != 0)
-        throw ZelError(QStringLiteral("%1: JPEG header: %2").arg(sourceName, QString::fromLocal8Bit(tjGetErrorStr2(handle.get()))));
+               != 0)
+        throw ZelError(QStringLiteral("%1: JPEG header: %2")
+                           .arg(sourceName, QString::fromLocal8Bit(tjGetErrorStr2(handle.get()))));
     return {w, h};
 }
 
@@ -144,8 +145,8 @@ ScaledCropPlan planScaledCrop(QSize stored, int angle, const Rect &userCrop, QSi
     plan.angle = QuarterTurns(angle);
     const QSize upright = turned(stored, plan.angle);
     plan.crop = CropGeometry::isValidCrop(userCrop, upright)
-        ? userCrop
-        : CropGeometry::autoCropRect(upright, target.width(), target.height());
+                    ? userCrop
+                    : CropGeometry::autoCropRect(upright, target.width(), target.height());
     plan.denominator = dctDenominatorFor({rectWidth(plan.crop), rectHeight(plan.crop)}, target);
     return plan;
 }

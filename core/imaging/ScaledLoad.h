@@ -29,7 +29,7 @@ int dctDenominatorFor(QSize crop, QSize target);
 struct ScaledCropPlan {
     QSize stored;        // the picture as its header gives it, before rotation
     int angle = 0;       // clockwise rotation that makes it upright: 0, 90, 180 or 270
-    Rect crop;          // in pixels of the upright full-size picture
+    Rect crop;           // in pixels of the upright full-size picture
     int denominator = 1; // decode at 1 / denominator
 };
 

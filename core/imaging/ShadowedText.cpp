@@ -1,8 +1,8 @@
 #include "imaging/ShadowedText.h"
 
+#include "base/Rounding.h"
 #include "imaging/ColorOps.h"
 #include "imaging/Effects.h"
-#include "base/Rounding.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -36,8 +36,9 @@ QSize measureLines(const QFont &font, const QStringList &lines)
 {
     const QImage scratch(10, 10, QImage::Format_BGR888);
     const QFontMetrics metrics(font, &scratch);
-    return metrics.boundingRect(QRect(0, 0, kMeasureBox, kMeasureBox), Qt::AlignLeft | Qt::AlignTop,
-                                lines.join(QLatin1Char('\n')))
+    return metrics
+        .boundingRect(QRect(0, 0, kMeasureBox, kMeasureBox), Qt::AlignLeft | Qt::AlignTop,
+                      lines.join(QLatin1Char('\n')))
         .size();
 }
 
@@ -150,7 +151,7 @@ void ShadowedText::draw(QImage &target, QPoint targetPos, bool /*normalDraw*/)
         return;
     shadowShift = shadowOffset(shadowAngle, shadowDistance);
     canvasRect = offsetRect({0, 0, shadowMask.w, shadowMask.h}, targetPos.x() + shadowShift.x() - shadowBodyRect.left,
-                         targetPos.y() + shadowShift.y() - shadowBodyRect.top);
+                            targetPos.y() + shadowShift.y() - shadowBodyRect.top);
     QImage work = target.copy(toQRect(canvasRect)).convertToFormat(QImage::Format_BGR888);
     if (work.isNull())
         return;

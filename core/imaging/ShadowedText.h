@@ -6,8 +6,8 @@
 // only, so it works headless and on worker threads.
 
 #include "base/Color.h"
-#include "imaging/RowImage.h"
 #include "base/Rect.h"
+#include "imaging/RowImage.h"
 
 #include <QFont>
 #include <QPoint>
@@ -22,24 +22,24 @@ struct TextFont {
 class ShadowedText {
 public:
     RowImage shadowMask; // the shadow mask: 255 = no shadow, lower = more shadow
-    QPoint shadowShift;      // shadow offset, from shadowAngle and Distance when drawing
+    QPoint shadowShift;  // shadow offset, from shadowAngle and Distance when drawing
     Rect canvasRect;     // the target area the last Draw covered
     TextFont font;
     quint8 textOpacity = 100; // text opacity in percent
     QStringList lines;
-    qint32 textAngle = 0; // reserved
+    qint32 textAngle = 0;       // reserved
     Color shadowColor = kBlack; // low three bytes taken as they are
-    quint8 shadowOpacity = 70;      // shadow strength in percent
-    qint32 shadowAngle = 45;      // degrees; 45 = down and to the right
+    quint8 shadowOpacity = 70;  // shadow strength in percent
+    qint32 shadowAngle = 45;    // degrees; 45 = down and to the right
     qint32 shadowDistance = 4;
     quint8 shadowSpread = 2; // blur sigma of the shadow
-    quint16 alignment = 0; // 0 left, 1 centred, 2 right aligned
-    qint32 lineSpacing = 0;    // extra space between lines
+    quint16 alignment = 0;   // 0 left, 1 centred, 2 right aligned
+    qint32 lineSpacing = 0;  // extra space between lines
     bool shadowEnabled = true;
     bool pending = true; // no character in any line
-    Rect textRect;     // where the text sat inside the last Draw's working bitmap
+    Rect textRect;       // where the text sat inside the last Draw's working bitmap
     Rect shadowBodyRect; // where the unshifted text block sits inside the mask
-    QPoint drawPosition;  // kept for the caller
+    QPoint drawPosition; // kept for the caller
     bool edgeEnabled = false;
     Color edgeColor = kBlack;
     qint32 scrollHeight = 0;

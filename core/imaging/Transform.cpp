@@ -39,8 +39,7 @@ SourceWalk walkForCode(int code, int w, int h, qsizetype pixel, qsizetype line)
 }
 
 // Copies in square tiles so that the column-wise reads of the quarter turns stay in cache.
-template <int bytes>
-void movePixels(const QImage &source, QImage &out, const SourceWalk &walk)
+template <int bytes> void movePixels(const QImage &source, QImage &out, const SourceWalk &walk)
 {
     const uchar *base = source.constBits();
     const int ow = out.width();

@@ -30,8 +30,8 @@ QStringList scanFolder(const QString &folder, const QStringList &extensions, int
     if (depth < 1)
         return found;
     // One listing for both passes keeps the file system's order in each of them.
-    const QFileInfoList entries = QDir(folder).entryInfoList(
-        QDir::Dirs | QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Unsorted);
+    const QFileInfoList entries =
+        QDir(folder).entryInfoList(QDir::Dirs | QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Unsorted);
     for (const QFileInfo &entry : entries) {
         if (entry.isDir() && !entry.isHidden())
             found += scanFolder(entry.filePath(), extensions, depth - 1);

@@ -43,4 +43,3 @@ struct PictureItem {
 // Fills Time, Updated and Size from the file. A missing file marks the item notFound with the
 // current time and size 0; a file that cannot be opened leaves the fields alone. True when read.
 bool readFileStamp(PictureItem &info);
-

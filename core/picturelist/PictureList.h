@@ -8,8 +8,8 @@
 // Events without an answer are Qt signals; events whose handler answers through an in-out value
 // (the drop events) are callbacks.
 
-#include "picturelist/SharedPictureText.h"
 #include "picturelist/PictureListView.h"
+#include "picturelist/SharedPictureText.h"
 
 #include <QFont>
 #include <QObject>

@@ -67,7 +67,7 @@ void AboutWindow::init()
 bool AboutWindow::closesOnKey(int key)
 {
     return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape || key == Qt::Key_Space
-        || (key >= Qt::Key_A && key <= Qt::Key_Z);
+           || (key >= Qt::Key_A && key <= Qt::Key_Z);
 }
 
 void AboutWindow::paintEvent(QPaintEvent *)

@@ -29,7 +29,8 @@ bool AssociationStarter::start(const QString &helper, const QString &program)
 
 bool AssociationStarter::startForThisProgram()
 {
-    return start(QCoreApplication::applicationDirPath() + QStringLiteral("/zelAssoc"), QCoreApplication::applicationFilePath());
+    return start(QCoreApplication::applicationDirPath() + QStringLiteral("/zelAssoc"),
+                 QCoreApplication::applicationFilePath());
 }
 
 void AssociationStarter::report(bool registered)
@@ -38,7 +39,8 @@ void AssociationStarter::report(bool registered)
         showMsg(m_window, Msg::ProjectFilesAssociated, {m_program}, MessageKind::Confirmation, QMessageBox::Ok);
     } else {
         const QString reason = QString::fromLocal8Bit(m_process.readAllStandardError()).trimmed();
-        centeredMessageBox(m_window, messageText(Msg::ProductName), QStringLiteral("[Err] ") + (reason.isEmpty() ? m_process.errorString() : reason),
+        centeredMessageBox(m_window, messageText(Msg::ProductName),
+                           QStringLiteral("[Err] ") + (reason.isEmpty() ? m_process.errorString() : reason),
                            MessageKind::Error, QMessageBox::Ok);
     }
     emit finished(registered);

@@ -16,8 +16,9 @@ BuildReportDialog::BuildReportDialog(const QStringList &lines, bool pageWritten,
     setWindowTitle(messageText(Msg::ProductName));
     m_text->setReadOnly(true);
     m_text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    const QString summary = pageWritten ? QStringLiteral("次の画像は作成できませんでした。ほかの画像とページは作成されています。")
-                                        : QStringLiteral("次の画像は作成できませんでした。ページは作成されていません。");
+    const QString summary =
+        pageWritten ? QStringLiteral("次の画像は作成できませんでした。ほかの画像とページは作成されています。")
+                    : QStringLiteral("次の画像は作成できませんでした。ページは作成されていません。");
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     QPushButton *copy = buttons->addButton(QStringLiteral("コピー(&C)"), QDialogButtonBox::ActionRole);
     connect(copy, &QPushButton::clicked, this, [this] { QGuiApplication::clipboard()->setText(reportText()); });

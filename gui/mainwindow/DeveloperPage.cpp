@@ -32,6 +32,7 @@ void DeveloperPage::writeBuiltinScript()
 {
     const QString fileName = QDir::current().filePath(QStringLiteral("aa.js"));
     QSaveFile file(fileName);
-    const bool written = file.open(QIODevice::WriteOnly) && file.write(zel::builtinSliderScript().toUtf8()) >= 0 && file.commit();
+    const bool written =
+        file.open(QIODevice::WriteOnly) && file.write(zel::builtinSliderScript().toUtf8()) >= 0 && file.commit();
     addLine(written ? QStringLiteral("wrote %1").arg(fileName) : QStringLiteral("cannot write %1").arg(fileName));
 }

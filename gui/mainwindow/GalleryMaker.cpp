@@ -33,7 +33,8 @@ bool isPageName(const QString &name)
 
 GalleryMaker::GalleryMaker(MainWindow &window, MakePage &page, DesktopServices &desktop)
     : QObject(&window), m_window(window), m_page(page), m_desktop(desktop),
-      m_build(window.session().gallery(), window.session().writer(), m_resizer), m_makeAction(new QAction(QStringLiteral("ギャラリー作成(&M)"), this)),
+      m_build(window.session().gallery(), window.session().writer(), m_resizer),
+      m_makeAction(new QAction(QStringLiteral("ギャラリー作成(&M)"), this)),
       m_watermarkFont(BuildOptions::defaultWatermarkFont())
 {
     // The status bar shows the time of the last build.
@@ -56,8 +57,9 @@ GalleryMaker::GalleryMaker(MainWindow &window, MakePage &page, DesktopServices &
     });
 
     connect(&m_build, &GalleryBuild::progressed, &page, &MakePage::setProgress);
-    connect(&m_build, &GalleryBuild::pictureFailed, this,
-            [this](const QString &file, const QString &reason) { m_failures << QStringLiteral("%1: %2").arg(file, reason); });
+    connect(&m_build, &GalleryBuild::pictureFailed, this, [this](const QString &file, const QString &reason) {
+        m_failures << QStringLiteral("%1: %2").arg(file, reason);
+    });
     connect(&m_build, &GalleryBuild::pageMade, this, &GalleryMaker::pageMade);
     connect(&m_build, &GalleryBuild::finished, this, &GalleryMaker::finish);
 
@@ -82,7 +84,8 @@ void GalleryMaker::make()
     ProjectSession &session = m_window.session();
     if (m_window.settings().behaviour.demoMode)
         showMsg(&m_window, Msg::DemoModeOutput, {}, MessageKind::Confirmation, QMessageBox::Ok);
-    const QString folder = m_page.outFolder()->text().isEmpty() ? m_window.folders().documentDir() : m_page.outFolder()->text();
+    const QString folder =
+        m_page.outFolder()->text().isEmpty() ? m_window.folders().documentDir() : m_page.outFolder()->text();
     QString html = m_page.html()->text();
     QString styleSheet = m_page.styleSheet()->text();
     GalleryBuild::normalizeOutputNames(html, styleSheet);
@@ -157,7 +160,8 @@ void GalleryMaker::finish(bool pageWritten, double seconds)
     m_window.statusBar()->showMessage(lap);
     // The reports come after the build has wound down, so no worker waits on an open dialog.
     if (!m_pageError.isEmpty())
-        centeredMessageBox(&m_window, messageText(Msg::ProductName), m_pageError, MessageKind::Confirmation, QMessageBox::Ok);
+        centeredMessageBox(&m_window, messageText(Msg::ProductName), m_pageError, MessageKind::Confirmation,
+                           QMessageBox::Ok);
     if (!m_failures.isEmpty())
         BuildReportDialog(m_failures, pageWritten, &m_window).exec();
     emit buildFinished(pageWritten);
@@ -165,7 +169,8 @@ void GalleryMaker::finish(bool pageWritten, double seconds)
 
 void GalleryMaker::chooseOutFolder()
 {
-    const QString folder = m_desktop.selectFolder(messageText(Msg::ChooseOutputFolder), m_page.outFolder()->text(), &m_window);
+    const QString folder =
+        m_desktop.selectFolder(messageText(Msg::ChooseOutputFolder), m_page.outFolder()->text(), &m_window);
     if (!folder.isEmpty())
         m_page.outFolder()->setText(folder);
 }

@@ -29,7 +29,8 @@ int historyRowHeight(const QFontMetrics &metrics)
     return roundHalfEven(double(DesignRowHeight) * metrics.height() / DesignTextHeight);
 }
 
-void paintHistoryRow(QPainter &painter, const QRect &rect, const HistoryRow &row, const QPalette &palette, const QFont &font)
+void paintHistoryRow(QPainter &painter, const QRect &rect, const HistoryRow &row, const QPalette &palette,
+                     const QFont &font)
 {
     painter.save();
     if (row.selected) {

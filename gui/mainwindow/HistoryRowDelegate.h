@@ -20,7 +20,8 @@ constexpr QRgb HistoryGradientBottom = qRgb(0, 102, 204);
 
 // Row height: 46 at a text height of 18, scaled with the font.
 int historyRowHeight(const QFontMetrics &metrics);
-void paintHistoryRow(QPainter &painter, const QRect &rect, const HistoryRow &row, const QPalette &palette, const QFont &font);
+void paintHistoryRow(QPainter &painter, const QRect &rect, const HistoryRow &row, const QPalette &palette,
+                     const QFont &font);
 
 class HistoryRowDelegate : public QStyledItemDelegate {
     Q_OBJECT

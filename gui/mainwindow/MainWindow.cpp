@@ -40,8 +40,7 @@ const QSize DesignSize(1000, 700);
 } // namespace
 
 MainWindow::MainWindow(const AppFolders &folders, DesktopServices &desktop, QWidget *parent)
-    : QMainWindow(parent), m_folders(folders), m_desktop(desktop),
-      m_session(folders.rscDir(), folders.documentDir())
+    : QMainWindow(parent), m_folders(folders), m_desktop(desktop), m_session(folders.rscDir(), folders.documentDir())
 {
     setObjectName(QStringLiteral("FrmSlider1"));
     m_folders.makeFolders();
@@ -60,7 +59,8 @@ MainWindow::MainWindow(const AppFolders &folders, DesktopServices &desktop, QWid
     setWindowIcon(QIcon(m_folders.rscDir() + QStringLiteral("zelslider.png")));
     setWindowTitle(captionFor(QString()));
     resize(DesignSize);
-    m_about = new AboutWindow(m_folders.rscDir() + QStringLiteral("about.png"), AppVersion::current().shortVersion(), this);
+    m_about =
+        new AboutWindow(m_folders.rscDir() + QStringLiteral("about.png"), AppVersion::current().shortVersion(), this);
 
     m_firstShowTimer.setSingleShot(true);
     m_firstShowTimer.setInterval(FirstShowDelayMs);
@@ -140,7 +140,8 @@ void MainWindow::createPages()
     m_makePage->setObjectName(QStringLiteral("pageMake"));
     m_projectPage = new ProjectPage(m_pages);
     m_developerPage = new DeveloperPage(m_pages);
-    for (QWidget *page : {pictures, static_cast<QWidget *>(m_makePage), static_cast<QWidget *>(m_projectPage), static_cast<QWidget *>(m_developerPage)})
+    for (QWidget *page : {pictures, static_cast<QWidget *>(m_makePage), static_cast<QWidget *>(m_projectPage),
+                          static_cast<QWidget *>(m_developerPage)})
         m_pages->addWidget(page);
     connect(m_projectPage, &ProjectPage::projectChosen, this, [this](const QString &path) { openProject(path, true); });
 }
@@ -158,7 +159,8 @@ void MainWindow::createMenus()
     m_viewMenu->addAction(m_showMenuBar);
     m_viewMenu->addSeparator();
     QAction *captions = newAction(QStringLiteral("サムネイルキャプション(&T)"), Qt::Key_F6);
-    connect(captions, &QAction::triggered, this, [this] { setCaptionSet((captionSet() + 1) % ShellSettings::CaptionSetCount); });
+    connect(captions, &QAction::triggered, this,
+            [this] { setCaptionSet((captionSet() + 1) % ShellSettings::CaptionSetCount); });
     m_viewMenu->addAction(captions);
     m_viewMenu->addSeparator();
     m_viewMenu->addActions({m_styleCarbon, m_styleClassic});
@@ -286,7 +288,8 @@ void MainWindow::firstShow()
         QString error;
         m_session.loadDesign(m_folders.stdSettingFile(), error);
         if (!error.isEmpty())
-            centeredMessageBox(this, messageText(Msg::ProductName), QStringLiteral("[Err] ") + error, MessageKind::Error, QMessageBox::Ok);
+            centeredMessageBox(this, messageText(Msg::ProductName), QStringLiteral("[Err] ") + error,
+                               MessageKind::Error, QMessageBox::Ok);
     } else if (m_session.pictureCount() == 0 && QFileInfo::exists(path)) {
         showMsg(this, Msg::PicturesInaccessible, {}, MessageKind::Confirmation, QMessageBox::Ok);
     }

@@ -51,7 +51,8 @@ MakePage::MakePage(QWidget *parent)
       m_title(newEdit("EdTitle", QStringLiteral("ZelSlider"), QStringLiteral("HTMLのタイトル名"), this)),
       m_identifier(new QSpinBox(this)), m_threadCount(new QSpinBox(this)), m_threadRow(new QWidget(this)),
       m_skipResize(new QCheckBox(QStringLiteral("リサイズを省略"), this)),
-      m_make(newButton("BtMake", QStringLiteral("ギャラリー作成(&M)"), QStringLiteral("HTML5ギャラリーを作成します"), this)),
+      m_make(newButton("BtMake", QStringLiteral("ギャラリー作成(&M)"), QStringLiteral("HTML5ギャラリーを作成します"),
+                       this)),
       m_refer(newButton("BtReferHTMLDir", QStringLiteral("参照..."), QStringLiteral("保存フォルダを指定します"), this)),
       m_standardNames(newButton("BtResetHTMLName", QStringLiteral("標準値設定"),
                                 QStringLiteral("出力フォルダ、ファイル名、タイトルを標準に戻します"), this)),
@@ -146,7 +147,7 @@ void MakePage::setProgress(int count, int total, const QString &text)
 void MakePage::setFieldsEnabled(bool enabled)
 {
     for (QWidget *field : std::initializer_list<QWidget *>{m_outFolder, m_html, m_styleSheet, m_title, m_identifier,
-                                                          m_threadCount, m_skipResize, m_refer, m_standardNames})
+                                                           m_threadCount, m_skipResize, m_refer, m_standardNames})
         field->setEnabled(enabled);
 }
 

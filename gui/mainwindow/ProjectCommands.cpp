@@ -178,7 +178,8 @@ QFileDialog *ProjectCommands::projectDialog(const QString &title, const QString 
 
 QString ProjectCommands::chooseSavePath(const QString &folder, const QString &name)
 {
-    const std::unique_ptr<QFileDialog> dialog(projectDialog(QStringLiteral("保存するプロジェクト名(.zel)を指定してください。"), folder));
+    const std::unique_ptr<QFileDialog> dialog(
+        projectDialog(QStringLiteral("保存するプロジェクト名(.zel)を指定してください。"), folder));
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->selectFile(name);
     return dialog->exec() == QDialog::Accepted ? dialog->selectedFiles().value(0) : QString();
@@ -187,7 +188,8 @@ QString ProjectCommands::chooseSavePath(const QString &folder, const QString &na
 void ProjectCommands::open()
 {
     QString &folder = m_window.settings().openDialogFolder;
-    const std::unique_ptr<QFileDialog> dialog(projectDialog(QStringLiteral("ゼルHTML5のプロジェクト(.zel)を指定してください"), folder));
+    const std::unique_ptr<QFileDialog> dialog(
+        projectDialog(QStringLiteral("ゼルHTML5のプロジェクト(.zel)を指定してください"), folder));
     dialog->setFileMode(QFileDialog::ExistingFile);
     const bool chosen = dialog->exec() == QDialog::Accepted;
     folder = dialog->directory().absolutePath();

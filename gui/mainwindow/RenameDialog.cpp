@@ -1,5 +1,5 @@
-#include "base/FileNames.h"
 #include "mainwindow/RenameDialog.h"
+#include "base/FileNames.h"
 
 #include "mainwindow/MessageBoxes.h"
 

@@ -20,8 +20,7 @@ QWidget *newGroup(QWidget *parent)
 
 } // namespace
 
-TabStrip::TabStrip(QWidget *parent)
-    : QWidget(parent), m_layout(new QHBoxLayout(this)), m_pages(new QButtonGroup(this))
+TabStrip::TabStrip(QWidget *parent) : QWidget(parent), m_layout(new QHBoxLayout(this)), m_pages(new QButtonGroup(this))
 {
     setObjectName(QStringLiteral("tabStrip"));
     setFixedHeight(StripHeight);

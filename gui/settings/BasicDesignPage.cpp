@@ -35,8 +35,7 @@ QWidget *panel(const char *name, const QString &label, QWidget *field)
 
 } // namespace
 
-BasicDesignPage::BasicDesignPage(QWidget *parent)
-    : QWidget(parent)
+BasicDesignPage::BasicDesignPage(QWidget *parent) : QWidget(parent)
 {
     auto *right = new QVBoxLayout;
     right->addWidget(makeSizeGroup());

@@ -13,8 +13,7 @@ class QComboBox;
 class QLabel;
 class QListWidget;
 
-class BasicDesignPage : public QWidget
-{
+class BasicDesignPage : public QWidget {
     Q_OBJECT
 
 public:

@@ -47,11 +47,9 @@ QWidget *pageHeaderGroup()
 } // namespace
 
 BehaviourPage::BehaviourPage(QWidget *parent)
-    : QWidget(parent)
-    , m_pageHeader(pageHeaderGroup())
-    , m_watermarkText(new QLineEdit)
-    , m_checkUpdate(new QPushButton(QStringLiteral("今すぐ確認")))
-    , m_associate(new QPushButton(QStringLiteral("プロジェクトファイル(.zel)の関連付け")))
+    : QWidget(parent), m_pageHeader(pageHeaderGroup()), m_watermarkText(new QLineEdit),
+      m_checkUpdate(new QPushButton(QStringLiteral("今すぐ確認"))),
+      m_associate(new QPushButton(QStringLiteral("プロジェクトファイル(.zel)の関連付け")))
 {
     m_watermarkText->setObjectName(QStringLiteral("EdWaterMark"));
     m_checkUpdate->setObjectName(QStringLiteral("BtCheckUpdate"));

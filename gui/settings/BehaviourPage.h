@@ -14,8 +14,7 @@ class QCheckBox;
 class QLineEdit;
 class QPushButton;
 
-class BehaviourPage : public QWidget
-{
+class BehaviourPage : public QWidget {
     Q_OBJECT
 
 public:

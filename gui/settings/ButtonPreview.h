@@ -5,8 +5,7 @@
 
 #include <QLabel>
 
-class ButtonPreview : public QLabel
-{
+class ButtonPreview : public QLabel {
     Q_OBJECT
 
 public:

@@ -27,7 +27,7 @@ enum class TemplateRule {
 };
 
 struct DesignBinding {
-    const char *control;        // object name
+    const char *control; // object name
     BindingForm form;
     const char *property;       // published property name
     const char *secondProperty; // the height of a size; the next-button picture of a button style

@@ -61,12 +61,8 @@ void markInvalid(QComboBox *list, bool invalid)
 } // namespace
 
 DesignDialog::DesignDialog(DesignDialogContext context, QWidget *parent)
-    : QDialog(parent)
-    , m_context(std::move(context))
-    , m_pages(new QTabWidget)
-    , m_basic(new BasicDesignPage)
-    , m_detail(new DetailDesignPage(m_context.rscFolder + QStringLiteral("ctrl/")))
-    , m_behaviourPage(new BehaviourPage)
+    : QDialog(parent), m_context(std::move(context)), m_pages(new QTabWidget), m_basic(new BasicDesignPage),
+      m_detail(new DetailDesignPage(m_context.rscFolder + QStringLiteral("ctrl/"))), m_behaviourPage(new BehaviourPage)
 {
     setObjectName(QStringLiteral("FrmSetting"));
     setWindowTitle(QStringLiteral("設定"));
@@ -86,10 +82,13 @@ DesignDialog::DesignDialog(DesignDialogContext context, QWidget *parent)
     QListWidget *list = m_basic->templateList();
     for (const SampleEntry &entry : m_samples)
         list->addItem(entry.caption);
-    connect(list, &QListWidget::itemClicked, this, [this, list](QListWidgetItem *item) { applyTemplate(list->row(item)); });
+    connect(list, &QListWidget::itemClicked, this,
+            [this, list](QListWidgetItem *item) { applyTemplate(list->row(item)); });
     connect(list, &QListWidget::currentRowChanged, this, &DesignDialog::templateRowChanged);
-    connect(m_behaviourPage->checkUpdateButton(), &QPushButton::clicked, this, [this] { m_context.checkForUpdate(this); });
-    connect(m_behaviourPage->associateButton(), &QPushButton::clicked, this, [this] { m_context.associateProjectFiles(this); });
+    connect(m_behaviourPage->checkUpdateButton(), &QPushButton::clicked, this,
+            [this] { m_context.checkForUpdate(this); });
+    connect(m_behaviourPage->associateButton(), &QPushButton::clicked, this,
+            [this] { m_context.associateProjectFiles(this); });
     for (QComboBox *size : {m_basic->imageSize(), m_basic->thumbSize()})
         connect(size, &QComboBox::editTextChanged, size, [size] { markInvalid(size, false); });
     m_closeRetry.setInterval(CloseRetryMs);
@@ -151,7 +150,9 @@ QWidget *DesignDialog::makeButtons()
     connect(reset, &QPushButton::clicked, this, &DesignDialog::resetToStandard);
     connect(ok, &QPushButton::clicked, this, &DesignDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &DesignDialog::reject);
-    const auto tool = [this](const char *name) { return m_developerButtons->findChild<QPushButton *>(QLatin1String(name)); };
+    const auto tool = [this](const char *name) {
+        return m_developerButtons->findChild<QPushButton *>(QLatin1String(name));
+    };
     connect(tool("BtSaveTemplate"), &QPushButton::clicked, this, &DesignDialog::saveAsTemplate);
     connect(tool("BtUpdateTemplate"), &QPushButton::clicked, this, &DesignDialog::updateCurrentTemplate);
     connect(tool("BtUpdateAllTemplates"), &QPushButton::clicked, this, &DesignDialog::updateAllTemplates);
@@ -325,7 +326,8 @@ QStringList DesignDialog::updateAllTemplates()
     QStringList skipped;
     if (refuseBadSize())
         return skipped;
-    const ShowMode mode = m_basic->ignoreSampleSize()->isChecked() ? ShowMode::TemplateKeepingSizes : ShowMode::Template;
+    const ShowMode mode =
+        m_basic->ignoreSampleSize()->isChecked() ? ShowMode::TemplateKeepingSizes : ShowMode::Template;
     for (int row = 0; row < m_samples.size(); ++row) {
         selectRow(row);
         const SampleEntry &entry = m_samples[row];
@@ -340,7 +342,8 @@ QStringList DesignDialog::updateAllTemplates()
         QCoreApplication::processEvents();
     }
     if (!skipped.isEmpty())
-        m_context.showError(this, QStringLiteral("読み込めなかったひな形は更新していません:\r") + skipped.join(QLatin1Char('\r')));
+        m_context.showError(this, QStringLiteral("読み込めなかったひな形は更新していません:\r")
+                                      + skipped.join(QLatin1Char('\r')));
     return skipped;
 }
 

@@ -31,8 +31,7 @@ class DetailDesignPage;
 class QPushButton;
 class QTabWidget;
 
-class DesignDialog : public QDialog
-{
+class DesignDialog : public QDialog {
     Q_OBJECT
 
 public:

@@ -15,12 +15,12 @@
 
 namespace {
 
-template <typename T>
-T *as(QObject *control)
+template <typename T> T *as(QObject *control)
 {
     auto *typed = qobject_cast<T *>(control);
     if (!typed)
-        qFatal("design form: control %s is not a %s", qPrintable(control->objectName()), T::staticMetaObject.className());
+        qFatal("design form: control %s is not a %s", qPrintable(control->objectName()),
+               T::staticMetaObject.className());
     return typed;
 }
 
@@ -134,7 +134,8 @@ void DesignForm::showRow(const Row &row, const GallerySettings &settings) const
     const PublishedProperty &property = *row.property;
     switch (row.binding->form) {
     case BindingForm::SizeText:
-        as<QComboBox>(control)->setEditText(sizeText(property.of<int>(settings), row.secondProperty->of<int>(settings)));
+        as<QComboBox>(control)->setEditText(
+            sizeText(property.of<int>(settings), row.secondProperty->of<int>(settings)));
         break;
     case BindingForm::ItemIndex:
         showIndex(control, property.of<int>(settings));

@@ -19,8 +19,7 @@ struct PublishedProperty;
 // the rows marked Kept (and, when asked, the sizes) as they are.
 enum class ShowMode { Settings, Template, TemplateKeepingSizes };
 
-class DesignForm
-{
+class DesignForm {
 public:
     // Finds every bound control among root's children by its object name. A control or property
     // missing from root or the property table is a programming error and ends the program.

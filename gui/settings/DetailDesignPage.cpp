@@ -45,8 +45,7 @@ void addCaptionColors(QFormLayout *rows, const char *text, const char *shadow, c
 } // namespace
 
 DetailDesignPage::DetailDesignPage(const QString &ctrlFolder, QWidget *parent)
-    : QWidget(parent)
-    , m_ctrlFolder(ctrlFolder)
+    : QWidget(parent), m_ctrlFolder(ctrlFolder)
 {
     auto *layout = new QGridLayout(this);
     auto *first = new QVBoxLayout;

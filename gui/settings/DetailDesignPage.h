@@ -13,8 +13,7 @@ class GradientPreview;
 class QCheckBox;
 class QSpinBox;
 
-class DetailDesignPage : public QWidget
-{
+class DetailDesignPage : public QWidget {
     Q_OBJECT
 
 public:

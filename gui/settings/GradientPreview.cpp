@@ -3,8 +3,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 
-GradientPreview::GradientPreview(QWidget *parent)
-    : QWidget(parent)
+GradientPreview::GradientPreview(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("gradientPreview"));
 }

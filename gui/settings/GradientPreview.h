@@ -6,8 +6,7 @@
 #include <QRgb>
 #include <QWidget>
 
-class GradientPreview : public QWidget
-{
+class GradientPreview : public QWidget {
     Q_OBJECT
 
 public:

@@ -17,7 +17,8 @@ void TemplateRowDelegate::paintRow(QPainter &painter, const QRect &rect, const Q
         painter.fillRect(rect, palette.color(row % 2 ? QPalette::Base : QPalette::AlternateBase));
     }
     painter.setPen(text);
-    painter.drawText(rect.adjusted(TextIndent, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, caption);
+    painter.drawText(rect.adjusted(TextIndent, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                     caption);
 }
 
 void TemplateRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const

@@ -8,8 +8,7 @@
 
 #include <QStyledItemDelegate>
 
-class TemplateRowDelegate : public QStyledItemDelegate
-{
+class TemplateRowDelegate : public QStyledItemDelegate {
     Q_OBJECT
 
 public:

@@ -72,8 +72,8 @@ bool captionsMakeHintNeedless(CaptionSet captions)
 QString hintText(const PictureItem &item, const GridOptions &options, const QString &readError)
 {
     const QString size = QStringLiteral("%1,  %2x%3").arg(fileSizeText(item.size)).arg(item.width).arg(item.height);
-    QString text = fillFormat(options.hintFormat, {QFileInfo(item.fileName).fileName(), size, stampText(item.time),
-                                                   stampText(item.updated)});
+    QString text = fillFormat(
+        options.hintFormat, {QFileInfo(item.fileName).fileName(), size, stampText(item.time), stampText(item.updated)});
     if (!readError.isEmpty())
         text += u'\r' + readError;
     return text.replace(u'\r', u'\n');

@@ -38,8 +38,8 @@ void drawCaptions(QPainter &painter, const CellContent &cell, CellState state, c
 {
     const QFontMetrics metrics(painter.font());
     const QColor text = state == CellState::Normal || state == CellState::Clear
-        ? options.textColor
-        : toQColor(invertColor(toColor(options.textColor)));
+                            ? options.textColor
+                            : toQColor(invertColor(toColor(options.textColor)));
     QRect line = cell.firstCaption;
     for (const QString &caption : cell.captions) {
         const QString shown = metrics.elidedText(caption, Qt::ElideRight, line.width());

@@ -24,7 +24,7 @@ struct CellContent {
     QRect thumbnailArea; // the thumbnail is centred here, shrunk when larger
     QImage thumbnail;
     QStringList captions;
-    QRect firstCaption;  // the first caption line; each next one a line height lower
+    QRect firstCaption; // the first caption line; each next one a line height lower
 };
 
 // Draws the cell in a resolved state with options.font; returns where the thumbnail went.

@@ -31,8 +31,7 @@ QPoint GridGeometry::slotOrigin(int index) const
 QRect GridGeometry::cellRect(int index) const
 {
     const QPoint origin = slotOrigin(index);
-    return {origin.x() + m_outer.left(), origin.y() + m_outer.top(),
-            m_cell.width() + m_inner.left() + m_inner.right(),
+    return {origin.x() + m_outer.left(), origin.y() + m_outer.top(), m_cell.width() + m_inner.left() + m_inner.right(),
             m_cell.height() + m_inner.top() + m_inner.bottom() + m_captionHeight};
 }
 
@@ -93,7 +92,8 @@ std::vector<bool> GridGeometry::touchedBy(QPoint from, QPoint to) const
     const auto [first, last] = indexRange(top - m_pitch.height(), bottom + m_pitch.height());
     for (int i = first; i < last; ++i) {
         const QRect r = cellRect(i);
-        touched[size_t(i)] = left <= r.x() + r.width() && right >= r.x() && top <= r.y() + r.height() && bottom >= r.y();
+        touched[size_t(i)] =
+            left <= r.x() + r.width() && right >= r.x() && top <= r.y() + r.height() && bottom >= r.y();
     }
     return touched;
 }

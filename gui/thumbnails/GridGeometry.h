@@ -15,10 +15,10 @@
 
 // What lies under a point of the list.
 struct GridHit {
-    int index = -1;       // the item of the slot under the point, -1 for none
-    bool onCell = false;  // the point lies inside that item's cell outline
-    int insertion = -1;   // where a drop at the point inserts: before this position; -1 outside the grid
-    QPoint mark;          // top of the insertion line (list coordinates)
+    int index = -1;      // the item of the slot under the point, -1 for none
+    bool onCell = false; // the point lies inside that item's cell outline
+    int insertion = -1;  // where a drop at the point inserts: before this position; -1 outside the grid
+    QPoint mark;         // top of the insertion line (list coordinates)
 };
 
 // Keys that move the keyboard cursor.

@@ -23,7 +23,7 @@ GridOptions mainWindowGridOptions()
 CaptionSet mainWindowCaptionChoice(int choice)
 {
     static const CaptionLine added[kCaptionChoices] = {CaptionLine::Name, CaptionLine::Size, CaptionLine::Update,
-                                                      CaptionLine::Date, CaptionLine::Topic};
+                                                       CaptionLine::Date, CaptionLine::Topic};
     CaptionSet set;
     for (int i = 0; i <= std::clamp(choice, 0, kCaptionChoices - 1); ++i)
         set |= added[i];

@@ -25,10 +25,10 @@ Q_DECLARE_FLAGS(CaptionSet, CaptionLine)
 Q_DECLARE_OPERATORS_FOR_FLAGS(CaptionSet)
 
 struct GridOptions {
-    QSize cellSize{180, 160};            // the box every thumbnail is fitted to
-    QMargins innerMargins{3, 3, 3, 3};   // between a cell's outline and its thumbnail box
-    QMargins outerMargins{5, 5, 5, 5};   // around a cell's outline
-    int offsetX = 10;                    // extra left offset of the whole grid
+    QSize cellSize{180, 160};          // the box every thumbnail is fitted to
+    QMargins innerMargins{3, 3, 3, 3}; // between a cell's outline and its thumbnail box
+    QMargins outerMargins{5, 5, 5, 5}; // around a cell's outline
+    int offsetX = 10;                  // extra left offset of the whole grid
 
     QColor cursorColor{0x33, 0x99, 0xFF};
     QColor selectedColor{0x8C, 0xAA, 0xE6};
@@ -37,7 +37,7 @@ struct GridOptions {
     QColor frameColor{0xC0, 0xC0, 0xC0}; // the line around each thumbnail
     QColor background{Qt::white};
     QColor textColor{Qt::black};
-    QColor shadowColor{Qt::black};       // under the captions of dragged cells
+    QColor shadowColor{Qt::black}; // under the captions of dragged cells
     QFont font;
 
     CaptionSet captions = CaptionLine::Name;
@@ -47,16 +47,16 @@ struct GridOptions {
     QString hintFormat = QStringLiteral("ファイル名:%s\rサイズ:%s\r作成日:%s\r更新日:%s");
     bool showHint = true;
 
-    bool multiSelect = true;    // Ctrl- and Shift-clicks extend the selection
-    int dragScrollAmount = 50;  // pixels per automatic scroll step while dragging
-    int dragInterval = 100;     // milliseconds between automatic scroll steps
-    QImage emptyImage;          // centred while the list is empty
+    bool multiSelect = true;   // Ctrl- and Shift-clicks extend the selection
+    int dragScrollAmount = 50; // pixels per automatic scroll step while dragging
+    int dragInterval = 100;    // milliseconds between automatic scroll steps
+    QImage emptyImage;         // centred while the list is empty
     bool hideEmptyImage = false;
 
-    bool useIdleLoading = true;     // load the whole list in the background after it was filled
-    bool exifRotation = true;       // turn thumbnails upright by their EXIF orientation
-    bool smoothStretch = false;     // resample thumbnails instead of picking the nearest pixels
-    QImage notFoundImage;           // the thumbnail of missing and unreadable files
+    bool useIdleLoading = true; // load the whole list in the background after it was filled
+    bool exifRotation = true;   // turn thumbnails upright by their EXIF orientation
+    bool smoothStretch = false; // resample thumbnails instead of picking the nearest pixels
+    QImage notFoundImage;       // the thumbnail of missing and unreadable files
 };
 
 // The main window's picture list: 180 x 160 cells, bottom inner margin 10, money-green cursor,

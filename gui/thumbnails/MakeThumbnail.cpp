@@ -129,7 +129,8 @@ MadeThumbnail makeThumbnail(const ThumbnailRequest &request, const QImage &fallb
         picture = fallbackPicture(fallback);
     }
     out.exifAngle = picture.exifAngle;
-    out.fullSize = picture.exifAngle == 90 || picture.exifAngle == 270 ? picture.fullSize.transposed() : picture.fullSize;
+    out.fullSize =
+        picture.exifAngle == 90 || picture.exifAngle == 270 ? picture.fullSize.transposed() : picture.fullSize;
     const int angle = picture.exifAngle + request.userAngle;
     const QImage upright = angle % 360 != 0 ? rotateBitmap(picture.image, angle) : picture.image;
     out.image = fitAndResample(upright, request.box.width(), request.box.height(), request.smooth)

@@ -18,7 +18,7 @@ struct MadeThumbnail {
     QSize fullSize;    // the picture's size, upright by its EXIF angle
     int exifAngle = 0; // 0, 90, 180 or 270; 0 when EXIF rotation is off
     ThumbnailSource source = ThumbnailSource::Decoded;
-    QString error;     // why an unreadable file could not be read
+    QString error; // why an unreadable file could not be read
 };
 
 MadeThumbnail makeThumbnail(const ThumbnailRequest &request, const QImage &fallback);

@@ -34,8 +34,8 @@ ThumbnailGrid::~ThumbnailGrid()
 void ThumbnailGrid::setOptions(const GridOptions &options)
 {
     const bool remake = options.cellSize != m_options.cellSize || options.smoothStretch != m_options.smoothStretch
-        || options.exifRotation != m_options.exifRotation || options.notFoundImage != m_options.notFoundImage
-        || m_placeholder.isNull();
+                        || options.exifRotation != m_options.exifRotation
+                        || options.notFoundImage != m_options.notFoundImage || m_placeholder.isNull();
     m_options = options;
     m_captionLineHeight = QFontMetrics(m_options.font).height();
     m_dragTimer.setInterval(m_options.dragInterval);

@@ -63,8 +63,8 @@ void ThumbnailGrid::showHint(QHelpEvent *event)
     }
     const PictureItem *item = m_list->itemAt(hit.index);
     const QImage &shown = item->bmp.isNull() ? m_placeholder : item->bmp;
-    const QRect picture = viewportRect(
-        toQRect(fitIntoBox(shown.width(), shown.height(), fromQRect(grid.thumbnailArea(hit.index)))));
+    const QRect picture =
+        viewportRect(toQRect(fitIntoBox(shown.width(), shown.height(), fromQRect(grid.thumbnailArea(hit.index)))));
     if (!picture.contains(event->pos())) {
         QToolTip::hideText();
         event->ignore();
@@ -194,8 +194,7 @@ void ThumbnailGrid::dragStep()
 
 void ThumbnailGrid::selectBand()
 {
-    const std::vector<bool> touched =
-        gridGeometry().touchedBy(m_pressList, m_dragPos + QPoint(0, position()));
+    const std::vector<bool> touched = gridGeometry().touchedBy(m_pressList, m_dragPos + QPoint(0, position()));
     for (int i = 0; i < m_list->count(); ++i)
         m_list->itemAt(i)->selected = touched[size_t(i)];
 }
@@ -277,7 +276,8 @@ void ThumbnailGrid::keyPressEvent(QKeyEvent *event)
         return;
     const Qt::KeyboardModifiers commandKeys = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
     const QString text = event->text();
-    const bool initial = !(event->modifiers() & commandKeys) && text.size() == 1
+    const bool initial =
+        !(event->modifiers() & commandKeys) && text.size() == 1
         && ((text[0] >= u'0' && text[0] <= u'9') || (text[0].toUpper() >= u'A' && text[0].toUpper() <= u'Z'));
     if (initial) {
         searchInitial(text[0]);

@@ -148,7 +148,8 @@ void ThumbnailLoader::start(PictureItem *item, Lane lane)
         if (lowerPriority)
             QThread::currentThread()->setPriority(QThread::IdlePriority);
         const MadeThumbnail made = makeThumbnail(request, fallback);
-        QMetaObject::invokeMethod(this, [this, request, made] { finish(request, made); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, request, made] { finish(request, made); }, Qt::QueuedConnection);
     });
 }
 

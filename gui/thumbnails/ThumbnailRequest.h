@@ -11,8 +11,8 @@ struct ThumbnailRequest {
     quint64 generation = 0;      // the loader's list generation when the request was made
     PictureItem *item = nullptr; // the item to receive it; compared and used on the UI thread only
     QString fileName;
-    int userAngle = 0;           // clockwise, added to the EXIF angle
+    int userAngle = 0; // clockwise, added to the EXIF angle
     bool exifRotation = true;
-    QSize box{180, 160};         // the thumbnail is fitted into this
-    bool smooth = false;         // resample instead of picking the nearest pixels
+    QSize box{180, 160}; // the thumbnail is fitted into this
+    bool smooth = false; // resample instead of picking the nearest pixels
 };

@@ -49,9 +49,7 @@ void drawEdge(QPainter &painter, const QRect &r, const QColor &topLeft, const QC
 } // namespace
 
 ColorButton::ColorButton(QWidget *parent)
-    : QWidget(parent)
-    , m_color(qRgb(0xFF, 0x99, 0x00))
-    , m_dialogButtonText(QStringLiteral("色作成"))
+    : QWidget(parent), m_color(qRgb(0xFF, 0x99, 0x00)), m_dialogButtonText(QStringLiteral("色作成"))
 {
     setCursor(eyedropperCursor());
     setFocusPolicy(Qt::NoFocus);
@@ -208,7 +206,7 @@ void ColorButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     const QRect outer = rect();
-    drawEdge(painter, outer, QColor(0xFF, 0xFF, 0xFF), QColor(0x40, 0x40, 0x40));                  // raised
+    drawEdge(painter, outer, QColor(0xFF, 0xFF, 0xFF), QColor(0x40, 0x40, 0x40));                        // raised
     drawEdge(painter, outer.adjusted(1, 1, -1, -1), QColor(0xA0, 0xA0, 0xA0), QColor(0xE3, 0xE3, 0xE3)); // sunken
     drawAlphaSwatch(painter, outer.adjusted(2, 2, -2, -2), colorValue(m_color), m_alpha);
     // The drop-down mark: a 5 x 3 triangle pointing down, inverting what is under it.

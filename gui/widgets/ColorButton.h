@@ -21,8 +21,7 @@
 class ColorPickerDialog;
 class ColorPopup;
 
-class ColorButton : public QWidget
-{
+class ColorButton : public QWidget {
     Q_OBJECT
 
 public:

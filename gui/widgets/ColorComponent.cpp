@@ -10,7 +10,7 @@ int componentSteps(ColorComponent component)
 bool isHsbComponent(ColorComponent component)
 {
     return component == ColorComponent::Hue || component == ColorComponent::Saturation
-        || component == ColorComponent::Brightness;
+           || component == ColorComponent::Brightness;
 }
 
 FieldAxes fieldAxesFor(ColorComponent sliderComponent)

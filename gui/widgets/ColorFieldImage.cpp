@@ -15,12 +15,24 @@ struct Mixer {
     void set(ColorComponent component, int value)
     {
         switch (component) {
-        case ColorComponent::Hue: hsb.hue = value; break;
-        case ColorComponent::Saturation: hsb.saturation = value; break;
-        case ColorComponent::Brightness: hsb.brightness = value; break;
-        case ColorComponent::Red: rgb = qRgb(value, qGreen(rgb), qBlue(rgb)); break;
-        case ColorComponent::Green: rgb = qRgb(qRed(rgb), value, qBlue(rgb)); break;
-        case ColorComponent::Blue: rgb = qRgb(qRed(rgb), qGreen(rgb), value); break;
+        case ColorComponent::Hue:
+            hsb.hue = value;
+            break;
+        case ColorComponent::Saturation:
+            hsb.saturation = value;
+            break;
+        case ColorComponent::Brightness:
+            hsb.brightness = value;
+            break;
+        case ColorComponent::Red:
+            rgb = qRgb(value, qGreen(rgb), qBlue(rgb));
+            break;
+        case ColorComponent::Green:
+            rgb = qRgb(qRed(rgb), value, qBlue(rgb));
+            break;
+        case ColorComponent::Blue:
+            rgb = qRgb(qRed(rgb), qGreen(rgb), value);
+            break;
         }
     }
     QRgb result(bool hsbFamily) const { return hsbFamily ? hsb.toRgb() : rgb; }

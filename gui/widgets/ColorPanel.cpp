@@ -16,8 +16,7 @@ namespace {
 constexpr int GridTopOffset = 8;
 constexpr int CloseSide = 18;
 
-template <typename W>
-W *placed(W *widget, const char *name, QRect geometry)
+template <typename W> W *placed(W *widget, const char *name, QRect geometry)
 {
     widget->setObjectName(QLatin1String(name));
     widget->setGeometry(geometry);
@@ -27,15 +26,14 @@ W *placed(W *widget, const char *name, QRect geometry)
 } // namespace
 
 ColorPanel::ColorPanel(QWidget *parent)
-    : PaletteGrid(parent)
-    , m_pickedSwatch(placed(new ColorSwatch(this), "picked", {6, 6, 31, 21}))
-    , m_hex(placed(new HexColorEdit(this), "hex", {44, 6, 70, 20}))
-    , m_opacityLabel(placed(new QLabel(QStringLiteral("透過度:"), this), "opacityLabel", {126, 6, 48, 20}))
-    , m_opacity(placed(new QSpinBox(this), "opacity", {174, 6, 60, 21}))
-    , m_hoveredSwatch(placed(new ColorSwatch(this), "hovered", {6, 202, 16, 16}))
-    , m_hoveredText(placed(new QLabel(this), "hoveredText", {30, 200, 70, 20}))
-    , m_close(placed(new QToolButton(this), "close", {Width - CloseSide - 4, 6, CloseSide, CloseSide}))
-    , m_dialog(placed(new QPushButton(QStringLiteral("色作成"), this), "dialog", {Width - 74, Height - 20, 70, 18}))
+    : PaletteGrid(parent), m_pickedSwatch(placed(new ColorSwatch(this), "picked", {6, 6, 31, 21})),
+      m_hex(placed(new HexColorEdit(this), "hex", {44, 6, 70, 20})),
+      m_opacityLabel(placed(new QLabel(QStringLiteral("透過度:"), this), "opacityLabel", {126, 6, 48, 20})),
+      m_opacity(placed(new QSpinBox(this), "opacity", {174, 6, 60, 21})),
+      m_hoveredSwatch(placed(new ColorSwatch(this), "hovered", {6, 202, 16, 16})),
+      m_hoveredText(placed(new QLabel(this), "hoveredText", {30, 200, 70, 20})),
+      m_close(placed(new QToolButton(this), "close", {Width - CloseSide - 4, 6, CloseSide, CloseSide})),
+      m_dialog(placed(new QPushButton(QStringLiteral("色作成"), this), "dialog", {Width - 74, Height - 20, 70, 18}))
 {
     setFixedSize(Width, Height);
     setOffset(QPoint(0, GridTopOffset));

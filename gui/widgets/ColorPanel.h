@@ -17,8 +17,7 @@ class QPushButton;
 class QSpinBox;
 class QToolButton;
 
-class ColorPanel : public PaletteGrid
-{
+class ColorPanel : public PaletteGrid {
     Q_OBJECT
 
 public:

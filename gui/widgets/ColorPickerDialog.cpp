@@ -3,13 +3,11 @@
 #include "widgets/ColorPickerForm.h"
 
 ColorPickerDialog::ColorPickerDialog(QObject *parent)
-    : QObject(parent)
-    , m_title(QStringLiteral("色の選択"))
-    , m_color(qRgb(0, 0, 0))
-    , m_palette({
-          qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255), qRgb(255, 255, 0),          // red, lime, blue, yellow
-          qRgb(0, 255, 255), qRgb(255, 0, 255), qRgb(255, 255, 255),                     // aqua, fuchsia, white
-          qRgb(128, 0, 0), qRgb(0, 128, 0), qRgb(0, 0, 128), qRgb(128, 128, 0),          // maroon, green, navy, olive
+    : QObject(parent), m_title(QStringLiteral("色の選択")), m_color(qRgb(0, 0, 0)),
+      m_palette({
+          qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255), qRgb(255, 255, 0),           // red, lime, blue, yellow
+          qRgb(0, 255, 255), qRgb(255, 0, 255), qRgb(255, 255, 255),                      // aqua, fuchsia, white
+          qRgb(128, 0, 0), qRgb(0, 128, 0), qRgb(0, 0, 128), qRgb(128, 128, 0),           // maroon, green, navy, olive
           qRgb(0, 128, 128), qRgb(128, 0, 128), qRgb(128, 128, 128), qRgb(192, 192, 192), // teal, purple, grey, silver
       })
 {

@@ -16,8 +16,7 @@
 
 class QWidget;
 
-class ColorPickerDialog : public QObject
-{
+class ColorPickerDialog : public QObject {
     Q_OBJECT
 
 public:

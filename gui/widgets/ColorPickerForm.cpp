@@ -17,8 +17,8 @@ namespace {
 
 struct ComponentRow {
     ColorComponent component;
-    const char *name;     // object-name suffix
-    const char *caption;  // radio button
+    const char *name;    // object-name suffix
+    const char *caption; // radio button
     const char *unit;
 };
 
@@ -53,15 +53,9 @@ void paintSwatch(QFrame *swatch, QRgb rgb)
 } // namespace
 
 ColorPickerForm::ColorPickerForm(ChannelTextKind textKind, QWidget *parent)
-    : QDialog(parent)
-    , m_textKind(textKind)
-    , m_field(new ColorSurface(ColorSurface::Kind::Field))
-    , m_slider(new ColorSurface(ColorSurface::Kind::Slider))
-    , m_palette(new TemporaryPalette)
-    , m_hex(new HexColorEdit)
-    , m_newSwatch(makeSwatch("new"))
-    , m_oldSwatch(makeSwatch("original"))
-    , m_switchButtons(new QButtonGroup(this))
+    : QDialog(parent), m_textKind(textKind), m_field(new ColorSurface(ColorSurface::Kind::Field)),
+      m_slider(new ColorSurface(ColorSurface::Kind::Slider)), m_palette(new TemporaryPalette), m_hex(new HexColorEdit),
+      m_newSwatch(makeSwatch("new")), m_oldSwatch(makeSwatch("original")), m_switchButtons(new QButtonGroup(this))
 {
     setWindowTitle(QStringLiteral("色の選択"));
     m_field->setObjectName(QStringLiteral("field"));
@@ -110,8 +104,7 @@ ColorPickerForm::ColorPickerForm(ChannelTextKind textKind, QWidget *parent)
             [this](QRgb rgb) { showColor(PickerColor::fromRgb(rgb), m_palette); });
     connect(m_hex, &HexColorEdit::colorEntered, this,
             [this](QRgb rgb) { showColor(PickerColor::fromRgb(rgb), m_hex); });
-    connect(m_switchButtons, &QButtonGroup::idClicked, this,
-            [this](int id) { setColorSwitch(Rows[id].component); });
+    connect(m_switchButtons, &QButtonGroup::idClicked, this, [this](int id) { setColorSwitch(Rows[id].component); });
 
     setColorSwitch(m_switch);
     setColor(qRgb(0, 0, 0));
@@ -135,7 +128,8 @@ QWidget *ColorPickerForm::makeSwitchGroup(const QString &title, int first, int c
         edit->setFixedSize(38, 20);
         edit->setAlignment(Qt::AlignRight);
         const ColorComponent component = row.component;
-        connect(edit, &QLineEdit::textEdited, this, [this, component](const QString &text) { applyText(component, text); });
+        connect(edit, &QLineEdit::textEdited, this,
+                [this, component](const QString &text) { applyText(component, text); });
         connect(edit, &QLineEdit::editingFinished, this, [this, edit, component] {
             edit->setText(componentText(component, m_color.component(component), m_textKind));
         });

@@ -22,8 +22,7 @@ class QFrame;
 class QLineEdit;
 class TemporaryPalette;
 
-class ColorPickerForm : public QDialog
-{
+class ColorPickerForm : public QDialog {
     Q_OBJECT
 
 public:

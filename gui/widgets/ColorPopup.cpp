@@ -8,9 +8,8 @@
 #include <QSpinBox>
 
 ColorPopup::ColorPopup(QWidget *opener)
-    : QWidget(opener, Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint)
-    , m_opener(opener)
-    , m_panel(new ColorPanel(this))
+    : QWidget(opener, Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint), m_opener(opener),
+      m_panel(new ColorPanel(this))
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setFixedSize(ColorPanel::Width + ShadowWidth, ColorPanel::Height + ShadowWidth);

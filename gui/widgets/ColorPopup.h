@@ -23,8 +23,7 @@
 
 class ColorPanel;
 
-class ColorPopup : public QWidget
-{
+class ColorPopup : public QWidget {
     Q_OBJECT
 
 public:

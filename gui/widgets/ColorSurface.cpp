@@ -14,9 +14,7 @@ constexpr int MarkerDiameter = 9;
 
 } // namespace
 
-ColorSurface::ColorSurface(Kind kind, QWidget *parent)
-    : QWidget(parent)
-    , m_kind(kind)
+ColorSurface::ColorSurface(Kind kind, QWidget *parent) : QWidget(parent), m_kind(kind)
 {
     setFixedSize(sizeHint());
     setColor(m_color, m_sliderComponent);
@@ -83,7 +81,8 @@ void ColorSurface::drawMarker(QPainter &painter) const
     const QColor ink = markerColor(m_color.rgb());
     if (m_kind == Kind::Field) {
         const FieldAxes axes = fieldAxesFor(m_sliderComponent);
-        const int x = content.left() + columnOfValue(m_color.component(axes.x), content.width(), componentSteps(axes.x));
+        const int x =
+            content.left() + columnOfValue(m_color.component(axes.x), content.width(), componentSteps(axes.x));
         const int y = content.top() + rowOfValue(m_color.component(axes.y), content.height(), componentSteps(axes.y));
         painter.setClipRect(content);
         painter.setRenderHint(QPainter::Antialiasing);
@@ -92,8 +91,9 @@ void ColorSurface::drawMarker(QPainter &painter) const
         painter.drawEllipse(QPointF(x + 0.5, y + 0.5), MarkerDiameter / 2.0, MarkerDiameter / 2.0);
         return;
     }
-    const int y = content.top() + rowOfValue(m_color.component(m_sliderComponent), content.height(),
-                                             componentSteps(m_sliderComponent));
+    const int y =
+        content.top()
+        + rowOfValue(m_color.component(m_sliderComponent), content.height(), componentSteps(m_sliderComponent));
     painter.setPen(ink);
     painter.drawLine(content.left(), y, content.right(), y);
     painter.setPen(Qt::NoPen);
@@ -101,7 +101,8 @@ void ColorSurface::drawMarker(QPainter &painter) const
     const int left = content.left() - 1;
     const int right = content.right() + 1;
     painter.drawPolygon(QPolygon({QPoint(left - ArrowRoom, y - 4), QPoint(left, y), QPoint(left - ArrowRoom, y + 4)}));
-    painter.drawPolygon(QPolygon({QPoint(right + ArrowRoom, y - 4), QPoint(right, y), QPoint(right + ArrowRoom, y + 4)}));
+    painter.drawPolygon(
+        QPolygon({QPoint(right + ArrowRoom, y - 4), QPoint(right, y), QPoint(right + ArrowRoom, y + 4)}));
 }
 
 void ColorSurface::mousePressEvent(QMouseEvent *event)

@@ -10,8 +10,7 @@
 #include <QImage>
 #include <QWidget>
 
-class ColorSurface : public QWidget
-{
+class ColorSurface : public QWidget {
     Q_OBJECT
 
 public:

@@ -6,10 +6,7 @@
 #include <QPainter>
 #include <algorithm>
 
-ColorSwatch::ColorSwatch(QWidget *parent)
-    : QWidget(parent)
-{
-}
+ColorSwatch::ColorSwatch(QWidget *parent) : QWidget(parent) {}
 
 void ColorSwatch::setColor(QRgb rgb)
 {

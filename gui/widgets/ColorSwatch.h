@@ -6,8 +6,7 @@
 #include <QRgb>
 #include <QWidget>
 
-class ColorSwatch : public QWidget
-{
+class ColorSwatch : public QWidget {
     Q_OBJECT
 
 public:

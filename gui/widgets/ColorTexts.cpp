@@ -69,9 +69,12 @@ QString componentText(ColorComponent component, int value, ChannelTextKind kind)
         break;
     }
     switch (kind) {
-    case ChannelTextKind::Decimal: return QString::number(value);
-    case ChannelTextKind::Hex: return QStringLiteral("%1").arg(value, 2, 16, QLatin1Char('0'));
-    case ChannelTextKind::SharpHex: return QStringLiteral("#%1").arg(value, 2, 16, QLatin1Char('0'));
+    case ChannelTextKind::Decimal:
+        return QString::number(value);
+    case ChannelTextKind::Hex:
+        return QStringLiteral("%1").arg(value, 2, 16, QLatin1Char('0'));
+    case ChannelTextKind::SharpHex:
+        return QStringLiteral("#%1").arg(value, 2, 16, QLatin1Char('0'));
     }
     return {};
 }

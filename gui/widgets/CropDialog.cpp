@@ -26,8 +26,7 @@ QToolButton *stepButton(QWidget *parent, QStyle::StandardPixmap icon, const QStr
 
 } // namespace
 
-CropDialog::CropDialog(QWidget *parent)
-    : QDialog(parent)
+CropDialog::CropDialog(QWidget *parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("画像範囲の指定"));
     QPalette shade = palette();
@@ -73,7 +72,8 @@ CropDialog::CropDialog(QWidget *parent)
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     // Window shortcuts come before the focused control, so the arrows step even from a button.
-    const std::pair<QKeySequence, int> steps[] = {{Qt::Key_Left, -1}, {Qt::Key_Down, -1}, {Qt::Key_Up, 1}, {Qt::Key_Right, 1}};
+    const std::pair<QKeySequence, int> steps[] = {
+        {Qt::Key_Left, -1}, {Qt::Key_Down, -1}, {Qt::Key_Up, 1}, {Qt::Key_Right, 1}};
     for (const auto &[key, direction] : steps)
         connect(new QShortcut(key, this), &QShortcut::activated, this, [this, d = direction] { step(d); });
     connect(new QShortcut(Qt::Key_F1, this), &QShortcut::activated, this,

@@ -34,8 +34,7 @@ Qt::CursorShape cursorFor(CropZone zone)
 
 } // namespace
 
-CropEditor::CropEditor(QWidget *parent)
-    : QWidget(parent)
+CropEditor::CropEditor(QWidget *parent) : QWidget(parent)
 {
     setMinimumSize(32, 32);
     setMouseTracking(true);
@@ -248,8 +247,9 @@ void CropEditor::paintEvent(QPaintEvent *)
         m_frame.setBase(size(), m_background, fittedPicture(), m_geometry.imageRect(), m_tint, m_loadError);
         m_baseStale = false;
     }
-    const QImage &frame = m_frame.compose(m_geometry.toScreen(m_geometry.pendingCropRect()), m_geometry.pendingCropRect(),
-                                          m_geometry.isDragging(), m_showCropText ? &font() : nullptr);
+    const QImage &frame =
+        m_frame.compose(m_geometry.toScreen(m_geometry.pendingCropRect()), m_geometry.pendingCropRect(),
+                        m_geometry.isDragging(), m_showCropText ? &font() : nullptr);
     QPainter(this).drawImage(0, 0, frame);
 }
 

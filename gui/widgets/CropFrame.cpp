@@ -103,7 +103,8 @@ void CropFrame::drawHandles(const Rect &c)
 {
     const int cx = (c.left + c.right) / 2;
     const int cy = (c.top + c.bottom) / 2;
-    const QPoint centres[] = {{cx, c.top}, {cx, c.bottom - 1}, {c.left, cy}, {c.right - 1, cy}, {c.right - 1, c.bottom - 1}};
+    const QPoint centres[] = {
+        {cx, c.top}, {cx, c.bottom - 1}, {c.left, cy}, {c.right - 1, cy}, {c.right - 1, c.bottom - 1}};
     QPainter p(&m_frame);
     const int half = kHandleFill / 2 + kHandleOutline;
     for (const QPoint &at : centres) {

@@ -4,8 +4,7 @@
 
 #include <QApplication>
 
-HexColorEdit::HexColorEdit(QWidget *parent)
-    : QLineEdit(parent)
+HexColorEdit::HexColorEdit(QWidget *parent) : QLineEdit(parent)
 {
     setColor(m_color);
     connect(this, &QLineEdit::textEdited, this, &HexColorEdit::check);

@@ -7,8 +7,7 @@
 #include <QLineEdit>
 #include <QRgb>
 
-class HexColorEdit : public QLineEdit
-{
+class HexColorEdit : public QLineEdit {
     Q_OBJECT
 
 public:

@@ -31,12 +31,30 @@ QRgb HsbColor::toRgb() const
     const int step = c % SectorSteps;
     int pure[3] = {0, 0, 0}; // red, green, blue of the fully saturated, fully bright colour
     switch (c / SectorSteps) {
-    case 0: pure[0] = 255; pure[1] = rising(step); break;
-    case 1: pure[0] = rising(SectorSteps - step); pure[1] = 255; break;
-    case 2: pure[1] = 255; pure[2] = rising(step); break;
-    case 3: pure[1] = rising(SectorSteps - step); pure[2] = 255; break;
-    case 4: pure[0] = rising(step); pure[2] = 255; break;
-    default: pure[0] = 255; pure[2] = rising(SectorSteps - step); break;
+    case 0:
+        pure[0] = 255;
+        pure[1] = rising(step);
+        break;
+    case 1:
+        pure[0] = rising(SectorSteps - step);
+        pure[1] = 255;
+        break;
+    case 2:
+        pure[1] = 255;
+        pure[2] = rising(step);
+        break;
+    case 3:
+        pure[1] = rising(SectorSteps - step);
+        pure[2] = 255;
+        break;
+    case 4:
+        pure[0] = rising(step);
+        pure[2] = 255;
+        break;
+    default:
+        pure[0] = 255;
+        pure[2] = rising(SectorSteps - step);
+        break;
     }
     const int s = qBound(0, saturation, 255);
     const int b = qBound(0, brightness, 255);

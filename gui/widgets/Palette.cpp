@@ -41,9 +41,12 @@ bool readHeader(const QByteArray &line, Palette &palette, const QString &what, Q
     if (!within(okColumns, palette.columns, 2, Palette::MaxColumnsOrRows)
         || !within(okRows, palette.rows, 2, Palette::MaxColumnsOrRows)
         || !within(okCell, palette.cellSize, Palette::MinCellSize, Palette::MaxCellSize))
-        return fail(error, QStringLiteral("palette %1: header \"%2\" needs 2..%3 columns and rows and a cell size of %4..%5")
-                               .arg(what, QString::fromLatin1(line.mid(line.indexOf(':'))))
-                               .arg(Palette::MaxColumnsOrRows).arg(Palette::MinCellSize).arg(Palette::MaxCellSize));
+        return fail(error,
+                    QStringLiteral("palette %1: header \"%2\" needs 2..%3 columns and rows and a cell size of %4..%5")
+                        .arg(what, QString::fromLatin1(line.mid(line.indexOf(':'))))
+                        .arg(Palette::MaxColumnsOrRows)
+                        .arg(Palette::MinCellSize)
+                        .arg(Palette::MaxCellSize));
     return true;
 }
 
@@ -65,7 +68,10 @@ std::optional<Palette> Palette::fromText(const QByteArray &text, const QString &
             continue;
         const std::optional<QRgb> rgb = parseRgbHex(line);
         if (!rgb) {
-            fail(error, QStringLiteral("palette %1: line %2: \"%3\" is not a colour RRGGBB").arg(what).arg(i + 1).arg(line.left(40)));
+            fail(error, QStringLiteral("palette %1: line %2: \"%3\" is not a colour RRGGBB")
+                            .arg(what)
+                            .arg(i + 1)
+                            .arg(line.left(40)));
             return std::nullopt;
         }
         palette.colors.append(*rgb);
@@ -78,7 +84,11 @@ QByteArray Palette::toText() const
     QByteArray text(HeaderLabel);
     text += QStringLiteral(":%1:%2:%3:%4:%5\r\n")
                 .arg(columnOrder ? QStringLiteral("V") : QStringLiteral("H"))
-                .arg(columns).arg(rows).arg(colors.size()).arg(cellSize).toLatin1();
+                .arg(columns)
+                .arg(rows)
+                .arg(colors.size())
+                .arg(cellSize)
+                .toLatin1();
     for (QRgb rgb : colors)
         text += rgbHex(rgb).toLatin1() + "\r\n";
     return text;
@@ -118,6 +128,7 @@ Palette Palette::sampled(const QImage &picture, int columns, int rows, int cellS
     for (int c = 0; c < columns; ++c)
         for (int r = 0; r < rows; ++r)
             palette.colors.append(picture.pixel((2 * c + 1) * picture.width() / (2 * columns),
-                                                (2 * r + 1) * picture.height() / (2 * rows)) | 0xFF000000u);
+                                                (2 * r + 1) * picture.height() / (2 * rows))
+                                  | 0xFF000000u);
     return palette;
 }

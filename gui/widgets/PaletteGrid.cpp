@@ -16,9 +16,7 @@ constexpr int MinCellSize = 9;
 
 } // namespace
 
-PaletteGrid::PaletteGrid(QWidget *parent)
-    : QWidget(parent)
-    , m_eyedropper(eyedropperCursor())
+PaletteGrid::PaletteGrid(QWidget *parent) : QWidget(parent), m_eyedropper(eyedropperCursor())
 {
     setMouseTracking(true);
     m_layout.area = size();

@@ -15,8 +15,7 @@
 #include <QImage>
 #include <QWidget>
 
-class PaletteGrid : public QWidget
-{
+class PaletteGrid : public QWidget {
     Q_OBJECT
 
 public:
@@ -95,7 +94,7 @@ private:
     QVector<QRgb> m_colors;
     PaletteGridLayout m_layout;
     QColor m_background = Qt::white;
-    QImage m_cells;  // the grid without the hover frame; the colour under the mouse is read here
+    QImage m_cells; // the grid without the hover frame; the colour under the mouse is read here
     int m_hovered = -1;
     QColor m_hoverColor;
     QColor m_picked = Qt::white;

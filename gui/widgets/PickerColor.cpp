@@ -24,12 +24,18 @@ PickerColor PickerColor::fromHsb(HsbColor hsb)
 int PickerColor::component(ColorComponent component) const
 {
     switch (component) {
-    case ColorComponent::Hue: return m_hsb.hue;
-    case ColorComponent::Saturation: return m_hsb.saturation;
-    case ColorComponent::Brightness: return m_hsb.brightness;
-    case ColorComponent::Red: return qRed(m_rgb);
-    case ColorComponent::Green: return qGreen(m_rgb);
-    case ColorComponent::Blue: return qBlue(m_rgb);
+    case ColorComponent::Hue:
+        return m_hsb.hue;
+    case ColorComponent::Saturation:
+        return m_hsb.saturation;
+    case ColorComponent::Brightness:
+        return m_hsb.brightness;
+    case ColorComponent::Red:
+        return qRed(m_rgb);
+    case ColorComponent::Green:
+        return qGreen(m_rgb);
+    case ColorComponent::Blue:
+        return qBlue(m_rgb);
     }
     return 0;
 }
@@ -39,12 +45,24 @@ void PickerColor::setComponent(ColorComponent component, int value)
     const int v = qBound(0, value, 255);
     HsbColor hsb = m_hsb;
     switch (component) {
-    case ColorComponent::Hue: hsb.hue = value; break;
-    case ColorComponent::Saturation: hsb.saturation = v; break;
-    case ColorComponent::Brightness: hsb.brightness = v; break;
-    case ColorComponent::Red: *this = fromRgb(qRgb(v, qGreen(m_rgb), qBlue(m_rgb))); return;
-    case ColorComponent::Green: *this = fromRgb(qRgb(qRed(m_rgb), v, qBlue(m_rgb))); return;
-    case ColorComponent::Blue: *this = fromRgb(qRgb(qRed(m_rgb), qGreen(m_rgb), v)); return;
+    case ColorComponent::Hue:
+        hsb.hue = value;
+        break;
+    case ColorComponent::Saturation:
+        hsb.saturation = v;
+        break;
+    case ColorComponent::Brightness:
+        hsb.brightness = v;
+        break;
+    case ColorComponent::Red:
+        *this = fromRgb(qRgb(v, qGreen(m_rgb), qBlue(m_rgb)));
+        return;
+    case ColorComponent::Green:
+        *this = fromRgb(qRgb(qRed(m_rgb), v, qBlue(m_rgb)));
+        return;
+    case ColorComponent::Blue:
+        *this = fromRgb(qRgb(qRed(m_rgb), qGreen(m_rgb), v));
+        return;
     }
     *this = fromHsb(hsb);
 }

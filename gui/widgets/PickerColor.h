@@ -9,8 +9,7 @@
 
 #include <QRgb>
 
-class PickerColor
-{
+class PickerColor {
 public:
     PickerColor() = default;
     static PickerColor fromRgb(QRgb rgb);

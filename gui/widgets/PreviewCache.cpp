@@ -12,8 +12,7 @@ bool samePicture(const PreviewRequest &a, const PreviewRequest &b)
 
 } // namespace
 
-PreviewCache::PreviewCache(Loader loader)
-    : m_loader(std::move(loader))
+PreviewCache::PreviewCache(Loader loader) : m_loader(std::move(loader))
 {
     m_pool.setMaxThreadCount(1);
 }

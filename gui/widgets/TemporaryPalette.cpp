@@ -5,9 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-TemporaryPalette::TemporaryPalette(QWidget *parent)
-    : QWidget(parent)
-    , m_colors(CellCount, qRgb(0, 0, 0))
+TemporaryPalette::TemporaryPalette(QWidget *parent) : QWidget(parent), m_colors(CellCount, qRgb(0, 0, 0))
 {
     setFixedSize(sizeHint());
 }

@@ -10,8 +10,7 @@
 #include <QVector>
 #include <QWidget>
 
-class TemporaryPalette : public QWidget
-{
+class TemporaryPalette : public QWidget {
     Q_OBJECT
 
 public:

@@ -21,4 +21,4 @@ QString builtinSliderScript()
     return QString::fromUtf8(file.readAll());
 }
 
-}  // namespace zel
+} // namespace zel

@@ -13,4 +13,4 @@ QString builtinSliderScript();
 // Path of the built-in script inside the Qt resource system.
 inline constexpr const char *kBuiltinSliderScriptPath = ":/zelslider/jquery.zelslider.min.js";
 
-}  // namespace zel
+} // namespace zel

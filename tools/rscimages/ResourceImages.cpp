@@ -207,12 +207,16 @@ int main(int argc, char **argv)
     const QString builtin = QString::fromLocal8Bit(argv[2]) + QStringLiteral("/");
     bool ok = true;
     for (int style = 0; style < buttonStyleCount; ++style) {
-        ok &= save(drawButton(style, false), rsc + QStringLiteral("ctrl/%1-prev.png").arg(style, 2, 10, QLatin1Char('0')));
-        ok &= save(drawButton(style, true), rsc + QStringLiteral("ctrl/%1-next.png").arg(style, 2, 10, QLatin1Char('0')));
+        ok &= save(drawButton(style, false),
+                   rsc + QStringLiteral("ctrl/%1-prev.png").arg(style, 2, 10, QLatin1Char('0')));
+        ok &=
+            save(drawButton(style, true), rsc + QStringLiteral("ctrl/%1-next.png").arg(style, 2, 10, QLatin1Char('0')));
     }
     ok &= save(controllerSprite(), rsc + QStringLiteral("ctrl/ctrl3stat.png"));
-    ok &= save(verticalGradientStrip(8, 32, QColor(250, 250, 250), QColor(196, 198, 202)), rsc + QStringLiteral("ctrl/h2_bg_silver.png"));
-    ok &= save(verticalGradientStrip(8, 120, QColor(252, 251, 248), QColor(236, 233, 226)), rsc + QStringLiteral("embed/css/site-header.png"));
+    ok &= save(verticalGradientStrip(8, 32, QColor(250, 250, 250), QColor(196, 198, 202)),
+               rsc + QStringLiteral("ctrl/h2_bg_silver.png"));
+    ok &= save(verticalGradientStrip(8, 120, QColor(252, 251, 248), QColor(236, 233, 226)),
+               rsc + QStringLiteral("embed/css/site-header.png"));
     ok &= save(emptyMessage(), rsc + QStringLiteral("EmptyMsg.png"));
     ok &= save(icon(), rsc + QStringLiteral("zelslider.png"));
     ok &= save(aboutBackground(), rsc + QStringLiteral("about.png"));

@@ -47,7 +47,8 @@ void drawLandscape(QPainter &p, QRectF r, int variant)
     p.fillRect(r, gradient);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 236, 160));
-    p.drawEllipse(QPointF(r.left() + r.width() * 0.42, r.top() + r.height() * 0.3), r.height() * 0.12, r.height() * 0.12);
+    p.drawEllipse(QPointF(r.left() + r.width() * 0.42, r.top() + r.height() * 0.3), r.height() * 0.12,
+                  r.height() * 0.12);
     const auto hill = [&](qreal startY, qreal peakX, qreal peakY, QColor colour) {
         QPainterPath path;
         path.moveTo(r.left(), r.top() + r.height() * startY);
@@ -96,7 +97,8 @@ void drawThumbnailStrip(QPainter &p, const GallerySettings &s, const GalleryGeom
 }
 
 // The digits 1 to 5 as 3 x 5 pixel glyphs, row by row.
-const char *const digitGlyphs[] = {"010110010010111", "111001111100111", "111001111001111", "101101111001001", "111100111001111"};
+const char *const digitGlyphs[] = {"010110010010111", "111001111100111", "111001111001111", "101101111001001",
+                                   "111100111001111"};
 
 void drawDigit(QPainter &p, int index, QPointF topLeft, QColor colour)
 {
@@ -115,9 +117,9 @@ void drawNumbersOrDots(QPainter &p, const GallerySettings &s, QRectF picture)
     const qreal gap = 3, inset = 4;
     const qreal rowWidth = 5 * cell.width() + 4 * gap;
     const int column = s.ctrlPosition % 3;
-    const qreal left = column == 0 ? picture.right() - inset - rowWidth
-                     : column == 1 ? picture.center().x() - rowWidth / 2
-                                   : picture.left() + inset;
+    const qreal left = column == 0   ? picture.right() - inset - rowWidth
+                       : column == 1 ? picture.center().x() - rowWidth / 2
+                                     : picture.left() + inset;
     const qreal top = s.ctrlPosition < 3 ? picture.top() + inset : picture.bottom() - inset - cell.height();
     p.setPen(QPen(QColor(0, 0, 0, 90), 0.8));
     for (int i = 0; i < 5; ++i) {

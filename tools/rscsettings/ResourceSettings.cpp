@@ -6,9 +6,9 @@
 // pictures) and .jpg preview.
 
 #include "DesignTemplates.h"
+#include "TemplatePreview.h"
 #include "appshell/FactoryTable.h"
 #include "base/HeadlessQt.h"
-#include "TemplatePreview.h"
 #include "base/TextFile.h"
 #include "base/ZelError.h"
 

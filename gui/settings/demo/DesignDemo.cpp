@@ -56,7 +56,8 @@ bool saveScreenshots(DesignDialog &dialog, const GallerySettings &project, const
         dialog.init(project);
         for (int page = 0; page < 3; ++page) {
             dialog.pages()->setCurrentIndex(page);
-            ok &= save(dialog.grab().toImage(), QStringLiteral("%1/%2-%3.png").arg(folder, style, QLatin1String(PageNames[page])));
+            ok &= save(dialog.grab().toImage(),
+                       QStringLiteral("%1/%2-%3.png").arg(folder, style, QLatin1String(PageNames[page])));
         }
         dialog.pages()->setCurrentIndex(0);
         dialog.applyTemplate(9);
@@ -93,7 +94,8 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QCommandLineParser parser;
-    parser.addOption({QStringLiteral("screenshots"), QStringLiteral("Save screenshots into DIR."), QStringLiteral("DIR")});
+    parser.addOption(
+        {QStringLiteral("screenshots"), QStringLiteral("Save screenshots into DIR."), QStringLiteral("DIR")});
     parser.addOption({QStringLiteral("debug"), QStringLiteral("Show the developer controls.")});
     parser.addPositionalArgument(QStringLiteral("project"), QStringLiteral("A project file (.zel)."));
     parser.addHelpOption();

@@ -55,14 +55,16 @@ bool saveGestures(ThumbnailGrid &grid, const QString &folder, const QString &loo
     const GridGeometry geometry = grid.gridGeometry();
     const QPoint empty(geometry.cellRect(0).left() - 3, 4);
     sendMouse(view, QEvent::MouseButtonPress, empty, Qt::LeftButton, Qt::LeftButton);
-    sendMouse(view, QEvent::MouseMove, geometry.cellRect(geometry.columns() + 1).center(), Qt::NoButton, Qt::LeftButton);
+    sendMouse(view, QEvent::MouseMove, geometry.cellRect(geometry.columns() + 1).center(), Qt::NoButton,
+              Qt::LeftButton);
     bool ok = save(grid, folder + QStringLiteral("/%1-band.png").arg(look));
-    sendMouse(view, QEvent::MouseButtonRelease, geometry.cellRect(geometry.columns() + 1).center(), Qt::LeftButton, Qt::NoButton);
+    sendMouse(view, QEvent::MouseButtonRelease, geometry.cellRect(geometry.columns() + 1).center(), Qt::LeftButton,
+              Qt::NoButton);
     const QPoint first = geometry.cellRect(1).center();
     sendMouse(view, QEvent::MouseButtonPress, first, Qt::LeftButton, Qt::LeftButton);
     sendMouse(view, QEvent::MouseMove, first + QPoint(30, 30), Qt::NoButton, Qt::LeftButton);
-    sendMouse(view, QEvent::MouseMove, geometry.cellRect(geometry.columns() + 2).center() + QPoint(40, 10), Qt::NoButton,
-              Qt::LeftButton);
+    sendMouse(view, QEvent::MouseMove, geometry.cellRect(geometry.columns() + 2).center() + QPoint(40, 10),
+              Qt::NoButton, Qt::LeftButton);
     ok &= save(grid, folder + QStringLiteral("/%1-drag.png").arg(look));
     sendMouse(view, QEvent::MouseButtonRelease, QPoint(-500, -500), Qt::RightButton, Qt::NoButton);
     sendMouse(view, QEvent::MouseButtonRelease, QPoint(-500, -500), Qt::LeftButton, Qt::NoButton);

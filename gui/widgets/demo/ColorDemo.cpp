@@ -3,8 +3,8 @@
 //   zelcolourdemo --screenshots DIR    saves DIR/palette-<name>.png (a cell hovered) and
 //                                      DIR/dialog-<switch>.png for each switch, then ends
 
-#include "widgets/BuiltinPalettes.h"
 #include "base/HeadlessQt.h"
+#include "widgets/BuiltinPalettes.h"
 #include "widgets/ColorPickerDialog.h"
 #include "widgets/ColorPickerForm.h"
 #include "widgets/ColorTexts.h"

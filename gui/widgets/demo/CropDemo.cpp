@@ -119,7 +119,8 @@ int main(int argc, char **argv)
     dialog.setPictureList(&list);
     dialog.setAspect(options.aspect.width(), options.aspect.height());
     QObject::connect(&dialog, &CropDialog::helpRequested, [](const QString &page) {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(QApplication::applicationDirPath() + QStringLiteral("/help/") + page));
+        QDesktopServices::openUrl(
+            QUrl::fromLocalFile(QApplication::applicationDirPath() + QStringLiteral("/help/") + page));
     });
     list.setCurrentIndex(0);
     dialog.setCropImage(list.itemAt(0));

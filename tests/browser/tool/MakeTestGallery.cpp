@@ -3,12 +3,12 @@
 // Field is Title, Topic, url, Target or Memo (lines separated by "|"); K counts from 1.
 
 #include "appshell/FactorySettings.h"
-#include "base/ZelError.h"
 #include "appshell/GalleryBuild.h"
 #include "base/HeadlessQt.h"
+#include "base/ZelError.h"
 #include "generator/PublishedProperties.h"
-#include "picturelist/PictureLine.h"
 #include "picturelist/FolderScan.h"
+#include "picturelist/PictureLine.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -47,7 +47,9 @@ bool parseArguments(const QStringList &args, Request &r)
         else
             return fail(QStringLiteral("unexpected argument '%1'").arg(a));
     }
-    return !r.outDir.isEmpty() && r.pictures > 0 ? true : fail(QStringLiteral("usage: make_test_gallery OUTDIR [--pictures N] ..."));
+    return !r.outDir.isEmpty() && r.pictures > 0
+               ? true
+               : fail(QStringLiteral("usage: make_test_gallery OUTDIR [--pictures N] ..."));
 }
 
 bool applyPictureField(QList<PictureItem> &items, const QString &assignment)
@@ -64,8 +66,10 @@ bool applyPictureField(QList<PictureItem> &items, const QString &assignment)
         text.description = value.split(u'|');
         return true;
     }
-    const std::pair<const char *, QString PictureText::*> texts[] = {
-        {"Title", &PictureText::title}, {"Topic", &PictureText::topic}, {"URL", &PictureText::url}, {"Target", &PictureText::target}};
+    const std::pair<const char *, QString PictureText::*> texts[] = {{"Title", &PictureText::title},
+                                                                     {"Topic", &PictureText::topic},
+                                                                     {"URL", &PictureText::url},
+                                                                     {"Target", &PictureText::target}};
     for (const auto &[name, member] : texts) {
         if (field == QLatin1String(name)) {
             text.*member = value;
@@ -141,7 +145,8 @@ int main(int argc, char **argv)
     resize.setThreadCount(2);
     GalleryBuild build(zel, writer, resize);
     bool written = false;
-    QObject::connect(&build, &GalleryBuild::pictureFailed, [](const QString &file, const QString &reason) { fail(file + QStringLiteral(": ") + reason); });
+    QObject::connect(&build, &GalleryBuild::pictureFailed,
+                     [](const QString &file, const QString &reason) { fail(file + QStringLiteral(": ") + reason); });
     QObject::connect(&build, &GalleryBuild::finished, [&](bool pageWritten, double) {
         written = pageWritten;
         QCoreApplication::exit();

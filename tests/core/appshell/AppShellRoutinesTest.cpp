@@ -1,6 +1,6 @@
 #include "appshell/FileNameRoutines.h"
-#include "base/FileNames.h"
 #include "appshell/MessageCatalogue.h"
+#include "base/FileNames.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -13,7 +13,8 @@ TEST(MessageCatalogue, TextsAndFormatting)
     EXPECT_EQ(messageText(static_cast<Msg>(29)), "") << "no key between the listed ones";
     EXPECT_EQ(messageText(Msg::InvalidProjectName), "プロジェクト名に \\/:;*?\"<>|. を含むことは出来ません.");
     EXPECT_EQ(formatMessage(Msg::PictureAndSelectionCount, {12, 3}), "画像数=12 選択数=3");
-    EXPECT_EQ(formatMessage(Msg::OutputFolderNotCreated, {"/out/"}), "出力先フォルダ:\r/out/\rが作成できません。出力先フォルダを指定し直してください。");
+    EXPECT_EQ(formatMessage(Msg::OutputFolderNotCreated, {"/out/"}),
+              "出力先フォルダ:\r/out/\rが作成できません。出力先フォルダを指定し直してください。");
 }
 
 TEST(FileNameRoutines, sanitizeFileName)
@@ -23,9 +24,8 @@ TEST(FileNameRoutines, sanitizeFileName)
         bool noDot;
         const char *expected;
     } cases[] = {
-        {" .a/b ", false, ".a_b"}, {".a", false, "_a"},          {"\u3000", false, ""},
-        {"x/y.html", false, "x_y.html"}, {"a.b:c", true, "a_b_c"}, {"  ", false, ""},
-        {"ok name", false, "ok name"},
+        {" .a/b ", false, ".a_b"}, {".a", false, "_a"}, {"\u3000", false, ""},         {"x/y.html", false, "x_y.html"},
+        {"a.b:c", true, "a_b_c"},  {"  ", false, ""},   {"ok name", false, "ok name"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text);

@@ -14,7 +14,10 @@ namespace {
 
 class FileAssociationTest : public ::testing::Test {
 protected:
-    AssociationFolders folders() const { return {dir.filePath("data"), dir.filePath("config"), {dir.filePath("system")}}; }
+    AssociationFolders folders() const
+    {
+        return {dir.filePath("data"), dir.filePath("config"), {dir.filePath("system")}};
+    }
 
     QString makeFile(const QString &name, const QByteArray &bytes = "#!/bin/sh\n") const
     {
@@ -43,8 +46,8 @@ protected:
 TEST(FileAssociation, ProgramPathsSurviveTheExecLine)
 {
     const char *const paths[] = {
-        "/opt/My Apps/zelHTML5Gallery", "/opt/$HOME/a`b`/x", "/opt/say \"hi\"/x", "/opt/100%/x %f", "/opt/back\\slash/x",
-        "/opt/ゼル/x", "/opt/new\nline/x",
+        "/opt/My Apps/zelHTML5Gallery", "/opt/$HOME/a`b`/x", "/opt/say \"hi\"/x", "/opt/100%/x %f",
+        "/opt/back\\slash/x",           "/opt/ゼル/x",       "/opt/new\nline/x",
     };
     for (const char *p : paths) {
         const QString path = QString::fromUtf8(p);
@@ -55,7 +58,8 @@ TEST(FileAssociation, ProgramPathsSurviveTheExecLine)
         EXPECT_EQ(FileAssociation::execArguments(FileAssociation::unescapeValue(exec)), QStringList({path}));
     }
     EXPECT_EQ(FileAssociation::quoteExecArgument("/a b/c\\d"), "\"/a b/c\\\\d\"");
-    EXPECT_EQ(FileAssociation::escapeValue("\"/a b/c\\\\d\" %f"), "\"/a b/c\\\\\\\\d\" %f") << "four backslashes for one";
+    EXPECT_EQ(FileAssociation::escapeValue("\"/a b/c\\\\d\" %f"), "\"/a b/c\\\\\\\\d\" %f")
+        << "four backslashes for one";
 }
 
 TEST_F(FileAssociationTest, WritesTheTypeTheEntryAndTheDefaultHandler)
@@ -120,7 +124,8 @@ TEST_F(FileAssociationTest, WhatCountsAsAssociated)
     EXPECT_FALSE(association.isAssociated()) << "the type alone";
 
     // Another program's entry, from the system folders, as the default handler.
-    makeFile("system/applications/other.desktop", "[Desktop Entry]\nType=Application\nName=Other\nExec=/usr/bin/other %f\nIcon=other\n");
+    makeFile("system/applications/other.desktop",
+             "[Desktop Entry]\nType=Application\nName=Other\nExec=/usr/bin/other %f\nIcon=other\n");
     makeFile("config/mimeapps.list", "[Default Applications]\napplication/x-zel-project=other.desktop;\n");
     const FileAssociation::Registration other = association.read();
     EXPECT_TRUE(other.complete);
@@ -129,7 +134,8 @@ TEST_F(FileAssociationTest, WhatCountsAsAssociated)
     association.associateProjectFile(makeFile("zel"), QString());
     EXPECT_EQ(association.read().program, "/usr/bin/other") << "an existing registration is left alone";
 
-    makeFile("system/applications/other.desktop", "[Desktop Entry]\nType=Application\nName=Other\nExec=/usr/bin/other %f\n");
+    makeFile("system/applications/other.desktop",
+             "[Desktop Entry]\nType=Application\nName=Other\nExec=/usr/bin/other %f\n");
     EXPECT_FALSE(association.isAssociated()) << "an entry without an icon";
     association.associateProjectFile(dir.filePath("zel"), QString());
     const FileAssociation::Registration ours = association.read();

@@ -52,8 +52,10 @@ TEST_F(GalleryBuildTest, OutputNamesAreNormalised)
     const struct {
         const char *html, *css, *htmlOut, *cssOut;
     } cases[] = {
-        {"gallery", "main", "gallery.html", "main.css"}, {"page.HTM", "s.CSS", "page.HTM", "s.CSS"},
-        {"a.php", "s.txt", "a.html", "s.css"},          {"  ", "", "index.html", "style.css"},
+        {"gallery", "main", "gallery.html", "main.css"},
+        {"page.HTM", "s.CSS", "page.HTM", "s.CSS"},
+        {"a.php", "s.txt", "a.html", "s.css"},
+        {"  ", "", "index.html", "style.css"},
         {"x/y.html", "../c.css", "x_y.html", "_._c.css"},
     };
     for (const auto &c : cases) {
@@ -80,8 +82,8 @@ TEST_F(GalleryBuildTest, WritesTheWholeGalleryWithProgress)
     EXPECT_EQ(page[0][0].toString(), out + "/index.html");
     EXPECT_EQ(progress.first()[2].toString(), "  0/3");
     EXPECT_EQ(progress.last()[2].toString(), "  3/3");
-    for (const char *file : {"index.html", "css/style.css", "css/prev_arrow.png", "js/jquery.min.js", "js/jquery.zelslider.min.js",
-                             "img/img3.jpg", "img/thumb/3.jpg"}) {
+    for (const char *file : {"index.html", "css/style.css", "css/prev_arrow.png", "js/jquery.min.js",
+                             "js/jquery.zelslider.min.js", "img/img3.jpg", "img/thumb/3.jpg"}) {
         SCOPED_TRACE(file);
         EXPECT_TRUE(QFile::exists(out + "/" + file));
     }

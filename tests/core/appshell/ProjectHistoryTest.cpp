@@ -75,7 +75,8 @@ TEST(ProjectHistory, ClearNonExistingKeepsExistingFilesWithOrWithoutCount)
     const QString file = dir.filePath("history.cfg");
     QFile raw(file);
     raw.open(QIODevice::WriteOnly);
-    raw.write(QString(kept + "|4\n" + dir.filePath("gone.zel") + "|2\n" + bare + "\n|3\n" + dir.path() + "|1\n").toUtf8());
+    raw.write(
+        QString(kept + "|4\n" + dir.filePath("gone.zel") + "|2\n" + bare + "\n|3\n" + dir.path() + "|1\n").toUtf8());
     raw.close();
     ASSERT_TRUE(h.load(file));
     h.clearNonExisting();

@@ -1,8 +1,8 @@
 // The project workflow's rules on a session whose window is a script: every question must be
 // expected (key and answer), and the window's project fields are plain values.
+#include "appshell/ProjectSession.h"
 #include "appshell/MessageCatalogue.h"
 #include "appshell/ProjectHistory.h"
-#include "appshell/ProjectSession.h"
 
 #include <QDir>
 #include <QFile>
@@ -61,7 +61,8 @@ public:
     }
     void projectToForm(const GallerySettings &gallery) override
     {
-        form = {gallery.html, gallery.styleSheet, gallery.pageTitle, gallery.slideIdentifier, gallery.descriptions, gallery.outFolder};
+        form = {gallery.html,         gallery.styleSheet, gallery.pageTitle, gallery.slideIdentifier,
+                gallery.descriptions, gallery.outFolder};
     }
     void aspectApplied(QSize picture, QSize, bool cleared) override
     {
@@ -104,7 +105,8 @@ protected:
     }
 
     // A project file as another session would have saved it.
-    QString makeProject(const QString &name, int pictures, const QStringList &description = {}, const QString &outFolder = {})
+    QString makeProject(const QString &name, int pictures, const QStringList &description = {},
+                        const QString &outFolder = {})
     {
         GallerySettings project;
         for (int i = 0; i < pictures; ++i)
@@ -146,7 +148,8 @@ TEST_F(ProjectSessionTest, SaveAsProposesAFileNameFromTheTitle)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(ProjectSession::proposedFileName(QString::fromUtf8(c.title), QDate(2024, 1, 31), documents()), QString::fromUtf8(c.expected));
+        EXPECT_EQ(ProjectSession::proposedFileName(QString::fromUtf8(c.title), QDate(2024, 1, 31), documents()),
+                  QString::fromUtf8(c.expected));
     }
     EXPECT_EQ(messageText(Msg::NewProjectName) + "_20240131.zel", "新しいプロジェクト_20240131.zel");
 }

@@ -1,12 +1,13 @@
-#include "appshell/IniFile.h"
 #include "appshell/ShellSettings.h"
+#include "appshell/IniFile.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 TEST(ShellSettings, FirstStartDefaults)
 {
-    const ShellSettings s = ShellSettings::read(IniFile("/nonexistent/zel.ini"), "/home/u/Pictures/", "/home/u/Documents/zel/");
+    const ShellSettings s =
+        ShellSettings::read(IniFile("/nonexistent/zel.ini"), "/home/u/Pictures/", "/home/u/Documents/zel/");
     EXPECT_FALSE(s.debug);
     EXPECT_FALSE(s.builtinScript);
     EXPECT_TRUE(s.carbon);

@@ -1,8 +1,8 @@
 #include "appshell/SingleInstance.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocalSocket>
@@ -70,7 +70,8 @@ TEST(SingleInstance, DeadOwnersLockAndSocketAreTakenOver)
     const auto writeLock = [&](qint64 pid, const QString &program) {
         QFile lock(lockPath);
         ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
-        lock.write(QByteArray::number(pid) + '\n' + program.toUtf8() + '\n' + QSysInfo::machineHostName().toUtf8() + '\n');
+        lock.write(QByteArray::number(pid) + '\n' + program.toUtf8() + '\n' + QSysInfo::machineHostName().toUtf8()
+                   + '\n');
     };
     writeLock(QCoreApplication::applicationPid(), QFileInfo(QCoreApplication::applicationFilePath()).fileName());
     EXPECT_FALSE(SingleInstance(dir.path(), Name).becomePrimary()) << "a live owner keeps its lock, however old";
@@ -115,7 +116,8 @@ TEST(SingleInstance, MalformedMessagesAreDropped)
     SingleInstance first(dir.path(), Name);
     ASSERT_TRUE(first.becomePrimary());
     QSignalSpy woken(&first, &SingleInstance::wakeRequested);
-    for (const QByteArray &message : {QByteArray("hello\n"), QByteArray("wake 1039 99999999\n"), QByteArray(100, 'w')}) {
+    for (const QByteArray &message :
+         {QByteArray("hello\n"), QByteArray("wake 1039 99999999\n"), QByteArray(100, 'w')}) {
         SCOPED_TRACE(message.left(20).toStdString());
         QLocalSocket socket;
         QSignalSpy dropped(&socket, &QLocalSocket::disconnected);

@@ -1,7 +1,7 @@
+#include "imaging/BatchResizer.h"
 #include "base/ZelError.h"
 #include "imaging/PictureFile.h"
 #include "imaging/Transform.h"
-#include "imaging/BatchResizer.h"
 
 #include <QDir>
 #include <QFile>

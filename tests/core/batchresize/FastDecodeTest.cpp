@@ -1,7 +1,7 @@
+#include "imaging/BatchResizer.h"
+#include "imaging/PictureCropper.h"
 #include "imaging/PictureFile.h"
 #include "imaging/ScaledLoad.h"
-#include "imaging/PictureCropper.h"
-#include "imaging/BatchResizer.h"
 
 #include <QDir>
 #include <QFile>
@@ -195,5 +195,6 @@ TEST_F(FastDecode, FilesItCannotReduceComeOutByteIdentical)
         EXPECT_EQ(bytes(fast.thumbFileName(0)), bytes(exact.thumbFileName(0)));
     }
     EXPECT_EQ(bytes(fast.imageFileName(0)), bytes(same));
-    EXPECT_FALSE(fast.writePicture(0, {inputPath("missing.jpg"), 0, {}}, {})) << "a missing file writes nothing, as before";
+    EXPECT_FALSE(fast.writePicture(0, {inputPath("missing.jpg"), 0, {}}, {}))
+        << "a missing file writes nothing, as before";
 }

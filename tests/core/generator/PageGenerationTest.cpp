@@ -31,7 +31,8 @@ int indexOf(const QStringList &lines, const QString &text)
 // The lines of the plug-in call, which the page holds as one list line with CR LF inside.
 QStringList callLines(const QStringList &page)
 {
-    return page.filter(".zelslider({").isEmpty() ? QStringList() : page.mid(page.indexOf(page.filter(".zelslider({").first()));
+    return page.filter(".zelslider({").isEmpty() ? QStringList()
+                                                 : page.mid(page.indexOf(page.filter(".zelslider({").first()));
 }
 
 } // namespace
@@ -132,8 +133,7 @@ TEST(PageGeneration, SettingsThatShapeThePage)
              EXPECT_TRUE(p.contains("\t\t\t\tcmteffect:'up'  });"));
              EXPECT_TRUE(p.contains("\t\t\t\tcontroller:'none',"));
          }},
-        {"effect index out of range: no effect group, one blank",
-         [](GalleryFixture &f) { f.zel.transitIndex = 16; },
+        {"effect index out of range: no effect group, one blank", [](GalleryFixture &f) { f.zel.transitIndex = 16; },
          [](const QStringList &p) { EXPECT_EQ(callLines(p).value(0), "  $('div#zq_wrapper0').zelslider({ "); }},
         {"number controller: position and ratio",
          [](GalleryFixture &f) {
@@ -145,12 +145,12 @@ TEST(PageGeneration, SettingsThatShapeThePage)
              f.zel.thumbBorderWidth = 2;
          },
          [](const QStringList &p) {
-             EXPECT_TRUE(p.contains("\t\t\t\tcmteffect:'none', controllerpos: {right:10, bottom:10, centerx:true, ratio:1.50 } });"));
+             EXPECT_TRUE(p.contains(
+                 "\t\t\t\tcmteffect:'none', controllerpos: {right:10, bottom:10, centerx:true, ratio:1.50 } });"));
              EXPECT_TRUE(p.contains("\t\t\t\tthumb:{width:0, height:50, titleheight:0}, "));
              EXPECT_FALSE(p.filter("zq_thumb").isEmpty()) << "numbers are built from the thumbnail list";
          }},
-        {"slide identifier 2 names the block and the option",
-         [](GalleryFixture &f) { f.zel.slideIdentifier = 2; },
+        {"slide identifier 2 names the block and the option", [](GalleryFixture &f) { f.zel.slideIdentifier = 2; },
          [](const QStringList &p) {
              EXPECT_GE(indexOf(p, "<div id=\"zq_wrapper2\">"), 0);
              EXPECT_TRUE(callLines(p).value(0).startsWith("  $('div#zq_wrapper2').zelslider({"));
@@ -180,16 +180,15 @@ TEST(PageGeneration, SettingsThatShapeThePage)
              EXPECT_TRUE(p.filter("zelheader").isEmpty());
          }},
         {"demo mode: one gallery per effect, demo style sheet before the title, closing brace",
-         [](GalleryFixture &f) {
-             f.zel.demoMode = true;
-         },
+         [](GalleryFixture &f) { f.zel.demoMode = true; },
          [](const QStringList &p) {
              const int title = indexOf(p, "\t<title>ZelSlider</title>");
              EXPECT_EQ(p.value(title - 1), "\t<link rel=\"stylesheet\" href=\"css/gallerydemo.css\">");
              const int demo = indexOf(p, "<div class=\"zq_gallerydemo\">");
              ASSERT_GE(demo, 0);
-             EXPECT_EQ(p.mid(demo + 1, 4), (QStringList{"\t<dl>", "\t\t<dt>", "\t\t\t<div id=\"zq_wrapper0\" class=\"zq_wrapbase\">",
-                                                        "\t\t\t\t<div class=\"zq_slides\">"}));
+             EXPECT_EQ(p.mid(demo + 1, 4),
+                       (QStringList{"\t<dl>", "\t\t<dt>", "\t\t\t<div id=\"zq_wrapper0\" class=\"zq_wrapbase\">",
+                                    "\t\t\t\t<div class=\"zq_slides\">"}));
              EXPECT_GE(indexOf(p, "\t\t\t<div id=\"zq_wrapper1\" class=\"zq_wrapbase\">"), 0);
              EXPECT_GE(indexOf(p, "\t\t<dd class=\"zq_demoname\">キューブ</dd>"), 0);
              EXPECT_GE(indexOf(p, "</div>  <!-- end of zq_gallerydemo -->"), 0);
@@ -217,14 +216,20 @@ TEST(PageGeneration, LinksTooltipsAndBanners)
     banner.topic = "NEW";
     const QString in = "\t\t\t\t";
     const Case cases[] = {
-        {"a 5-character URL keeps the title as tooltip", linked("a.com"),
-         {"\t\t\t<li>", in + "<a href=\"a.com\" target=\"_blank\" data-topic=\"\"></a>", in + "<img src=\"img/img1.jpg\" alt=\"img1.jpg\" title=\"T\" />",
+        {"a 5-character URL keeps the title as tooltip",
+         linked("a.com"),
+         {"\t\t\t<li>", in + "<a href=\"a.com\" target=\"_blank\" data-topic=\"\"></a>",
+          in + "<img src=\"img/img1.jpg\" alt=\"img1.jpg\" title=\"T\" />",
           in + "<span><p class=\"zq_span_h1\">T</p></span>", "\t\t\t</li>"}},
-        {"a 6-character URL becomes the tooltip", linked("ab.com"),
-         {"\t\t\t<li>", in + "<a href=\"ab.com\" target=\"_blank\" data-topic=\"\"></a>", in + "<img src=\"img/img1.jpg\" alt=\"img1.jpg\" title=\"ab.com\" />",
+        {"a 6-character URL becomes the tooltip",
+         linked("ab.com"),
+         {"\t\t\t<li>", in + "<a href=\"ab.com\" target=\"_blank\" data-topic=\"\"></a>",
+          in + "<img src=\"img/img1.jpg\" alt=\"img1.jpg\" title=\"ab.com\" />",
           in + "<span><p class=\"zq_span_h1\">T</p></span>", "\t\t\t</li>"}},
-        {"a banner without a link gets an empty anchor", banner,
-         {"\t\t\t<li>", in + "<a href=\"#\" data-topic=\"NEW\" ></a>", in + "<img src=\"img/img1.jpg\" alt=\"img1.jpg\"  />", "\t\t\t</li>"}},
+        {"a banner without a link gets an empty anchor",
+         banner,
+         {"\t\t\t<li>", in + "<a href=\"#\" data-topic=\"NEW\" ></a>",
+          in + "<img src=\"img/img1.jpg\" alt=\"img1.jpg\"  />", "\t\t\t</li>"}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -247,8 +252,10 @@ TEST(PageGeneration, AttributesAreEscapedAndCaptionsKeepMarkup)
     text.description = QStringList{"line <i>one</i>", "two"};
     f.setPictures({text});
     const QString page = f.makePage().join("\n");
-    EXPECT_TRUE(page.contains("<a href=\"http://x.org/?a=1&amp;b=&quot;2&quot;\" target=\"_blank\" data-topic=\"&lt;NEW&gt;\"></a>"));
-    EXPECT_TRUE(page.contains("<img src=\"img/thumb/1.jpg\" alt=\"1.jpg\" title=\"Say &quot;cheese&quot; &amp; &lt;b&gt;smile&lt;/b&gt;\" />"));
+    EXPECT_TRUE(page.contains(
+        "<a href=\"http://x.org/?a=1&amp;b=&quot;2&quot;\" target=\"_blank\" data-topic=\"&lt;NEW&gt;\"></a>"));
+    EXPECT_TRUE(page.contains("<img src=\"img/thumb/1.jpg\" alt=\"1.jpg\" title=\"Say &quot;cheese&quot; &amp; "
+                              "&lt;b&gt;smile&lt;/b&gt;\" />"));
     EXPECT_TRUE(page.contains("<span><p class=\"zq_span_h1\">Say \"cheese\" & <b>smile</b></p>"
                               "<p class=\"zq_span_content\">line <i>one</i><br />two<br /></p></span>"));
 }
@@ -285,8 +292,10 @@ TEST(PageGeneration, TemplatesWithMissingOrMisorderedKeysAreRefused)
     const QByteArray head = "<meta name=\"viewport\">\n<title>\n\"css/style.css\">\nbody {background:\n";
     const Case cases[] = {
         {"no plug-in call", head + "<div id=\"zq_wrapper\">\n<!-- end of wrapper -->\n", ".zelslider({"},
-        {"block end before its start", head + ".zelslider({\n<!-- end of wrapper -->\n<div id=\"zq_wrapper\">\n", "<!-- end of wrapper"},
-        {"title before viewport", "<title>\n<meta name=\"viewport\">\n\"css/style.css\">\nbody {background:\n.zelslider({\n", "<title>"},
+        {"block end before its start", head + ".zelslider({\n<!-- end of wrapper -->\n<div id=\"zq_wrapper\">\n",
+         "<!-- end of wrapper"},
+        {"title before viewport",
+         "<title>\n<meta name=\"viewport\">\n\"css/style.css\">\nbody {background:\n.zelslider({\n", "<title>"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,14 +1,14 @@
 #include "base/ZelError.h"
-#include "generator/GallerySettings.h"
 #include "generator/Extended80.h"
+#include "generator/GallerySettings.h"
 #include "generator/ObjectStream.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <cmath>
-#include <limits>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -27,8 +27,8 @@ QByteArray stringValue(const QString &text)
 // A project file whose property records are the given bytes.
 QByteArray projectWith(const QByteArray &records)
 {
-    return hex("FF0A0054434F4D5A454C4353533100301000000000") + "TPF0" + hex("0B") + "TComZelCSS1" + hex("07") + "ZelCSS1" +
-           records + hex("0000");
+    return hex("FF0A0054434F4D5A454C4353533100301000000000") + "TPF0" + hex("0B") + "TComZelCSS1" + hex("07")
+           + "ZelCSS1" + records + hex("0000");
 }
 
 QByteArray record(const char *name, const QByteArray &value)
@@ -55,16 +55,17 @@ TEST_F(ProjectFileTest, InitialObjectStreamsAsDocumented)
 {
     const QByteArray bytes = GallerySettings().streamBytes();
     EXPECT_TRUE(bytes.startsWith(hex("FF0A0054434F4D5A454C4353533100 3010")));
-    const quint32 size = quint8(bytes[17]) | quint8(bytes[18]) << 8 | quint8(bytes[19]) << 16 | quint32(quint8(bytes[20])) << 24;
+    const quint32 size =
+        quint8(bytes[17]) | quint8(bytes[18]) << 8 | quint8(bytes[19]) << 16 | quint32(quint8(bytes[20])) << 24;
     EXPECT_EQ(size, quint32(bytes.size() - 21));
     const QByteArray records = hex("5450463 0 0B54436F6D5A656C43535331 075A656C43535331"
                                    "12 4261636B47726F756E64436F6C6F72486578 0606464646464646"
                                    "0A 4964656E746966696572 06077A656C63737331"
                                    "0A 5374796C655368656574 06097374796C652E637373");
     EXPECT_EQ(bytes.mid(21, records.size()), records);
-    for (const char *record : {"0E436F6E74726F6C6C65725479706502 00", "0F5472616E736974447572617469 6F6E0500000000000000 80FF3F",
-                               "0B50726F677265737342617208", "0A5374617274436F6C6F7207 07636C426C61636B",
-                               "0944656D6F5769647468 03B004"}) {
+    for (const char *record :
+         {"0E436F6E74726F6C6C65725479706502 00", "0F5472616E736974447572617469 6F6E0500000000000000 80FF3F",
+          "0B50726F677265737342617208", "0A5374617274436F6C6F7207 07636C426C61636B", "0944656D6F5769647468 03B004"}) {
         SCOPED_TRACE(record);
         EXPECT_TRUE(bytes.contains(hex(record)));
     }
@@ -94,8 +95,17 @@ TEST_F(ProjectFileTest, StringTagFollowsTheEncodingRule)
 
 TEST_F(ProjectFileTest, ExtendedRealsConvertExactly)
 {
-    const double values[] = {1.0, 0.5, 4.0, -2.5, 1e-300, 0.0125, std::numeric_limits<double>::denorm_min(), 2.2250738585072009e-308,
-                             std::numeric_limits<double>::min(), std::numeric_limits<double>::max(), -0.0,
+    const double values[] = {1.0,
+                             0.5,
+                             4.0,
+                             -2.5,
+                             1e-300,
+                             0.0125,
+                             std::numeric_limits<double>::denorm_min(),
+                             2.2250738585072009e-308,
+                             std::numeric_limits<double>::min(),
+                             std::numeric_limits<double>::max(),
+                             -0.0,
                              std::numeric_limits<double>::infinity()};
     for (double v : values) {
         SCOPED_TRACE(v);
@@ -124,7 +134,9 @@ TEST_F(ProjectFileTest, SaveLoadRoundTripAndChangeDetection)
     saved.startColor = 0x123456;
     saved.endColor = 0xF0CAA6;
     saved.showTopic = true;
-    saved.pictureLines = QStringList{"/p/1.jpg\x19" "0, 0,crop,0|0|0|0,r,r,r,r\x19", "", "/p/二.jpg\x19"};
+    saved.pictureLines = QStringList{"/p/1.jpg\x19"
+                                     "0, 0,crop,0|0|0|0,r,r,r,r\x19",
+                                     "", "/p/二.jpg\x19"};
     saved.descriptions = QStringList{"line 1", "行 2"};
     saved.left = 0;
     const QString path = pathOf("p.zel");
@@ -144,7 +156,8 @@ TEST_F(ProjectFileTest, SaveLoadRoundTripAndChangeDetection)
 
     for (auto change : std::initializer_list<std::function<void(GallerySettings &)>>{
              [](GallerySettings &z) { z.showTopic = false; }, [](GallerySettings &z) { z.pictureLines[1] = "x"; },
-             [](GallerySettings &z) { z.descriptions.clear(); }, [](GallerySettings &z) { z.slideshowInterval = 4.5000001; }}) {
+             [](GallerySettings &z) { z.descriptions.clear(); },
+             [](GallerySettings &z) { z.slideshowInterval = 4.5000001; }}) {
         GallerySettings changed;
         ASSERT_NO_THROW(changed.loadFromFile(path));
         change(changed);
@@ -168,10 +181,11 @@ TEST_F(ProjectFileTest, AbsentPropertiesKeepTheirValues)
 
 TEST_F(ProjectFileTest, ReaderAcceptsEveryEncodingOfAValue)
 {
-    const QByteArray records = record("StartColor", hex("07 09") + "clBtnFace") + record("EndColor", hex("04 56341200")) +
-                               record("ShowButton", hex("07 05") + "FALSE") + record("PageTitle", hex("0C03000000") + "abc") +
-                               record("HTML", hex("1403000000") + "x.h") + record("ImageHeight", hex("02FF")) +
-                               record("AttrLS.Strings", hex("01") + stringValue("海") + stringValue("") + hex("00"));
+    const QByteArray records = record("StartColor", hex("07 09") + "clBtnFace") + record("EndColor", hex("04 56341200"))
+                               + record("ShowButton", hex("07 05") + "FALSE")
+                               + record("PageTitle", hex("0C03000000") + "abc")
+                               + record("HTML", hex("1403000000") + "x.h") + record("ImageHeight", hex("02FF"))
+                               + record("AttrLS.Strings", hex("01") + stringValue("海") + stringValue("") + hex("00"));
     GallerySettings z;
     ASSERT_NO_THROW(z.loadFromFile(write("all.zel", projectWith(records))));
     EXPECT_EQ(z.startColor, Color(0xFF00000F));
@@ -193,7 +207,8 @@ TEST_F(ProjectFileTest, ReadErrorsGiveTheReaderTexts)
     } cases[] = {
         {"wrong signature", QByteArray(valid).replace("TPF0", "TPF1"), "ストリーム形式が無効です"},
         {"wrong resource type", QByteArray(valid).replace(1, 1, "\x0B"), "ストリーム形式が無効です"},
-        {"unknown property", projectWith(record("Foo", hex("0201"))), "ZelCSS1.Foo の読み取り中のエラー : プロパティ Foo が存在しません"},
+        {"unknown property", projectWith(record("Foo", hex("0201"))),
+         "ZelCSS1.Foo の読み取り中のエラー : プロパティ Foo が存在しません"},
         {"value tag that does not fit", projectWith(record("ImageWidth", hex("0603") + "abc")),
          "ZelCSS1.ImageWidth の読み取り中のエラー : プロパティ値が無効です"},
         {"unknown colour name", projectWith(record("StartColor", hex("0705") + "clFoo")),
@@ -201,8 +216,10 @@ TEST_F(ProjectFileTest, ReadErrorsGiveTheReaderTexts)
         {"path through a value", projectWith(record("ImageWidth.Strings", hex("0201"))),
          "ZelCSS1.ImageWidth.Strings の読み取り中のエラー : プロパティのパスが無効です"},
         {"file ends early", valid.left(valid.size() - 3), "ストリームからの読み取りエラー"},
-        {"string length of 2 GB", projectWith(record("PageTitle", hex("14 00000080") + "abc")), "ストリームからの読み取りエラー"},
-        {"list that never ends", projectWith(record("AttrLS.Strings", hex("01") + stringValue("a") + stringValue("b"))).chopped(2),
+        {"string length of 2 GB", projectWith(record("PageTitle", hex("14 00000080") + "abc")),
+         "ストリームからの読み取りエラー"},
+        {"list that never ends",
+         projectWith(record("AttrLS.Strings", hex("01") + stringValue("a") + stringValue("b"))).chopped(2),
          "ストリームからの読み取りエラー"},
         {"name without terminator", hex("FF0A00414243"), "ストリームからの読み取りエラー"},
         {"empty file", QByteArray(), "ストリームからの読み取りエラー"},
@@ -230,8 +247,9 @@ TEST_F(ProjectFileTest, ReadErrorsGiveTheReaderTexts)
 TEST_F(ProjectFileTest, PropertiesBeforeAnErrorKeepTheirNewValues)
 {
     GallerySettings z;
-    EXPECT_THROW(z.loadFromFile(write("half.zel", projectWith(record("ImageWidth", hex("0210")) + record("Nope", hex("0201"))))),
-                 ZelError);
+    EXPECT_THROW(
+        z.loadFromFile(write("half.zel", projectWith(record("ImageWidth", hex("0210")) + record("Nope", hex("0201"))))),
+        ZelError);
     EXPECT_EQ(z.imageWidth, 16);
     try {
         z.loadFromFile(pathOf("missing.zel"));

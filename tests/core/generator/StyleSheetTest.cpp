@@ -9,8 +9,9 @@
 
 namespace {
 
-const QByteArray markerTemplate = "/*0*/\n/*1*/\n/*2*/\n/*3*/\n/*4*/\n/*5*/\n/*6*/\n/*7*/\n.zq_slides li {color:red;}\n"
-                                  "/*8*/\n/*9*/\n/*10*/\n/*11*/\n/*12*/\n/*13*/\n/*14*/\n/*15*/\n.zel_progress {top:0;}\n";
+const QByteArray markerTemplate =
+    "/*0*/\n/*1*/\n/*2*/\n/*3*/\n/*4*/\n/*5*/\n/*6*/\n/*7*/\n.zq_slides li {color:red;}\n"
+    "/*8*/\n/*9*/\n/*10*/\n/*11*/\n/*12*/\n/*13*/\n/*14*/\n/*15*/\n.zel_progress {top:0;}\n";
 
 QStringList styleSheetLines(GalleryFixture &f)
 {
@@ -75,8 +76,7 @@ TEST(StyleSheet, RulesAndScoping)
              EXPECT_FALSE(f.readOutFile("css/h2_bg_silver.png").isEmpty());
              EXPECT_EQ(f.readOutFile("css/gallerydemo.css"), "\xEF\xBB\xBF.box {width:1200px;} dd {width:10px;}\r\n");
          }},
-        {"suppressed wrapper note leaves classes unscoped",
-         [](GalleryFixture &f) { f.zel.suppressWrapperNote = true; },
+        {"suppressed wrapper note leaves classes unscoped", [](GalleryFixture &f) { f.zel.suppressWrapperNote = true; },
          [](const QStringList &css, GalleryFixture &) { EXPECT_TRUE(css.contains(".zq_slides li {color:red;}")); }},
         {"comment background colour with opacity",
          [](GalleryFixture &f) {
@@ -84,7 +84,8 @@ TEST(StyleSheet, RulesAndScoping)
              f.zel.colorCommentText = "FFFFFF64";
          },
          [](const QStringList &css, GalleryFixture &f) {
-             EXPECT_EQ(css[2], "/*2*/\t#zq_wrapper0 .zq_slides_span { color:#FFFFFF; z-index:555; background-color: rgba(128,128,0,0.30);}");
+             EXPECT_EQ(css[2], "/*2*/\t#zq_wrapper0 .zq_slides_span { color:#FFFFFF; z-index:555; background-color: "
+                               "rgba(128,128,0,0.30);}");
              const QImage png = QImage::fromData(f.readOutFile("css/comment-bg.png"));
              ASSERT_EQ(png.size(), QSize(24, 18));
              for (int y = 0; y < png.height(); ++y) {
@@ -122,7 +123,8 @@ TEST(StyleSheet, RulesAndScoping)
          [](const QStringList &css, GalleryFixture &f) {
              EXPECT_TRUE(css[0].contains("height:334px;position:relative; margin: 12px auto 12px auto;"));
              EXPECT_TRUE(css[0].endsWith("visibility:hidden;overflow:hidden;}"));
-             EXPECT_EQ(css[1], "/*2*/ #zq_wrapper0 .zq_slides {padding:0px;position:relative; z-index:100;overflow:hidden;}");
+             EXPECT_EQ(css[1],
+                       "/*2*/ #zq_wrapper0 .zq_slides {padding:0px;position:relative; z-index:100;overflow:hidden;}");
              EXPECT_EQ(css[3], "/*3*/  #zq_wrapper0 .zq_thumb {height:54px; margin: 0 auto;\toverflow: hidden;");
              EXPECT_EQ(QImage::fromData(f.readOutFile("css/thumbbg_ie.png")).size(), QSize(8, 70));
              EXPECT_EQ(QImage::fromData(f.readOutFile("css/ie8thumb_li_hover.png")).size(), QSize(126, 58));
@@ -134,7 +136,8 @@ TEST(StyleSheet, RulesAndScoping)
              f.zel.imageHeight = 360;
          },
          [](const QStringList &css, GalleryFixture &f) {
-             EXPECT_EQ(css[1], "/*1*/  #zq_wrapper0 .zq_slides {width:640px; height:360px;padding:0px;position:relative; z-index:100;overflow:hidden;}");
+             EXPECT_EQ(css[1], "/*1*/  #zq_wrapper0 .zq_slides {width:640px; "
+                               "height:360px;padding:0px;position:relative; z-index:100;overflow:hidden;}");
              EXPECT_TRUE(css[0].contains("height:360px;"));
              EXPECT_FALSE(filesIn(f.outFolder() + "css").join(",").contains("ie8thumb"));
          }},

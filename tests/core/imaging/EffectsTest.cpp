@@ -1,6 +1,6 @@
+#include "imaging/Effects.h"
 #include "TestPictures.h"
 #include "imaging/ColorOps.h"
-#include "imaging/Effects.h"
 
 #include <QPainter>
 #include <QSet>
@@ -27,7 +27,8 @@ TEST(Effects, BlurKeepsConstantsAndSpreadsAPointSymmetrically)
         EXPECT_LE(position, maximum);
     });
     EXPECT_GT(calls, 0);
-    // Weights 1+9+39+64+39+9+1 = 162: one pass gives 255 * 64 / 162 = 100 at the centre, the second 100 * 64 / 162 = 39.
+    // Weights 1+9+39+64+39+9+1 = 162: one pass gives 255 * 64 / 162 = 100 at the centre, the second 100 * 64 / 162
+    // = 39.
     EXPECT_EQ(point.scanLine(5)[5 * 3], 39);
     EXPECT_EQ(point.scanLine(5)[4 * 3], point.scanLine(4)[5 * 3]);
     EXPECT_EQ(point.scanLine(5)[4 * 3], point.scanLine(5)[6 * 3]);
@@ -42,8 +43,8 @@ TEST(Effects, ShadowsHaveTheirSizesAndShapes)
     EXPECT_EQ(shadow.pixel(0, 0), qRgb(255, 255, 255)) << "the far corner";
 
     const QImage canvas = solidPicture(100, 100, 200, 200, 200);
-    const QImage drop = dropShadowBitmap(20, 10, makeColor(255, 0, 0), kBlack, 1.5, 5, {10, 10}, canvas,
-                                         makeColor(0, 0, 0), {2, 2});
+    const QImage drop =
+        dropShadowBitmap(20, 10, makeColor(255, 0, 0), kBlack, 1.5, 5, {10, 10}, canvas, makeColor(0, 0, 0), {2, 2});
     ASSERT_EQ(drop.size(), QSize(30, 20));
     EXPECT_EQ(drop.pixel(10, 10), qRgb(255, 0, 0)) << "the shape";
     EXPECT_EQ(drop.pixel(0, 0), qRgb(200, 200, 200)) << "the canvas where there is no shadow";

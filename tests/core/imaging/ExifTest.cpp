@@ -1,5 +1,5 @@
-#include "TestPictures.h"
 #include "imaging/Exif.h"
+#include "TestPictures.h"
 #include "imaging/PictureCropper.h"
 
 #include <QBuffer>
@@ -30,8 +30,8 @@ QByteArray cameraBlock(bool motorola, bool withThumbnail)
                     t.asciiTag(306, "2021:03:04 05:06:07")},
                    {t.rationalTag(33434, 1, 250), t.rationalTag(33437, 28, 10), t.shortTag(34850, 0x12),
                     t.shortTag(34855, 400), t.asciiTag(36867, "2020:01:02 03:04:05"), t.rationalTag(37380, 0xFFFF, 3),
-                    t.shortTag(37383, 5), t.shortTag(37385, 16), t.rationalTag(37386, 50, 1),
-                    t.asciiTag(37521, " 42"), t.longTag(40962, 0x12345), t.longTag(40963, 480)},
+                    t.shortTag(37383, 5), t.shortTag(37385, 16), t.rationalTag(37386, 50, 1), t.asciiTag(37521, " 42"),
+                    t.longTag(40962, 0x12345), t.longTag(40963, 480)},
                    withThumbnail ? t.jpegThumbnail() : std::vector<TiffEntry>{});
 }
 
@@ -75,8 +75,10 @@ TEST(Exif, ReadsEveryRecordFieldOfACameraBlockInBothByteOrders)
         EXPECT_EQ(rec.thumbnailOffsetInFile, 12 + 200);
         EXPECT_EQ(info.startOffset, 12);
         EXPECT_EQ(rec.bodyOffset, info.startOffset + info.size - 8);
-        for (const ExifGroup bit : {ExifGroup::Exif, ExifGroup::Maker, ExifGroup::Model, ExifGroup::Date, ExifGroup::Updated, ExifGroup::Exposure, ExifGroup::FNumber, ExifGroup::Iso,
-                                   ExifGroup::ExposureProgram, ExifGroup::Flash, ExifGroup::ExposureBias, ExifGroup::FocalLength, ExifGroup::Metering})
+        for (const ExifGroup bit :
+             {ExifGroup::Exif, ExifGroup::Maker, ExifGroup::Model, ExifGroup::Date, ExifGroup::Updated,
+              ExifGroup::Exposure, ExifGroup::FNumber, ExifGroup::Iso, ExifGroup::ExposureProgram, ExifGroup::Flash,
+              ExifGroup::ExposureBias, ExifGroup::FocalLength, ExifGroup::Metering})
             EXPECT_TRUE(d.valid.test(bit)) << int(bit);
         EXPECT_FALSE(d.valid.test(ExifGroup::MakerNote));
         EXPECT_FALSE(d.valid.test(ExifGroup::WhiteBalance));
@@ -148,8 +150,10 @@ TEST(Exif, CanonCameraSettingsGiveTheIsoWhenTheTagIsMissing)
         const char *what;
         quint16 code;
         int iso;
-    } cases[] = {{"code 17 is ISO 100", 17, 100}, {"code 0x4064 is 0x4064 - 16384", 0x4064, 100},
-                 {"code 15 is the automatic setting", 15, 2}, {"unknown codes leave it unset", 20, 0}};
+    } cases[] = {{"code 17 is ISO 100", 17, 100},
+                 {"code 0x4064 is 0x4064 - 16384", 0x4064, 100},
+                 {"code 15 is the automatic setting", 15, 2},
+                 {"unknown codes leave it unset", 20, 0}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         const TiffBuilder t(false);
@@ -157,7 +161,8 @@ TEST(Exif, CanonCameraSettingsGiveTheIsoWhenTheTagIsMissing)
         settings[32] = char(c.code & 0xFF);
         settings[33] = char(c.code >> 8);
         // Maker note: one entry, tag 1, 20 shorts stored in the data area.
-        QByteArray note = t.shortBytes(1) + t.shortBytes(1) + t.shortBytes(3) + t.longBytes(20) + t.longBytes(0) + t.longBytes(0);
+        QByteArray note =
+            t.shortBytes(1) + t.shortBytes(1) + t.shortBytes(3) + t.longBytes(20) + t.longBytes(0) + t.longBytes(0);
         QByteArray tiff = t.build({t.asciiTag(271, "Canon")}, {t.undefinedTag(37500, note)}, t.jpegThumbnail());
         // Point the entry's value at the settings appended behind the block.
         const int noteAt = int(tiff.indexOf(note));

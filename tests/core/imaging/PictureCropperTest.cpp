@@ -1,7 +1,7 @@
+#include "imaging/PictureCropper.h"
 #include "TestPictures.h"
 #include "imaging/PictureFile.h"
 #include "imaging/Transform.h"
-#include "imaging/PictureCropper.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

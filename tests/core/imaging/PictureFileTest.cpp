@@ -1,13 +1,12 @@
+#include "imaging/PictureFile.h"
 #include "TestPictures.h"
 #include "base/ZelError.h"
 #include "imaging/ColorOps.h"
 #include "imaging/JpegCodec.h"
-#include "imaging/PictureFile.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-
 
 namespace {
 
@@ -125,8 +124,8 @@ TEST(PictureFile, DamagedAndForeignFilesGiveErrorsNamingFileAndReason)
             bytes = png.left(png.size() / 2);
         if (QByteArray(c.name) == "huge.jpg")
             bytes = huge;
-        const QString path = QByteArray(c.name) == "missing.jpg" ? dir.filePath(c.name)
-                                                                 : writeTempFile(dir.path(), c.name, bytes);
+        const QString path =
+            QByteArray(c.name) == "missing.jpg" ? dir.filePath(c.name) : writeTempFile(dir.path(), c.name, bytes);
         const std::string message = messageOf([&] { loadPictureFile(path); });
         EXPECT_NE(message.find(path.toStdString()), std::string::npos) << message;
         EXPECT_NE(message.find(c.reason), std::string::npos) << message;

@@ -1,5 +1,5 @@
-#include "TestPictures.h"
 #include "imaging/PicturePreview.h"
+#include "TestPictures.h"
 #include "imaging/PictureFile.h"
 
 #include <QTemporaryDir>
@@ -30,7 +30,8 @@ TEST(PicturePreview, UprightReducedJpegWithItsFullSize)
 {
     QTemporaryDir dir;
     const TiffBuilder t(false);
-    const QString turned = writeTempFile(dir.path(), "turned.jpg", jpegWithExif(t.build({t.shortTag(274, 6)}), 0, 803, 600));
+    const QString turned =
+        writeTempFile(dir.path(), "turned.jpg", jpegWithExif(t.build({t.shortTag(274, 6)}), 0, 803, 600));
     const QString png = dir.filePath("plain.png");
     ASSERT_TRUE(saveBitmapAsPng(png, randomPicture(300, 200, 3), 0, false));
     const struct {

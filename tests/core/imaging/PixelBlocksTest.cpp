@@ -1,5 +1,5 @@
-#include "imaging/RowImage.h"
 #include "imaging/PixelBlocks.h"
+#include "imaging/RowImage.h"
 
 #include <gtest/gtest.h>
 #include <thread>

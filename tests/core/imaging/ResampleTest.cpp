@@ -1,6 +1,6 @@
 // The resampler against a direct per-pixel transcription of its three formulas.
-#include "TestPictures.h"
 #include "imaging/Resample.h"
+#include "TestPictures.h"
 #include "imaging/Transform.h"
 
 #include <QDir>
@@ -71,9 +71,9 @@ double referenceValue(const QImage &src, int DW, int DH, int x, int y, int ch)
 
 struct Comparison {
     long values = 0;
-    long nearHalves = 0;       // exact values within 1e-9 of a half
+    long nearHalves = 0;         // exact values within 1e-9 of a half
     long nearHalfMismatches = 0; // of those, bytes that differ from the reference's rounding
-    long mismatches = 0;       // differences anywhere else: faults
+    long mismatches = 0;         // differences anywhere else: faults
 };
 
 Comparison compare(const QImage &src, const QImage &out)
@@ -146,7 +146,8 @@ TEST(Resample, AgreesWithThePerPixelFormulasOverATableOfSizes)
             const Comparison c = compare(src, out);
             if (c.mismatches != 0)
                 ADD_FAILURE() << c.mismatches << " bytes differ; pictures in "
-                              << saveMismatch(QStringLiteral("%1x%2-%3x%4").arg(s.w).arg(s.h).arg(s.dw).arg(s.dh), src, out)
+                              << saveMismatch(QStringLiteral("%1x%2-%3x%4").arg(s.w).arg(s.h).arg(s.dw).arg(s.dh), src,
+                                              out)
                                      .toStdString();
             total.values += c.values;
             total.nearHalves += c.nearHalves;

@@ -1,6 +1,6 @@
+#include "imaging/ShadowedText.h"
 #include "TestPictures.h"
 #include "imaging/ColorOps.h"
-#include "imaging/ShadowedText.h"
 
 #include <QFont>
 #include <gtest/gtest.h>
@@ -45,15 +45,19 @@ TEST(ShadowedText, WatermarkPlacement)
         int corner;
         QPoint text;
     } cases[] = {
-        {"bottom right: box 108 x 22 at (612, 278)", 0, {616, 281}}, {"bottom centre", 1, {310, 281}},
-        {"bottom left", 2, {4, 281}},  {"top right", 3, {616, 3}},  {"top centre", 4, {310, 3}},
+        {"bottom right: box 108 x 22 at (612, 278)", 0, {616, 281}},
+        {"bottom centre", 1, {310, 281}},
+        {"bottom left", 2, {4, 281}},
+        {"top right", 3, {616, 3}},
+        {"top centre", 4, {310, 3}},
         {"any other corner is top left", 9, {4, 3}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(watermarkTextPos(QSize(720, 300), QSize(100, 16), c.corner), c.text);
     }
-    EXPECT_EQ(watermarkTextPos(QSize(50, 50), QSize(101, 16), 1).x(), -29 + 4) << "(50 - 109) div 2 truncates toward zero";
+    EXPECT_EQ(watermarkTextPos(QSize(50, 50), QSize(101, 16), 1).x(), -29 + 4)
+        << "(50 - 109) div 2 truncates toward zero";
 }
 
 TEST(ShadowedText, ShadowOffsetsAndMaskMargins)

@@ -1,5 +1,5 @@
-#include "TestPictures.h"
 #include "imaging/Transform.h"
+#include "TestPictures.h"
 
 #include <gtest/gtest.h>
 

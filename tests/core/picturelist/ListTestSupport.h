@@ -85,8 +85,8 @@ inline void makePictureTree(const QString &root)
     QDir dir(root);
     for (const char *folder : {"sub/deep", ".secret", "empty"})
         dir.mkpath(folder);
-    for (const char *file : {"a.jpg", "B.PNG", "c.txt", ".hidden.jpg", "noext", "sub/s.jpg", "sub/deep/d.gif",
-                             ".secret/h.jpg"}) {
+    for (const char *file :
+         {"a.jpg", "B.PNG", "c.txt", ".hidden.jpg", "noext", "sub/s.jpg", "sub/deep/d.gif", ".secret/h.jpg"}) {
         QFile f(dir.filePath(file));
         f.open(QIODevice::WriteOnly);
         f.write("x");

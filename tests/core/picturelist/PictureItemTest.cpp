@@ -10,8 +10,12 @@ TEST(PictureItem, TitleFromFileNameDropsTheLastExtension)
     const struct {
         const char *path, *title;
     } cases[] = {
-        {"/x/Photo.2012.jpg", "Photo.2012"}, {"IMG", "IMG"},        {"/x/.jpg", ""},
-        {"a.b.c.png", "a.b.c"},              {"a..png", "a."},      {"name.", "name"},
+        {"/x/Photo.2012.jpg", "Photo.2012"},
+        {"IMG", "IMG"},
+        {"/x/.jpg", ""},
+        {"a.b.c.png", "a.b.c"},
+        {"a..png", "a."},
+        {"name.", "name"},
         {"/dir.with.dots/p.jpg", "p"},
     };
     for (const auto &c : cases) {

@@ -30,9 +30,8 @@ TEST(PictureLine, WritesFieldsInOrderWithReservedTextsLastFirst)
     info.text.title = "Sea, sky";
     info.text.reserved[7] = "r7";
     info.text.description = QStringList{"one", "two"};
-    EXPECT_EQ(makePictureLine(info),
-              line({"/p/a.jpg", "0, 90,crop,12|0|812|600,r,r,r,r", "http://x", "_blank", "New", "Sea, sky", "r7", "", "", "",
-                    "", "", "", "", "one", "two"}));
+    EXPECT_EQ(makePictureLine(info), line({"/p/a.jpg", "0, 90,crop,12|0|812|600,r,r,r,r", "http://x", "_blank", "New",
+                                           "Sea, sky", "r7", "", "", "", "", "", "", "", "one", "two"}));
 }
 
 TEST(PictureLine, SeparatorInsideValueIsDroppedSoFieldsStayInPlace)
@@ -58,7 +57,12 @@ TEST(PictureLine, ReadsStateFieldLeniently)
     };
     const Case cases[] = {
         {"well-formed state", "7, 270,crop,1|2|3|4,r,r,r,r", 7, 270, {1, 2, 3, 4}, "crop"},
-        {"numbers that are not numbers read as 0, three crop pieces give no crop", "x, y,crop,1|2|3,r,r,r,r", 0, 0, {}, "crop"},
+        {"numbers that are not numbers read as 0, three crop pieces give no crop",
+         "x, y,crop,1|2|3,r,r,r,r",
+         0,
+         0,
+         {},
+         "crop"},
         {"a malformed crop piece reads as 0", "1, 2,zz,5|q|7|8", 1, 2, {5, 0, 7, 8}, "zz"},
         {"three parts or fewer leave the state alone", "5, 90,crop", 0, 0, {}, "crop"},
     };
@@ -85,7 +89,10 @@ TEST(PictureLine, FieldCountDecidesWhatIsRead)
     const Case cases[] = {
         {"twelve fields keep only the path", {"f", state, "u", "t", "b", "T", "", "", "", "", "", ""}, "", {}},
         {"thirteen fields: user data, no memo", {"f", state, "u", "t", "b", "T", "", "", "", "", "", "", ""}, "T", {}},
-        {"memo lines follow the fourteen fixed fields", {"f", state, "u", "t", "b", "T", "", "", "", "", "", "", "", "", "m1", "", "m3"}, "T", {"m1", "", "m3"}},
+        {"memo lines follow the fourteen fixed fields",
+         {"f", state, "u", "t", "b", "T", "", "", "", "", "", "", "", "", "m1", "", "m3"},
+         "T",
+         {"m1", "", "m3"}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -107,7 +114,8 @@ TEST(PictureLine, RoundTripThroughTheListKeepsUserDataButNotSelection)
     first->cropRect = {1, 2, 30, 40};
     first->cropTag = "kept";
     first->selected = true;
-    first->text = PictureText{{"line 1", "line, 2", "line 3"}, "Title, with comma", "Banner", "http://example.org/", "_blank", {}};
+    first->text = PictureText{
+        {"line 1", "line, 2", "line 3"}, "Title, with comma", "Banner", "http://example.org/", "_blank", {}};
     const QStringList attr = list.pictureLines();
 
     PictureList copy;

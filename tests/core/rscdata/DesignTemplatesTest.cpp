@@ -11,9 +11,9 @@ namespace {
 
 // The stems in the order the settings dialog lists them; it remembers the selection by index.
 const char *const templateStems[] = {
-    "sample01_thumb", "sample02_num", "sample03_dot", "sample04_noctrl",
-    "sample05_thumb", "sample06_num", "sample07_dot", "sample08_noctrl",
-    "sample11_thumbh1", "sample12_numh1", "sample13_doth1", "sample14_noctrlh1",
+    "sample01_thumb",      "sample02_num",      "sample03_dot",      "sample04_noctrl",
+    "sample05_thumb",      "sample06_num",      "sample07_dot",      "sample08_noctrl",
+    "sample11_thumbh1",    "sample12_numh1",    "sample13_doth1",    "sample14_noctrlh1",
     "sample21_col1_thumb", "sample22_col1_num", "sample23_col1_dot", "sample24_col1_noctrl",
     "sample25_col2_thumb", "sample26_col2_num", "sample27_col2_dot", "sample28_col2_noctrl",
     "sample30_col3_thumb", "sample31_col3_num", "sample32_col3_dot", "sample33_col3_noctrl",
@@ -28,20 +28,13 @@ struct CaptionRule {
 };
 
 const CaptionRule captionRules[] = {
-    {"ヘッダー付", "ShowZelHeader", "1"},
-    {"1段サイト", "ShowZelHeader", "2"},
-    {"2段組サイト", "ShowZelHeader", "3"},
-    {"3段組サイト", "ShowZelHeader", "4"},
-    {"サムネイル", "ControllerType", "0"},
-    {"番号", "ControllerType", "1"},
-    {"ドット", "ControllerType", "2"},
-    {"コントローラ無", "ControllerType", "3"},
-    {"白矢印", "PrevArrowFile", "01-prev.png"},
-    {"白矢印", "NextArrowFile", "01-next.png"},
-    {"緑矢印", "PrevArrowFile", "02-prev.png"},
-    {"緑矢印", "NextArrowFile", "02-next.png"},
-    {"丸矢印", "PrevArrowFile", "05-prev.png"},
-    {"丸矢印", "NextArrowFile", "05-next.png"},
+    {"ヘッダー付", "ShowZelHeader", "1"},       {"1段サイト", "ShowZelHeader", "2"},
+    {"2段組サイト", "ShowZelHeader", "3"},      {"3段組サイト", "ShowZelHeader", "4"},
+    {"サムネイル", "ControllerType", "0"},      {"番号", "ControllerType", "1"},
+    {"ドット", "ControllerType", "2"},          {"コントローラ無", "ControllerType", "3"},
+    {"白矢印", "PrevArrowFile", "01-prev.png"}, {"白矢印", "NextArrowFile", "01-next.png"},
+    {"緑矢印", "PrevArrowFile", "02-prev.png"}, {"緑矢印", "NextArrowFile", "02-next.png"},
+    {"丸矢印", "PrevArrowFile", "05-prev.png"}, {"丸矢印", "NextArrowFile", "05-next.png"},
 };
 
 QMap<QString, QString> promisedByCaption(const QString &caption)
@@ -49,7 +42,8 @@ QMap<QString, QString> promisedByCaption(const QString &caption)
     QMap<QString, QString> promised;
     for (const CaptionRule &rule : captionRules) {
         if (caption.contains(QString::fromUtf8(rule.word))) {
-            EXPECT_FALSE(promised.contains(QLatin1String(rule.property))) << "caption names two values of " << rule.property;
+            EXPECT_FALSE(promised.contains(QLatin1String(rule.property)))
+                << "caption names two values of " << rule.property;
             promised.insert(QLatin1String(rule.property), QString::fromUtf8(rule.value));
         }
     }

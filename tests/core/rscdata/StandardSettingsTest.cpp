@@ -11,18 +11,18 @@ struct ExpectedValue {
 
 // The settings dialog's controls before anything is mapped into them, as property values.
 const ExpectedValue factoryValues[] = {
-    {"ImageWidth", "720"},            // size text "720x270" split at the "x"
+    {"ImageWidth", "720"}, // size text "720x270" split at the "x"
     {"ImageHeight", "270"},
-    {"ThumbWidth", "112"},            // "112x44"
+    {"ThumbWidth", "112"}, // "112x44"
     {"ThumbHeight", "44"},
-    {"ControllerType", "0"},          // thumbnails
-    {"ShowZelHeader", "0"},           // plain page
-    {"FrameType", "2"},               // coloured frame
+    {"ControllerType", "0"}, // thumbnails
+    {"ShowZelHeader", "0"},  // plain page
+    {"FrameType", "2"},      // coloured frame
     {"GalleryFrameColorHex", "F0F0F0"},
     {"BackGroundColorHex", "FFFFFF"},
     {"TransitIndex", "0"},
     {"TransitDuration", "1"},
-    {"SlideshowInterval", "4"},       // a real that is only stored when not 0
+    {"SlideshowInterval", "4"}, // a real that is only stored when not 0
     {"AutoSlideShow", "false"},
     {"CommentPosIndex", "1"},         // below the picture, not the list's "nothing selected"
     {"ColorCommentText", "FFFFFF64"}, // opacities in percent as two hexadecimal digits
@@ -48,12 +48,12 @@ const ExpectedValue factoryValues[] = {
     {"ThumbTitleHeight", "28"},
     {"ThumbBorderWidth", "2"},
     {"ThumbBorderColorHex", "F0FBFF"},
-    {"StartColor", "FFFFFF"},         // white
-    {"EndColor", "C0C0C0"},           // silver
+    {"StartColor", "FFFFFF"}, // white
+    {"EndColor", "C0C0C0"},   // silver
     {"AutoHideCtrl", "true"},
     {"CtrlPosition", "0"},
     {"CtrlWidth", "100"},
-    {"AttrLS", ""},                   // no pictures
+    {"AttrLS", ""}, // no pictures
 };
 
 } // namespace

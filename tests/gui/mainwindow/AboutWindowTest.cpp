@@ -15,7 +15,7 @@ TEST(AboutWindow, ClosesOnClickAndOnEnterEscSpaceAndLetters)
     const struct {
         Qt::Key key;
         bool closes;
-    } keys[] = {{Qt::Key_Q, true},     {Qt::Key_A, true},      {Qt::Key_Z, true},   {Qt::Key_Return, true},
+    } keys[] = {{Qt::Key_Q, true},     {Qt::Key_A, true},      {Qt::Key_Z, true},     {Qt::Key_Return, true},
                 {Qt::Key_Enter, true}, {Qt::Key_Escape, true}, {Qt::Key_Space, true}, {Qt::Key_5, false},
                 {Qt::Key_F1, false},   {Qt::Key_Shift, false}, {Qt::Key_Left, false}};
     for (const auto &k : keys) {

@@ -7,8 +7,7 @@
 #include <QTimer>
 #include <functional>
 
-template <typename T>
-class DialogDriver : public QObject {
+template <typename T> class DialogDriver : public QObject {
 public:
     explicit DialogDriver(std::function<void(T *)> act) : m_act(std::move(act))
     {

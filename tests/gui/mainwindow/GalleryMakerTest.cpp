@@ -184,7 +184,11 @@ TEST(GalleryMaker, ShowOpensOnlyAWrittenPageInTheOutputFolder)
     const struct {
         const char *name;
         bool opened;
-    } cases[] = {{"index.html", true}, {"page.HTM", true}, {"../index.html", false}, {"notes.txt", false}, {"missing.html", false}};
+    } cases[] = {{"index.html", true},
+                 {"page.HTM", true},
+                 {"../index.html", false},
+                 {"notes.txt", false},
+                 {"missing.html", false}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         m.f.desktop.opened.clear();
@@ -207,7 +211,8 @@ TEST(AssociationStarter, ReportsTheRegistrationOnlyWhenItSucceeded)
         const char *what;
         QString config;
         bool registered;
-    } cases[] = {{"written", f.home() + "/config", true}, {"a folder that cannot be written", f.home() + "/blocked/config", false}};
+    } cases[] = {{"written", f.home() + "/config", true},
+                 {"a folder that cannot be written", f.home() + "/blocked/config", false}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         qputenv("XDG_CONFIG_HOME", c.config.toUtf8());
@@ -218,7 +223,8 @@ TEST(AssociationStarter, ReportsTheRegistrationOnlyWhenItSucceeded)
         ASSERT_TRUE(finished.wait(60000));
         EXPECT_EQ(finished.at(0).at(0).toBool(), c.registered);
         EXPECT_EQ(ok.count, 1);
-        EXPECT_EQ(ok.text == formatMessage(Msg::ProjectFilesAssociated, {program}).replace('\r', '\n'), c.registered) << ok.text.toStdString();
+        EXPECT_EQ(ok.text == formatMessage(Msg::ProjectFilesAssociated, {program}).replace('\r', '\n'), c.registered)
+            << ok.text.toStdString();
     }
     qputenv("XDG_DATA_HOME", savedData);
     qputenv("XDG_CONFIG_HOME", savedConfig);

@@ -101,7 +101,8 @@ TEST(MainWindow, KeysSwitchPagesMenuBarCaptionsAndStyle)
 
     QTest::keyClick(w.get(), Qt::Key_F7);
     EXPECT_FALSE(w->isCarbon());
-    EXPECT_EQ(QApplication::palette().color(QPalette::Window), QApplication::style()->standardPalette().color(QPalette::Window));
+    EXPECT_EQ(QApplication::palette().color(QPalette::Window),
+              QApplication::style()->standardPalette().color(QPalette::Window));
     QTest::keyClick(w.get(), Qt::Key_F4);
     QTest::keyClick(w.get(), Qt::Key_F7);
     EXPECT_FALSE(w->isCarbon()) << "F7 switches the style on the picture-list page only";
@@ -175,10 +176,18 @@ TEST(MainWindow, WhichProjectOpensAtStart)
     } cases[] = {
         {"the remembered project", "[Project]\nProjectFile=" + remembered.toUtf8(), {"zel"}, remembered},
         {"not when opening it is switched off",
-         "[Project]\nProjectFile=" + remembered.toUtf8() + "\n[Setting]\nChAutoOpenLastProject=0", {"zel"}, ""},
+         "[Project]\nProjectFile=" + remembered.toUtf8() + "\n[Setting]\nChAutoOpenLastProject=0",
+         {"zel"},
+         ""},
         {"a remembered project that is gone", "[Project]\nProjectFile=" + f.home().toUtf8() + "/none.zel", {"zel"}, ""},
-        {"the command line's project, made absolute", "[Project]\nProjectFile=" + remembered.toUtf8(), {"zel", "p.zel"}, given},
-        {"not a project on the command line", "[Project]\nProjectFile=" + remembered.toUtf8(), {"zel", "notes.txt"}, remembered},
+        {"the command line's project, made absolute",
+         "[Project]\nProjectFile=" + remembered.toUtf8(),
+         {"zel", "p.zel"},
+         given},
+        {"not a project on the command line",
+         "[Project]\nProjectFile=" + remembered.toUtf8(),
+         {"zel", "notes.txt"},
+         remembered},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);

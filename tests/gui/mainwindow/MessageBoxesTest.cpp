@@ -33,7 +33,8 @@ TEST(MessageBoxes, CatalogueMessageShownAsPlainTextAtTheWindowsCorner)
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     MessageBoxAnswerer answerer(QMessageBox::Ok);
-    const auto result = showMsg(&window, Msg::OutputFolderNotCreated, {"/out/<b>x</b>"}, MessageKind::Error, QMessageBox::Ok);
+    const auto result =
+        showMsg(&window, Msg::OutputFolderNotCreated, {"/out/<b>x</b>"}, MessageKind::Error, QMessageBox::Ok);
     EXPECT_EQ(result, QMessageBox::Ok);
     ASSERT_EQ(answerer.count, 1);
     // The offscreen platform draws a 2-pixel frame and shifts a frame position by it once more.
@@ -42,12 +43,14 @@ TEST(MessageBoxes, CatalogueMessageShownAsPlainTextAtTheWindowsCorner)
     EXPECT_TRUE(answerer.position == corner || answerer.position == corner + emulatedFrame)
         << answerer.position.x() << "," << answerer.position.y();
     EXPECT_EQ(answerer.title, messageText(Msg::ProductName));
-    EXPECT_EQ(answerer.text, "出力先フォルダ:\n/out/<b>x</b>\nが作成できません。出力先フォルダを指定し直してください。");
+    EXPECT_EQ(answerer.text,
+              "出力先フォルダ:\n/out/<b>x</b>\nが作成できません。出力先フォルダを指定し直してください。");
     EXPECT_EQ(answerer.format, Qt::PlainText);
     EXPECT_EQ(answerer.icon, QMessageBox::Critical);
 
     MessageBoxAnswerer cancel(QMessageBox::Cancel);
-    EXPECT_EQ(showMsg(&window, Msg::SaveCurrentProject, {}, MessageKind::Confirmation, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel),
+    EXPECT_EQ(showMsg(&window, Msg::SaveCurrentProject, {}, MessageKind::Confirmation,
+                      QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel),
               QMessageBox::Cancel);
     EXPECT_EQ(cancel.icon, QMessageBox::Question);
 }

@@ -24,7 +24,8 @@ namespace {
 
 // A project with pictures, its lines as the picture list writes them, so that opening and saving
 // it again gives the same bytes.
-QString makeProjectWithPictures(const ShellFixture &f, const QString &name, int pictures, const QStringList &description = {})
+QString makeProjectWithPictures(const ShellFixture &f, const QString &name, int pictures,
+                                const QStringList &description = {})
 {
     GallerySettings project;
     EXPECT_NO_THROW(project.loadFromFile(ZEL_RSC_DIR "stdSetting.zel"));
@@ -169,7 +170,8 @@ TEST(ProjectCommands, RenameDialogRefusesClashesAndMovesTheFile)
     });
     w->projectCommands()->renameAction()->trigger();
     ASSERT_EQ(rename.count, 1);
-    EXPECT_EQ(messages, QStringList({formatMessage(Msg::ProjectExists, {"x"}).replace('\r', '\n'), formatMessage(Msg::InvalidProjectName)}));
+    EXPECT_EQ(messages, QStringList({formatMessage(Msg::ProjectExists, {"x"}).replace('\r', '\n'),
+                                     formatMessage(Msg::InvalidProjectName)}));
     const QString y = f.home() + "/p/y.zel";
     EXPECT_TRUE(QFile::exists(y));
     EXPECT_FALSE(QFile::exists(x));

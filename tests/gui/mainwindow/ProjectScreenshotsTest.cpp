@@ -52,7 +52,8 @@ TEST(Screenshots, ProjectPageMakePageDuringABuildAndRenameDialog)
         w->setCarbon(carbon);
         QApplication::processEvents();
         w->showPage(MainWindow::Page::Project);
-        EXPECT_TRUE(w->grab().save(QStringLiteral("%1/%2-project-page.png").arg(folder, carbon ? "carbon" : "classic")));
+        EXPECT_TRUE(
+            w->grab().save(QStringLiteral("%1/%2-project-page.png").arg(folder, carbon ? "carbon" : "classic")));
     }
     w->setCarbon(true);
     QApplication::processEvents();
@@ -77,7 +78,8 @@ TEST(Screenshots, ProjectPageMakePageDuringABuildAndRenameDialog)
     ASSERT_TRUE(finished.wait(60000));
     EXPECT_TRUE(w->grab().save(folder + "/carbon-make-page-after.png"));
 
-    BuildReportDialog report({f.home() + "/pictures/broken.jpg: cannot decode: Not a JPEG file: starts with 0x6e 0x6f"}, true, w.get());
+    BuildReportDialog report({f.home() + "/pictures/broken.jpg: cannot decode: Not a JPEG file: starts with 0x6e 0x6f"},
+                             true, w.get());
     report.show();
     EXPECT_TRUE(report.grab().save(folder + "/build-report-dialog.png"));
 }

@@ -38,7 +38,8 @@ TEST(Screenshots, PagesInBothStylesAndTheAboutWindow)
             EXPECT_TRUE(w->grab().save(file)) << file.toStdString();
         }
         const QString style = carbon ? "carbon" : "classic";
-        const std::pair<QMenu *, const char *> menus[] = {{w->fileMenu(), "file"}, {w->viewMenu(), "view"}, {w->helpMenu(), "help"}};
+        const std::pair<QMenu *, const char *> menus[] = {
+            {w->fileMenu(), "file"}, {w->viewMenu(), "view"}, {w->helpMenu(), "help"}};
         for (const auto &[menu, name] : menus) {
             menu->adjustSize();
             const QString file = QStringLiteral("%1/%2-menu-%3.png").arg(folder, style, name);

@@ -27,14 +27,13 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
-#include <gtest/gtest.h>
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <set>
 
 namespace {
 
-template <typename T>
-T *child(const DesignDialog &dialog, const char *name)
+template <typename T> T *child(const DesignDialog &dialog, const char *name)
 {
     T *found = dialog.findChild<T *>(QLatin1String(name));
     EXPECT_TRUE(found) << name;
@@ -104,7 +103,8 @@ std::set<QString> boundProperties()
 bool shownOnItsPage(const DesignDialog &dialog, const QWidget *widget)
 {
     const QWidget *pages[] = {dialog.basicPage(), dialog.detailPage(), dialog.behaviourPage(), &dialog};
-    for (; widget && std::find(std::begin(pages), std::end(pages), widget) == std::end(pages); widget = widget->parentWidget()) {
+    for (; widget && std::find(std::begin(pages), std::end(pages), widget) == std::end(pages);
+         widget = widget->parentWidget()) {
         if (widget->isHidden())
             return false;
     }
@@ -166,9 +166,9 @@ TEST(DesignDialog, TemplateChangesTheDesignButNotTheProjectsOwnFields)
     EXPECT_EQ(result.galleryFrameColorHex, QStringLiteral("123456"));
     EXPECT_EQ(result.prevArrowFile, QStringLiteral("07-prev.png"));
     // Never from a template: names, identifiers, descriptions, pictures, and the kept controls.
-    const char *const projectOwn[] = {"PageTitle", "HTML", "StyleSheet", "Identifier", "SlideIdentifier", "Descriptions",
-                                      "AttrLS", "Responsive", "MinScale", "AutoSlideShow", "SlideshowInterval",
-                                      "ImageWidth", "ImageHeight", "ThumbWidth", "ThumbHeight"};
+    const char *const projectOwn[] = {"PageTitle",         "HTML",       "StyleSheet",  "Identifier", "SlideIdentifier",
+                                      "Descriptions",      "AttrLS",     "Responsive",  "MinScale",   "AutoSlideShow",
+                                      "SlideshowInterval", "ImageWidth", "ImageHeight", "ThumbWidth", "ThumbHeight"};
     for (const char *name : projectOwn)
         EXPECT_EQ(propertyText(result, name), propertyText(project, name)) << name;
 
@@ -237,11 +237,9 @@ TEST(DesignDialog, ButtonStyleNumberAndPictureNames)
         int shown;
         const char *stored;
     } cases[] = {
-        {"07-prev.png", 7, "07"},
-        {"", 0, "00"},          // a project without button pictures gets the standard pair
-        {"7-prev.png", 0, "00"}, // "7-" is no number
-        {"12-prev.png", 12, "12"},
-        {"99-prev.png", 12, "12"}, // beyond the last style
+        {"07-prev.png", 7, "07"},  {"", 0, "00"}, // a project without button pictures gets the standard pair
+        {"7-prev.png", 0, "00"},                  // "7-" is no number
+        {"12-prev.png", 12, "12"}, {"99-prev.png", 12, "12"}, // beyond the last style
     };
     DesignDialogFixture f;
     const auto dialog = f.makeDialog();
@@ -271,9 +269,16 @@ TEST(DesignDialog, SizeTextsThatAreNoSizeRefuseOk)
         const char *typed;
         QSize size; // empty: refused
     } cases[] = {
-        {"800x450", {800, 450}},   {"800X450", {800, 450}}, {" 800 × 450 ", {800, 450}}, {"1x10000", {1, 10000}},
-        {"800x", {}},              {"800x450x2", {}},       {"0x450", {}},               {"10001x450", {}},
-        {"junk", {}},              {"", {}},
+        {"800x450", {800, 450}},
+        {"800X450", {800, 450}},
+        {" 800 × 450 ", {800, 450}},
+        {"1x10000", {1, 10000}},
+        {"800x", {}},
+        {"800x450x2", {}},
+        {"0x450", {}},
+        {"10001x450", {}},
+        {"junk", {}},
+        {"", {}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.typed);
@@ -377,7 +382,8 @@ TEST(DesignDialog, StandardButtonShowsTheFactoryDesignAndStandardSwitches)
     ASSERT_TRUE(dialog->storeSettings(controls));
     const GallerySettings factory = factorySettings();
     for (const QString &name : boundProperties())
-        EXPECT_EQ(propertyText(controls, qPrintable(name)), propertyText(factory, qPrintable(name))) << name.toStdString();
+        EXPECT_EQ(propertyText(controls, qPrintable(name)), propertyText(factory, qPrintable(name)))
+            << name.toStdString();
     const BehaviourSettings b = dialog->behaviour();
     EXPECT_TRUE(b.autoOpenLastProject && b.checkUpdate && b.addWrapperToClass);
     EXPECT_FALSE(b.demoMode);

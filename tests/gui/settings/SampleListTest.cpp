@@ -18,7 +18,8 @@ TEST(SampleList, LinesOfTheTemplateList)
     EXPECT_TRUE(readSampleList(file).isEmpty()) << "a missing list is empty";
     QFile out(file);
     ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-    out.write("\xEF\xBB\xBFsample01_thumb|標準:サムネイル表示|\r\nstemonly\nsample03_dot|標準:ドット表示 |\r|caption only|\n");
+    out.write("\xEF\xBB\xBFsample01_thumb|標準:サムネイル表示|\r\nstemonly\nsample03_dot|標準:ドット表示 |\r|caption "
+              "only|\n");
     out.close();
     const QVector<SampleEntry> list = readSampleList(file);
     ASSERT_EQ(list.size(), 4);
@@ -34,7 +35,7 @@ TEST(SampleList, LinesOfTheTemplateList)
 TEST(TemplateRowDelegate, RowsAreReadableInBothStyles)
 {
     const std::pair<const char *, QPalette> styles[] = {{"dark", carbonPalette()},
-                                                       {"light", QApplication::style()->standardPalette()}};
+                                                        {"light", QApplication::style()->standardPalette()}};
     for (const auto &[name, palette] : styles) {
         for (const bool selected : {false, true}) {
             for (const int row : {0, 1}) {
@@ -53,8 +54,8 @@ TEST(TemplateRowDelegate, RowsAreReadableInBothStyles)
                 if (selected) {
                     const QRgb top = image.pixel(190, 0);
                     const QRgb expected = TemplateRowDelegate::SelectedTop;
-                    EXPECT_LE(std::abs(qRed(top) - qRed(expected)) + std::abs(qGreen(top) - qGreen(expected)) +
-                                  std::abs(qBlue(top) - qBlue(expected)),
+                    EXPECT_LE(std::abs(qRed(top) - qRed(expected)) + std::abs(qGreen(top) - qGreen(expected))
+                                  + std::abs(qBlue(top) - qBlue(expected)),
                               6)
                         << "the gradient starts at its top colour";
                 } else {

@@ -1,6 +1,6 @@
+#include "thumbnails/CellPainter.h"
 #include "imaging/ColorOps.h"
 #include "thumbnails/CellCaptions.h"
-#include "thumbnails/CellPainter.h"
 
 #include <QDir>
 #include <QPainter>
@@ -67,7 +67,8 @@ TEST(CellPainter, NormalCellCentresTheThumbnailInItsFrame)
     const PaintedCell cell = paint(solid(100, 60, Qt::red), CellState::Normal);
     EXPECT_EQ(cell.placed, QRect(8 + 40, 8 + 50, 100, 60)) << "1:1, centred in the 180 x 160 box";
     EXPECT_EQ(cell.image.pixelColor(cell.placed.center()), QColor(Qt::red));
-    EXPECT_EQ(cell.image.pixelColor(cell.placed.left() - 1, cell.placed.top() + 5), QColor(0xC0, 0xC0, 0xC0)) << "frame";
+    EXPECT_EQ(cell.image.pixelColor(cell.placed.left() - 1, cell.placed.top() + 5), QColor(0xC0, 0xC0, 0xC0))
+        << "frame";
     EXPECT_EQ(cell.image.pixelColor(cell.placed.right() + 1, cell.placed.bottom() + 1), QColor(0xC0, 0xC0, 0xC0));
     EXPECT_EQ(cell.image.pixelColor(12, 12), QColor(105, 105, 105)) << "the outline is filled with the background";
     EXPECT_EQ(cell.image.pixelColor(2, 2), QColor(Qt::magenta)) << "nothing outside the outline";

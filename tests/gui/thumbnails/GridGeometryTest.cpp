@@ -89,7 +89,8 @@ TEST(GridGeometry, BandSelectsTheCellsItTouches)
     // The band's edge lying on an outline's edge touches it.
     EXPECT_EQ(selected({c4.left() - 4, c4.top() - 2}, {c4.left(), c4.top() - 1}), std::vector<int>{})
         << "one pixel above the outline";
-    EXPECT_EQ(selected({c4.left() - 4, c4.top() - 4}, {c4.left(), c4.top()}), std::vector<int>{4}) << "corner on corner";
+    EXPECT_EQ(selected({c4.left() - 4, c4.top() - 4}, {c4.left(), c4.top()}), std::vector<int>{4})
+        << "corner on corner";
     // Rows far below the first page are decided as well: the whole list's geometry counts.
     const GridGeometry tall = threeColumns(300, 400);
     const QRect last = tall.cellRect(299);

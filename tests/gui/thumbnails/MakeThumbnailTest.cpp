@@ -1,5 +1,5 @@
-#include "ThumbnailFixtures.h"
 #include "thumbnails/MakeThumbnail.h"
+#include "ThumbnailFixtures.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -10,7 +10,8 @@ namespace {
 // JPEG colours drift a little; a channel within this counts as equal.
 bool near(QColor a, QColor b)
 {
-    return std::abs(a.red() - b.red()) < 40 && std::abs(a.green() - b.green()) < 40 && std::abs(a.blue() - b.blue()) < 40;
+    return std::abs(a.red() - b.red()) < 40 && std::abs(a.green() - b.green()) < 40
+           && std::abs(a.blue() - b.blue()) < 40;
 }
 
 QImage notFoundPicture()

@@ -1,6 +1,6 @@
+#include "thumbnails/ThumbnailGrid.h"
 #include "ThumbnailFixtures.h"
 #include "picturelist/PictureList.h"
-#include "thumbnails/ThumbnailGrid.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -23,10 +23,7 @@ protected:
         grid.show();
     }
 
-    void fill(const QStringList &names)
-    {
-        list.setFilePaths(writeSolidJpegs(dir.path(), names, Qt::red));
-    }
+    void fill(const QStringList &names) { list.setFilePaths(writeSolidJpegs(dir.path(), names, Qt::red)); }
     void fill(int n)
     {
         QStringList names;

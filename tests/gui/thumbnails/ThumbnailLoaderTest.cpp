@@ -1,6 +1,6 @@
+#include "thumbnails/ThumbnailLoader.h"
 #include "ThumbnailFixtures.h"
 #include "picturelist/PictureList.h"
-#include "thumbnails/ThumbnailLoader.h"
 
 #include <QFile>
 #include <QFileInfo>

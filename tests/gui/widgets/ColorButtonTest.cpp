@@ -34,7 +34,8 @@ struct ButtonWindow {
     ~ButtonWindow()
     {
         // A test that failed halfway may leave a panel open; it must not leak into the next one.
-        if (ColorPopup *open = ColorButton::buttonWithOpenPopup() ? ColorButton::buttonWithOpenPopup()->popup() : nullptr)
+        if (ColorPopup *open =
+                ColorButton::buttonWithOpenPopup() ? ColorButton::buttonWithOpenPopup()->popup() : nullptr)
             open->close();
         QApplication::processEvents();
     }
@@ -48,7 +49,8 @@ struct ButtonWindow {
     ColorPopup *clickOpen()
     {
         ColorPopup *popup = pressOpen();
-        QTest::mouseRelease(popup, Qt::LeftButton, {}, popup->mapFromGlobal(first->mapToGlobal(first->rect().center())));
+        QTest::mouseRelease(popup, Qt::LeftButton, {},
+                            popup->mapFromGlobal(first->mapToGlobal(first->rect().center())));
         return popup;
     }
 };
@@ -181,34 +183,78 @@ TEST(ColorButton, CloseTable)
         QTest::mouseRelease(popup, Qt::LeftButton, {}, popup->panel()->mapTo(popup, panelPoint));
     };
     const Case cases[] = {
-        {"Enter closes and applies", false, true, [&](ButtonWindow &, ColorPopup *p) { pickCell13(p); QTest::keyClick(p, Qt::Key_Return); }, true, true},
-        {"Esc cancels", false, true, [&](ButtonWindow &, ColorPopup *p) { pickCell13(p); QTest::keyClick(p, Qt::Key_Escape); }, true, false},
+        {"Enter closes and applies", false, true,
+         [&](ButtonWindow &, ColorPopup *p) {
+             pickCell13(p);
+             QTest::keyClick(p, Qt::Key_Return);
+         },
+         true, true},
+        {"Esc cancels", false, true,
+         [&](ButtonWindow &, ColorPopup *p) {
+             pickCell13(p);
+             QTest::keyClick(p, Qt::Key_Escape);
+         },
+         true, false},
         {"Esc in the hex entry cancels too", false, true,
-         [&](ButtonWindow &, ColorPopup *p) { pickCell13(p); p->panel()->hexEdit()->setFocus(); QTest::keyClick(p->panel()->hexEdit(), Qt::Key_Escape); }, true, false},
+         [&](ButtonWindow &, ColorPopup *p) {
+             pickCell13(p);
+             p->panel()->hexEdit()->setFocus();
+             QTest::keyClick(p->panel()->hexEdit(), Qt::Key_Escape);
+         },
+         true, false},
         {"a click on a cell picks it and closes", false, true,
-         [&](ButtonWindow &, ColorPopup *p) { QTest::mouseClick(p->panel(), Qt::LeftButton, {}, cellCentre(p->panel(), 13)); }, true, true},
+         [&](ButtonWindow &, ColorPopup *p) {
+             QTest::mouseClick(p->panel(), Qt::LeftButton, {}, cellCentre(p->panel(), 13));
+         },
+         true, true},
         {"a left press on a cell only picks", false, true,
-         [&](ButtonWindow &, ColorPopup *p) { QTest::mousePress(p->panel(), Qt::LeftButton, {}, cellCentre(p->panel(), 13)); }, false, false},
+         [&](ButtonWindow &, ColorPopup *p) {
+             QTest::mousePress(p->panel(), Qt::LeftButton, {}, cellCentre(p->panel(), 13));
+         },
+         false, false},
         {"a right click inside cancels and closes", false, true,
-         [&](ButtonWindow &, ColorPopup *p) { pickCell13(p); QTest::mouseClick(p->panel(), Qt::RightButton, {}, cellCentre(p->panel(), 20)); }, true, false},
+         [&](ButtonWindow &, ColorPopup *p) {
+             pickCell13(p);
+             QTest::mouseClick(p->panel(), Qt::RightButton, {}, cellCentre(p->panel(), 20));
+         },
+         true, false},
         {"a left press outside closes and applies", false, true,
-         [&](ButtonWindow &, ColorPopup *p) { pickCell13(p); QTest::mousePress(p, Qt::LeftButton, {}, QPoint(-30, -30)); }, true, true},
+         [&](ButtonWindow &, ColorPopup *p) {
+             pickCell13(p);
+             QTest::mousePress(p, Qt::LeftButton, {}, QPoint(-30, -30));
+         },
+         true, true},
         {"a right press outside cancels", false, true,
-         [&](ButtonWindow &, ColorPopup *p) { pickCell13(p); QTest::mousePress(p, Qt::RightButton, {}, QPoint(-30, -30)); }, true, false},
+         [&](ButtonWindow &, ColorPopup *p) {
+             pickCell13(p);
+             QTest::mousePress(p, Qt::RightButton, {}, QPoint(-30, -30));
+         },
+         true, false},
         {"the close button closes and applies", false, true,
-         [&](ButtonWindow &, ColorPopup *p) { pickCell13(p); QTest::mouseClick(p->panel()->findChild<QToolButton *>("close"), Qt::LeftButton); }, true, true},
+         [&](ButtonWindow &, ColorPopup *p) {
+             pickCell13(p);
+             QTest::mouseClick(p->panel()->findChild<QToolButton *>("close"), Qt::LeftButton);
+         },
+         true, true},
         {"releasing the opening press on the button keeps it open", true, true,
-         [&](ButtonWindow &w, ColorPopup *p) { QTest::mouseRelease(p, Qt::LeftButton, {}, p->mapFromGlobal(w.first->mapToGlobal(QPoint(3, 3)))); }, false, false},
+         [&](ButtonWindow &w, ColorPopup *p) {
+             QTest::mouseRelease(p, Qt::LeftButton, {}, p->mapFromGlobal(w.first->mapToGlobal(QPoint(3, 3))));
+         },
+         false, false},
         {"releasing the opening press on a cell picks it and closes", true, true,
          [&](ButtonWindow &, ColorPopup *p) { releaseAt(p, cellCentre(p->panel(), 13)); }, true, true},
         {"releasing the opening press on the hex entry focuses it", true, true,
-         [&](ButtonWindow &, ColorPopup *p) { releaseAt(p, p->panel()->hexEdit()->geometry().center()); }, false, false},
+         [&](ButtonWindow &, ColorPopup *p) { releaseAt(p, p->panel()->hexEdit()->geometry().center()); }, false,
+         false},
         {"releasing the opening press on the shown opacity spin keeps it open", true, true,
-         [&](ButtonWindow &, ColorPopup *p) { releaseAt(p, p->panel()->opacitySpin()->geometry().center()); }, false, false},
+         [&](ButtonWindow &, ColorPopup *p) { releaseAt(p, p->panel()->opacitySpin()->geometry().center()); }, false,
+         false},
         {"releasing it where the hidden spin would be closes", true, false,
-         [&](ButtonWindow &, ColorPopup *p) { releaseAt(p, p->panel()->opacitySpin()->geometry().center()); }, true, false},
+         [&](ButtonWindow &, ColorPopup *p) { releaseAt(p, p->panel()->opacitySpin()->geometry().center()); }, true,
+         false},
         {"releasing it outside the panel closes", true, true,
-         [&](ButtonWindow &, ColorPopup *p) { QTest::mouseRelease(p, Qt::LeftButton, {}, QPoint(-30, -30)); }, true, false},
+         [&](ButtonWindow &, ColorPopup *p) { QTest::mouseRelease(p, Qt::LeftButton, {}, QPoint(-30, -30)); }, true,
+         false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

@@ -19,8 +19,7 @@ namespace {
 
 const char *const ComponentNames[] = {"hue", "saturation", "brightness", "red", "green", "blue"};
 
-template <typename T>
-T *part(QWidget *form, const QString &name)
+template <typename T> T *part(QWidget *form, const QString &name)
 {
     T *widget = form->findChild<T *>(name);
     EXPECT_TRUE(widget) << name.toStdString();
@@ -102,8 +101,9 @@ TEST(ColorPickerForm, SwitchDecidesWhatFieldAndSliderSet)
         ColorPickerForm form(ChannelTextKind::Decimal);
         form.setColor(qRgb(0x33, 0x66, 0xCC));
         form.show(); // lays the radio buttons out, so a click lands on one
-        QTest::mouseClick(part<QRadioButton>(&form, QStringLiteral("switch-") + QLatin1String(ComponentNames[int(row.slider)])),
-                          Qt::LeftButton);
+        QTest::mouseClick(
+            part<QRadioButton>(&form, QStringLiteral("switch-") + QLatin1String(ComponentNames[int(row.slider)])),
+            Qt::LeftButton);
         EXPECT_EQ(form.colorSwitch(), row.slider);
         auto *field = part<ColorSurface>(&form, QStringLiteral("field"));
         auto *slider = part<ColorSurface>(&form, QStringLiteral("slider"));
@@ -113,7 +113,8 @@ TEST(ColorPickerForm, SwitchDecidesWhatFieldAndSliderSet)
         QTest::mouseMove(field, at(field, 64, 191) + QPoint(400, 0)); // dragged out to the right
         QTest::mouseRelease(field, Qt::LeftButton, {}, at(field, 64, 191) + QPoint(400, 0));
         const PickerColor dragged = field->color();
-        EXPECT_EQ(dragged.component(row.x), componentSteps(row.x) - componentSteps(row.x) / 256) << "clamped to the right edge";
+        EXPECT_EQ(dragged.component(row.x), componentSteps(row.x) - componentSteps(row.x) / 256)
+            << "clamped to the right edge";
         EXPECT_EQ(dragged.component(row.y), 64 * componentSteps(row.y) / 256);
         ASSERT_EQ(hovered.count(), 2) << "the press and the drag report the colour";
         EXPECT_EQ(hovered.last()[0].value<QRgb>(), form.color());
@@ -195,21 +196,27 @@ TEST(ColorPickerDialog, EscapeKeepsEverythingOkTakesItOver)
         before.append(dialog.temporaryColor(i));
 
     QRgb edited = 0;
-    EXPECT_FALSE(executeDriving(dialog, [&](ColorPickerForm *form) {
-        editEverything(form);
-        edited = form->color();
-    }, Qt::Key_Escape));
+    EXPECT_FALSE(executeDriving(
+        dialog,
+        [&](ColorPickerForm *form) {
+            editEverything(form);
+            edited = form->color();
+        },
+        Qt::Key_Escape));
     EXPECT_NE(edited, qRgb(0x12, 0x34, 0x56));
     EXPECT_EQ(dialog.color(), qRgb(0x12, 0x34, 0x56));
     EXPECT_EQ(dialog.colorSwitch(), ColorComponent::Hue);
     for (int i = 0; i < ColorPickerDialog::TemporaryPaletteSize; ++i)
         EXPECT_EQ(dialog.temporaryColor(i), before[i]) << "cell " << i;
 
-    EXPECT_TRUE(executeDriving(dialog, [&](ColorPickerForm *form) {
-        EXPECT_EQ(form->temporaryPalette()[27], qRgb(0x12, 0x34, 0x56)) << "the colour is placed in the last cell";
-        editEverything(form);
-        edited = form->color();
-    }, Qt::Key_Return));
+    EXPECT_TRUE(executeDriving(
+        dialog,
+        [&](ColorPickerForm *form) {
+            EXPECT_EQ(form->temporaryPalette()[27], qRgb(0x12, 0x34, 0x56)) << "the colour is placed in the last cell";
+            editEverything(form);
+            edited = form->color();
+        },
+        Qt::Key_Return));
     EXPECT_EQ(dialog.color(), edited);
     EXPECT_EQ(dialog.colorSwitch(), ColorComponent::Green);
     EXPECT_EQ(dialog.temporaryColor(27), edited) << "the current cell held the edited colour";

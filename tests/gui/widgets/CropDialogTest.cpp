@@ -1,6 +1,6 @@
+#include "widgets/CropDialog.h"
 #include "CropPictures.h"
 #include "picturelist/PictureList.h"
-#include "widgets/CropDialog.h"
 #include "widgets/CropEditor.h"
 
 #include <QPushButton>
@@ -51,8 +51,7 @@ protected:
 
     PictureItem *item(int index) const { return m_list.itemAt(index); }
 
-    template <typename Button>
-    Button *button(const QString &textOrHint) const
+    template <typename Button> Button *button(const QString &textOrHint) const
     {
         for (Button *b : m_dialog.findChildren<Button *>()) {
             if (b->text() == textOrHint || b->toolTip() == textOrHint)

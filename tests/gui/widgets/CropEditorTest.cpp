@@ -1,7 +1,7 @@
+#include "widgets/CropEditor.h"
 #include "CropPictures.h"
 #include "TestPictures.h"
 #include "imaging/PictureCropper.h"
-#include "widgets/CropEditor.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -46,13 +46,21 @@ TEST_F(CropEditorTest, ShowsThePictureUprightAndFittedWithTheAutomaticCrop)
         Rect onScreen;
         Rect crop;
     } cases[] = {
-        {"a landscape photo fills the width", writeGradientJpeg(m_dir.path(), "wide.jpg", 2000, 1500), {2000, 1500},
-         {5, 7, 805, 607}, {0, 0, 2000, 1500}},
+        {"a landscape photo fills the width",
+         writeGradientJpeg(m_dir.path(), "wide.jpg", 2000, 1500),
+         {2000, 1500},
+         {5, 7, 805, 607},
+         {0, 0, 2000, 1500}},
         {"EXIF orientation 6 stands it upright; the crop is taken on the upright picture",
          writeTempFile(m_dir.path(), "turned.jpg", jpegWithExif(t.build({t.shortTag(274, 6)}), 0, 1000, 750)),
-         {750, 1000}, {180, 7, 630, 607}, {0, 219, 750, 781}},
-        {"a small picture is shown at 1 : 1, centred", writeGradientJpeg(m_dir.path(), "small.jpg", 300, 200), {300, 200},
-         {255, 207, 555, 407}, {16, 0, 283, 200}},
+         {750, 1000},
+         {180, 7, 630, 607},
+         {0, 219, 750, 781}},
+        {"a small picture is shown at 1 : 1, centred",
+         writeGradientJpeg(m_dir.path(), "small.jpg", 300, 200),
+         {300, 200},
+         {255, 207, 555, 407},
+         {16, 0, 283, 200}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);

@@ -15,7 +15,7 @@ PaletteGridLayout standardOnPanel()
 }
 
 const ColorComponent AllSwitches[] = {ColorComponent::Hue, ColorComponent::Saturation, ColorComponent::Brightness,
-                                      ColorComponent::Red, ColorComponent::Green, ColorComponent::Blue};
+                                      ColorComponent::Red, ColorComponent::Green,      ColorComponent::Blue};
 
 } // namespace
 
@@ -101,7 +101,8 @@ TEST(ColorFieldImage, EachPixelIsTheColourItsPositionGives)
         }
         const QImage slider = colorSliderImage(current, sliderComponent, QSize(20, 256));
         for (int y : {0, 100, 255}) {
-            PickerColor expected = sliderComponent == ColorComponent::Hue ? PickerColor::fromHsb({0, 255, 255}) : current;
+            PickerColor expected =
+                sliderComponent == ColorComponent::Hue ? PickerColor::fromHsb({0, 255, 255}) : current;
             expected.setComponent(sliderComponent, valueAtRow(y, 256, componentSteps(sliderComponent)));
             ASSERT_EQ(rgbHex(slider.pixel(0, y)), rgbHex(expected.rgb())) << y;
             ASSERT_EQ(slider.pixel(19, y), slider.pixel(0, y));

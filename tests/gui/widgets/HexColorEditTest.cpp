@@ -16,7 +16,8 @@ TEST(HexColorEdit, TypingChecksEveryChange)
         {"# and six digits pick blue", "#0000FF", "#0000FF", qRgb(0, 0, 255), 0},
         {"six digits without # pick it too, as typed", "0000ff", "0000ff", qRgb(0, 0, 255), 0},
         {"a few digits are RRGGBB with leading zeros", "#ff", "#ff", qRgb(0, 0, 255), 0},
-        {"the 8th and 9th characters beep and the last accepted text comes back", "#12345678", "#123456", qRgb(0x12, 0x34, 0x56), 2},
+        {"the 8th and 9th characters beep and the last accepted text comes back", "#12345678", "#123456",
+         qRgb(0x12, 0x34, 0x56), 2},
         {"a letter that is no hex digit", "#1x", "#000001", qRgb(0, 0, 1), 1},
     };
     for (const auto &c : cases) {

@@ -1,5 +1,5 @@
-#include "widgets/ColorTexts.h"
 #include "widgets/HsbColor.h"
+#include "widgets/ColorTexts.h"
 #include "widgets/PickerColor.h"
 
 #include <gtest/gtest.h>

@@ -33,7 +33,7 @@ TEST(BuiltinPalettes, HeadersAndContents)
         bool columnOrder;
         int columns, rows, cellSize, colours;
     } expected[] = {
-        {"STD", true, 20, 12, 14, 240},   {"216", false, 18, 12, 14, 216}, {"VIVID", true, 18, 12, 14, 216},
+        {"STD", true, 20, 12, 14, 240},     {"216", false, 18, 12, 14, 216},  {"VIVID", true, 18, 12, 14, 216},
         {"WESTERN", false, 21, 14, 12, -1}, {"PURE", false, 12, 10, 14, 120},
     };
     for (int i = 0; i < 5; ++i) {
@@ -120,9 +120,11 @@ TEST(PaletteGrid, LeftPressAndReleasePickOtherButtonsDoNot)
 TEST(PaletteGrid, ListOperations)
 {
     PaletteGrid grid;
-    grid.loadPalette(*Palette::fromText("x:H:4:2:5:10\n000001\n000002\n000003\n000002\n000004\n", QStringLiteral("l"), nullptr));
+    grid.loadPalette(
+        *Palette::fromText("x:H:4:2:5:10\n000001\n000002\n000003\n000002\n000004\n", QStringLiteral("l"), nullptr));
     grid.addColor(qRgb(0, 0, 3));
-    EXPECT_EQ(grid.colors(), (QVector<QRgb>{qRgb(0, 0, 3), qRgb(0, 0, 1), qRgb(0, 0, 2), qRgb(0, 0, 2), qRgb(0, 0, 4)}));
+    EXPECT_EQ(grid.colors(),
+              (QVector<QRgb>{qRgb(0, 0, 3), qRgb(0, 0, 1), qRgb(0, 0, 2), qRgb(0, 0, 2), qRgb(0, 0, 4)}));
     grid.addColor(qRgb(0, 0, 2));
     EXPECT_EQ(grid.colors(), (QVector<QRgb>{qRgb(0, 0, 2), qRgb(0, 0, 3), qRgb(0, 0, 1), qRgb(0, 0, 4)}))
         << "added first, its other copies dropped";
@@ -175,7 +177,8 @@ TEST(PaletteGrid, FilesAndColourMaps)
     const QString picture = dir.filePath(QStringLiteral("map.png"));
     ASSERT_TRUE(map.save(picture));
     ASSERT_TRUE(other.loadColorMapImage(picture, 2, 2, &error)) << error.toStdString();
-    EXPECT_EQ(other.colors(), (QVector<QRgb>{qRgb(10, 20, 30), qRgb(200, 100, 50), qRgb(10, 20, 30), qRgb(200, 100, 50)}));
+    EXPECT_EQ(other.colors(),
+              (QVector<QRgb>{qRgb(10, 20, 30), qRgb(200, 100, 50), qRgb(10, 20, 30), qRgb(200, 100, 50)}));
     const std::optional<Palette> written = Palette::load(dir.filePath(QStringLiteral("map.ini")), &error);
     ASSERT_TRUE(written) << error.toStdString();
     EXPECT_EQ(written->colors, other.colors());

@@ -106,5 +106,6 @@ TEST(Palette, SampledFromAPicture)
             picture.setPixel(x, y, blocks[y * 2 / 17][x * 3 / 31]);
     const Palette palette = Palette::sampled(picture, 3, 2, 14);
     EXPECT_TRUE(palette.columnOrder);
-    EXPECT_EQ(palette.colors, (QVector<QRgb>{blocks[0][0], blocks[1][0], blocks[0][1], blocks[1][1], blocks[0][2], blocks[1][2]}));
+    EXPECT_EQ(palette.colors,
+              (QVector<QRgb>{blocks[0][0], blocks[1][0], blocks[0][1], blocks[1][1], blocks[0][2], blocks[1][2]}));
 }

@@ -1,5 +1,5 @@
-#include "base/ZelError.h"
 #include "widgets/PreviewCache.h"
+#include "base/ZelError.h"
 
 #include <QFile>
 #include <QTemporaryDir>
