@@ -8,6 +8,7 @@
 // Events without an answer are Qt signals; events whose handler answers through an in-out value
 // (the drop events) are callbacks.
 
+#include "base/PictureExtensions.h"
 #include "picturelist/PictureListView.h"
 #include "picturelist/SharedPictureText.h"
 
@@ -39,7 +40,7 @@ public:
     int sideButtonIndex = 0;
     QFont font;
     // Accepted extensions of folder scans and drops (see FolderScan.h).
-    QStringList extensions{".jpg", ".png", ".bmp", ".gif"};
+    QStringList extensions = pictureExtensions();
     // Folder levels searched by folder scans; 1 = the folder itself only.
     int searchDepth = 1;
     // The key Sort uses; writing it sorts nothing.

@@ -1,0 +1,7 @@
+#include "base/PictureExtensions.h"
+
+const QStringList &pictureExtensions()
+{
+    static const QStringList extensions{".jpg", ".jpeg", ".jpe", ".png", ".bmp", ".gif"};
+    return extensions;
+}
