@@ -57,11 +57,9 @@ TEST(ListDrop, DroppedPathsAreFilteredAskedAboutAndPlaced)
     makePictureTree(dir.path());
     for (const DropCase &c : dropCases) {
         SCOPED_TRACE(c.what);
-        RecordingView view;
+        ViewedList fixture(3);
+        auto &[view, list] = fixture;
         view.insertionPosition = 1;
-        PictureList list;
-        list.setView(&view);
-        fillList(list, 3);
         QStringList extraPaths;
         QStringList filesPaths;
         bool filesRaised = false;

@@ -43,10 +43,8 @@ TEST(ListEditing, MergeInsertsOneSelectedBlock)
 
 TEST(ListEditing, MergeUndoAndRedoToggleTheInsertion)
 {
-    RecordingView view;
-    PictureList list;
-    list.setView(&view);
-    fillList(list, 5);
+    ViewedList fixture(5);
+    auto &[view, list] = fixture;
     QSignalSpy counts(&list, &PictureList::selectionCountChanged);
     view.top = 40;
     view.calls.clear();
@@ -107,10 +105,8 @@ TEST(ListEditing, DeleteSelectsTheNextItemAndUndoBringsAllBack)
 {
     for (const DeleteCase &c : deleteCases) {
         SCOPED_TRACE(c.what);
-        RecordingView view;
-        PictureList list;
-        list.setView(&view);
-        fillList(list, 5);
+        ViewedList fixture(5);
+        auto &[view, list] = fixture;
         selectPositions(list, c.selected);
         QSignalSpy selects(&list, &PictureList::itemSelected);
         QSignalSpy counts(&list, &PictureList::selectionCountChanged);
@@ -255,10 +251,8 @@ TEST(ListEditing, FlipTurnsSelectedPicturesAndRedrawsThem)
 {
     for (const FlipCase &c : flipCases) {
         SCOPED_TRACE(c.what);
-        RecordingView view;
-        PictureList list;
-        list.setView(&view);
-        fillList(list, 3);
+        ViewedList fixture(3);
+        auto &[view, list] = fixture;
         for (int i = 0; i < 3; ++i) {
             list.itemAt(i)->userAngle = c.angle;
             list.itemAt(i)->bmp = QImage(4, 4, QImage::Format_RGB32);

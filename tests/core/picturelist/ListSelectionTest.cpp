@@ -27,10 +27,8 @@ TEST(ListSelection, SelectPreNextWrapsAndMakesOneSelectedItem)
 {
     for (const PreNextCase &c : preNextCases) {
         SCOPED_TRACE(c.what);
-        RecordingView view;
-        PictureList list;
-        list.setView(&view);
-        fillList(list, 5);
+        ViewedList fixture(5);
+        auto &[view, list] = fixture;
         selectPositions(list, c.selected);
         QSignalSpy selects(&list, &PictureList::itemSelected);
         view.calls.clear();
@@ -117,10 +115,8 @@ TEST(ListSelection, SelectCursorAddsTheCursorItem)
 
 TEST(ListSelection, FileNameSelectsByExactPath)
 {
-    RecordingView view;
-    PictureList list;
-    list.setView(&view);
-    fillList(list, 3);
+    ViewedList fixture(3);
+    auto &[view, list] = fixture;
     selectPositions(list, {0, 1});
     EXPECT_EQ(list.findFile("/pics/x2.jpg"), 2);
     EXPECT_EQ(list.findFile("/pics/X2.jpg"), -1) << "paths compare case-sensitively";
@@ -144,10 +140,8 @@ TEST(ListSelection, FileNameSelectsByExactPath)
 
 TEST(ListSelection, SelectAllAndCountReports)
 {
-    RecordingView view;
-    PictureList list;
-    list.setView(&view);
-    fillList(list, 4);
+    ViewedList fixture(4);
+    auto &[view, list] = fixture;
     QSignalSpy counts(&list, &PictureList::selectionCountChanged);
     view.calls.clear();
 

@@ -37,6 +37,19 @@ inline void fillList(PictureList &list, int n)
     list.setFilePaths(paths);
 }
 
+// The usual set-up: a list of n items "/pics/x0.jpg" … shown in a recording view. Tests bind the two
+// with `auto &[view, list] = fixture;`.
+struct ViewedList {
+    RecordingView view;
+    PictureList list;
+
+    explicit ViewedList(int n)
+    {
+        list.setView(&view);
+        fillList(list, n);
+    }
+};
+
 inline QStringList pathsOf(const QStringList &names)
 {
     QStringList paths;

@@ -1,68 +1,38 @@
 #include "ShippedSettings.h"
 
+#include "appshell/FactoryTable.h"
+
 #include <gtest/gtest.h>
 
-namespace {
-
-struct ExpectedValue {
-    const char *property;
-    const char *value;
-};
-
-// The settings dialog's controls before anything is mapped into them, as property values.
-const ExpectedValue factoryValues[] = {
-    {"ImageWidth", "720"}, // size text "720x270" split at the "x"
-    {"ImageHeight", "270"},
-    {"ThumbWidth", "112"}, // "112x44"
-    {"ThumbHeight", "44"},
-    {"ControllerType", "0"}, // thumbnails
-    {"ShowZelHeader", "0"},  // plain page
-    {"FrameType", "2"},      // coloured frame
-    {"GalleryFrameColorHex", "F0F0F0"},
-    {"BackGroundColorHex", "FFFFFF"},
-    {"TransitIndex", "0"},
-    {"TransitDuration", "1"},
-    {"SlideshowInterval", "4"}, // a real that is only stored when not 0
-    {"AutoSlideShow", "false"},
-    {"CommentPosIndex", "1"},         // below the picture, not the list's "nothing selected"
-    {"ColorCommentText", "FFFFFF64"}, // opacities in percent as two hexadecimal digits
-    {"ColorCommentShadow", "10000014"},
-    {"ColorCommentBG", "8080001E"},
-    {"ShowTopic", "true"},
-    {"ColorTopicText", "FFFFFF64"},
-    {"ColorTopicShadow", "10000014"},
-    {"ColorTopicBG", "00000032"},
-    {"ProgressBar", "true"},
-    {"ColorProgressBar", "FF990064"},
-    {"Responsive", "false"},
-    {"MinScale", "60"},
-    {"PrevArrowFile", "00-prev.png"}, // button style 0 through "%.2d-prev.png"
-    {"NextArrowFile", "00-next.png"},
-    {"ShowButton", "true"},
-    {"ImageQuality", "80"},
-    {"WrapperMarginY", "10"},
-    {"ShowThumbTitle", "false"},
-    {"ThumbPolaroid", "false"},
-    {"ColorThumbTitleText", "00000064"},
-    {"ColorThumbTitleShadow", "10000014"},
-    {"ThumbTitleHeight", "28"},
-    {"ThumbBorderWidth", "2"},
-    {"ThumbBorderColorHex", "F0FBFF"},
-    {"StartColor", "FFFFFF"}, // white
-    {"EndColor", "C0C0C0"},   // silver
-    {"AutoHideCtrl", "true"},
-    {"CtrlPosition", "0"},
-    {"CtrlWidth", "100"},
-    {"AttrLS", ""}, // no pictures
-};
-
-} // namespace
-
-TEST(StandardSettingsTest, FactoryFileHoldsTheDialogsInitialValues)
+// The shipped standard settings are the factory table written out by the resource tool: every
+// published property read back from the file equals the table's value.
+TEST(StandardSettingsTest, ShippedFileHoldsTheFactoryTable)
 {
-    const GallerySettings settings = loadShipped(QStringLiteral("stdSetting.zel"));
-    for (const ExpectedValue &expected : factoryValues) {
-        SCOPED_TRACE(expected.property);
-        EXPECT_EQ(propertyText(settings, expected.property), QString::fromUtf8(expected.value));
+    const GallerySettings shipped = loadShipped(QStringLiteral("stdSetting.zel"));
+    const GallerySettings factory = factorySettings();
+    for (const PublishedProperty &property : publishedProperties()) {
+        SCOPED_TRACE(property.name);
+        EXPECT_EQ(propertyText(shipped, property.name), propertyText(factory, property.name));
+    }
+}
+
+// A few values whose form is easy to get wrong: sizes split from the dialog's "WxH" texts, opacity as
+// two hexadecimal digits of a percentage, the button pictures named from the style number, and the
+// description position that the dialog's list leaves unselected.
+TEST(StandardSettingsTest, FactoryValuesInTheirStoredForm)
+{
+    const struct {
+        const char *property;
+        const char *value;
+    } rows[] = {
+        {"ImageWidth", "720"},        {"ImageHeight", "270"},           {"ThumbWidth", "112"},
+        {"ThumbHeight", "44"},        {"ColorCommentText", "FFFFFF64"}, {"ColorCommentShadow", "10000014"},
+        {"ColorTopicBG", "00000032"}, {"PrevArrowFile", "00-prev.png"}, {"NextArrowFile", "00-next.png"},
+        {"CommentPosIndex", "1"},     {"SlideshowInterval", "4"},       {"AttrLS", ""},
+    };
+    const GallerySettings factory = factorySettings();
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.property);
+        EXPECT_EQ(propertyText(factory, row.property), QString::fromUtf8(row.value));
     }
 }
