@@ -217,6 +217,14 @@ void MainWindow::createPictureParts()
             [pictures](QSize picture) { pictures->setAspect(picture); });
     connect(m_projectCommands, &ProjectCommands::currentDesignRequested, m_design, &DesignCommand::takeCurrentDesign);
     connect(m_projectCommands, &ProjectCommands::designPreparationRequested, m_design, &DesignCommand::prepare);
+    // Save and make follow the number of pictures as soon as it changes.
+    PictureList *list = &m_session.pictures();
+    const auto updateCommands = [this] {
+        m_projectCommands->updateCommands();
+        m_maker->updateCommands();
+    };
+    connect(list, &PictureList::selectionCountChanged, this, updateCommands);
+    connect(list, &PictureList::itemsShown, this, updateCommands);
     connect(m_maker, &GalleryMaker::runningChanged, pictures, &PictureCommands::setBuildRunning);
     connect(m_maker, &GalleryMaker::runningChanged, m_design, &DesignCommand::setBuildRunning);
     connect(this, &MainWindow::captionSetChanged, this,
@@ -347,6 +355,9 @@ void MainWindow::firstShow()
         if (!error.isEmpty())
             centeredMessageBox(this, messageText(Msg::ProductName), QStringLiteral("[Err] ") + error,
                                MessageKind::Error, QMessageBox::Ok);
+        // The design dialog and the crop proportions follow the standard design.
+        m_design->prepare(m_session.gallery());
+        m_session.applyAspect(false);
     } else if (m_session.pictureCount() == 0 && QFileInfo::exists(path)) {
         showMsg(this, Msg::PicturesInaccessible, {}, MessageKind::Confirmation, QMessageBox::Ok);
     }

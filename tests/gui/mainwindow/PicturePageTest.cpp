@@ -5,19 +5,23 @@
 #include "../thumbnails/ThumbnailFixtures.h"
 #include "DialogDriver.h"
 
+#include "mainwindow/GalleryMaker.h"
 #include "mainwindow/PictureCommands.h"
 #include "mainwindow/PicturePage.h"
+#include "mainwindow/ProjectCommands.h"
 #include "mainwindow/TabStrip.h"
 
 #include "appshell/MessageCatalogue.h"
 #include "details/PictureDetailsPanel.h"
 #include "details/SelectionPreview.h"
+#include "settings/DesignDialog.h"
 #include "thumbnails/ThumbnailGrid.h"
 #include "widgets/CropDialog.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMimeData>
@@ -39,6 +43,16 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
     }
 
+    // The window active again after a dialog, so that its shortcuts work.
+    bool activate()
+    {
+        w->activateWindow();
+        return QTest::qWaitFor(
+            [this] {
+                return QApplication::activeWindow() == w.get() && QGuiApplication::focusWindow() == w->windowHandle();
+            },
+            5000);
+    }
     PictureList &list() { return w->session().pictures(); }
     PictureCommands &commands() { return *w->pictureCommands(); }
     ThumbnailGrid *grid() { return w->picturePage()->grid(); }
@@ -285,8 +299,7 @@ TEST_F(PicturePageTest, FolderRotateSortCropAndShowInFileManager)
         QTest::keyClick(w.get(), Qt::Key_F, Qt::ControlModifier);
         EXPECT_EQ(ok.text, boxText(Msg::NoPicturesInFolder, {folder("nothing")}));
     }
-    w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get())) << "shortcuts reach the window again after the box";
+    ASSERT_TRUE(activate()) << "shortcuts reach the window again after the box";
 
     commands().sortKeyActions().at(int(SortKey::Name))->trigger();
     EXPECT_EQ(names(), "a b c") << "昇順 sorts ascending";
@@ -325,4 +338,44 @@ TEST_F(PicturePageTest, FolderRotateSortCropAndShowInFileManager)
     QTest::keyClick(grid(), Qt::Key_Space);
     EXPECT_EQ(driver.count, 1);
     EXPECT_EQ(shown, list().itemAt(0));
+}
+
+TEST_F(PicturePageTest, WholeJobFromAFolderToTheGalleryInTheBrowser)
+{
+    pictures("trip", {"c1.jpg", "c2.jpg", "c3.jpg"});
+    f.desktop.folderToChoose = folder("trip");
+    QTest::keyClick(w.get(), Qt::Key_F, Qt::ControlModifier);
+    ASSERT_EQ(list().count(), 3);
+
+    click(0);
+    details()->titleEdit()->setText("Harbour at dawn");
+    click(1);
+    QTest::keyClick(w.get(), Qt::Key_R, Qt::ControlModifier);
+    EXPECT_EQ(list().itemAt(0)->text.title, "Harbour at dawn");
+
+    DialogDriver<DesignDialog> design([](DesignDialog *dialog) { QMetaObject::invokeMethod(dialog, "accept"); });
+    QTest::keyClick(w.get(), Qt::Key_E, Qt::ControlModifier);
+    EXPECT_EQ(design.count, 1) << "Ctrl+E opens the design dialog";
+    ASSERT_TRUE(activate());
+
+    const QString project = f.folders().documentDir() + "trip.zel";
+    DialogDriver<QFileDialog> save([&](QFileDialog *dialog) {
+        dialog->selectFile(project);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    w->projectCommands()->saveAction()->trigger();
+    ASSERT_EQ(save.count, 1);
+    EXPECT_EQ(w->session().path(), project);
+
+    QSignalSpy finished(w->galleryMaker(), &GalleryMaker::buildFinished);
+    w->galleryMaker()->makeAction()->trigger();
+    ASSERT_TRUE(finished.wait(60000));
+    EXPECT_TRUE(finished.value(0).value(0).toBool());
+    const QString page = f.folders().documentDir() + "index.html";
+    EXPECT_EQ(f.desktop.opened.value(0), QUrl::fromLocalFile(page));
+    QFile html(page);
+    ASSERT_TRUE(html.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(html.readAll().contains("Harbour at dawn"));
+    for (const char *file : {"img/img1.jpg", "img/img3.jpg", "img/thumb/2.jpg"})
+        EXPECT_TRUE(QFile::exists(f.folders().documentDir() + file)) << file;
 }
