@@ -50,6 +50,7 @@ const std::pair<Msg, const char *> catalogue[] = {
      "プロジェクト内にアクセスできない画像ファイルが%d個 あります。\r画像の場所を確認してください。"},
     {Msg::ChooseReplacementFolder, "置き換える画像フォルダを指定してください。"},
     {Msg::ProjectFilesAssociated, "プロジェクトファイル(*.zel)を \r%s\rに関連付けました。"},
+    {Msg::UpdateCheckFailed, "更新を確認できませんでした。\r%s"},
     {Msg::EndOfData, "EOD"},
 };
 

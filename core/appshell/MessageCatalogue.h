@@ -43,6 +43,8 @@ enum class Msg {
     PicturesMissing = 34,
     ChooseReplacementFolder = 35,
     ProjectFilesAssociated = 36,
+    // A failed update check is told as such, never as "no update".
+    UpdateCheckFailed = 37,
     EndOfData = 43,
 };
 

@@ -14,6 +14,7 @@ void PictureList::recordUndo(UndoStep state)
     m_undoItems.clear();
     m_undoStep = state;
     m_undoTop = m_view ? m_view->topOffset() : 0;
+    emit undoRecorded();
 }
 
 void PictureList::undo()

@@ -151,6 +151,8 @@ signals:
     void itemSelected(int index, PictureItem *item);
     void selectionCountChanged(int count);
     void itemsShown();
+    // An operation that Undo can take back was recorded (so whether Undo is possible may have changed).
+    void undoRecorded();
 
 protected:
     PictureItem *newItem();

@@ -1,6 +1,8 @@
 #pragma once
 // What the picture-list model asks of the view that shows it (the thumbnail grid). The model
-// decides when; the view decides how. Called on the UI thread only.
+// decides when; the view decides how. Thumbnails are never decoded on the UI thread: the view asks
+// its background loader for them and draws a placeholder until they arrive. Called on the UI
+// thread only.
 
 #include "picturelist/PictureItem.h"
 
@@ -9,17 +11,18 @@
 class PictureListView {
 public:
     virtual ~PictureListView() = default;
-    // Re-render the visible page. Missing thumbnails are queued for background loading when
-    // backgroundLoading is true and made before returning otherwise.
+    // Re-render the visible page; its missing thumbnails are requested ahead of other loading.
+    // backgroundLoading says whether the caller is content with the idle order; the grid puts the
+    // visible cells first either way.
     virtual void refreshPage(bool backgroundLoading) = 0;
-    // Scroll to the list offset and re-render, making the visible thumbnails synchronously.
+    // Scroll to the list offset and re-render, requesting the visible thumbnails first.
     virtual void showPosition(int offset) = 0;
     // The list offset of the first buffered row; recorded with every undoable operation so an
     // undo can return to it.
     virtual int topOffset() const = 0;
     // Items were removed without a repaint: recompute the grid geometry and scroll range.
     virtual void recomputeGrid() = 0;
-    // Redraw at once the one cell that shows the item, making its thumbnail synchronously.
+    // Redraw the one cell that shows the item, its thumbnail requested ahead of all others.
     virtual void redrawItem(PictureItem *item) = 0;
     // The list position a drop at this control point inserts before (the count after the last
     // cell), or -1 outside the grid.

@@ -3,20 +3,25 @@
 #include "mainwindow/AboutWindow.h"
 #include "mainwindow/AppStyle.h"
 #include "mainwindow/BusyPart.h"
+#include "mainwindow/DesignCommand.h"
 #include "mainwindow/DesktopServices.h"
 #include "mainwindow/DeveloperPage.h"
 #include "mainwindow/GalleryMaker.h"
 #include "mainwindow/MakePage.h"
 #include "mainwindow/MessageBoxes.h"
+#include "mainwindow/PictureCommands.h"
+#include "mainwindow/PicturePage.h"
 #include "mainwindow/ProjectCommands.h"
 #include "mainwindow/ProjectPage.h"
 #include "mainwindow/TabStrip.h"
+#include "mainwindow/UpdateOffer.h"
 
 #include "appshell/AppVersion.h"
 #include "appshell/IniFile.h"
 #include "appshell/MessageCatalogue.h"
 #include "appshell/WindowPlacement.h"
 #include "base/ZelError.h"
+#include "thumbnails/ThumbnailGrid.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -55,6 +60,8 @@ MainWindow::MainWindow(const AppFolders &folders, DesktopServices &desktop, QWid
     m_maker = new GalleryMaker(*this, *m_makePage, m_desktop);
     addBusyPart(m_maker);
     connect(m_maker, &GalleryMaker::runningChanged, m_projectCommands, &ProjectCommands::setBuildRunning);
+    createPictureParts();
+    fillFileMenu();
     showPage(Page::PictureList);
     setWindowIcon(QIcon(m_folders.rscDir() + QStringLiteral("zelslider.png")));
     setWindowTitle(captionFor(QString()));
@@ -73,7 +80,13 @@ MainWindow::MainWindow(const AppFolders &folders, DesktopServices &desktop, QWid
     connect(&m_openRetry, &QTimer::timeout, this, &MainWindow::openPendingProject);
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    // The grid and the picture commands point into the session's picture list, a member that dies
+    // before the children do.
+    delete m_pictureCommands;
+    delete m_picturePage;
+}
 
 QAction *MainWindow::newAction(const QString &text, const QKeySequence &shortcut)
 {
@@ -134,14 +147,14 @@ void MainWindow::createPages()
     for (int i = 0; i < m_pageActions.size(); ++i)
         m_strip->addPageButton(QString::fromUtf8(buttonTexts[i]), m_pageActions.at(i));
 
-    auto *pictures = new QWidget(m_pages);
-    pictures->setObjectName(QStringLiteral("pagePictureList"));
+    m_picturePage = new PicturePage(m_session.pictures(), m_folders.rscDir(), m_pages);
+    addBusyPart(m_picturePage);
     m_makePage = new MakePage(m_pages);
     m_makePage->setObjectName(QStringLiteral("pageMake"));
     m_projectPage = new ProjectPage(m_pages);
     m_developerPage = new DeveloperPage(m_pages);
-    for (QWidget *page : {pictures, static_cast<QWidget *>(m_makePage), static_cast<QWidget *>(m_projectPage),
-                          static_cast<QWidget *>(m_developerPage)})
+    for (QWidget *page : {static_cast<QWidget *>(m_picturePage), static_cast<QWidget *>(m_makePage),
+                          static_cast<QWidget *>(m_projectPage), static_cast<QWidget *>(m_developerPage)})
         m_pages->addWidget(page);
     connect(m_projectPage, &ProjectPage::projectChosen, this, [this](const QString &path) { openProject(path, true); });
 }
@@ -149,21 +162,22 @@ void MainWindow::createPages()
 void MainWindow::createMenus()
 {
     m_fileMenu = menuBar()->addMenu(QStringLiteral("ファイル(&F)"));
-    QAction *exit = newAction(QStringLiteral("終了(&X)"), QKeySequence(Qt::CTRL | Qt::Key_Q));
-    connect(exit, &QAction::triggered, this, &QWidget::close);
-    m_fileMenu->addAction(exit);
+    m_exit = newAction(QStringLiteral("終了(&X)"), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    connect(m_exit, &QAction::triggered, this, &QWidget::close);
+    m_editMenu = menuBar()->addMenu(QStringLiteral("編集(&E)"));
 
     m_viewMenu = menuBar()->addMenu(QStringLiteral("表示(&V)"));
     m_viewMenu->addActions(m_pageActions);
     m_viewMenu->addSeparator();
     m_viewMenu->addAction(m_showMenuBar);
     m_viewMenu->addSeparator();
-    QAction *captions = newAction(QStringLiteral("サムネイルキャプション(&T)"), Qt::Key_F6);
-    connect(captions, &QAction::triggered, this,
+    m_captions = newAction(QStringLiteral("サムネイルキャプション(&T)"), Qt::Key_F6);
+    connect(m_captions, &QAction::triggered, this,
             [this] { setCaptionSet((captionSet() + 1) % ShellSettings::CaptionSetCount); });
-    m_viewMenu->addAction(captions);
+    m_viewMenu->addAction(m_captions);
     m_viewMenu->addSeparator();
     m_viewMenu->addActions({m_styleCarbon, m_styleClassic});
+    m_sortMenu = menuBar()->addMenu(QStringLiteral("ソート(&O)"));
 
     m_helpMenu = menuBar()->addMenu(QStringLiteral("ヘルプ(&H)"));
     QAction *help = newAction(QStringLiteral("ヘルプ(&H)"), Qt::Key_F1);
@@ -183,6 +197,56 @@ void MainWindow::createMenus()
     connect(showLogPage, &QAction::triggered, this, [this] { showPage(Page::DeveloperLog); });
     m_developerMenu->addAction(showLogPage);
     m_developerMenu->menuAction()->setVisible(false);
+}
+
+void MainWindow::createPictureParts()
+{
+    m_pictureCommands = new PictureCommands(*this, *m_picturePage, m_desktop);
+    m_updates = new UpdateOffer(this, m_desktop);
+    m_design = new DesignCommand(*this, *m_updates);
+    m_strip->addButton(TabStrip::Group::Settings, m_design->action());
+    m_editMenu->addSeparator();
+    m_editMenu->addAction(m_design->action());
+
+    PictureCommands *pictures = m_pictureCommands;
+    connect(m_projectCommands, &ProjectCommands::pictureDetailsStoreRequested, pictures,
+            &PictureCommands::storeDetails);
+    connect(this, &MainWindow::closeRequested, pictures, &PictureCommands::storeDetails);
+    connect(this, &MainWindow::pageShown, pictures, &PictureCommands::storeDetails);
+    connect(m_projectCommands, &ProjectCommands::aspectChanged, pictures,
+            [pictures](QSize picture) { pictures->setAspect(picture); });
+    connect(m_projectCommands, &ProjectCommands::currentDesignRequested, m_design, &DesignCommand::takeCurrentDesign);
+    connect(m_projectCommands, &ProjectCommands::designPreparationRequested, m_design, &DesignCommand::prepare);
+    // Save and make follow the number of pictures as soon as it changes.
+    PictureList *list = &m_session.pictures();
+    const auto updateCommands = [this] {
+        m_projectCommands->updateCommands();
+        m_maker->updateCommands();
+    };
+    connect(list, &PictureList::selectionCountChanged, this, updateCommands);
+    connect(list, &PictureList::itemsShown, this, updateCommands);
+    connect(m_maker, &GalleryMaker::runningChanged, pictures, &PictureCommands::setBuildRunning);
+    connect(m_maker, &GalleryMaker::runningChanged, m_design, &DesignCommand::setBuildRunning);
+    connect(this, &MainWindow::captionSetChanged, this,
+            [this](int index) { m_picturePage->grid()->setCaptions(mainWindowCaptionChoice(index)); });
+    connect(this, &MainWindow::started, this, [this] {
+        if (m_settings.behaviour.checkUpdate)
+            m_updates->start(false, this);
+    });
+}
+
+void MainWindow::fillFileMenu()
+{
+    m_fileMenu->addActions({m_projectCommands->newAction(), m_projectCommands->openAction()});
+    m_fileMenu->addSeparator();
+    m_fileMenu->addActions(
+        {m_projectCommands->saveAction(), m_projectCommands->saveAsAction(), m_projectCommands->closeAction()});
+    m_fileMenu->addSeparator();
+    m_fileMenu->addActions({m_pictureCommands->addPicturesAction(), m_pictureCommands->addFolderAction()});
+    m_fileMenu->addSeparator();
+    m_fileMenu->addAction(m_maker->makeAction());
+    m_fileMenu->addSeparator();
+    m_fileMenu->addAction(m_exit);
 }
 
 void MainWindow::initialise(const QStringList &arguments)
@@ -213,6 +277,7 @@ void MainWindow::loadSettings()
     placeWindow();
     if (m_settings.initMax)
         setWindowState(windowState() | Qt::WindowMaximized);
+    m_design->createDialog();
 }
 
 void MainWindow::placeWindow()
@@ -290,6 +355,9 @@ void MainWindow::firstShow()
         if (!error.isEmpty())
             centeredMessageBox(this, messageText(Msg::ProductName), QStringLiteral("[Err] ") + error,
                                MessageKind::Error, QMessageBox::Ok);
+        // The design dialog and the crop proportions follow the standard design.
+        m_design->prepare(m_session.gallery());
+        m_session.applyAspect(false);
     } else if (m_session.pictureCount() == 0 && QFileInfo::exists(path)) {
         showMsg(this, Msg::PicturesInaccessible, {}, MessageKind::Confirmation, QMessageBox::Ok);
     }

@@ -24,12 +24,16 @@
 
 class AboutWindow;
 class BusyPart;
+class DesignCommand;
 class DesktopServices;
 class DeveloperPage;
 class GalleryMaker;
 class MakePage;
+class PictureCommands;
+class PicturePage;
 class ProjectCommands;
 class ProjectPage;
+class UpdateOffer;
 class QActionGroup;
 class QStackedWidget;
 class TabStrip;
@@ -64,15 +68,23 @@ public:
     Page currentPage() const;
     QWidget *page(Page page) const;
     TabStrip *tabStrip() const { return m_strip; }
+    PicturePage *picturePage() const { return m_picturePage; }
     ProjectPage *projectPage() const { return m_projectPage; }
     MakePage *makePage() const { return m_makePage; }
     ProjectCommands *projectCommands() const { return m_projectCommands; }
     GalleryMaker *galleryMaker() const { return m_maker; }
+    PictureCommands *pictureCommands() const { return m_pictureCommands; }
+    DesignCommand *designCommand() const { return m_design; }
+    UpdateOffer *updateOffer() const { return m_updates; }
     DeveloperPage *developerPage() const { return m_developerPage; }
     AboutWindow *aboutWindow() const { return m_about; }
     QMenu *fileMenu() const { return m_fileMenu; }
+    QMenu *editMenu() const { return m_editMenu; }
     QMenu *viewMenu() const { return m_viewMenu; }
+    QMenu *sortMenu() const { return m_sortMenu; }
     QMenu *helpMenu() const { return m_helpMenu; }
+    QAction *captionAction() const { return m_captions; }
+    QAction *menuBarAction() const { return m_showMenuBar; }
 
     // The remembered state as loaded; the settings dialog edits settings().behaviour. The style,
     // the menu bar, the geometry and the project path are taken from the window when saving.
@@ -112,6 +124,8 @@ private:
     void createPages();
     void createActions();
     void createMenus();
+    void createPictureParts();
+    void fillFileMenu();
     QAction *newAction(const QString &text, const QKeySequence &shortcut = {});
     void loadSettings();
     void saveSettings();
@@ -137,18 +151,26 @@ private:
 
     TabStrip *m_strip = nullptr;
     QStackedWidget *m_pages = nullptr;
+    PicturePage *m_picturePage = nullptr;
     ProjectPage *m_projectPage = nullptr;
     MakePage *m_makePage = nullptr;
     ProjectCommands *m_projectCommands = nullptr;
     GalleryMaker *m_maker = nullptr;
+    PictureCommands *m_pictureCommands = nullptr;
+    UpdateOffer *m_updates = nullptr;
+    DesignCommand *m_design = nullptr;
     DeveloperPage *m_developerPage = nullptr;
     AboutWindow *m_about = nullptr;
     QMenu *m_fileMenu = nullptr;
+    QMenu *m_editMenu = nullptr;
     QMenu *m_viewMenu = nullptr;
+    QMenu *m_sortMenu = nullptr;
     QMenu *m_helpMenu = nullptr;
     QMenu *m_developerMenu = nullptr;
     QList<QAction *> m_pageActions;
     QAction *m_showMenuBar = nullptr;
+    QAction *m_captions = nullptr;
+    QAction *m_exit = nullptr;
     QAction *m_styleCarbon = nullptr;
     QAction *m_styleClassic = nullptr;
     QAction *m_toggleStyle = nullptr;

@@ -16,7 +16,6 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMenu>
 #include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QToolButton>
@@ -118,12 +117,11 @@ void ProjectCommands::createActions()
 
 void ProjectCommands::placeActions()
 {
-    QMenu *file = m_window.fileMenu();
-    QAction *exit = file->actions().value(0);
-    file->insertActions(exit, {m_new, m_open, m_save, m_saveAs, m_close});
-    file->insertSeparator(exit);
-    for (QAction *action : {m_new, m_open, m_save})
+    const std::pair<QAction *, const char *> buttons[] = {{m_new, "新規"}, {m_open, "開く"}, {m_save, "保存"}};
+    for (const auto &[action, text] : buttons) {
+        action->setIconText(QString::fromUtf8(text));
         m_window.tabStrip()->addButton(TabStrip::Group::Project, action);
+    }
 
     QListWidget *history = m_page.historyList();
     history->addActions({m_rename, m_remove, m_removeMissing});

@@ -24,6 +24,8 @@ TabStrip::TabStrip(QWidget *parent) : QWidget(parent), m_layout(new QHBoxLayout(
 {
     setObjectName(QStringLiteral("tabStrip"));
     setFixedHeight(StripHeight);
+    // A narrow window cuts the strip off at the right instead of being held wide by it.
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     m_layout->setContentsMargins(4, 2, 4, 2);
     m_layout->setSpacing(2);
     for (QWidget *&group : m_groups) {

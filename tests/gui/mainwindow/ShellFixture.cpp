@@ -1,5 +1,7 @@
 #include "ShellFixture.h"
 
+#include "mainwindow/UpdateOffer.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
@@ -14,11 +16,14 @@ bool FakeDesktop::open(const QUrl &target)
     return true;
 }
 
-void FakeDesktop::showInFileManager(const QString &, bool) {}
+void FakeDesktop::showInFileManager(const QString &path, bool)
+{
+    foldersShown << path;
+}
 
 QString FakeDesktop::selectFolder(const QString &, const QString &, QWidget *)
 {
-    return {};
+    return folderToChoose;
 }
 
 bool FakeDesktop::moveToTrash(const QString &path)
@@ -90,6 +95,8 @@ QString ShellFixture::makeProject(const QString &name) const
 std::unique_ptr<MainWindow> ShellFixture::start(const QStringList &arguments)
 {
     auto window = std::make_unique<MainWindow>(folders(), desktop);
+    // The weekly check at start asks a local port where nothing listens, never the real server.
+    window->updateOffer()->setServer(QUrl(QStringLiteral("http://127.0.0.1:1/")), home() + "/ZelSlider.ini");
     QSignalSpy started(window.get(), &MainWindow::started);
     window->initialise(arguments);
     window->show();

@@ -21,6 +21,10 @@ public:
     bool moveToTrash(const QString &path) override;
 
     QList<QUrl> opened;
+    // What the folder dialog answers (empty: cancelled).
+    QString folderToChoose;
+    // The paths shown in the file manager.
+    QStringList foldersShown;
     QStringList trashed;
     QStringList filesTrashed;
 };

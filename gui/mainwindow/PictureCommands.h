@@ -1,0 +1,114 @@
+#pragma once
+// The commands of the picture page and the window's side of the picture list: adding pictures and
+// folders, delete, undo, rotate, crop, select all, showing a file in the file manager, the sort
+// keys and directions, and (developer mode) pointing the pictures at another folder; each with its
+// enabling rule, recomputed when the list reports a change and when a menu opens. Also the drops
+// (a project file opens, pictures and folders are added after a question), the status bar texts of
+// the selection, and the details panel: the selection's shared texts are shown in it and the edits
+// go back into the pictures (storeDetails) before anything reads picture data or changes the
+// selection.
+//
+// While a build runs the commands that change the pictures are off, so the build reads a list that
+// stays as it was. Called on the UI thread only.
+
+#include "picturelist/PictureList.h"
+
+#include <QKeySequence>
+#include <QObject>
+
+class CropDialog;
+class DesktopServices;
+class MainWindow;
+class PicturePage;
+class QAction;
+class QActionGroup;
+class QMenu;
+
+class PictureCommands : public QObject {
+    Q_OBJECT
+public:
+    PictureCommands(MainWindow &window, PicturePage &page, DesktopServices &desktop);
+    ~PictureCommands() override;
+
+    QAction *addPicturesAction() const { return m_addPictures; }
+    QAction *addFolderAction() const { return m_addFolder; }
+    QAction *deleteAction() const { return m_delete; }
+    QAction *undoAction() const { return m_undo; }
+    QAction *rotateLeftAction() const { return m_rotateLeft; }
+    QAction *rotateRightAction() const { return m_rotateRight; }
+    QAction *cropAction() const { return m_crop; }
+    QAction *selectAllAction() const { return m_selectAll; }
+    QAction *showInFileManagerAction() const { return m_showInFileManager; }
+    QAction *changeFolderAction() const { return m_changeFolder; }
+    // The seven keys in SortKey order.
+    const QList<QAction *> &sortKeyActions() const { return m_sortKeys; }
+    QAction *ascendingAction() const { return m_ascending; }
+    QAction *descendingAction() const { return m_descending; }
+    QMenu *contextMenu() const { return m_contextMenu; }
+    CropDialog *cropDialog() const { return m_cropDialog; }
+
+    // The item the list last reported as selected (crop works on it), or none.
+    PictureItem *currentItem() const { return m_current; }
+    // The picture under the point (grid viewport coordinates) becomes the one the file manager shows.
+    void pointAt(QPoint viewportPoint);
+
+    void updateCommands();
+    void setBuildRunning(bool running);
+    // The details panel's edits into the compared pictures; nothing without a comparison.
+    void storeDetails();
+    // The selection compared and shown in the details panel, which shows only with a selection.
+    void showDetails();
+    // The crop controls keep the gallery's picture proportions.
+    void setAspect(QSize picture);
+
+    // The two steps of a drop, as the list raises them.
+    void filterDrop(const QStringList &paths, DropAction &toDo);
+    void confirmDrop(const QStringList &accepted, DropAction &toDo);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QAction *newCommand(const QString &text, const QString &hint, const QKeySequence &shortcut = {});
+    void createActions();
+    void createSortActions();
+    void placeActions();
+    void connectList();
+    void addPictures();
+    void addFolder();
+    void crop();
+    void rotate(int quarterTurns);
+    void sortBy(SortKey key);
+    void showInFileManager();
+    void changeFolder();
+    void selectionCounted(int selected);
+    void itemSelected(int index, PictureItem *item);
+    void thumbnailArrived(PictureItem *item);
+    void showStatus(const QString &text);
+    bool askToAdd(int count);
+
+    MainWindow &m_window;
+    PicturePage &m_page;
+    PictureList &m_list;
+    DesktopServices &m_desktop;
+    CropDialog *m_cropDialog;
+    QMenu *m_contextMenu;
+
+    QAction *m_addPictures = nullptr;
+    QAction *m_addFolder = nullptr;
+    QAction *m_delete = nullptr;
+    QAction *m_undo = nullptr;
+    QAction *m_rotateLeft = nullptr;
+    QAction *m_rotateRight = nullptr;
+    QAction *m_crop = nullptr;
+    QAction *m_selectAll = nullptr;
+    QAction *m_showInFileManager = nullptr;
+    QAction *m_changeFolder = nullptr;
+    QList<QAction *> m_sortKeys;
+    QAction *m_ascending = nullptr;
+    QAction *m_descending = nullptr;
+
+    PictureItem *m_current = nullptr;
+    QString m_pointedFile;
+    bool m_buildRunning = false;
+};

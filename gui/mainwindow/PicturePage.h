@@ -1,0 +1,39 @@
+#pragma once
+// The picture page of the main window: the thumbnail grid of the open project's pictures over the
+// details panel of the selection (resizable between its minimum and maximum height, hidden
+// without a selection). Only layout and the keys that move the focus between the two:
+// Tab in the grid goes to the title field while the panel shows, Alt+Enter back to the grid.
+// The page keeps the window open while thumbnails are still being decoded.
+// Called on the UI thread only.
+
+#include "mainwindow/BusyPart.h"
+
+#include <QWidget>
+
+class PictureDetailsPanel;
+class PictureList;
+class QSplitter;
+class ThumbnailGrid;
+
+class PicturePage : public QWidget, public BusyPart {
+    Q_OBJECT
+public:
+    static constexpr int DetailsHeight = 170;
+
+    // The grid is set up as the main window shows it, with the empty-list picture of rscDir.
+    PicturePage(PictureList &list, const QString &rscDir, QWidget *parent = nullptr);
+
+    ThumbnailGrid *grid() const { return m_grid; }
+    PictureDetailsPanel *details() const { return m_details; }
+    void setDetailsShown(bool shown);
+
+    bool refusesClose() override;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    ThumbnailGrid *m_grid;
+    PictureDetailsPanel *m_details;
+    QSplitter *m_splitter;
+};

@@ -1,0 +1,48 @@
+#pragma once
+// The update check as the user meets it: a newer version is offered with message 25 (Yes opens
+// the download page). A forced check (the settings dialog's "今すぐ確認") also tells when there
+// is no newer version (message 26) and when the server could not be asked (message 37 with the
+// reason); the weekly check after start says nothing in those cases.
+// Called on the UI thread only.
+
+#include "appshell/UpdateCheck.h"
+
+#include <QObject>
+#include <QPointer>
+#include <memory>
+
+class DesktopServices;
+class QSettings;
+class QWidget;
+
+class UpdateOffer : public QObject {
+    Q_OBJECT
+public:
+    static constexpr const char *DefaultServer = "http://www.tallowbysoft.example/zelslider/";
+
+    UpdateOffer(QWidget *window, DesktopServices &desktop);
+    ~UpdateOffer() override;
+
+    // Another server and another file for the last-check time (the default is the user's
+    // "TallowbySoft"/"ZelSlider" settings).
+    void setServer(const QUrl &server, const QString &storeFile);
+    UpdateCheck &check() { return *m_check; }
+
+    // Starts a check; its messages are shown over parent (the window when parent has gone).
+    void start(bool force, QWidget *parent);
+
+signals:
+    // The outcome has been told to the user.
+    void done(UpdateCheck::Outcome outcome);
+
+private:
+    void makeCheck(const QUrl &server);
+    void tell(const UpdateCheck::Result &result);
+
+    QWidget *m_window;
+    DesktopServices &m_desktop;
+    std::unique_ptr<QSettings> m_store;
+    std::unique_ptr<UpdateCheck> m_check;
+    QPointer<QWidget> m_parent;
+    bool m_forced = false;
+};

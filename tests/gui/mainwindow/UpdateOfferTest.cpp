@@ -1,0 +1,55 @@
+// What the user is told by the update check, against a local server.
+#include "ShellFixture.h"
+
+#include "../../support/VersionServer.h"
+
+#include "mainwindow/UpdateOffer.h"
+
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+TEST(UpdateOffer, ANewerVersionIsOfferedAndAForcedCheckTellsEveryOutcome)
+{
+    const struct {
+        const char *shows;
+        QByteArray answer;
+        bool force;
+        Msg message; // Msg::Unused: no box
+        QVariantList args;
+        bool opensDownloadPage;
+    } rows[] = {
+        {"a newer version, Yes opens the download page",
+         httpAnswer("200 OK", "1.7.0|x\r\n"),
+         false,
+         Msg::NewVersionAvailable,
+         {"1.7.0"},
+         true},
+        {"the same version, forced", httpAnswer("200 OK", "1.6.1\r\n"), true, Msg::NoUpdate, {}, false},
+        {"the same version, weekly: nothing said", httpAnswer("200 OK", "1.6.1\r\n"), false, Msg::Unused, {}, false},
+        {"a failure, forced", httpAnswer("404 Not Found", ""), true, Msg::UpdateCheckFailed, {}, false},
+        {"a failure, weekly: nothing said", httpAnswer("404 Not Found", ""), false, Msg::Unused, {}, false},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.shows);
+        ShellFixture f;
+        const auto w = f.start();
+        VersionServer server(row.answer);
+        UpdateOffer &offer = *w->updateOffer();
+        offer.setServer(server.url(), f.home() + "/LastCheck.ini");
+        offer.check().setOwnVersion({1, 6, 1, 0});
+        MessageBoxAnswerer answerer(row.message == Msg::NewVersionAvailable ? QMessageBox::Yes : QMessageBox::Ok);
+        QSignalSpy done(&offer, &UpdateOffer::done);
+        offer.start(row.force, w.get());
+        ASSERT_TRUE(done.wait(10000));
+        EXPECT_EQ(server.requests.size(), 1);
+        if (row.message == Msg::Unused) {
+            EXPECT_EQ(answerer.count, 0);
+        } else if (row.message == Msg::UpdateCheckFailed) {
+            EXPECT_TRUE(answerer.text.startsWith("更新を確認できませんでした。\n")) << answerer.text.toStdString();
+            EXPECT_TRUE(answerer.text.contains("HTTP 404"));
+        } else {
+            EXPECT_EQ(answerer.text, formatMessage(row.message, row.args).replace(u'\r', u'\n'));
+        }
+        EXPECT_EQ(f.desktop.opened.contains(QUrl(messageText(Msg::DownloadPage))), row.opensDownloadPage);
+    }
+}
