@@ -101,7 +101,7 @@ TEST(PictureFile, DamagedAndForeignFilesGiveErrorsNamingFileAndReason)
         {"not a JPEG at all", "text.jpg", QByteArray("hello, this is text"), "JPEG header"},
         {"an empty file", "empty.png", QByteArray(), "PNG decoder"},
         {"a PNG cut in half", "half.png", QByteArray(), "PNG decoder"},
-        {"a JPEG claiming 60000 x 60000 pixels", "huge.jpg", QByteArray(), "too large"},
+        {"a JPEG claiming 60000 x 60000 pixels", "huge.jpg", QByteArray(), "exceeds the limit"},
         {"a broken GIF", "broken.gif", QByteArray("GIF89a\x01"), "GIF decoder"},
         {"an unknown extension", "picture.tif", jpeg, "not a picture format"},
         {"a missing file", "missing.jpg", QByteArray(), "cannot open"},
