@@ -11,6 +11,7 @@ set -uo pipefail
 zel=${1:?usage: check-real-pictures.sh ZELGALLERY [ICC_FOLDER]}
 icc=${2:-}
 im=/usr/bin/convert-im6.q16
+compare=/usr/bin/compare-im6.q16
 photos=/usr/share/backgrounds/mate/nature
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -57,7 +58,7 @@ check() { # file, expected orientation, reference picture or "" (no pixel check)
   if [ $rc -ne 0 ]; then refused=$((refused + 1)); echo "refused: $(cat "$work/err")" >&2; return; fi
   if [ -n "$ref" ]; then
     local rmse
-    rmse=$($im compare -metric RMSE "$work/out.png" "$ref" null: 2>&1 | sed -n 's/.*(\(.*\)).*/\1/p')
+    rmse=$($compare -metric RMSE "$work/out.png" "$ref" null: 2>&1 | sed -n 's/.*(\(.*\)).*/\1/p')
     python3 -c "import sys; sys.exit(0 if float('$rmse') < 0.05 else 1)" || { upright=0; echo "pixels: $f: RMSE $rmse" >&2; }
   fi
   [ $upright = 1 ] || wrong_orientation=$((wrong_orientation + 1))

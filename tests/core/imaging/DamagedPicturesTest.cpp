@@ -75,16 +75,6 @@ QByteArray pngDeclaring(quint32 w, quint32 h)
            + pngChunk("IDAT", QByteArray(8, '\0')) + pngChunk("IEND", {});
 }
 
-std::string errorOf(const std::function<void()> &f)
-{
-    try {
-        f();
-    } catch (const ZelError &e) {
-        return e.message().toStdString();
-    }
-    return "(no error)";
-}
-
 } // namespace
 
 TEST(DamagedPictures, TruncatedJpegIsDeliveredWithTheDecodersWarning)
@@ -127,7 +117,7 @@ TEST(DamagedPictures, FilesThatCannotBeDeliveredAreErrorsNamingTheFileAndTheReas
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         const QString file = writeTempFile(dir.path(), c.name, c.bytes);
-        const std::string message = errorOf([&] { loadPictureFile(file); });
+        const std::string message = errorMessageOf([&] { loadPictureFile(file); });
         EXPECT_NE(message.find(file.toStdString()), std::string::npos) << message;
         EXPECT_NE(message.find(c.reason), std::string::npos) << message;
     }
@@ -137,15 +127,16 @@ TEST(DamagedPictures, PixelLimitIsOneSettingAndZeroLiftsIt)
 {
     const QByteArray png = encodePng(randomPicture(11, 10, 2), QImage(), std::nullopt);
     setMaxPicturePixels(100);
-    EXPECT_NE(errorOf([&] { decodePicture(png, PictureFormat::Png, "eleven.png"); }).find("exceeds"),
+    EXPECT_NE(errorMessageOf([&] { decodePicture(png, PictureFormat::Png, "eleven.png"); }).find("exceeds"),
               std::string::npos);
     setMaxPicturePixels(110);
     EXPECT_EQ(decodePicture(png, PictureFormat::Png, "eleven.png").size(), QSize(11, 10)) << "the limit itself is fine";
     setMaxPicturePixels(0);
     EXPECT_EQ(decodePicture(png, PictureFormat::Png, "eleven.png").size(), QSize(11, 10));
-    EXPECT_NE(
-        errorOf([&] { decodePicture(pngDeclaring(20000, 20000), PictureFormat::Png, "huge.png"); }).find("too large"),
-        std::string::npos)
+    EXPECT_NE(errorMessageOf([&] {
+                  decodePicture(pngDeclaring(20000, 20000), PictureFormat::Png, "huge.png");
+              }).find("too large"),
+              std::string::npos)
         << "without a pixel limit the byte limit still holds";
     setMaxPicturePixels(kDefaultMaxPicturePixels);
 }
@@ -160,10 +151,10 @@ TEST(SpecialFiles, FifoAndEndlessDeviceAreRefusedAtOnce)
     for (const QString &file : {fifo, zero}) {
         SCOPED_TRACE(file.toStdString());
         // Each of these would block on the FIFO or read /dev/zero without end.
-        EXPECT_NE(errorOf([&] { readPictureBytes(file); }).find("not a regular file"), std::string::npos);
-        EXPECT_NE(errorOf([&] { loadPicturePreview({file, 0, true, {}}); }), "(no error)");
+        EXPECT_NE(errorMessageOf([&] { readPictureBytes(file); }).find("not a regular file"), std::string::npos);
+        EXPECT_NE(errorMessageOf([&] { loadPicturePreview({file, 0, true, {}}); }), "no error");
         PictureCropper crop;
-        EXPECT_NE(errorOf([&] { crop.loadFile(file); }), "(no error)");
+        EXPECT_NE(errorMessageOf([&] { crop.loadFile(file); }), "no error");
         EXPECT_EQ(pictureDecodeBytes(file), 0);
         EXPECT_EQ(readExifOrientation(file), 1);
     }

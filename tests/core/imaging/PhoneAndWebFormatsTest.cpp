@@ -2,7 +2,6 @@
 // files are encoded here with libheif and libwebp.
 #include "TestPictures.h"
 #include "base/PictureExtensions.h"
-#include "base/ZelError.h"
 #include "imaging/PictureCropper.h"
 #include "imaging/PictureFile.h"
 #include "imaging/PicturePreview.h"
@@ -126,11 +125,7 @@ TEST(PhoneAndWebFormats, NewExtensionsAreSharedAndDamagedFilesNamed)
     for (const char *name : {"broken.heic", "broken.webp"}) {
         SCOPED_TRACE(name);
         const QString file = writeTempFile(dir.path(), name, QByteArray(300, 'x'));
-        try {
-            loadPictureFile(file);
-            ADD_FAILURE() << "no error";
-        } catch (const ZelError &e) {
-            EXPECT_TRUE(e.message().startsWith(file)) << e.message().toStdString();
-        }
+        const std::string message = errorMessageOf([&] { loadPictureFile(file); });
+        EXPECT_EQ(message.rfind(file.toStdString(), 0), 0u) << message;
     }
 }

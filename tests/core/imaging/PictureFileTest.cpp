@@ -30,16 +30,6 @@ QByteArray twoPixelGif()
                                "02440a003b");               // codes clear, 0, 1, end; trailer
 }
 
-std::string messageOf(const std::function<void()> &f)
-{
-    try {
-        f();
-    } catch (const ZelError &e) {
-        return e.message().toStdString();
-    }
-    return "no error";
-}
-
 } // namespace
 
 TEST(PictureFile, JpegRoundTripAtFullAndReducedScale)
@@ -126,7 +116,7 @@ TEST(PictureFile, DamagedAndForeignFilesGiveErrorsNamingFileAndReason)
             bytes = huge;
         const QString path =
             QByteArray(c.name) == "missing.jpg" ? dir.filePath(c.name) : writeTempFile(dir.path(), c.name, bytes);
-        const std::string message = messageOf([&] { loadPictureFile(path); });
+        const std::string message = errorMessageOf([&] { loadPictureFile(path); });
         EXPECT_NE(message.find(path.toStdString()), std::string::npos) << message;
         EXPECT_NE(message.find(c.reason), std::string::npos) << message;
     }

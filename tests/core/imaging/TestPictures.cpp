@@ -1,5 +1,6 @@
 #include "TestPictures.h"
 
+#include "base/ZelError.h"
 #include "imaging/JpegCodec.h"
 
 #include <QFile>
@@ -156,4 +157,14 @@ QString writeTempFile(const QString &dir, const QString &name, const QByteArray 
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
         return {};
     return path;
+}
+
+std::string errorMessageOf(const std::function<void()> &f)
+{
+    try {
+        f();
+    } catch (const ZelError &e) {
+        return e.message().toStdString();
+    }
+    return "no error";
 }

@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QString>
 #include <QtGlobal>
+#include <functional>
+#include <string>
 #include <vector>
 
 // A 24-bit picture of random bytes (fixed seed); levels > 0 restricts them to that many values,
@@ -60,4 +62,6 @@ QByteArray jpegSegment(int marker, const QByteArray &payload);
 QByteArray insertAfterStart(const QByteArray &jpeg, const QByteArray &segments);
 // The mean absolute difference of two pictures' B, G, R bytes; 255 when their sizes differ.
 double meanAbsoluteDifference(const QImage &a, const QImage &b);
+// The message of the ZelError that f throws; "no error" when it throws none.
+std::string errorMessageOf(const std::function<void()> &f);
 QString writeTempFile(const QString &dir, const QString &name, const QByteArray &bytes);
