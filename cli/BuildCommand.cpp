@@ -4,6 +4,7 @@
 #include "Console.h"
 #include "DesignOptions.h"
 #include "PictureInputs.h"
+#include "PixelLimitOption.h"
 #include "ProgressReporter.h"
 #include "appshell/FactorySettings.h"
 #include "appshell/GalleryBuild.h"
@@ -51,6 +52,7 @@ void addBuildOptions(QCommandLineParser &parser)
                                                 "several times faster, slightly softer.")},
         {QStringLiteral("quiet"), QStringLiteral("Print nothing but errors and the page written.")},
     });
+    addPixelLimitOption(parser);
 }
 
 bool threadCount(const QCommandLineParser &parser, int &threads, QString &error)
@@ -94,6 +96,7 @@ int runToEnd(GalleryBuild &build, const QString &folder, const QList<ResizeJob> 
 {
     ProgressReporter progress(quiet);
     bool failed = false;
+    int warned = 0;
     QString page;
     QObject::connect(&build, &GalleryBuild::progressed,
                      [&](int count, int total, const QString &text) { progress.show(count, total, text); });
@@ -102,6 +105,11 @@ int runToEnd(GalleryBuild &build, const QString &folder, const QList<ResizeJob> 
         printError(QStringLiteral("error: %1: %2\n").arg(file, reason));
         failed = true;
     });
+    QObject::connect(&build, &GalleryBuild::pictureWarned, [&](const QString &file, const QString &warning) {
+        progress.finish();
+        printError(QStringLiteral("warning: %1: %2 (written as far as it could be read)\n").arg(file, warning));
+        ++warned;
+    });
     QObject::connect(&build, &GalleryBuild::pageMade, [&](const QString &pageFile, const QString &message) {
         page = pageFile;
         if (!message.isEmpty())
@@ -109,6 +117,8 @@ int runToEnd(GalleryBuild &build, const QString &folder, const QList<ResizeJob> 
     });
     QObject::connect(&build, &GalleryBuild::finished, [&](bool, double seconds) {
         progress.finish();
+        if (warned > 0)
+            printError(QStringLiteral("%1 picture(s) written from damaged files\n").arg(warned));
         if (!quiet)
             printError(QStringLiteral("Lap :%1秒\n").arg(seconds, 0, 'f', 2));
         QCoreApplication::exit();
@@ -147,7 +157,7 @@ int runBuild(const QStringList &arguments)
     GalleryWriter writer(zel, &list);
     if (!error.isEmpty() || !loadFactorySettings(zel, resourceFolder(), error) || !useResourceFolder(writer, error)
         || !gatherInputs(inputs, zel, list, error) || !applyDesignOptions(parser, zel, error)
-        || !threadCount(parser, threads, error)) {
+        || !threadCount(parser, threads, error) || !applyPixelLimitOption(parser, error)) {
         printError(QStringLiteral("zelgallery build: %1\n").arg(error));
         return 1;
     }

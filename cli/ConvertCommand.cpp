@@ -3,6 +3,7 @@
 #include "CommandLine.h"
 #include "Console.h"
 #include "DesignOptions.h"
+#include "PixelLimitOption.h"
 #include "base/SizeText.h"
 #include "base/ZelError.h"
 #include "imaging/PictureCropper.h"
@@ -69,8 +70,9 @@ bool readRequest(const QCommandLineParser &parser, ConvertRequest &r, QString &e
     return true;
 }
 
-// The transform of one picture; throws ZelError naming the file or option at fault.
-void convert(const QString &in, const QString &out, const ConvertRequest &r)
+// The transform of one picture; throws ZelError naming the file or option at fault. Returns the
+// decoder's warning about a damaged file that was still converted.
+QString convert(const QString &in, const QString &out, const ConvertRequest &r)
 {
     const QString kind = QFileInfo(out).suffix().toLower();
     if (kind != u"jpg" && kind != u"jpeg" && kind != u"png")
@@ -93,6 +95,7 @@ void convert(const QString &in, const QString &out, const ConvertRequest &r)
         kind == u"png" ? saveBitmapAsPng(out, picture, kWhite, false) : saveBitmapAsJpeg(out, picture, r.quality);
     if (!saved)
         throw ZelError(QStringLiteral("%1: nothing to write").arg(out));
+    return resize.decodeWarning();
 }
 
 } // namespace
@@ -112,16 +115,20 @@ int runConvert(const QStringList &arguments)
          QStringLiteral("L,T,R,B")},
         {QStringLiteral("quality"), QStringLiteral("JPEG quality, 1 to 100 (default 80)."), QStringLiteral("Q")},
     });
+    addPixelLimitOption(parser);
     if (const int done = parseCommandLine(parser, QStringLiteral("convert"), arguments, 2, 2); done >= 0)
         return done;
     ConvertRequest request;
     QString error;
-    if (!readRequest(parser, request, error)) {
+    if (!readRequest(parser, request, error) || !applyPixelLimitOption(parser, error)) {
         printError(QStringLiteral("zelgallery convert: %1\n").arg(error));
         return 2;
     }
     try {
-        convert(parser.positionalArguments()[0], parser.positionalArguments()[1], request);
+        const QString warning = convert(parser.positionalArguments()[0], parser.positionalArguments()[1], request);
+        if (!warning.isEmpty())
+            printError(QStringLiteral("zelgallery convert: warning: %1: %2 (converted as far as it could be read)\n")
+                           .arg(parser.positionalArguments()[0], warning));
     } catch (const ZelError &e) {
         printError(QStringLiteral("zelgallery convert: %1\n").arg(e.message()));
         return 1;

@@ -5,10 +5,11 @@
 #include "Console.h"
 #include "generator/PublishedProperties.h"
 #include "imaging/Exif.h"
+#include "imaging/Orientation.h"
+#include "imaging/PictureFile.h"
 #include "picturelist/PictureLine.h"
 
 #include <QFileInfo>
-#include <QImageReader>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -20,23 +21,49 @@ QJsonObject errorObject(const QString &file, const QString &error)
     return {{QStringLiteral("file"), file}, {QStringLiteral("error"), error}};
 }
 
+QString formatName(PictureFormat format)
+{
+    switch (format) {
+    case PictureFormat::Jpeg:
+        return QStringLiteral("JPEG");
+    case PictureFormat::Png:
+        return QStringLiteral("PNG");
+    case PictureFormat::Gif:
+        return QStringLiteral("GIF");
+    case PictureFormat::Bmp:
+        return QStringLiteral("BMP");
+    case PictureFormat::Heif:
+        return QStringLiteral("HEIF");
+    case PictureFormat::Webp:
+        return QStringLiteral("WEBP");
+    case PictureFormat::Unknown:
+        break;
+    }
+    return {};
+}
+
 QJsonObject pictureObject(const QString &file)
 {
-    QImageReader reader(file);
-    const QSize size = reader.size();
-    if (!size.isValid())
-        return errorObject(file, reader.errorString());
+    QSize size;
     ExifInfo exif;
     initExifInfo(exif);
-    readExif(file, exif);
+    try {
+        size = readPictureSize(file);
+        readExif(file, exif);
+    } catch (const ZelError &e) {
+        return errorObject(file, e.message());
+    }
+    const int orientation = exif.record.orientation;
     return {
         {QStringLiteral("file"), file},
         {QStringLiteral("kind"), QStringLiteral("picture")},
-        {QStringLiteral("format"), QString::fromLatin1(reader.format()).toUpper()},
+        {QStringLiteral("format"), formatName(pictureFormatOfName(file))},
         {QStringLiteral("width"), size.width()},
         {QStringLiteral("height"), size.height()},
-        {QStringLiteral("orientation"), readExifOrientation(file)},
-        {QStringLiteral("exifAngle"), readExifAngle(file)},
+        {QStringLiteral("orientation"), orientation},
+        {QStringLiteral("exifAngle"), exifAngleOfOrientation(orientation)},
+        // The upright step mirrors these pictures besides turning them by exifAngle.
+        {QStringLiteral("mirrored"), Orientation::fromExif(orientation).isMirrored()},
         {QStringLiteral("make"), QString::fromUtf8(trimExifText(exif.record.maker))},
         {QStringLiteral("model"), QString::fromUtf8(trimExifText(exif.record.model))},
     };
@@ -124,6 +151,8 @@ QString asText(const QJsonObject &o)
                            .arg(o.value(QStringLiteral("height")).toInt())
                            .arg(o.value(QStringLiteral("orientation")).toInt())
                            .arg(o.value(QStringLiteral("exifAngle")).toInt());
+        if (o.value(QStringLiteral("mirrored")).toBool())
+            text += QStringLiteral(", mirrored");
         const QString camera =
             (o.value(QStringLiteral("make")).toString() + u' ' + o.value(QStringLiteral("model")).toString()).trimmed();
         return text + (camera.isEmpty() ? QString() : QStringLiteral(", ") + camera) + u'\n';

@@ -72,12 +72,19 @@ function(zel_add_unit_test name)
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp")
 endfunction()
 
-# zel_add_fuzzer(<name> SOURCES ... LINKS ... [SEEDS dir] [SECONDS n]): a libFuzzer target, and a short
-# bounded run of it registered with CTest (new inputs go to a corpus folder in the build tree).
+# zel_add_fuzzer(<name> SOURCES ... LINKS ... [SEEDS dir] [SECONDS n] [RSS_MB n] [TIMEOUT s]): a libFuzzer
+# target, and a short bounded run of it registered with CTest (new inputs go to a corpus folder in the
+# build tree). RSS_MB and TIMEOUT bound one input's memory and time (default 2048 MB and 10 s).
 function(zel_add_fuzzer name)
-  cmake_parse_arguments(ARG "" "SEEDS;SECONDS" "SOURCES;LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "" "SEEDS;SECONDS;RSS_MB;TIMEOUT" "SOURCES;LINKS" ${ARGN})
   if(NOT ARG_SECONDS)
     set(ARG_SECONDS 5)
+  endif()
+  if(NOT ARG_RSS_MB)
+    set(ARG_RSS_MB 2048)
+  endif()
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 10)
   endif()
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LINKS})
@@ -87,7 +94,8 @@ function(zel_add_fuzzer name)
   set(corpus ${CMAKE_BINARY_DIR}/fuzz-corpus/${name})
   file(MAKE_DIRECTORY ${corpus})
   add_test(NAME fuzz.${name}
-    COMMAND ${name} -max_total_time=${ARG_SECONDS} -rss_limit_mb=2048 -timeout=10 ${corpus} ${ARG_SEEDS})
+    COMMAND ${name} -max_total_time=${ARG_SECONDS} -rss_limit_mb=${ARG_RSS_MB} -timeout=${ARG_TIMEOUT} ${corpus}
+            ${ARG_SEEDS})
   set_tests_properties(fuzz.${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
 

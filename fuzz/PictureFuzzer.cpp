@@ -1,5 +1,7 @@
-// libFuzzer target: every picture decoder on arbitrary file contents. Decoding errors are expected
-// (ZelError); crashes, hangs, leaks and out-of-bounds accesses are what the fuzzer looks for.
+// libFuzzer target: every picture decoder on arbitrary file contents, with the limits the program
+// itself runs with (the pixel limit and the byte limit per picture), so what a hostile header can
+// ask for within them is fuzzed too. Decoding errors are expected (ZelError); crashes, hangs, leaks
+// and out-of-bounds accesses are what the fuzzer looks for.
 #include "base/HeadlessQt.h"
 #include "base/ZelError.h"
 #include "imaging/PictureFile.h"
@@ -7,13 +9,6 @@
 #include <QGuiApplication>
 #include <cstddef>
 #include <cstdint>
-
-namespace {
-
-// Small enough that a hostile size field cannot make one run slow or the process run out of memory.
-constexpr qint64 kFuzzPictureBytes = qint64(16) << 20;
-
-} // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
@@ -26,10 +21,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     const QByteArray bytes =
         QByteArray::fromRawData(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
-    for (const PictureFormat format :
-         {PictureFormat::Jpeg, PictureFormat::Png, PictureFormat::Gif, PictureFormat::Bmp}) {
+    for (const PictureFormat format : {PictureFormat::Jpeg, PictureFormat::Png, PictureFormat::Gif, PictureFormat::Bmp,
+                                       PictureFormat::Heif, PictureFormat::Webp}) {
         try {
-            const QImage image = decodePicture(bytes, format, QStringLiteral("fuzz input"), kFuzzPictureBytes);
+            const QImage image = decodePicture(bytes, format, QStringLiteral("fuzz input"));
             if (image.isNull() || image.format() != QImage::Format_BGR888)
                 __builtin_trap(); // a decoder must deliver a 24-bit picture or throw
         } catch (const ZelError &) {

@@ -37,6 +37,8 @@ GalleryBuild::GalleryBuild(GallerySettings &settings, GalleryWriter &writer, Bat
             [this](int, int count) { emit progressed(count, m_total, QString::asprintf("%3d/%d", count, m_total)); });
     connect(&m_resizer, &BatchResizer::pictureFailed, this,
             [this](int, const QString &file, const QString &reason) { emit pictureFailed(file, reason); });
+    connect(&m_resizer, &BatchResizer::pictureWarned, this,
+            [this](int, const QString &file, const QString &warning) { emit pictureWarned(file, warning); });
     connect(&m_resizer, &BatchResizer::allPicturesWritten, this, &GalleryBuild::makePage);
     connect(&m_resizer, &BatchResizer::workersFinished, this, &GalleryBuild::finishMake);
 }
@@ -99,6 +101,7 @@ bool GalleryBuild::start(const QString &folder, const QList<ResizeJob> &jobs, co
     m_resizer.imageQuality = m_settings.imageQuality;
     m_resizer.makeThumbnails = m_settings.controllerType != 3;
     m_resizer.skipResize = options.skipResize;
+    m_resizer.memoryBudget = &m_memoryBudget;
     m_resizer.croppedHook = [this](QImage &bitmap) { drawWatermark(bitmap); };
     return m_resizer.start(jobs);
 }

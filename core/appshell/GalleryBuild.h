@@ -11,6 +11,7 @@
 #include "appshell/LapTimer.h"
 #include "generator/GalleryWriter.h"
 #include "imaging/BatchResizer.h"
+#include "imaging/MemoryBudget.h"
 #include "imaging/ShadowedText.h"
 
 #include <QObject>
@@ -54,6 +55,8 @@ public:
 signals:
     void progressed(int count, int total, const QString &text);
     void pictureFailed(const QString &fileName, const QString &reason);
+    // A picture was written from a damaged file that its decoder still delivered (a truncated scan).
+    void pictureWarned(const QString &fileName, const QString &warning);
     // The page was written (pageFile) or could not be (message set).
     void pageMade(const QString &pageFile, const QString &message);
     // The last worker has ended; pageWritten tells whether the gallery is complete.
@@ -68,6 +71,8 @@ private:
     GalleryWriter &m_writer;
     BatchResizer &m_resizer;
     BuildOptions m_options;
+    // One budget for all workers, so a build's memory does not grow with its worker count.
+    MemoryBudget m_memoryBudget;
     LapTimer m_lap;
     int m_total = 0;
     bool m_pageWritten = false;

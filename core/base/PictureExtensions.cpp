@@ -2,6 +2,6 @@
 
 const QStringList &pictureExtensions()
 {
-    static const QStringList extensions{".jpg", ".jpeg", ".jpe", ".png", ".bmp", ".gif"};
+    static const QStringList extensions{".jpg", ".jpeg", ".jpe", ".png", ".bmp", ".gif", ".heic", ".heif", ".webp"};
     return extensions;
 }

@@ -1,6 +1,7 @@
 #include "imaging/BatchResizer.h"
 
 #include "base/ZelError.h"
+#include "imaging/MemoryBudget.h"
 #include "imaging/PictureCropper.h"
 #include "imaging/PictureFile.h"
 #include "imaging/ScaledLoad.h"
@@ -55,12 +56,12 @@ QString BatchResizer::thumbFileName(int index) const
     return m_outputFolder + QStringLiteral("thumb/%1.jpg").arg(index + 1);
 }
 
-QImage BatchResizer::galleryBitmap(const ResizeJob &job, bool &same) const
+QImage BatchResizer::galleryBitmap(const ResizeJob &job, bool &same, QString &warning) const
 {
     same = false;
     if (fastDecode && pictureFormatOfName(job.fileName) == PictureFormat::Jpeg && QFileInfo::exists(job.fileName)) {
         if (std::optional<QImage> reduced =
-                loadScaledCrop(job.fileName, job.userAngle, job.cropR, {aspectWidth, aspectHeight}))
+                loadScaledCrop(job.fileName, job.userAngle, job.cropR, {aspectWidth, aspectHeight}, &warning))
             return *std::move(reduced);
     }
     PictureCropper resize;
@@ -70,13 +71,20 @@ QImage BatchResizer::galleryBitmap(const ResizeJob &job, bool &same) const
     if (resize.isValidCrop(job.cropR))
         resize.setCropRect(job.cropR);
     same = copySameSizeJpeg && resize.isSameSizeJpeg();
+    warning = resize.decodeWarning();
     return same ? copyBitmap24(resize.bitmap()) : resize.croppedBitmap(true);
 }
 
-bool BatchResizer::writePicture(int index, const ResizeJob &job, const std::function<void(QImage &)> &hook) const
+bool BatchResizer::writePicture(int index, const ResizeJob &job, const std::function<void(QImage &)> &hook,
+                                QString *warning) const
 {
+    const MemoryBudget::Reservation held =
+        memoryBudget ? memoryBudget->reserve(pictureDecodeBytes(job.fileName)) : MemoryBudget::Reservation();
     bool same = false;
-    QImage bitmap = galleryBitmap(job, same);
+    QString decodeWarning;
+    QImage bitmap = galleryBitmap(job, same, decodeWarning);
+    if (warning)
+        *warning = decodeWarning;
     if (bitmap.isNull())
         return false;
     if (hook)
@@ -136,7 +144,10 @@ void BatchResizer::runWorker(int mod, const std::atomic_bool &stop)
         const bool present = QFile::exists(imageFileName(i)) && (!makeThumbnails || QFile::exists(thumbFileName(i)));
         if (!(skipResize && present)) {
             try {
-                writePicture(i, m_jobs.at(i), hook);
+                QString warning;
+                writePicture(i, m_jobs.at(i), hook, &warning);
+                if (!warning.isEmpty())
+                    onOwnerThread([&] { emit pictureWarned(i, m_jobs.at(i).fileName, warning); });
             } catch (const ZelError &e) {
                 QMetaObject::invokeMethod(
                     this, [this, i, e] { emit pictureFailed(i, m_jobs.at(i).fileName, e.message()); },

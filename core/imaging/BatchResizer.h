@@ -21,6 +21,7 @@
 #include <memory>
 #include <vector>
 
+class MemoryBudget;
 class QThread;
 
 // One picture to produce, copied from the picture list when the run starts.
@@ -54,6 +55,10 @@ public:
     // same-size JPEGs are not affected.
     bool fastDecode = false;
 
+    // Shared by the workers: each reserves what its picture's load takes before loading it. None: no
+    // budget. Must outlive the run.
+    MemoryBudget *memoryBudget = nullptr;
+
     // Called with each finished gallery bitmap before it is written; it may draw on it.
     std::function<void(QImage &bitmap)> croppedHook;
 
@@ -68,20 +73,24 @@ public:
 
     // Produces the files of picture index synchronously on the calling thread; hook stands in for
     // croppedHook. False when the picture file is missing (nothing written); ZelError when it
-    // cannot be decoded or written.
-    bool writePicture(int index, const ResizeJob &job, const std::function<void(QImage &)> &hook) const;
+    // cannot be decoded or written. warning receives the decoder's complaint about a damaged file
+    // that was still written.
+    bool writePicture(int index, const ResizeJob &job, const std::function<void(QImage &)> &hook,
+                      QString *warning = nullptr) const;
 
 signals:
     void pictureWritten(int index, int count);
     void allPicturesWritten();
     void workersFinished();
+    // A picture was written from a damaged file (a truncated scan); warning is the decoder's text.
+    void pictureWarned(int index, const QString &fileName, const QString &warning);
     // A picture could not be processed; its worker has stopped.
     void pictureFailed(int index, const QString &fileName, const QString &reason);
 
 private:
     // The gallery bitmap of exactly aspectWidth x aspectHeight, or the decoded picture itself when the
     // file is to be copied unchanged (same); none for a missing file.
-    QImage galleryBitmap(const ResizeJob &job, bool &same) const;
+    QImage galleryBitmap(const ResizeJob &job, bool &same, QString &warning) const;
     void pictureDone(int index);
     void workerDone(QThread *worker);
     void runWorker(int mod, const std::atomic_bool &stop);

@@ -1,7 +1,10 @@
 #include "imaging/Exif.h"
 
 #include "base/ZelError.h"
+#include "imaging/JpegSegments.h"
+#include "imaging/RegularFile.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
@@ -11,8 +14,8 @@
 
 namespace {
 
-constexpr int kHeadBytes = 256;
-constexpr int kApp1SearchEnd = 64;
+// The EXIF block is looked for in the marker segments within this many bytes of the file's start.
+constexpr qint64 kExifSearchBytes = qint64(256) << 10;
 constexpr int kCanonMaxEntries = 100;
 constexpr int kCanonNoteBytes = 126;
 
@@ -375,30 +378,24 @@ void walkDirectories(ExifInfo &info)
     if (ifd1 > 0) {
         walkDirectory(info, ifd1, [&](const TiffTag &t, qint64) { readIfd1(info, t); });
         if (rec.thumbnailSize != 0)
-            rec.thumbnailOffsetInFile = static_cast<quint16>(info.startOffset + info.thumbnailOffset);
+            rec.thumbnailOffsetInFile = static_cast<quint32>(info.startOffset + info.thumbnailOffset);
         readCanonIso(info);
     }
 }
 
-// Finds the APP1 "Exif" segment in the first 256 bytes and the byte order of its TIFF header.
-bool checkHeader(ExifInfo &info)
+// Finds the first APP1 "Exif" segment by walking the marker segments of the file's first bytes,
+// and the byte order of its TIFF header.
+bool checkHeader(const QByteArray &head, ExifInfo &info)
 {
-    const std::vector<quint8> &b = info.buffer;
-    if (b[0] != 0xFF || b[1] != 0xD8)
+    qint64 payload = 0;
+    const QByteArray exif = jpegExifPayload(head, &payload);
+    if (exif.size() < 8)
         return false;
-    int i = 0;
-    while (i < kApp1SearchEnd && !(b[static_cast<size_t>(i)] == 0xFF && b[static_cast<size_t>(i + 1)] == 0xE1))
-        ++i;
-    if (i == 0 || i == kApp1SearchEnd)
-        return false;
-    info.size = static_cast<quint16>(b[static_cast<size_t>(i + 2)] << 8 | b[static_cast<size_t>(i + 3)]);
-    if (std::memcmp(b.data() + i + 4, "Exif", 4) != 0)
-        return false;
-    info.startOffset = static_cast<quint16>(i + 10);
-    const char *order = reinterpret_cast<const char *>(b.data() + info.startOffset);
-    if (std::memcmp(order, "MM", 2) == 0)
+    info.size = static_cast<quint16>(exif.size() + 2);
+    info.startOffset = static_cast<qint32>(payload + 6);
+    if (exif.mid(6, 2) == "MM")
         info.motorolaOrder = true;
-    else if (std::memcmp(order, "II", 2) == 0)
+    else if (exif.mid(6, 2) == "II")
         info.motorolaOrder = false;
     else
         return false;
@@ -408,11 +405,9 @@ bool checkHeader(ExifInfo &info)
 // Steps 5 to 10 of a read: true when an EXIF block with a JPEG thumbnail was read.
 bool readBlock(QIODevice &device, ExifInfo &info)
 {
-    info.loaded =
-        static_cast<qint32>(std::max<qint64>(device.read(reinterpret_cast<char *>(info.buffer.data()), kHeadBytes), 0));
-    if (info.loaded < kHeadBytes || !checkHeader(info))
+    if (!checkHeader(device.read(kExifSearchBytes), info))
         return false;
-    info.record.bodyOffset = static_cast<quint16>(info.startOffset + info.size - 8);
+    info.record.bodyOffset = static_cast<quint32>(info.startOffset + info.size - 8);
     info.loaded = 0;
     if (!device.seek(info.startOffset))
         return false;
@@ -510,16 +505,14 @@ bool readExifFromDevice(QIODevice &device, ExifInfo &info)
 bool readExif(const QString &fileName, ExifInfo &info)
 {
     resetForRead(info);
-    if (info.buffer.empty() || !isExifFileName(fileName))
+    if (info.buffer.empty() || !isExifFileName(fileName) || !QFileInfo::exists(fileName))
         return false;
-    QFile file(fileName);
-    if (!file.exists())
-        return false;
-    if (!file.open(QIODevice::ReadOnly))
-        throw ZelError(QStringLiteral("%1: cannot open: %2").arg(fileName, file.errorString()));
-    const bool ok = readExifFromDevice(file, info);
-    if (file.error() != QFileDevice::NoError)
-        throw ZelError(QStringLiteral("%1: cannot read: %2").arg(fileName, file.errorString()));
+    // The segment walk's window plus the largest APP1 segment and the bytes the read takes behind it.
+    QBuffer head;
+    head.setData(readFileHead(fileName, kExifSearchBytes + kExifBufferSize));
+    head.open(QIODevice::ReadOnly);
+    const bool ok = readExifFromDevice(head, info);
+    info.fileSize = clampToInt32(QFileInfo(fileName).size());
     return ok;
 }
 
@@ -537,6 +530,17 @@ int readExifOrientation(const QString &fileName)
     const int orientation = info.record.orientation;
     freeExifInfo(info);
     return orientation;
+}
+
+int exifOrientationOfBytes(const QByteArray &data)
+{
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    ExifInfo info;
+    initExifInfo(info);
+    readExifFromDevice(buffer, info);
+    return info.record.orientation;
 }
 
 int readExifAngle(const QString &fileName)

@@ -1,6 +1,8 @@
 #pragma once
 // EXIF reader: the TIFF structure inside a JPEG's APP1 segment, its first directory (IFD0), the EXIF
 // sub-directory, the thumbnail directory (IFD1) and the ISO value of Canon camera-settings notes.
+// The block is the first APP1 "Exif" segment among the marker segments of the file's first 256 KiB,
+// wherever it lies behind JFIF, ICC or other segments.
 //
 // Picture files are outside input. Every read is checked against the bytes actually loaded: offsets
 // and lengths that point outside read as zero (integers) or are cut off (byte strings), so hostile
@@ -88,9 +90,9 @@ struct ExifRec {
     quint16 subSecTime = 0;
     quint8 orientation = 1;
     quint8 infoKind = 0; // 0 nothing read, 2 file opened without usable EXIF, 3 EXIF with JPEG thumbnail
-    quint16 thumbnailOffsetInFile = 0;
+    quint32 thumbnailOffsetInFile = 0;
     quint16 thumbnailSize = 0;
-    quint16 bodyOffset = 0;
+    quint32 bodyOffset = 0;
     QByteArray maker;
     QByteArray model;
     QByteArray reserved;
@@ -112,7 +114,7 @@ struct ExifInfo {
     quint16 thumbnailHeight = 0;
     bool motorolaOrder = false;
     quint16 size = 0;
-    quint16 startOffset = 0;
+    qint32 startOffset = 0; // file offset of the TIFF header
     qint32 ofs = 0;
     qint32 currentOffset = 0;
     qint32 exifSizeOffset = 0;
@@ -157,6 +159,8 @@ bool isExifFileName(const QString &fileName);
 // this does not depend on an embedded thumbnail: many cameras and editors write none, and ignoring
 // their orientation would show those pictures on their side.
 int readExifOrientation(const QString &fileName);
+// The orientation code of the EXIF block in a JPEG file's bytes, 1 when there is none.
+int exifOrientationOfBytes(const QByteArray &data);
 // Clockwise degrees that make the picture upright: orientation 3 gives 180, 6 gives 90, 8 gives 270,
 // every other code (the mirrored ones too) 0.
 int readExifAngle(const QString &fileName);

@@ -1,7 +1,9 @@
 #include "imaging/PictureCropper.h"
 
+#include "base/ZelError.h"
 #include "imaging/CropGeometry.h"
 #include "imaging/Exif.h"
+#include "imaging/Orientation.h"
 #include "imaging/PictureFile.h"
 #include "imaging/Resample.h"
 #include "imaging/Transform.h"
@@ -14,14 +16,18 @@ void PictureCropper::loadFile(const QString &fileName)
     m_fileName = fileName;
     setBitmap(QImage());
     m_exifAngle = 0;
+    m_exifOrientation = 1;
+    m_warning.clear();
     if (!QFileInfo::exists(fileName))
         return;
-    QImage picture = loadPictureFile(fileName);
-    if (m_exifRotationEnabled)
-        m_exifAngle = readExifAngle(fileName);
-    const int angle = m_exifAngle + m_userAngle;
-    if (angle != 0)
-        picture = rotateBitmap(picture, angle);
+    QImage picture = loadPictureFile(fileName, &m_warning);
+    if (m_exifRotationEnabled) {
+        m_exifOrientation = readExifOrientation(fileName);
+        m_exifAngle = exifAngleOfOrientation(m_exifOrientation);
+    }
+    picture = Orientation::upright(m_exifOrientation, m_userAngle).apply(picture);
+    if (picture.isNull())
+        throw ZelError(QStringLiteral("%1: not enough memory for the picture").arg(fileName));
     // Handed over, not shared: the row table then takes these pixels without copying them.
     setBitmap(std::move(picture));
 }
@@ -104,5 +110,6 @@ QImage PictureCropper::croppedBitmap(bool smooth) const
 bool PictureCropper::isSameSizeJpeg() const
 {
     return !m_picture.bmp.isNull() && QFileInfo(m_fileName).suffix().toLower() == u"jpg"
-           && m_exifAngle + m_userAngle == 0 && m_picture.w == m_aspectWidth && m_picture.h == m_aspectHeight;
+           && m_exifAngle + m_userAngle == 0 && !Orientation::fromExif(m_exifOrientation).isMirrored()
+           && m_picture.w == m_aspectWidth && m_picture.h == m_aspectHeight;
 }

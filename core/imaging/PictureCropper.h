@@ -32,13 +32,18 @@ public:
     int userAngle() const { return m_userAngle; }
     void setUserAngle(int value) { setUserAngleEx(value, true); }
     int exifAngle() const { return m_exifAngle; }
+    // The EXIF orientation code applied on load (1 when there is none or rotation is off).
+    int exifOrientation() const { return m_exifOrientation; }
+    // The decoder's complaint about a damaged file it still delivered at the last load; empty if none.
+    const QString &decodeWarning() const { return m_warning; }
     int imageQuality() const { return m_quality; }
     void setImageQuality(int value) { m_quality = value; }
 
     // Raised when the crop rectangle was set while a bitmap is held.
     std::function<void(PictureCropper &sender)> cropChanged;
 
-    // Decodes the file (when it exists), rotates it by exifAngle + userAngle and holds the result.
+    // Decodes the file (when it exists), turns it upright by its EXIF orientation (mirrored codes too)
+    // followed by userAngle, and holds the result.
     void loadFile(const QString &fileName);
     // Holds a 24-bit copy of bmp (none drops the held bitmap); with autoCropOnLoad the crop
     // rectangle becomes the automatic one. A moved-in bitmap of 24 bits is held without a copy.
@@ -71,6 +76,8 @@ private:
     bool m_exifRotationEnabled = true;
     int m_userAngle = 0;
     int m_exifAngle = 0;
+    int m_exifOrientation = 1;
     int m_quality = 0;
+    QString m_warning;
     RowImage m_picture;
 };

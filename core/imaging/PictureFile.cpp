@@ -1,14 +1,21 @@
 #include "imaging/PictureFile.h"
 
 #include "base/ZelError.h"
+#include "imaging/HeifCodec.h"
 #include "imaging/JpegCodec.h"
+#include "imaging/JpegSegments.h"
+#include "imaging/PictureLimits.h"
 #include "imaging/PngCodec.h"
+#include "imaging/RegularFile.h"
+#include "imaging/WebpCodec.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QSaveFile>
+#include <algorithm>
+#include <climits>
 
 namespace {
 
@@ -19,6 +26,8 @@ QImage decodeWithQt(const QByteArray &data, const char *format, const QString &s
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, format);
     const QSize size = reader.size();
+    if (size.isValid())
+        checkPixelLimit(size.width(), size.height(), sourceName);
     if (size.isValid() && !pictureFitsLimit(size.width(), size.height(), 4, limitBytes))
         throw ZelError(QStringLiteral("%1: picture of %2 x %3 pixels is too large")
                            .arg(sourceName)
@@ -76,6 +85,25 @@ int scaleDivisor(int fullWidth, int w)
     return 8;
 }
 
+qint32 littleEndian32(const QByteArray &data, int at)
+{
+    const auto *b = reinterpret_cast<const uchar *>(data.constData() + at);
+    return qint32(quint32(b[0]) | quint32(b[1]) << 8 | quint32(b[2]) << 16 | quint32(b[3]) << 24);
+}
+
+int littleEndian16(const QByteArray &data, int at)
+{
+    const auto *b = reinterpret_cast<const uchar *>(data.constData() + at);
+    return b[0] | b[1] << 8;
+}
+
+// Bytes of the file's start in which every format's header lies (a JPEG's frame header may follow
+// large EXIF and ICC segments).
+constexpr qint64 kHeaderBytes = qint64(256) << 10;
+
+// Peak bytes per pixel of a load: the decoder's 32-bit picture, its 24-bit copy and the upright copy.
+constexpr qint64 kPeakBytesPerPixel = 10;
+
 } // namespace
 
 // Files larger than this are not picture files this program can hold in memory.
@@ -83,15 +111,64 @@ constexpr qint64 kMaxPictureFileBytes = qint64(1) << 30;
 
 QByteArray readPictureBytes(const QString &fileName)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw ZelError(QStringLiteral("%1: cannot open: %2").arg(fileName, file.errorString()));
-    if (file.size() > kMaxPictureFileBytes)
-        throw ZelError(QStringLiteral("%1: file too large for a picture").arg(fileName));
-    QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw ZelError(QStringLiteral("%1: cannot read: %2").arg(fileName, file.errorString()));
-    return data;
+    return readRegularFile(fileName, kMaxPictureFileBytes);
+}
+
+QSize pictureStoredSize(const QByteArray &head, PictureFormat format)
+{
+    switch (format) {
+    case PictureFormat::Jpeg:
+        return jpegFrameSize(head);
+    case PictureFormat::Png:
+        return pngSize(head);
+    case PictureFormat::Gif:
+        return head.size() >= 10 && head.startsWith("GIF8") ? QSize(littleEndian16(head, 6), littleEndian16(head, 8))
+                                                            : QSize();
+    case PictureFormat::Bmp:
+        // A negative height means rows top to bottom.
+        return head.size() >= 26 && head.startsWith("BM") ? QSize(
+                   littleEndian32(head, 18), int(std::min<qint64>(qAbs(qint64(littleEndian32(head, 22))), INT_MAX)))
+                                                          : QSize();
+    case PictureFormat::Webp:
+        try {
+            return webpSize(head, QString());
+        } catch (const ZelError &) {
+            return {};
+        }
+    case PictureFormat::Heif:
+        try {
+            return heifSize(head, QString());
+        } catch (const ZelError &) {
+            return {};
+        }
+    case PictureFormat::Unknown:
+        break;
+    }
+    return {};
+}
+
+QSize readPictureSize(const QString &fileName)
+{
+    const PictureFormat format = pictureFormatOfName(fileName);
+    if (format == PictureFormat::Unknown)
+        throw ZelError(QStringLiteral("%1: not a picture format this program reads").arg(fileName));
+    // HEIF keeps its sizes in boxes anywhere in the file.
+    const QByteArray head =
+        format == PictureFormat::Heif ? readPictureBytes(fileName) : readFileHead(fileName, kHeaderBytes);
+    const QSize size = pictureStoredSize(head, format);
+    if (size.width() <= 0 || size.height() <= 0)
+        throw ZelError(QStringLiteral("%1: no picture header of its format").arg(fileName));
+    return size;
+}
+
+qint64 pictureDecodeBytes(const QString &fileName)
+{
+    try {
+        const QSize size = readPictureSize(fileName);
+        return qint64(size.width()) * size.height() * kPeakBytesPerPixel;
+    } catch (const ZelError &) {
+        return 0; // the load itself reports the file
+    }
 }
 
 PictureFormat pictureFormatOfName(const QString &fileName)
@@ -105,34 +182,47 @@ PictureFormat pictureFormatOfName(const QString &fileName)
         return PictureFormat::Gif;
     if (suffix == u"bmp")
         return PictureFormat::Bmp;
+    if (suffix == u"heic" || suffix == u"heif")
+        return PictureFormat::Heif;
+    if (suffix == u"webp")
+        return PictureFormat::Webp;
     return PictureFormat::Unknown;
 }
 
-QImage decodePicture(const QByteArray &data, PictureFormat format, const QString &sourceName, qint64 limitBytes)
+QImage decodePicture(const QByteArray &data, PictureFormat format, const QString &sourceName, qint64 limitBytes,
+                     QString *warning)
 {
     switch (format) {
-    case PictureFormat::Jpeg:
-        return decodeJpeg(data, sourceName, 1, false, limitBytes).image;
+    case PictureFormat::Jpeg: {
+        DecodedJpeg decoded = decodeJpeg(data, sourceName, 1, false, limitBytes);
+        if (warning)
+            *warning = decoded.warning;
+        return std::move(decoded.image);
+    }
     case PictureFormat::Png:
         return decodePng(data, sourceName, limitBytes);
     case PictureFormat::Gif:
         return decodeWithQt(data, "gif", sourceName, limitBytes);
     case PictureFormat::Bmp:
         return decodeWithQt(data, "bmp", sourceName, limitBytes);
+    case PictureFormat::Heif:
+        return decodeHeif(data, sourceName, limitBytes);
+    case PictureFormat::Webp:
+        return decodeWebp(data, sourceName, limitBytes);
     case PictureFormat::Unknown:
         break;
     }
     throw ZelError(QStringLiteral("%1: not a picture format this program reads").arg(sourceName));
 }
 
-QImage loadPictureFile(const QString &fileName)
+QImage loadPictureFile(const QString &fileName, QString *warning)
 {
     if (fileName.isEmpty())
         return {};
     const PictureFormat format = pictureFormatOfName(fileName);
     if (format == PictureFormat::Unknown)
         throw ZelError(QStringLiteral("%1: not a picture format this program reads").arg(fileName));
-    return decodePicture(readPictureBytes(fileName), format, fileName);
+    return decodePicture(readPictureBytes(fileName), format, fileName, kMaxPictureBytes, warning);
 }
 
 QImage loadJpegScaled(const QString &fileName, int &w, int &h)

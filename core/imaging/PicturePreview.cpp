@@ -4,9 +4,9 @@
 #include "imaging/Exif.h"
 #include "imaging/Fitting.h"
 #include "imaging/JpegCodec.h"
+#include "imaging/Orientation.h"
 #include "imaging/PictureFile.h"
 #include "imaging/ScaledLoad.h"
-#include "imaging/Transform.h"
 
 #include <QFileInfo>
 
@@ -16,13 +16,6 @@ QSize fittedSize(QSize fullSize, QSize box)
 {
     const Rect r = fitIntoBox(fullSize.width(), fullSize.height(), {0, 0, box.width(), box.height()});
     return {rectWidth(r), rectHeight(r)};
-}
-
-// Like rotateBitmap: only quarter turns count, and 90 and 270 swap width and height.
-QSize upright(QSize stored, int angle)
-{
-    const int a = (angle % 360 + 360) % 360;
-    return a == 90 || a == 270 ? stored.transposed() : stored;
 }
 
 QSize reduced(QSize fullSize, int denominator)
@@ -69,20 +62,22 @@ PicturePreview loadPicturePreview(const PreviewRequest &request)
     PicturePreview preview;
     if (name.isEmpty() || !QFileInfo::exists(name))
         return preview;
-    preview.exifAngle = request.exifRotation ? readExifAngle(name) : 0;
-    const int angle = preview.exifAngle + request.userAngle;
+    const QByteArray data = readPictureBytes(name);
+    const PictureFormat format = pictureFormatOfName(name);
+    const int exifCode = request.exifRotation && format == PictureFormat::Jpeg ? exifOrientationOfBytes(data) : 1;
+    preview.exifAngle = exifAngleOfOrientation(exifCode);
+    const Orientation orientation = Orientation::upright(exifCode, request.userAngle);
     QImage picture;
-    if (pictureFormatOfName(name) == PictureFormat::Jpeg) {
-        const QByteArray data = readPictureBytes(name);
-        preview.fullSize = upright(jpegStoredSize(data, name), angle);
+    if (format == PictureFormat::Jpeg) {
+        preview.fullSize = orientation.apply(jpegStoredSize(data, name));
         preview.denominator = previewDenominator(preview.fullSize, request.box);
         // The whole picture decoded exactly as the gallery build decodes it; reductions the fast way.
         picture = decodeJpeg(data, name, preview.denominator, preview.denominator > 1).image;
     } else {
-        picture = loadPictureFile(name);
-        preview.fullSize = upright(picture.size(), angle);
+        picture = decodePicture(data, format, name);
+        preview.fullSize = orientation.apply(picture.size());
     }
-    preview.picture = angle % 360 != 0 ? rotateBitmap(picture, angle) : picture;
+    preview.picture = orientation.apply(picture);
     if (preview.picture.isNull())
         throw ZelError(QStringLiteral("%1: not enough memory for the picture").arg(name));
     if (!request.box.isEmpty())

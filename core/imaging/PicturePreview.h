@@ -1,9 +1,9 @@
 #pragma once
-// A picture loaded for display: upright (its EXIF orientation when enabled, plus the user's
-// rotation) and only as large as the screen needs. A JPEG is decoded at the coarsest DCT scaling
-// (1/8, 1/4, 1/2 or whole) that still gives at least the picture's fit into the display box, and its
-// full size comes from the header; other formats are decoded whole. An editor shows the preview and
-// goes back to the file only for a full-quality cut-out.
+// A picture loaded for display: upright (its EXIF orientation when enabled, mirrored codes too,
+// plus the user's rotation, the same transform the gallery build applies) and only as large as the screen needs. A JPEG
+// is decoded at the coarsest DCT scaling (1/8, 1/4, 1/2 or whole) that still gives at least the picture's fit into the
+// display box, and its full size comes from the header; other formats are decoded whole. An editor shows the preview
+// and goes back to the file only for a full-quality cut-out.
 //
 // Plain functions on their own buffers: safe on worker threads. A file that exists but cannot be
 // read or decoded throws ZelError naming it; a missing file gives an empty preview.
@@ -27,7 +27,7 @@ struct PicturePreview {
     QImage fitted;
     // The upright picture's size in pixels; empty when there is no picture.
     QSize fullSize;
-    int exifAngle = 0;
+    int exifAngle = 0; // what the EXIF orientation turns (its mirror is in the picture, not here)
     int denominator = 1;
 
     bool isNull() const { return fullSize.isEmpty(); }

@@ -2,10 +2,15 @@
 
 #include "base/ZelError.h"
 #include "imaging/ColorOps.h"
+#include "imaging/ColourProfile.h"
+#include "imaging/PictureLimits.h"
 
+#include <algorithm>
+#include <climits>
 #include <memory>
 #include <png.h>
 #include <vector>
+#include <zlib.h>
 
 namespace {
 
@@ -101,7 +106,66 @@ std::vector<uchar> interleaveAlpha(const QImage &bgr888, const QImage &alphaMask
     return out;
 }
 
+// Profiles larger than this are not colour profiles a picture needs; the inflation stops there.
+constexpr qint64 kMaxProfileBytes = qint64(4) << 20;
+
+quint32 bigEndian32(const QByteArray &data, qint64 at)
+{
+    const auto *b = reinterpret_cast<const uchar *>(data.constData() + at);
+    return quint32(b[0]) << 24 | quint32(b[1]) << 16 | quint32(b[2]) << 8 | b[3];
+}
+
+// Inflates a zlib stream, giving up beyond kMaxProfileBytes; empty when it is damaged.
+QByteArray inflateBounded(const char *bytes, qint64 size)
+{
+    z_stream z{};
+    if (inflateInit(&z) != Z_OK)
+        return {};
+    z.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(bytes));
+    z.avail_in = static_cast<uInt>(size);
+    QByteArray out;
+    int rc = Z_OK;
+    while (rc == Z_OK && out.size() < kMaxProfileBytes) {
+        char buffer[16384];
+        z.next_out = reinterpret_cast<Bytef *>(buffer);
+        z.avail_out = sizeof buffer;
+        rc = inflate(&z, Z_NO_FLUSH);
+        out.append(buffer, qsizetype(sizeof buffer - z.avail_out));
+    }
+    inflateEnd(&z);
+    return rc == Z_STREAM_END ? out : QByteArray();
+}
+
+// The profile of the iCCP chunk (it must come before the image data); empty without one.
+QByteArray pngIccProfile(const QByteArray &data)
+{
+    qint64 pos = 8; // behind the signature
+    while (pos + 8 <= data.size()) {
+        const qint64 length = bigEndian32(data, pos);
+        const QByteArray type = data.mid(qsizetype(pos + 4), 4);
+        const qint64 body = pos + 8;
+        if (length > data.size() - body || type == "IDAT")
+            return {};
+        if (type == "iCCP") {
+            const qsizetype nameEnd = data.indexOf('\0', qsizetype(body));
+            if (nameEnd < 0 || nameEnd + 2 > body + length)
+                return {};
+            return inflateBounded(data.constData() + nameEnd + 2, body + length - (nameEnd + 2));
+        }
+        pos = body + length + 4;
+    }
+    return {};
+}
+
 } // namespace
+
+QSize pngSize(const QByteArray &head)
+{
+    if (head.size() < 24 || !head.startsWith("\x89PNG\r\n\x1a\n") || head.mid(12, 4) != "IHDR")
+        return {};
+    return {int(std::min<quint32>(bigEndian32(head, 16), INT_MAX)),
+            int(std::min<quint32>(bigEndian32(head, 20), INT_MAX))};
+}
 
 QImage decodePng(const QByteArray &data, const QString &sourceName, qint64 limitBytes)
 {
@@ -110,6 +174,7 @@ QImage decodePng(const QByteArray &data, const QString &sourceName, qint64 limit
     const std::unique_ptr<png_image, PngImageFree> guard(&image);
     if (!png_image_begin_read_from_memory(&image, data.constData(), static_cast<size_t>(data.size())))
         throw ZelError(QStringLiteral("%1: PNG decoder: %2").arg(sourceName, QString::fromLatin1(image.message)));
+    checkPixelLimit(image.width, image.height, sourceName);
     if (!pictureFitsLimit(image.width, image.height, 4, limitBytes))
         throw ZelError(QStringLiteral("%1: PNG picture of %2 x %3 pixels is too large")
                            .arg(sourceName)
@@ -132,6 +197,7 @@ QImage decodePng(const QByteArray &data, const QString &sourceName, qint64 limit
                            .arg(sourceName)
                            .arg(image.width)
                            .arg(image.height));
+    convertToSrgb(out, pngIccProfile(data));
     return out;
 }
 

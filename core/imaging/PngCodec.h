@@ -1,5 +1,6 @@
 #pragma once
-// PNG through libpng: decoding into a 24-bit bitmap (transparent parts composited onto white) and
+// PNG through libpng: decoding into a 24-bit bitmap (transparent parts composited onto white, an iCCP
+// colour profile other than sRGB converted to sRGB, the pixel limit checked from the header) and
 // encoding at compression level 9 with an optional transparent colour or an alpha channel.
 // Errors throw ZelError naming the source and the reason. Safe on worker threads.
 
@@ -7,8 +8,12 @@
 #include "imaging/RowImage.h"
 
 #include <QByteArray>
+#include <QSize>
 #include <QString>
 #include <optional>
+
+// The size in the header at the start of a PNG file; empty when head does not start with one.
+QSize pngSize(const QByteArray &head);
 
 QImage decodePng(const QByteArray &data, const QString &sourceName, qint64 limitBytes = kMaxPictureBytes);
 

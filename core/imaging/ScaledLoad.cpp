@@ -5,8 +5,8 @@
 #include "imaging/CropGeometry.h"
 #include "imaging/Exif.h"
 #include "imaging/JpegCodec.h"
+#include "imaging/Orientation.h"
 #include "imaging/PictureFile.h"
-#include "imaging/Transform.h"
 
 #include <QFile>
 #include <QRectF>
@@ -30,37 +30,6 @@ QSize jpegStoredSize(const QByteArray &data, const QString &sourceName)
 }
 
 namespace {
-
-// 0, 90, 180 or 270; like rotateBitmap, an angle that is not a quarter turn leaves the picture as it is.
-int QuarterTurns(int angle)
-{
-    const int a = (angle % 360 + 360) % 360;
-    return a % 90 == 0 ? a : 0;
-}
-
-// A size after a turn by angle.
-QSize turned(QSize size, int angle)
-{
-    return angle == 90 || angle == 270 ? size.transposed() : size;
-}
-
-// The rectangle of the stored picture (w x h) whose pixels end up in rect once it is turned
-// clockwise by angle (see transformBitmap's codes 6, 3 and 8).
-Rect storedRect(const Rect &r, QSize stored, int angle)
-{
-    const int w = stored.width();
-    const int h = stored.height();
-    switch (angle) {
-    case 90:
-        return {r.top, h - r.right, r.bottom, h - r.left};
-    case 180:
-        return {w - r.right, h - r.bottom, w - r.left, h - r.top};
-    case 270:
-        return {w - r.bottom, r.left, w - r.top, r.right};
-    default:
-        return r;
-    }
-}
 
 // Source pixels under one output pixel's span along one axis, with the length of each that it covers.
 struct Taps {
@@ -138,12 +107,12 @@ int dctDenominatorFor(QSize crop, QSize target)
     return 1;
 }
 
-ScaledCropPlan planScaledCrop(QSize stored, int angle, const Rect &userCrop, QSize target)
+ScaledCropPlan planScaledCrop(QSize stored, Orientation orientation, const Rect &userCrop, QSize target)
 {
     ScaledCropPlan plan;
     plan.stored = stored;
-    plan.angle = QuarterTurns(angle);
-    const QSize upright = turned(stored, plan.angle);
+    plan.orientation = orientation;
+    const QSize upright = orientation.apply(stored);
     plan.crop = CropGeometry::isValidCrop(userCrop, upright)
                     ? userCrop
                     : CropGeometry::autoCropRect(upright, target.width(), target.height());
@@ -151,29 +120,34 @@ ScaledCropPlan planScaledCrop(QSize stored, int angle, const Rect &userCrop, QSi
     return plan;
 }
 
-QImage decodeScaledCrop(const QByteArray &data, const QString &sourceName, const ScaledCropPlan &plan, QSize target)
+QImage decodeScaledCrop(const QByteArray &data, const QString &sourceName, const ScaledCropPlan &plan, QSize target,
+                        QString *warning)
 {
-    const Rect r = storedRect(plan.crop, plan.stored, plan.angle);
+    const Rect r = plan.orientation.storedRect(plan.crop, plan.stored);
     if (target.isEmpty() || isRectEmpty(r) || !rectContains({0, 0, plan.stored.width(), plan.stored.height()}, r))
         throw ZelError(QStringLiteral("%1: no crop or no target size to resample to").arg(sourceName));
-    const QImage reduced = decodeJpeg(data, sourceName, plan.denominator).image;
+    DecodedJpeg decoded = decodeJpeg(data, sourceName, plan.denominator);
+    if (warning)
+        *warning = decoded.warning;
+    const QImage reduced = std::move(decoded.image);
     // Pixel i of the reduced picture covers the stored pixels [i s, (i + 1) s).
     const double s = plan.denominator;
     const QRectF window(r.left / s, r.top / s, rectWidth(r) / s, rectHeight(r) / s);
     // Resampled before it is turned upright: turning the small result is cheaper.
-    const QImage stored = boxAverageWindow(reduced, window, turned(target, plan.angle));
-    const QImage out = plan.angle != 0 ? rotateBitmap(stored, plan.angle) : stored;
+    const QImage stored = boxAverageWindow(reduced, window, plan.orientation.apply(target));
+    const QImage out = plan.orientation.apply(stored);
     if (out.isNull())
         throw ZelError(QStringLiteral("%1: not enough memory for the resampled picture").arg(sourceName));
     return out;
 }
 
-std::optional<QImage> loadScaledCrop(const QString &fileName, int userAngle, const Rect &userCrop, QSize target)
+std::optional<QImage> loadScaledCrop(const QString &fileName, int userAngle, const Rect &userCrop, QSize target,
+                                     QString *warning)
 {
     const QByteArray data = readPictureBytes(fileName);
-    const ScaledCropPlan plan =
-        planScaledCrop(jpegStoredSize(data, fileName), readExifAngle(fileName) + userAngle, userCrop, target);
+    const Orientation orientation = Orientation::upright(exifOrientationOfBytes(data), userAngle);
+    const ScaledCropPlan plan = planScaledCrop(jpegStoredSize(data, fileName), orientation, userCrop, target);
     if (plan.denominator == 1)
         return std::nullopt;
-    return decodeScaledCrop(data, fileName, plan, target);
+    return decodeScaledCrop(data, fileName, plan, target, warning);
 }

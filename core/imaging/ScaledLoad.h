@@ -12,6 +12,7 @@
 // throws ZelError naming it.
 
 #include "base/Rect.h"
+#include "imaging/Orientation.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -27,19 +28,22 @@ int dctDenominatorFor(QSize crop, QSize target);
 
 // What to decode from a JPEG of a given stored size, and which part of it to keep.
 struct ScaledCropPlan {
-    QSize stored;        // the picture as its header gives it, before rotation
-    int angle = 0;       // clockwise rotation that makes it upright: 0, 90, 180 or 270
-    Rect crop;           // in pixels of the upright full-size picture
-    int denominator = 1; // decode at 1 / denominator
+    QSize stored;            // the picture as its header gives it, before rotation
+    Orientation orientation; // what makes it upright (EXIF, then the user's turn)
+    Rect crop;               // in pixels of the upright full-size picture
+    int denominator = 1;     // decode at 1 / denominator
 };
 
-// angle is the EXIF angle plus the user's; a user crop is used when it is not empty and lies inside
-// the upright picture, otherwise the centred crop of the target's proportions (as PictureCropper chooses it).
-ScaledCropPlan planScaledCrop(QSize stored, int angle, const Rect &userCrop, QSize target);
+// A user crop is used when it is not empty and lies inside the upright picture, otherwise the centred
+// crop of the target's proportions (as PictureCropper chooses it).
+ScaledCropPlan planScaledCrop(QSize stored, Orientation orientation, const Rect &userCrop, QSize target);
 
-// The plan's crop of the JPEG bytes, upright and resampled to exactly target.
-QImage decodeScaledCrop(const QByteArray &data, const QString &sourceName, const ScaledCropPlan &plan, QSize target);
+// The plan's crop of the JPEG bytes, upright and resampled to exactly target; warning receives the
+// decoder's complaint about a damaged file it still delivered.
+QImage decodeScaledCrop(const QByteArray &data, const QString &sourceName, const ScaledCropPlan &plan, QSize target,
+                        QString *warning = nullptr);
 
-// The whole fast load of a JPEG file with its EXIF rotation plus userAngle. Nothing (std::nullopt)
+// The whole fast load of a JPEG file with its EXIF orientation plus userAngle. Nothing (std::nullopt)
 // when the crop is too small for any reduction: the exact pipeline then does the same work better.
-std::optional<QImage> loadScaledCrop(const QString &fileName, int userAngle, const Rect &userCrop, QSize target);
+std::optional<QImage> loadScaledCrop(const QString &fileName, int userAngle, const Rect &userCrop, QSize target,
+                                     QString *warning = nullptr);

@@ -60,6 +60,9 @@ GalleryMaker::GalleryMaker(MainWindow &window, MakePage &page, DesktopServices &
     connect(&m_build, &GalleryBuild::pictureFailed, this, [this](const QString &file, const QString &reason) {
         m_failures << QStringLiteral("%1: %2").arg(file, reason);
     });
+    connect(&m_build, &GalleryBuild::pictureWarned, this, [this](const QString &file, const QString &warning) {
+        m_warnings << QStringLiteral("%1: %2").arg(file, warning);
+    });
     connect(&m_build, &GalleryBuild::pageMade, this, &GalleryMaker::pageMade);
     connect(&m_build, &GalleryBuild::finished, this, &GalleryMaker::finish);
 
@@ -99,6 +102,7 @@ void GalleryMaker::make()
     }
     m_resizer.setThreadCount(m_page.threadCount()->value());
     m_failures.clear();
+    m_warnings.clear();
     m_pageError.clear();
     QString message;
     if (!m_build.start(folder, jobs, buildOptions(), message)) {
@@ -162,8 +166,8 @@ void GalleryMaker::finish(bool pageWritten, double seconds)
     if (!m_pageError.isEmpty())
         centeredMessageBox(&m_window, messageText(Msg::ProductName), m_pageError, MessageKind::Confirmation,
                            QMessageBox::Ok);
-    if (!m_failures.isEmpty())
-        BuildReportDialog(m_failures, pageWritten, &m_window).exec();
+    if (!m_failures.isEmpty() || !m_warnings.isEmpty())
+        BuildReportDialog(m_failures, pageWritten, &m_window, m_warnings).exec();
     emit buildFinished(pageWritten);
 }
 

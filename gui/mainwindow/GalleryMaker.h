@@ -68,5 +68,6 @@ private:
     TextFont m_watermarkFont;
     bool m_running = false;
     QStringList m_failures;
+    QStringList m_warnings; // pictures made from damaged files, "file: warning"
     QString m_pageError;
 };

@@ -4,10 +4,9 @@
 #include "imaging/Exif.h"
 #include "imaging/Fitting.h"
 #include "imaging/JpegCodec.h"
+#include "imaging/Orientation.h"
 #include "imaging/PictureFile.h"
-#include "imaging/Transform.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 
@@ -16,19 +15,8 @@ namespace {
 struct DecodedPicture {
     QImage image;
     QSize fullSize;
-    int exifAngle = 0;
+    int exifOrientation = 1;
 };
-
-int exifAngleOfBytes(const QByteArray &data)
-{
-    QBuffer buffer;
-    buffer.setData(data);
-    buffer.open(QIODevice::ReadOnly);
-    ExifInfo info;
-    initExifInfo(info);
-    readExifFromDevice(buffer, info);
-    return exifAngleOfOrientation(info.record.orientation);
-}
 
 // A JPEG that the JPEG decoder refuses may still be another format under the wrong name.
 QImage decodeMisnamed(const QByteArray &data)
@@ -53,7 +41,7 @@ DecodedPicture decodeJpegForBox(const QByteArray &data, const ThumbnailRequest &
         return out;
     }
     if (request.exifRotation)
-        out.exifAngle = exifAngleOfBytes(data);
+        out.exifOrientation = exifOrientationOfBytes(data);
     return out;
 }
 
@@ -63,7 +51,11 @@ class FileBytes {
 public:
     explicit FileBytes(const QString &fileName) : m_file(fileName)
     {
-        uchar *mapped = m_file.open(QIODevice::ReadOnly) && m_file.size() > 0 ? m_file.map(0, m_file.size()) : nullptr;
+        // Only a regular file is opened here: opening a FIFO would wait for a writer. Anything else
+        // goes to readPictureBytes, which refuses it by name.
+        uchar *mapped = QFileInfo(fileName).isFile() && m_file.open(QIODevice::ReadOnly) && m_file.size() > 0
+                            ? m_file.map(0, m_file.size())
+                            : nullptr;
         m_data = mapped ? QByteArray::fromRawData(reinterpret_cast<const char *>(mapped), qsizetype(m_file.size()))
                         : readPictureBytes(fileName);
     }
@@ -92,7 +84,7 @@ DecodedPicture fallbackPicture(const QImage &fallback)
     QImage picture = fallback.isNull() ? QImage(64, 64, QImage::Format_BGR888) : fallback;
     if (fallback.isNull())
         picture.fill(Qt::white);
-    return {picture, picture.size(), 0};
+    return {picture, picture.size(), 1};
 }
 
 } // namespace
@@ -128,11 +120,11 @@ MadeThumbnail makeThumbnail(const ThumbnailRequest &request, const QImage &fallb
         out.error = QStringLiteral("%1: %2").arg(request.fileName, QString::fromLocal8Bit(e.what()));
         picture = fallbackPicture(fallback);
     }
-    out.exifAngle = picture.exifAngle;
-    out.fullSize =
-        picture.exifAngle == 90 || picture.exifAngle == 270 ? picture.fullSize.transposed() : picture.fullSize;
-    const int angle = picture.exifAngle + request.userAngle;
-    const QImage upright = angle % 360 != 0 ? rotateBitmap(picture.image, angle) : picture.image;
+    // The same upright step as the gallery build: the EXIF transform (mirrors too), then the user's turn.
+    const Orientation exif = Orientation::fromExif(picture.exifOrientation);
+    out.exifAngle = exifAngleOfOrientation(picture.exifOrientation);
+    out.fullSize = exif.apply(picture.fullSize);
+    const QImage upright = Orientation::upright(picture.exifOrientation, request.userAngle).apply(picture.image);
     out.image = fitAndResample(upright, request.box.width(), request.box.height(), request.smooth)
                     .convertToFormat(QImage::Format_RGB32);
     return out;

@@ -15,7 +15,7 @@ enum class ThumbnailSource { Decoded, Missing, Unreadable };
 
 struct MadeThumbnail {
     QImage image;      // fitted to the request's box; RGB32, the format the screen draws fastest
-    QSize fullSize;    // the picture's size, upright by its EXIF angle
+    QSize fullSize;    // the picture's size, upright by its EXIF orientation
     int exifAngle = 0; // 0, 90, 180 or 270; 0 when EXIF rotation is off
     ThumbnailSource source = ThumbnailSource::Decoded;
     QString error; // why an unreadable file could not be read

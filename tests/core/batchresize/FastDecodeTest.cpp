@@ -123,7 +123,7 @@ TEST(ScaledCropPlan, AutomaticCropIsTheOneTheExactTransformChooses)
         PictureCropper resize;
         resize.changeAspect(kTarget.width(), kTarget.height());
         resize.setBitmap(createBitmap(turned ? 2000 : 3001, turned ? 3001 : 2000, 24));
-        const ScaledCropPlan plan = planScaledCrop(stored, angle, {0, 0, 0, 0}, kTarget);
+        const ScaledCropPlan plan = planScaledCrop(stored, Orientation::turn(angle), {0, 0, 0, 0}, kTarget);
         EXPECT_EQ(plan.crop, resize.cropRect());
     }
 }

@@ -115,10 +115,10 @@ TEST(Exif, FileNamesAndHeadersThatGiveNoRotation)
         {".jpe is a JPEG name", "a.jpe", jpeg, 90},
         {".jfif is not looked at", "a.jfif", jpeg, 0},
         {"a PNG name is not looked at", "a.png", jpeg, 0},
-        {"APP1 behind a large APP0 (at byte 64 or later) is not found", "late.jpg",
-         jpegWithExif(cameraBlock(false, true), 62), 0},
-        {"APP1 just before byte 64 is found", "early.jpg", jpegWithExif(cameraBlock(false, true), 60), 90},
-        {"a file shorter than 256 bytes", "short.jpg", jpeg.left(255), 0},
+        {"APP1 behind an APP0 is found by walking the segments", "late.jpg", jpegWithExif(cameraBlock(false, true), 62),
+         90},
+        {"APP1 behind 100 KiB of APP0 is found", "far.jpg", jpegWithExif(cameraBlock(false, true), 100000), 90},
+        {"a file cut inside its EXIF block", "short.jpg", jpeg.left(255), 0},
         {"a segment cut short", "cut.jpg", jpeg.left(40), 0},
         {"an unknown byte order", "order.jpg", QByteArray(jpeg).replace(12, 2, "XX"), 0},
         {"a missing file", "missing.jpg", QByteArray(), 0},
@@ -243,12 +243,12 @@ TEST(Exif, SampleOrientationsComeOutUprightAndUnmirrored)
             EXPECT_EQ(readExifAngle(path), angles[n]);
             PictureCropper resize;
             resize.loadFile(path);
-            QSize upright = resize.bitmap().size();
-            // Mirrored orientations (2, 4, 5, 7) have no angle, so 5 and 7 stay on their side.
-            const bool sideways = n == 5 || n == 7;
-            if (sideways)
-                upright.transpose();
-            EXPECT_EQ(upright, landscape ? QSize(1800, 1200) : QSize(1200, 1800));
+            EXPECT_EQ(resize.bitmap().size(), landscape ? QSize(1800, 1200) : QSize(1200, 1800));
+            // Mirrored orientations have no angle, but their pixels are mirrored back too: every
+            // sample then shows the same picture as the one stored upright.
+            PictureCropper plain;
+            plain.loadFile(QStringLiteral("%1/%2_1.jpg").arg(folder, QLatin1String(shape)));
+            EXPECT_LT(meanAbsoluteDifference(resize.bitmap(), plain.bitmap()), 4.0);
         }
     }
 }

@@ -30,16 +30,6 @@ QByteArray twoPixelGif()
                                "02440a003b");               // codes clear, 0, 1, end; trailer
 }
 
-std::string messageOf(const std::function<void()> &f)
-{
-    try {
-        f();
-    } catch (const ZelError &e) {
-        return e.message().toStdString();
-    }
-    return "no error";
-}
-
 } // namespace
 
 TEST(PictureFile, JpegRoundTripAtFullAndReducedScale)
@@ -101,7 +91,7 @@ TEST(PictureFile, DamagedAndForeignFilesGiveErrorsNamingFileAndReason)
         {"not a JPEG at all", "text.jpg", QByteArray("hello, this is text"), "JPEG header"},
         {"an empty file", "empty.png", QByteArray(), "PNG decoder"},
         {"a PNG cut in half", "half.png", QByteArray(), "PNG decoder"},
-        {"a JPEG claiming 60000 x 60000 pixels", "huge.jpg", QByteArray(), "too large"},
+        {"a JPEG claiming 60000 x 60000 pixels", "huge.jpg", QByteArray(), "exceeds the limit"},
         {"a broken GIF", "broken.gif", QByteArray("GIF89a\x01"), "GIF decoder"},
         {"an unknown extension", "picture.tif", jpeg, "not a picture format"},
         {"a missing file", "missing.jpg", QByteArray(), "cannot open"},
@@ -126,7 +116,7 @@ TEST(PictureFile, DamagedAndForeignFilesGiveErrorsNamingFileAndReason)
             bytes = huge;
         const QString path =
             QByteArray(c.name) == "missing.jpg" ? dir.filePath(c.name) : writeTempFile(dir.path(), c.name, bytes);
-        const std::string message = messageOf([&] { loadPictureFile(path); });
+        const std::string message = errorMessageOf([&] { loadPictureFile(path); });
         EXPECT_NE(message.find(path.toStdString()), std::string::npos) << message;
         EXPECT_NE(message.find(c.reason), std::string::npos) << message;
     }

@@ -1,8 +1,10 @@
 #include "TestPictures.h"
 
+#include "base/ZelError.h"
 #include "imaging/JpegCodec.h"
 
 #include <QFile>
+#include <cstdlib>
 #include <random>
 
 QImage randomPicture(int w, int h, unsigned seed, int levels)
@@ -106,11 +108,40 @@ QByteArray jpegWithExif(const QByteArray &tiff, int paddingBytes, int width, int
 {
     const QByteArray body = encodeJpeg(randomPicture(width, height, 7), 90).mid(2);
     QByteArray out("\xFF\xD8", 2);
-    if (paddingBytes > 0) {
-        const int len = paddingBytes - 2;
-        out += QByteArray("\xFF\xE0", 2) + char(len >> 8) + char(len & 0xFF) + QByteArray(len - 2, 'p');
+    // APP0 segments of paddingBytes in all, none longer than a segment can be.
+    for (int left = paddingBytes; left > 0;) {
+        const int bytes = left > 65000 ? 60000 : left;
+        out += jpegSegment(0xE0, QByteArray(bytes - 4, 'p'));
+        left -= bytes;
     }
     return out + exifSegment(tiff) + body;
+}
+
+QByteArray jpegSegment(int marker, const QByteArray &payload)
+{
+    const int len = int(payload.size()) + 2;
+    return QByteArray("\xFF", 1) + char(marker) + char(len >> 8) + char(len & 0xFF) + payload;
+}
+
+QByteArray insertAfterStart(const QByteArray &jpeg, const QByteArray &segments)
+{
+    return jpeg.left(2) + segments + jpeg.mid(2);
+}
+
+double meanAbsoluteDifference(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size() || a.isNull())
+        return 255.0;
+    const QImage x = a.convertToFormat(QImage::Format_BGR888);
+    const QImage y = b.convertToFormat(QImage::Format_BGR888);
+    double sum = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        const uchar *p = x.constScanLine(row);
+        const uchar *q = y.constScanLine(row);
+        for (int i = 0; i < x.width() * 3; ++i)
+            sum += std::abs(int(p[i]) - int(q[i]));
+    }
+    return sum / (double(x.width()) * x.height() * 3);
 }
 
 QByteArray exifSegment(const QByteArray &tiff)
@@ -126,4 +157,14 @@ QString writeTempFile(const QString &dir, const QString &name, const QByteArray 
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
         return {};
     return path;
+}
+
+std::string errorMessageOf(const std::function<void()> &f)
+{
+    try {
+        f();
+    } catch (const ZelError &e) {
+        return e.message().toStdString();
+    }
+    return "no error";
 }

@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QString>
 #include <QtGlobal>
+#include <functional>
+#include <string>
 #include <vector>
 
 // A 24-bit picture of random bytes (fixed seed); levels > 0 restricts them to that many values,
@@ -52,6 +54,14 @@ private:
 // The APP1 "Exif" segment that carries the TIFF block.
 QByteArray exifSegment(const QByteArray &tiff);
 // A small real JPEG with the TIFF block in an APP1 "Exif" segment right after the start of image,
-// optionally behind an APP0 padding segment of paddingBytes.
+// optionally behind APP0 padding segments of paddingBytes in all.
 QByteArray jpegWithExif(const QByteArray &tiff, int paddingBytes = 0, int width = 48, int height = 32);
+// One marker segment with its length field.
+QByteArray jpegSegment(int marker, const QByteArray &payload);
+// The JPEG with segments placed right after its start-of-image marker.
+QByteArray insertAfterStart(const QByteArray &jpeg, const QByteArray &segments);
+// The mean absolute difference of two pictures' B, G, R bytes; 255 when their sizes differ.
+double meanAbsoluteDifference(const QImage &a, const QImage &b);
+// The message of the ZelError that f throws; "no error" when it throws none.
+std::string errorMessageOf(const std::function<void()> &f);
 QString writeTempFile(const QString &dir, const QString &name, const QByteArray &bytes);

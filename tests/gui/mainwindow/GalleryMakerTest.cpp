@@ -125,11 +125,15 @@ TEST(GalleryMaker, AbortRightAfterTheStartWritesNoPage)
     EXPECT_FALSE(m.page.progressPanel()->isVisible());
 }
 
-TEST(GalleryMaker, APictureThatCannotBeMadeIsNamedWithItsReason)
+TEST(GalleryMaker, APictureThatCannotBeMadeIsNamedWithItsReasonAndADamagedOneWithItsWarning)
 {
     MakeFixture m;
     const QString bad = m.f.makeFile("pictures/broken.jpg", "not a picture");
-    m.setPictures(jpegLines(m.f, 2) << bad + QChar(0x19));
+    const QStringList good = jpegLines(m.f, 2);
+    QFile whole(good.at(1).chopped(1));
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    const QString cut = m.f.makeFile("pictures/cut.jpg", whole.read(whole.size() / 2));
+    m.setPictures(QStringList(good) << bad + QChar(0x19) << cut + QChar(0x19));
     QString report;
     DialogDriver<BuildReportDialog> reader([&](BuildReportDialog *dialog) {
         report = dialog->reportText();
@@ -143,6 +147,8 @@ TEST(GalleryMaker, APictureThatCannotBeMadeIsNamedWithItsReason)
     EXPECT_EQ(m.f.desktop.opened.size(), pageWritten ? 1 : 0);
     EXPECT_EQ(QFile::exists(m.out() + "/index.html"), pageWritten);
     EXPECT_TRUE(QFile::exists(m.out() + "/img/img2.jpg")) << "the other pictures are written";
+    EXPECT_TRUE(report.contains(QStringLiteral("\n警告: ") + cut + ": ")) << report.toStdString();
+    EXPECT_TRUE(QFile::exists(m.out() + "/img/img4.jpg")) << "a damaged file is made as far as it can be read";
 }
 
 TEST(GalleryMaker, NothingStartsWithoutPicturesOrAFolder)

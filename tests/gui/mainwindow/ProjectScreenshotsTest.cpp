@@ -79,7 +79,7 @@ TEST(Screenshots, ProjectPageMakePageDuringABuildAndRenameDialog)
     EXPECT_TRUE(w->grab().save(folder + "/carbon-make-page-after.png"));
 
     BuildReportDialog report({f.home() + "/pictures/broken.jpg: cannot decode: Not a JPEG file: starts with 0x6e 0x6f"},
-                             true, w.get());
+                             true, w.get(), {f.home() + "/pictures/cut.jpg: Premature end of JPEG file"});
     report.show();
     EXPECT_TRUE(report.grab().save(folder + "/build-report-dialog.png"));
 }

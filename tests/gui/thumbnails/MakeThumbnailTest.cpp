@@ -38,10 +38,10 @@ protected:
 TEST_F(MakeThumbnailTest, ExifAndUserAnglesTurnTheThumbnail)
 {
     // Stored 64 x 48 (landscape) with a red top-left corner on blue; EXIF orientation 6 means the
-    // camera was turned a quarter clockwise.
-    const QString path = writeJpeg(dir.path(), "turned.jpg", markedPicture(64, 48, Qt::blue, Qt::red), 6);
+    // camera was turned a quarter clockwise. The mirrored codes are mirrored back.
     struct Case {
         const char *what;
+        int orientation;
         int userAngle;
         bool exif;
         QSize thumbnail;
@@ -49,13 +49,32 @@ TEST_F(MakeThumbnailTest, ExifAndUserAnglesTurnTheThumbnail)
         int exifAngle;
         QPointF redAt; // where the red corner lands, as a fraction of the thumbnail
     } cases[] = {
-        {"EXIF 6 gives a portrait, the corner at the top right", 0, true, {120, 160}, {48, 64}, 90, {0.75, 0.25}},
-        {"a user quarter turn on top makes it upside down", 90, true, {180, 135}, {48, 64}, 90, {0.75, 0.75}},
-        {"without EXIF rotation it stays landscape", 0, false, {180, 135}, {64, 48}, 0, {0.25, 0.25}},
-        {"the user angle alone", 270, false, {120, 160}, {64, 48}, 0, {0.25, 0.75}},
+        {"EXIF 6 gives a portrait, the corner at the top right", 6, 0, true, {120, 160}, {48, 64}, 90, {0.75, 0.25}},
+        {"a user quarter turn on top makes it upside down", 6, 90, true, {180, 135}, {48, 64}, 90, {0.75, 0.75}},
+        {"without EXIF rotation it stays landscape", 6, 0, false, {180, 135}, {64, 48}, 0, {0.25, 0.25}},
+        {"the user angle alone", 6, 270, false, {120, 160}, {64, 48}, 0, {0.25, 0.75}},
+        {"EXIF 2 is mirrored left to right", 2, 0, true, {180, 135}, {64, 48}, 0, {0.75, 0.25}},
+        {"EXIF 5 is stored transposed: a portrait, the corner stays",
+         5,
+         0,
+         true,
+         {120, 160},
+         {48, 64},
+         0,
+         {0.25, 0.25}},
+        {"EXIF 7 is stored transversed: a portrait, the corner at the bottom right",
+         7,
+         0,
+         true,
+         {120, 160},
+         {48, 64},
+         0,
+         {0.75, 0.75}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
+        const QString path = writeJpeg(dir.path(), QStringLiteral("o%1.jpg").arg(c.orientation),
+                                       markedPicture(64, 48, Qt::blue, Qt::red), c.orientation);
         const MadeThumbnail made = makeThumbnail(request(path, c.userAngle, c.exif), notFoundPicture());
         EXPECT_EQ(made.source, ThumbnailSource::Decoded);
         EXPECT_EQ(made.image.size(), c.thumbnail);

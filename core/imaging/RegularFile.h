@@ -1,0 +1,16 @@
+#pragma once
+// Reading picture files with bounds. Only regular files are read: a FIFO would block the reader
+// until someone writes to it and a device such as /dev/zero never ends, whatever size the system
+// reports for them (often 0). Every read stops at its limit, so a file that grows while it is read
+// cannot take more memory either.
+//
+// Errors throw ZelError naming the file and the reason. Plain functions; safe on worker threads.
+
+#include <QByteArray>
+#include <QString>
+
+// The whole file; a ZelError when it is not a regular file or holds more than limit bytes.
+QByteArray readRegularFile(const QString &fileName, qint64 limit);
+
+// At most the first maxBytes of a regular file (fewer when it is shorter).
+QByteArray readFileHead(const QString &fileName, qint64 maxBytes);

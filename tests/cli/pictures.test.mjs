@@ -1,0 +1,136 @@
+// zelgallery with the pictures that cameras, phones and the web deliver: EXIF orientation found behind
+// other segments and reported with its mirror, damaged files named with a warning, hostile sizes
+// refused by the pixel limit, special files refused at once, HEIC and WebP read.
+import assert from 'node:assert/strict';
+import { execFileSync, spawnSync } from 'node:child_process';
+import { existsSync, mkdirSync, mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { test } from 'node:test';
+
+const zelgallery = process.env.ZELGALLERY;
+const photo = '/usr/share/backgrounds/mate/nature/Aqua.jpg';
+
+function run(...args) {
+  const r = spawnSync(zelgallery, args, { encoding: 'utf8', timeout: 60000 });
+  return { code: r.status, out: r.stdout, err: r.stderr };
+}
+
+function folder() {
+  return mkdtempSync(join(tmpdir(), 'zel-pictures-'));
+}
+
+// A small JPEG of the photograph, written by zelgallery itself.
+function smallJpeg(dir, name, size = '64x48') {
+  const file = join(dir, name);
+  assert.equal(run('convert', '--size', size, photo, file).code, 0);
+  return file;
+}
+
+// An APP1 EXIF segment (Intel order) with Make and Orientation in IFD0.
+function exifSegment(orientation, make) {
+  const text = Buffer.from(`${make}\0`);
+  const tiff = Buffer.alloc(8 + 2 + 2 * 12 + 4 + text.length);
+  tiff.write('II', 0, 'latin1');
+  tiff.writeUInt16LE(42, 2);
+  tiff.writeUInt32LE(8, 4);
+  tiff.writeUInt16LE(2, 8);
+  const entry = (at, tag, type, count, value) => {
+    tiff.writeUInt16LE(tag, at);
+    tiff.writeUInt16LE(type, at + 2);
+    tiff.writeUInt32LE(count, at + 4);
+    tiff.writeUInt32LE(value, at + 8);
+  };
+  const textAt = 8 + 2 + 2 * 12 + 4;
+  entry(10, 271, 2, text.length, textAt);
+  entry(22, 274, 3, 1, orientation);
+  text.copy(tiff, textAt);
+  return segment(0xe1, Buffer.concat([Buffer.from('Exif\0\0', 'latin1'), tiff]));
+}
+
+function segment(marker, payload) {
+  const head = Buffer.from([0xff, marker, 0, 0]);
+  head.writeUInt16BE(payload.length + 2, 2);
+  return Buffer.concat([head, payload]);
+}
+
+function withSegments(jpegFile, segments) {
+  const jpeg = readFileSync(jpegFile);
+  writeFileSync(jpegFile, Buffer.concat([jpeg.subarray(0, 2), ...segments, jpeg.subarray(2)]));
+  return jpegFile;
+}
+
+test('info reports the orientation found behind JFIF and ICC segments, with its mirror', () => {
+  const dir = folder();
+  const jfif = segment(0xe0, Buffer.from('JFIF\0\x01\x01\0\0\x01\0\x01\0\0', 'latin1'));
+  const icc = segment(0xe2, Buffer.concat([Buffer.from('ICC_PROFILE\0\x01\x01', 'latin1'), Buffer.alloc(2048)]));
+  const turned = withSegments(smallJpeg(dir, 'turned.jpg'), [jfif, icc, exifSegment(6, 'Phone Maker')]);
+  const mirrored = withSegments(smallJpeg(dir, 'mirrored.jpg'), [exifSegment(5, 'Cam')]);
+  const r = run('info', '--json', turned, mirrored);
+  assert.equal(r.code, 0, r.err);
+  const [a, b] = JSON.parse(r.out);
+  assert.deepEqual([a.orientation, a.exifAngle, a.mirrored, a.make], [6, 90, false, 'Phone Maker']);
+  assert.deepEqual([b.orientation, b.exifAngle, b.mirrored], [5, 0, true]);
+  // Both come out upright: stored 64 x 48, shown 48 x 64, so a 24 x 32 output needs no crop.
+  for (const file of [turned, mirrored]) {
+    const out = join(dir, 'out.png');
+    assert.equal(run('convert', '--size', '24x32', '--crop', '0,0,48,64', file, out).code, 0);
+  }
+});
+
+test('a truncated JPEG is converted and built with a warning naming it; no scan data is an error', () => {
+  const dir = folder();
+  const whole = readFileSync(smallJpeg(dir, 'whole.jpg', '320x240'));
+  const cut = join(dir, 'cut.jpg');
+  writeFileSync(cut, whole.subarray(0, Math.floor(whole.length / 2)));
+  const c = run('convert', '--size', '32x24', cut, join(dir, 'cut-out.jpg'));
+  assert.equal(c.code, 0, c.err);
+  assert.match(c.err, /warning: .*cut\.jpg: .*Premature end/);
+
+  const input = join(dir, 'photos');
+  mkdirSync(input);
+  writeFileSync(join(input, 'a.jpg'), whole);
+  writeFileSync(join(input, 'b.jpg'), whole.subarray(0, Math.floor(whole.length / 2)));
+  const b = run('build', input, '-o', join(dir, 'gallery'), '--quiet');
+  assert.equal(b.code, 0, b.err);
+  assert.match(b.err, /warning: .*b\.jpg: .*Premature end/);
+  assert.match(b.err, /1 picture\(s\) written from damaged files/);
+
+  const sos = whole.indexOf(Buffer.from([0xff, 0xda]));
+  const noScan = join(dir, 'noscan.jpg');
+  writeFileSync(noScan, whole.subarray(0, sos + 2 + whole.readUInt16BE(sos + 2)));
+  const n = run('convert', '--size', '32x24', noScan, join(dir, 'n.jpg'));
+  assert.equal(n.code, 1);
+  assert.match(n.err, /noscan\.jpg: JPEG holds no picture data/);
+});
+
+test('the pixel limit refuses pictures from their header; special files are refused at once', () => {
+  const dir = folder();
+  const small = smallJpeg(dir, 'small.jpg');
+  const refused = run('convert', '--size', '8x8', '--max-pixels', '1000', small, join(dir, 'o.jpg'));
+  assert.equal(refused.code, 1);
+  assert.match(refused.err, /small\.jpg: picture of 64 x 48 pixels exceeds the limit of 1000 pixels/);
+  assert.equal(run('convert', '--size', '8x8', '--max-pixels', '0', small, join(dir, 'o.jpg')).code, 0);
+  assert.equal(run('convert', '--size', '8x8', '--max-pixels', 'many', small, join(dir, 'o.jpg')).code, 2);
+
+  const fifo = join(dir, 'pipe.jpg');
+  execFileSync('mkfifo', [fifo]);
+  const f = run('convert', '--size', '8x8', fifo, join(dir, 'p.jpg'));
+  assert.equal(f.code, 1);
+  assert.match(f.err, /pipe\.jpg: not a regular file/);
+});
+
+test('HEIC and WebP files are read by info, convert and build', { skip: !existsSync('/usr/bin/cwebp') || !existsSync('/usr/bin/heif-enc') }, () => {
+  const dir = folder();
+  const png = join(dir, 'source.png');
+  assert.equal(run('convert', '--size', '64x48', photo, png).code, 0);
+  const input = join(dir, 'photos');
+  mkdirSync(input);
+  execFileSync('cwebp', ['-quiet', png, '-o', join(input, 'web.webp')]);
+  execFileSync('heif-enc', ['-q', '90', '-o', join(input, 'phone.heic'), png], { stdio: 'ignore' });
+  const info = JSON.parse(run('info', '--json', join(input, 'web.webp'), join(input, 'phone.heic')).out);
+  assert.deepEqual(info.map((o) => [o.format, o.width, o.height]), [['WEBP', 64, 48], ['HEIF', 64, 48]]);
+  const b = run('build', input, '-o', join(dir, 'gallery'), '--quiet');
+  assert.equal(b.code, 0, b.err);
+  assert.equal(existsSync(join(dir, 'gallery', 'img', 'img2.jpg')), true);
+});
