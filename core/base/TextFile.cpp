@@ -1,9 +1,9 @@
 #include "base/TextFile.h"
 
+#include "base/AtomicFile.h"
 #include "base/ZelError.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace {
 const QByteArray utf8Bom("\xEF\xBB\xBF");
@@ -52,11 +52,4 @@ QByteArray encodeTextLines(const QStringList &lines)
 void writeTextLines(const QString &fileName, const QStringList &lines)
 {
     writeFileAtomically(fileName, encodeTextLines(lines));
-}
-
-void writeFileAtomically(const QString &fileName, const QByteArray &bytes)
-{
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw ZelError(QStringLiteral("%1: cannot write: %2").arg(fileName, file.errorString()));
 }
