@@ -140,7 +140,8 @@ int runToEnd(GalleryBuild &build, const QString &folder, const QList<ResizeJob> 
                        .arg(jobs.size())
                        .arg(page.isEmpty() ? QString() : QStringLiteral("; the page lists the others")));
     if (page.isEmpty()) {
-        printError(QStringLiteral("error: the gallery is incomplete: no page was written\n"));
+        printError(QStringLiteral("error: the gallery is incomplete: its page, style sheet and scripts were not all "
+                                  "written\n"));
         return 1;
     }
     printOut(QStringLiteral("%1\n").arg(page));

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
@@ -42,9 +43,15 @@ void writeFileAtomically(const QString &fileName, const QByteArray &bytes)
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
         fail(fileName, file.errorString());
+    // Straight to the file, so that a failed write gives the system's reason (Qt's buffered
+    // writes report a full disk as an unknown error).
     const qint64 accepted = bytesAccepted(bytes.size());
-    if (file.write(bytes.constData(), accepted) != accepted || !file.flush())
-        fail(fileName, file.errorString());
+    for (qint64 done = 0; done < accepted;) {
+        const ssize_t n = ::write(file.handle(), bytes.constData() + done, size_t(accepted - done));
+        if (n < 0 && errno != EINTR)
+            fail(fileName, systemReason(errno));
+        done += std::max<ssize_t>(n, 0);
+    }
     if (accepted < bytes.size())
         fail(fileName, systemReason(ENOSPC));
     // Data on the disk before the rename makes the new name visible, so a crash leaves the old

@@ -139,7 +139,8 @@ QString BatchResizer::failureOf(int index, const std::function<void(QImage &)> &
     try {
         if (writePicture(index, m_jobs.at(index), hook))
             return QString();
-        return QFileInfo::exists(fileName) ? QStringLiteral("the picture gives no pixels")
+        return QFileInfo::exists(fileName) ? QStringLiteral("nothing is left of the picture when it is cut to the "
+                                                            "gallery's proportions")
                                            : QStringLiteral("no such file");
     } catch (const ZelError &e) {
         // The signal carries the file name already; most errors start with it.

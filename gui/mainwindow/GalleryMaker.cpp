@@ -60,6 +60,7 @@ GalleryMaker::GalleryMaker(MainWindow &window, MakePage &page, DesktopServices &
     connect(&m_build, &GalleryBuild::pictureFailed, this, [this](const QString &file, const QString &reason) {
         m_failures << QStringLiteral("%1: %2").arg(file, reason);
     });
+    connect(&m_build, &GalleryBuild::settingRepaired, &window, &MainWindow::showLog);
     connect(&m_build, &GalleryBuild::pageMade, this, &GalleryMaker::pageMade);
     connect(&m_build, &GalleryBuild::finished, this, &GalleryMaker::finish);
 
