@@ -1,6 +1,7 @@
 #include "appshell/SettingsCheck.h"
 
 #include "appshell/FactoryTable.h"
+#include "base/SizeText.h"
 
 #include <cmath>
 
@@ -33,12 +34,12 @@ struct IntegerRange {
     int high;
 };
 
-// Picture sizes are what a decoder and an encoder can take; the rest keep every sum and product
-// the style sheet and the thumbnail frames compute well inside the range of int.
-constexpr int maxSize = 10000;
+// Picture sizes are those a user can type; the rest keep every sum and product the style sheet
+// and the thumbnail frames compute well inside the range of int.
+constexpr int maxSize = MaxPictureSide;
 const IntegerRange integerRanges[] = {
-    {"ImageWidth", &GallerySettings::imageWidth, 1, maxSize},
-    {"ImageHeight", &GallerySettings::imageHeight, 1, maxSize},
+    {"ImageWidth", &GallerySettings::imageWidth, MinPictureSide, maxSize},
+    {"ImageHeight", &GallerySettings::imageHeight, MinPictureSide, maxSize},
     {"ThumbWidth", &GallerySettings::thumbWidth, 0, maxSize},
     {"ThumbHeight", &GallerySettings::thumbHeight, 0, maxSize},
     {"ThumbBorderWidth", &GallerySettings::thumbBorderWidth, 0, 1000},
