@@ -3,6 +3,7 @@
 #include "CommandLine.h"
 #include "Console.h"
 #include "DesignOptions.h"
+#include "Language.h"
 #include "PictureInputs.h"
 #include "PixelLimitOption.h"
 #include "ProgressReporter.h"
@@ -48,6 +49,12 @@ void addBuildOptions(QCommandLineParser &parser)
          QStringLiteral("N")},
         {QStringLiteral("skip-existing"),
          QStringLiteral("Keep picture files that already exist in the output folder.")},
+        {QStringLiteral("recompress"),
+         QStringLiteral("Re-encode JPEGs that already have the gallery size (default: copied unchanged).")},
+        {QStringLiteral("shared-classes"),
+         QStringLiteral("Leave the style sheet's class selectors unscoped (default: scoped to this gallery's block, "
+                        "so that galleries with different identifiers can share a page).")},
+        {QStringLiteral("demo-mode"), QStringLiteral("Write a demo page with one gallery per transition effect.")},
         {QStringLiteral("fast"), QStringLiteral("Decode JPEGs at a reduced scale where the picture is large enough: "
                                                 "several times faster, slightly softer.")},
         {QStringLiteral("quiet"), QStringLiteral("Print nothing but errors and the page written.")},
@@ -84,6 +91,9 @@ BuildOptions buildOptionsOf(const QCommandLineParser &parser)
 {
     BuildOptions options;
     options.skipResize = parser.isSet(QStringLiteral("skip-existing"));
+    options.copySameSizeJpeg = !parser.isSet(QStringLiteral("recompress"));
+    options.separateClasses = !parser.isSet(QStringLiteral("shared-classes"));
+    options.demoMode = parser.isSet(QStringLiteral("demo-mode"));
     options.fastDecode = parser.isSet(QStringLiteral("fast"));
     options.watermark = parser.isSet(QStringLiteral("watermark"));
     options.watermarkText = parser.value(QStringLiteral("watermark"));
@@ -91,19 +101,24 @@ BuildOptions buildOptionsOf(const QCommandLineParser &parser)
 }
 
 // Runs the build to its end; the exit code is 0 only when every picture and the page were written.
+// Pictures that fail are named with their reason as they come and counted at the end; the page
+// then lists the others.
 int runToEnd(GalleryBuild &build, const QString &folder, const QList<ResizeJob> &jobs, const BuildOptions &options,
              bool quiet)
 {
     ProgressReporter progress(quiet);
-    bool failed = false;
+    int failed = 0;
     int warned = 0;
     QString page;
+    build.messageFormatter = cliMessage;
     QObject::connect(&build, &GalleryBuild::progressed,
                      [&](int count, int total, const QString &text) { progress.show(count, total, text); });
+    QObject::connect(&build, &GalleryBuild::settingRepaired,
+                     [&](const QString &text) { printError(QStringLiteral("warning: %1\n").arg(text)); });
     QObject::connect(&build, &GalleryBuild::pictureFailed, [&](const QString &file, const QString &reason) {
         progress.finish();
         printError(QStringLiteral("error: %1: %2\n").arg(file, reason));
-        failed = true;
+        ++failed;
     });
     QObject::connect(&build, &GalleryBuild::pictureWarned, [&](const QString &file, const QString &warning) {
         progress.finish();
@@ -113,28 +128,34 @@ int runToEnd(GalleryBuild &build, const QString &folder, const QList<ResizeJob> 
     QObject::connect(&build, &GalleryBuild::pageMade, [&](const QString &pageFile, const QString &message) {
         page = pageFile;
         if (!message.isEmpty())
-            printError(QStringLiteral("error: %1\n").arg(QString(message).replace(u'\r', u'\n')));
+            printError(QStringLiteral("error: %1\n").arg(message));
     });
     QObject::connect(&build, &GalleryBuild::finished, [&](bool, double seconds) {
         progress.finish();
         if (warned > 0)
             printError(QStringLiteral("%1 picture(s) written from damaged files\n").arg(warned));
         if (!quiet)
-            printError(QStringLiteral("Lap :%1秒\n").arg(seconds, 0, 'f', 2));
+            printError(lapText(seconds) + u'\n');
         QCoreApplication::exit();
     });
     QString message;
     if (!build.start(folder, jobs, options, message)) {
-        printError(QStringLiteral("error: %1\n").arg(message.replace(u'\r', u' ')));
+        printError(QStringLiteral("error: %1\n").arg(message));
         return 1;
     }
     QCoreApplication::exec();
+    if (failed > 0)
+        printError(QStringLiteral("error: %1 of %2 pictures were not written (named above)%3\n")
+                       .arg(failed)
+                       .arg(jobs.size())
+                       .arg(page.isEmpty() ? QString() : QStringLiteral("; the page lists the others")));
     if (page.isEmpty()) {
-        printError(QStringLiteral("error: the gallery is incomplete: no page was written\n"));
+        printError(QStringLiteral("error: the gallery is incomplete: its page, style sheet and scripts were not all "
+                                  "written\n"));
         return 1;
     }
     printOut(QStringLiteral("%1\n").arg(page));
-    return failed ? 1 : 0;
+    return failed > 0 ? 1 : 0;
 }
 
 } // namespace

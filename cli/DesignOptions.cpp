@@ -3,10 +3,12 @@
 
 #include "base/FileNames.h"
 #include "base/SizeText.h"
+#include "generator/DesignTemplate.h"
 #include "generator/TransitTable.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <cmath>
 
 namespace {
 
@@ -25,13 +27,15 @@ bool applyTemplate(const QString &stem, GallerySettings &zel, QString &error)
         error = QStringLiteral("option --template: no template '%1' in %2samples").arg(stem, resourceFolder());
         return false;
     }
+    GallerySettings design;
     try {
-        zel.loadFromFile(file);
-        return true;
+        design.loadFromFile(file);
     } catch (const ZelError &e) {
         error = e.message();
         return false;
     }
+    applyDesignTemplate(design, zel);
+    return true;
 }
 
 bool applyNumber(const QCommandLineParser &parser, const char *option, int low, int high, int &target, QString &error)
@@ -85,7 +89,7 @@ bool applyDuration(const QCommandLineParser &parser, GallerySettings &zel, QStri
         return true;
     bool ok = false;
     const double seconds = parser.value(QStringLiteral("duration")).toDouble(&ok);
-    if (!ok || seconds < 0.1 || seconds > 60) {
+    if (!ok || !std::isfinite(seconds) || seconds < 0.1 || seconds > 60) {
         error =
             badValue("duration", parser.value(QStringLiteral("duration")), QStringLiteral("seconds from 0.1 to 60"));
         return false;
@@ -129,6 +133,9 @@ void addDesignOptions(QCommandLineParser &parser)
         {QStringLiteral("html"), QStringLiteral("Page file name (default index.html)."), QStringLiteral("NAME")},
         {QStringLiteral("css"), QStringLiteral("Style-sheet file name (default style.css)."), QStringLiteral("NAME")},
         {QStringLiteral("quality"), QStringLiteral("JPEG quality, 10 to 100."), QStringLiteral("Q")},
+        {QStringLiteral("identifier"),
+         QStringLiteral("Gallery identifier, 1 to 16, for several galleries on one page (default: the project's)."),
+         QStringLiteral("N")},
     });
 }
 
@@ -142,5 +149,6 @@ bool applyDesignOptions(const QCommandLineParser &parser, GallerySettings &zel, 
            && applySize(parser, "thumb", zel.thumbWidth, zel.thumbHeight, error)
            && applyChoice(parser, "controller", controllerNames, zel.controllerType, error)
            && applyChoice(parser, "effect", transitIdentifiers(), zel.transitIndex, error)
-           && applyDuration(parser, zel, error) && applyNumber(parser, "quality", 10, 100, zel.imageQuality, error);
+           && applyDuration(parser, zel, error) && applyNumber(parser, "quality", 10, 100, zel.imageQuality, error)
+           && applyNumber(parser, "identifier", 1, 16, zel.slideIdentifier, error);
 }

@@ -32,7 +32,9 @@ bool gatherOne(const QString &input, GallerySettings &zel, const QStringList &ex
         return true;
     }
     if (!info.isFile()) {
-        error = QStringLiteral("%1: no such file or folder").arg(input);
+        // A FIFO or device would block or never end when read.
+        error = info.exists() ? QStringLiteral("%1: not a regular file").arg(input)
+                              : QStringLiteral("%1: no such file or folder").arg(input);
         return false;
     }
     if (info.suffix().compare(QLatin1String("zel"), Qt::CaseInsensitive) == 0) {

@@ -3,7 +3,7 @@
 #include "appshell/AppFolders.h"
 #include "appshell/KeyFile.h"
 #include "appshell/MessageCatalogue.h"
-#include "base/TextFile.h"
+#include "base/AtomicFile.h"
 #include "base/ZelError.h"
 
 #include <QDir>

@@ -47,7 +47,8 @@ QString uniqueFileName(const QString &name, const QString &folder)
     const QString base = baseNameOf(fileName);
     const QString ext = info.suffix().isEmpty() ? QString() : QStringLiteral(".") + info.suffix();
     for (int n = 0;; ++n) {
-        const QString candidate = QStringLiteral("%1_%2%3").arg(base).arg(n).arg(ext);
+        // Joined, not formatted: a "%2" in the user's name stays as it is.
+        const QString candidate = base + u'_' + QString::number(n) + ext;
         if (!QFileInfo::exists(dir + candidate))
             return candidate;
     }

@@ -2,6 +2,7 @@
 
 #include "appshell/FileNameRoutines.h"
 #include "appshell/MessageCatalogue.h"
+#include "appshell/SettingsCheck.h"
 #include "base/ZelError.h"
 #include "picturelist/PictureList.h"
 
@@ -36,7 +37,10 @@ GalleryBuild::GalleryBuild(GallerySettings &settings, GalleryWriter &writer, Bat
     connect(&m_resizer, &BatchResizer::pictureWritten, this,
             [this](int, int count) { emit progressed(count, m_total, QString::asprintf("%3d/%d", count, m_total)); });
     connect(&m_resizer, &BatchResizer::pictureFailed, this,
-            [this](int, const QString &file, const QString &reason) { emit pictureFailed(file, reason); });
+            [this](int index, const QString &file, const QString &reason) {
+                m_failed.insert(index);
+                emit pictureFailed(file, reason);
+            });
     connect(&m_resizer, &BatchResizer::pictureWarned, this,
             [this](int, const QString &file, const QString &warning) { emit pictureWarned(file, warning); });
     connect(&m_resizer, &BatchResizer::allPicturesWritten, this, &GalleryBuild::makePage);
@@ -75,19 +79,22 @@ bool GalleryBuild::start(const QString &folder, const QList<ResizeJob> &jobs, co
 {
     normalizeOutputNames(m_settings.html, m_settings.styleSheet);
     if (jobs.isEmpty()) {
-        message = formatMessage(Msg::NoPictures);
+        message = messageFormatter(Msg::NoPictures, {});
         return false;
     }
-    QString outFolder = QDir::cleanPath(folder);
-    if (!QDir().mkpath(outFolder)) {
-        message = formatMessage(Msg::OutputFolderNotCreated, {outFolder});
+    QStringList repaired;
+    if (!checkGallerySettings(m_settings, repaired, message))
         return false;
-    }
-    outFolder += u'/';
+    for (const QString &text : repaired)
+        emit settingRepaired(text);
+    QString outFolder;
+    if (!prepareFolder(folder, outFolder, message))
+        return false;
     m_settings.setOutFolder(outFolder);
     m_options = options;
     m_total = int(jobs.size());
     m_pageWritten = false;
+    m_failed.clear();
     emit progressed(0, m_total, QString::asprintf("%3d/%d", 0, m_total));
     m_lap.start();
 
@@ -103,7 +110,24 @@ bool GalleryBuild::start(const QString &folder, const QList<ResizeJob> &jobs, co
     m_resizer.skipResize = options.skipResize;
     m_resizer.memoryBudget = &m_memoryBudget;
     m_resizer.croppedHook = [this](QImage &bitmap) { drawWatermark(bitmap); };
-    return m_resizer.start(jobs);
+    if (m_resizer.start(jobs))
+        return true;
+    m_lock.unlock();
+    return false;
+}
+
+// The folder made and locked for this build; outFolder is its clean path with a trailing separator.
+bool GalleryBuild::prepareFolder(const QString &folder, QString &outFolder, QString &message)
+{
+    outFolder = QDir::cleanPath(folder);
+    if (!QDir().mkpath(outFolder)) {
+        message = messageFormatter(Msg::OutputFolderNotCreated, {outFolder});
+        return false;
+    }
+    if (!m_lock.tryLock(outFolder, message))
+        return false;
+    outFolder += u'/';
+    return true;
 }
 
 void GalleryBuild::drawWatermark(QImage &bitmap) const
@@ -116,19 +140,23 @@ void GalleryBuild::makePage()
 {
     m_settings.suppressWrapperNote = !m_options.separateClasses;
     m_settings.demoMode = m_options.demoMode;
-    QString message;
+    m_writer.setPicturesLeftOut(m_failed);
+    // A file that cannot be written is its own cause; only a missing plug-in script means the
+    // program's files are damaged.
+    QString message = messageFormatter(Msg::SystemFilesDamaged, {});
     try {
         m_pageWritten = m_writer.write();
     } catch (const ZelError &e) {
-        message = e.message() + u'\r';
+        message = e.message();
     }
     if (m_pageWritten)
         emit pageMade(m_settings.outFolder + m_settings.pageFileName(), QString());
     else
-        emit pageMade(QString(), message + messageText(Msg::SystemFilesDamaged));
+        emit pageMade(QString(), message);
 }
 
 void GalleryBuild::finishMake()
 {
+    m_lock.unlock();
     emit finished(m_pageWritten, m_lap.elapsedMs() / 1000.0);
 }

@@ -4,17 +4,23 @@
 // scripts. The desktop program and the command line drive the same class.
 //
 // Called on the UI thread only; it needs a running event loop between Start and Finished.
-// Expected failures (no pictures, an output folder that cannot be made) are Start's result with
-// the catalogue text; a picture that cannot be processed and a page that cannot be written are
-// reported by signals.
+// Expected failures (no pictures, an output folder that cannot be made or that another build is
+// writing into, a setting out of range) are Start's result with the message; a picture that cannot
+// be made and a page that cannot be written are reported by signals. A picture that fails does not
+// stop the build: the page is written with every other picture and without the failed ones.
+// The output folder is locked (FolderLock) from Start until Finished.
 
+#include "appshell/FolderLock.h"
 #include "appshell/LapTimer.h"
+#include "appshell/MessageCatalogue.h"
 #include "generator/GalleryWriter.h"
 #include "imaging/BatchResizer.h"
 #include "imaging/MemoryBudget.h"
 #include "imaging/ShadowedText.h"
 
 #include <QObject>
+#include <QSet>
+#include <functional>
 
 struct BuildOptions {
     bool skipResize = false;
@@ -47,22 +53,31 @@ public:
     static QList<ResizeJob> jobsOf(const PictureList &list);
 
     // Starts writing the gallery of jobs into folder (the jobs in list order; the settings object
-    // holds the design, pictureLines and the output names). False with the message text when it cannot start.
+    // holds the design, pictureLines and the output names). Colour texts that are not colours are
+    // replaced (settingRepaired tells which). False with the message text when it cannot start.
     bool start(const QString &folder, const QList<ResizeJob> &jobs, const BuildOptions &options, QString &message);
     void abort() { m_resizer.abort(); }
+    // Formats the catalogue messages that start and the page report; a front end with another
+    // language than the catalogue's sets its own.
+    std::function<QString(Msg, const QVariantList &)> messageFormatter = formatMessage;
     bool isRunning() const { return !m_resizer.canClose(); }
 
 signals:
     void progressed(int count, int total, const QString &text);
+    // A setting of the project was not usable and was replaced; text names it (from Start).
+    void settingRepaired(const QString &text);
+    // The picture was not written and is left out of the page.
     void pictureFailed(const QString &fileName, const QString &reason);
     // A picture was written from a damaged file that its decoder still delivered (a truncated scan).
     void pictureWarned(const QString &fileName, const QString &warning);
     // The page was written (pageFile) or could not be (message set).
     void pageMade(const QString &pageFile, const QString &message);
-    // The last worker has ended; pageWritten tells whether the gallery is complete.
+    // The last worker has ended; pageWritten tells whether the page was written. The gallery is
+    // complete when it was and no picture failed.
     void finished(bool pageWritten, double seconds);
 
 private:
+    bool prepareFolder(const QString &folder, QString &outFolder, QString &message);
     void drawWatermark(QImage &bitmap) const;
     void makePage();
     void finishMake();
@@ -73,7 +88,9 @@ private:
     BuildOptions m_options;
     // One budget for all workers, so a build's memory does not grow with its worker count.
     MemoryBudget m_memoryBudget;
+    FolderLock m_lock;
     LapTimer m_lap;
+    QSet<int> m_failed;
     int m_total = 0;
     bool m_pageWritten = false;
 };

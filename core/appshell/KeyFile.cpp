@@ -1,6 +1,6 @@
 #include "appshell/KeyFile.h"
 
-#include "base/TextFile.h"
+#include "base/AtomicFile.h"
 
 #include <QFile>
 

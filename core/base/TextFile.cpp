@@ -1,13 +1,16 @@
 #include "base/TextFile.h"
 
+#include "base/AtomicFile.h"
 #include "base/ZelError.h"
 
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
 
 namespace {
 const QByteArray utf8Bom("\xEF\xBB\xBF");
-}
+// Far above any template, list or history file.
+constexpr qint64 maxTextFileBytes = 64 * 1024 * 1024;
+} // namespace
 
 QStringList splitTextLines(const QString &text)
 {
@@ -30,10 +33,15 @@ QStringList splitTextLines(const QString &text)
 
 QStringList readTextLines(const QString &fileName)
 {
+    // Only a regular file, and never more than the limit: a FIFO would block, a device never end.
+    if (QFileInfo(fileName).exists() && !QFileInfo(fileName).isFile())
+        throw ZelError(QStringLiteral("%1: not a regular file").arg(fileName));
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         throw ZelError(QStringLiteral("%1: cannot open: %2").arg(fileName, file.errorString()));
-    QByteArray bytes = file.readAll();
+    QByteArray bytes = file.read(maxTextFileBytes + 1);
+    if (bytes.size() > maxTextFileBytes)
+        throw ZelError(QStringLiteral("%1: larger than a text file of this program can be").arg(fileName));
     if (bytes.startsWith(utf8Bom))
         bytes.remove(0, utf8Bom.size());
     return splitTextLines(QString::fromUtf8(bytes));
@@ -52,11 +60,4 @@ QByteArray encodeTextLines(const QStringList &lines)
 void writeTextLines(const QString &fileName, const QStringList &lines)
 {
     writeFileAtomically(fileName, encodeTextLines(lines));
-}
-
-void writeFileAtomically(const QString &fileName, const QByteArray &bytes)
-{
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw ZelError(QStringLiteral("%1: cannot write: %2").arg(fileName, file.errorString()));
 }

@@ -1,5 +1,7 @@
 #include "generator/CssColourText.h"
 
+#include <algorithm>
+
 namespace {
 
 int hexDigit(QChar c)
@@ -41,6 +43,7 @@ QString hexToRGBList(const QString &text)
 
 QString hexToRGBAList(const QString &text)
 {
-    const int opacity = text.size() > 7 ? hexPair(text, 6) : 100;
+    // An opacity above 100 percent is a full one.
+    const int opacity = text.size() > 7 ? std::min(hexPair(text, 6), 100) : 100;
     return hexToRGBList(text) + QStringLiteral(",") + QString::number(opacity / 100.0, 'f', 2);
 }

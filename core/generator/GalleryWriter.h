@@ -6,6 +6,7 @@
 
 #include "generator/GallerySettings.h"
 
+#include <QSet>
 #include <QSize>
 #include <array>
 #include <functional>
@@ -32,6 +33,9 @@ public:
     const GallerySettings &settings() const { return m_settings; }
     void setPictureList(const PictureList *list) { m_pictures = list; }
     PictureEntryHook entryHook;
+    // Pictures (list indices) whose files were not written: the page leaves them out, and the
+    // others keep their numbers.
+    void setPicturesLeftOut(const QSet<int> &indices) { m_leftOut = indices; }
 
     // The resource folder with the templates, control pictures and scripts; its templates are read
     // at once when it exists.
@@ -88,6 +92,7 @@ private:
     std::array<TemplateMarker, 5> m_pageMarkers;
     std::array<TemplateMarker, 2> m_galleryBlockMarkers;
     QStringList m_script;
+    QSet<int> m_leftOut;
     // Effect identifiers for the plug-in and their display names, in transitIndex order.
     QStringList m_transitItems;
     QStringList m_transitNames;

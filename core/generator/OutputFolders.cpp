@@ -1,9 +1,9 @@
 #include "generator/OutputFolders.h"
 
+#include "base/AtomicFile.h"
 #include "base/ZelError.h"
 
 #include <QDir>
-#include <QFile>
 
 void makeOutputFolder(const QString &folder)
 {
@@ -13,6 +13,5 @@ void makeOutputFolder(const QString &folder)
 
 void copyReplacing(const QString &from, const QString &to)
 {
-    QFile::remove(to);
-    QFile::copy(from, to);
+    copyFileAtomically(from, to);
 }

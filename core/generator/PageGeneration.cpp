@@ -51,12 +51,16 @@ QString linkAnchor(const PictureText &text)
         .arg(escapeAttr(text.url), escapeAttr(text.target), escapeAttr(text.topic));
 }
 
-// Title and description lines are written as the author typed them, so authored markup works.
-QString captionText(const PictureText &text)
+// Title and description lines are written as the author typed them, so authored markup works. A
+// title that is the file's own name was not typed: it is text, and markup in a file name must not
+// run in the page.
+QString captionText(const PictureItem &picture)
 {
+    const PictureText &text = picture.text;
+    const QString title = text.title == baseNameOf(picture.fileName) ? text.title.toHtmlEscaped() : text.title;
     QString caption;
-    if (!text.title.isEmpty())
-        caption = QStringLiteral("<p class=\"zq_span_h1\">%1</p>").arg(text.title);
+    if (!title.isEmpty())
+        caption = QStringLiteral("<p class=\"zq_span_h1\">%1</p>").arg(title);
     if (!text.description.isEmpty()) {
         caption += QStringLiteral("<p class=\"zq_span_content\">");
         for (const QString &line : text.description)
@@ -94,7 +98,8 @@ const PictureItem *GalleryWriter::pictureAt(int index, PictureItem &scratch) con
 void GalleryWriter::pictureEntries(int index, int baseIndent, QString &slideLI, QString &thumbLI) const
 {
     PictureItem scratch;
-    const PictureText &text = pictureAt(index, scratch)->text;
+    const PictureItem &picture = *pictureAt(index, scratch);
+    const PictureText &text = picture.text;
     const int n = index + 1;
     const QString in = crLf + tabs(baseIndent + 4);
     const QString out = crLf + tabs(baseIndent + 3);
@@ -107,7 +112,7 @@ void GalleryWriter::pictureEntries(int index, int baseIndent, QString &slideLI, 
         tooltip = QStringLiteral("title=\"%1\"").arg(escapeAttr(text.url));
     if (!anchor.isEmpty())
         anchor = in + anchor;
-    QString caption = captionText(text);
+    QString caption = captionText(picture);
     if (!caption.isEmpty())
         caption = in + QStringLiteral("<span>%1</span>").arg(caption);
 
@@ -125,6 +130,8 @@ QStringList GalleryWriter::galleryBlock(const QString &wrapperId) const
     auto add = [&](int level, const QString &text) { block.append(tabs(base + level) + text); };
     QStringList slides, thumbs;
     for (int i = 0; i < m_settings.pictureLines.size(); ++i) {
+        if (m_leftOut.contains(i))
+            continue;
         QString slideLI, thumbLI;
         if (entryHook)
             entryHook(i, slideLI, thumbLI);
@@ -239,7 +246,8 @@ void GalleryWriter::insertPageHeader(QStringList &lines)
     std::array<TemplateMarker, 2> keyImg = m_galleryBlockMarkers;
     findMarkersInOrder(lines, kPageMarkerTexts, keyIndex);
     findMarkersInOrder(lines, kGalleryBlockMarkerTexts, keyImg);
-    insertLines({QStringLiteral("<h1 class=\"zelheader\">%1</h1>").arg(m_settings.pageTitle)}, lines, keyImg[0].id);
+    insertLines({QStringLiteral("<h1 class=\"zelheader\">%1</h1>").arg(m_settings.pageTitle.toHtmlEscaped())}, lines,
+                keyImg[0].id);
     insertLines(readTextLines(m_rscFolder + QStringLiteral("index-header.html")), lines, keyIndex[3].id + 1);
 }
 
@@ -252,7 +260,7 @@ void GalleryWriter::writePage()
         put(0, tabs(1)
                    + QStringLiteral("<meta name=\"viewport\" content=\"width=%1\" />")
                          .arg(m_settings.imageWidth + (m_settings.frameType == 2 ? 50 : 30)));
-    put(1, tabs(1) + QStringLiteral("<title>%1</title>").arg(m_settings.pageTitle));
+    put(1, tabs(1) + QStringLiteral("<title>%1</title>").arg(m_settings.pageTitle.toHtmlEscaped()));
     put(2,
         tabs(1)
             + QStringLiteral("<link rel=\"stylesheet\" href=\"css/%1\">").arg(escapeAttr(m_settings.styleSheetName())));

@@ -1,12 +1,13 @@
 #include "generator/GallerySettings.h"
 
-#include "base/TextFile.h"
+#include "base/AtomicFile.h"
 #include "base/ZelError.h"
 #include "generator/ColourIdents.h"
 #include "generator/ObjectStream.h"
 #include "generator/PublishedProperties.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -15,8 +16,10 @@ const QByteArray signature("TPF0");
 const QString className = QStringLiteral("TComZelCSS1");
 constexpr int headerSize = 21;
 // Far above any real project (thousands of pictures with descriptions); refuses absurd files
-// before reading them into memory.
-constexpr qint64 maxProjectFileSize = 256 * 1024 * 1024;
+// before reading them into memory, and bounds what a list can make of them.
+constexpr qint64 maxProjectFileSize = 64 * 1024 * 1024;
+constexpr int maxListLines = 100000;
+constexpr int maxLineLength = 1024 * 1024;
 
 void writeProperty(ObjectStreamWriter &out, const GallerySettings &object, const PublishedProperty &p)
 {
@@ -114,7 +117,11 @@ QStringList readLinesValue(ObjectStreamReader &in, std::uint8_t tag)
     for (std::uint8_t item = in.readByte(); item != ValueTag::Null; item = in.readByte()) {
         if (!ObjectStreamReader::isStringTag(item))
             throw invalidValue();
+        if (lines.size() == maxListLines)
+            throw PropertyError{QStringLiteral("more than %1 lines").arg(maxListLines)};
         lines.append(in.readStringPayload(item));
+        if (lines.last().size() > maxLineLength)
+            throw PropertyError{QStringLiteral("a line longer than %1 characters").arg(maxLineLength)};
     }
     return lines;
 }
@@ -208,16 +215,24 @@ void readObject(const QByteArray &bytes, GallerySettings &object)
         throw ZelError(invalidStreamFormatText);
 }
 
+// Only a regular file is read (a FIFO would block, a device never end), and never more than the
+// limit, whatever size the file system reports.
 QByteArray readProjectBytes(const QString &fileName)
 {
-    QFile file(fileName);
-    if (!file.exists())
+    const QFileInfo info(fileName);
+    if (!info.exists())
         throw ZelError(QStringLiteral("the file does not exist"));
+    if (!info.isFile())
+        throw ZelError(QStringLiteral("not a regular file"));
+    QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         throw ZelError(QStringLiteral("cannot open: %1").arg(file.errorString()));
-    if (file.size() > maxProjectFileSize)
-        throw ZelError(streamReadErrorText);
-    return file.readAll();
+    QByteArray bytes = file.read(maxProjectFileSize + 1);
+    if (file.error() != QFileDevice::NoError)
+        throw ZelError(QStringLiteral("cannot read: %1").arg(file.errorString()));
+    if (bytes.size() > maxProjectFileSize)
+        throw ZelError(QStringLiteral("larger than a project file can be (%1 MiB)").arg(maxProjectFileSize >> 20));
+    return bytes;
 }
 
 } // namespace
@@ -261,10 +276,11 @@ void GallerySettings::loadFromBytes(const QByteArray &bytes)
 
 bool GallerySettings::isUpdated(const QString &fileName) const
 {
-    QFile file(fileName);
-    if (!file.exists())
+    if (!QFileInfo::exists(fileName))
         return true;
-    if (!file.open(QIODevice::ReadOnly))
-        throw ZelError(QStringLiteral("%1: cannot open: %2").arg(fileName, file.errorString()));
-    return file.readAll() != streamBytes();
+    try {
+        return readProjectBytes(fileName) != streamBytes();
+    } catch (const ZelError &e) {
+        throw ZelError(QStringLiteral("%1: %2").arg(fileName, e.message()));
+    }
 }

@@ -44,7 +44,8 @@ QSize GalleryWriter::copyControlImages(const QString &cssFolder) const
         copyReplacing(ctrl + QStringLiteral("h2_bg_silver.png"), cssFolder + QStringLiteral("h2_bg_silver.png"));
     int opacity = 100;
     const Color colour = hexToColorAlpha(m_settings.colorCommentBg, opacity);
-    writeAlphaPng(cssFolder + QStringLiteral("comment-bg.png"), 24, int(roundDiv(opacity * 255, 100)), colour, 18);
+    writeAlphaPng(cssFolder + QStringLiteral("comment-bg.png"), 24, int(roundDiv(std::min(opacity, 100) * 255, 100)),
+                  colour, 18);
     return arrowSize;
 }
 

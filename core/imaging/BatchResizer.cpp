@@ -1,5 +1,6 @@
 #include "imaging/BatchResizer.h"
 
+#include "base/AtomicFile.h"
 #include "base/ZelError.h"
 #include "imaging/MemoryBudget.h"
 #include "imaging/PictureCropper.h"
@@ -9,20 +10,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QThread>
 
 namespace {
-
-void copyFileOver(const QString &from, const QString &to)
-{
-    QFile source(from);
-    if (!source.open(QIODevice::ReadOnly))
-        throw ZelError(QStringLiteral("%1: cannot read: %2").arg(from, source.errorString()));
-    QSaveFile target(to);
-    if (!target.open(QIODevice::WriteOnly) || target.write(source.readAll()) < 0 || !target.commit())
-        throw ZelError(QStringLiteral("%1: cannot write: %2").arg(to, target.errorString()));
-}
 
 void saveJpegOrThrow(const QString &fileName, const QImage &bitmap, int quality)
 {
@@ -90,7 +80,7 @@ bool BatchResizer::writePicture(int index, const ResizeJob &job, const std::func
     if (hook)
         hook(bitmap);
     if (same)
-        copyFileOver(job.fileName, imageFileName(index));
+        copyFileAtomically(job.fileName, imageFileName(index));
     else
         saveJpegOrThrow(imageFileName(index), bitmap, imageQuality);
     if (makeThumbnails) {
@@ -142,20 +132,31 @@ void BatchResizer::runWorker(int mod, const std::atomic_bool &stop)
         if (stop)
             return;
         const bool present = QFile::exists(imageFileName(i)) && (!makeThumbnails || QFile::exists(thumbFileName(i)));
-        if (!(skipResize && present)) {
-            try {
-                QString warning;
-                writePicture(i, m_jobs.at(i), hook, &warning);
-                if (!warning.isEmpty())
-                    onOwnerThread([&] { emit pictureWarned(i, m_jobs.at(i).fileName, warning); });
-            } catch (const ZelError &e) {
-                QMetaObject::invokeMethod(
-                    this, [this, i, e] { emit pictureFailed(i, m_jobs.at(i).fileName, e.message()); },
-                    Qt::BlockingQueuedConnection);
-                return;
-            }
-        }
-        onOwnerThread([this, i] { pictureDone(i); });
+        QString warning;
+        const QString failure = skipResize && present ? QString() : failureOf(i, hook, warning);
+        onOwnerThread([this, i, &failure, &warning] {
+            if (!warning.isEmpty())
+                emit pictureWarned(i, m_jobs.at(i).fileName, warning);
+            if (!failure.isEmpty())
+                emit pictureFailed(i, m_jobs.at(i).fileName, failure);
+            pictureDone(i);
+        });
+    }
+}
+
+QString BatchResizer::failureOf(int index, const std::function<void(QImage &)> &hook, QString &warning) const
+{
+    const QString &fileName = m_jobs.at(index).fileName;
+    try {
+        if (writePicture(index, m_jobs.at(index), hook, &warning))
+            return QString();
+        return QFileInfo::exists(fileName) ? QStringLiteral("nothing is left of the picture when it is cut to the "
+                                                            "gallery's proportions")
+                                           : QStringLiteral("no such file");
+    } catch (const ZelError &e) {
+        // The signal carries the file name already; most errors start with it.
+        const QString prefix = fileName + QStringLiteral(": ");
+        return e.message().startsWith(prefix) ? e.message().mid(prefix.size()) : e.message();
     }
 }
 

@@ -9,6 +9,12 @@
 // croppedHook and every signal run on the thread that called Execute (the UI thread), one at a
 // time, while the worker that raised them waits. Execute, Abort and canClose are called on that
 // thread only, which must run an event loop during the run.
+//
+// A picture that cannot be made (a missing, undecodable or unwritable file) is reported by
+// pictureFailed with the reason and still counted, and its worker goes on with its next picture:
+// every other picture is written whatever the number of workers, and allPicturesWritten comes
+// once every picture has been counted. Files are replaced as a whole (base/AtomicFile.h), so a
+// run that is killed leaves each picture file old or new, never cut short.
 
 #include "base/Rect.h"
 
@@ -79,12 +85,14 @@ public:
                       QString *warning = nullptr) const;
 
 signals:
+    // Picture index is done, written or failed; count pictures are done so far.
     void pictureWritten(int index, int count);
     void allPicturesWritten();
     void workersFinished();
     // A picture was written from a damaged file (a truncated scan); warning is the decoder's text.
     void pictureWarned(int index, const QString &fileName, const QString &warning);
-    // A picture could not be processed; its worker has stopped.
+    // A picture could not be made; nothing of it was written. Raised before its pictureWritten;
+    // the reason does not repeat the picture's file name.
     void pictureFailed(int index, const QString &fileName, const QString &reason);
 
 private:
@@ -94,6 +102,9 @@ private:
     void pictureDone(int index);
     void workerDone(QThread *worker);
     void runWorker(int mod, const std::atomic_bool &stop);
+    // Makes picture index on a worker: the empty text, or why nothing was written; warning receives
+    // the decoder's complaint about a damaged file that was still written.
+    QString failureOf(int index, const std::function<void(QImage &)> &hook, QString &warning) const;
 
     int m_threadCount = 1;
     QString m_outputFolder;

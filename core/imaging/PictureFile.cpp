@@ -1,5 +1,6 @@
 #include "imaging/PictureFile.h"
 
+#include "base/AtomicFile.h"
 #include "base/ZelError.h"
 #include "imaging/HeifCodec.h"
 #include "imaging/JpegCodec.h"
@@ -44,13 +45,6 @@ QImage decodeWithQt(const QByteArray &data, const char *format, const QString &s
     return out;
 }
 
-void writeWhole(const QString &fileName, const QByteArray &bytes)
-{
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw ZelError(QStringLiteral("%1: cannot write: %2").arg(fileName, file.errorString()));
-}
-
 // Encoder errors name the file that was to be written.
 template <typename Encode> void encodeAndWrite(const QString &fileName, Encode encode)
 {
@@ -60,7 +54,7 @@ template <typename Encode> void encodeAndWrite(const QString &fileName, Encode e
     } catch (const ZelError &e) {
         throw ZelError(QStringLiteral("%1: %2").arg(fileName, e.message()));
     }
-    writeWhole(fileName, bytes);
+    writeFileAtomically(fileName, bytes);
 }
 
 bool hasPixels(const QImage &bitmap)

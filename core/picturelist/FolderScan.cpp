@@ -1,9 +1,11 @@
 #include "picturelist/FolderScan.h"
 
+#include "base/NaturalOrder.h"
 #include "picturelist/PictureList.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 
 namespace {
 
@@ -29,9 +31,10 @@ QStringList scanFolder(const QString &folder, const QStringList &extensions, int
     QStringList found;
     if (depth < 1)
         return found;
-    // One listing for both passes keeps the file system's order in each of them.
-    const QFileInfoList entries =
+    QFileInfoList entries =
         QDir(folder).entryInfoList(QDir::Dirs | QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Unsorted);
+    std::sort(entries.begin(), entries.end(),
+              [](const QFileInfo &a, const QFileInfo &b) { return naturalLess(a.fileName(), b.fileName()); });
     for (const QFileInfo &entry : entries) {
         if (entry.isDir() && !entry.isHidden())
             found += scanFolder(entry.filePath(), extensions, depth - 1);

@@ -9,9 +9,10 @@
 bool hasAcceptedExtension(const QStringList &extensions, const QString &fileName);
 
 // The accepted files of the folder and of its subfolders down to depth levels (1 = the folder
-// only, below 1 nothing): the results of every visible subfolder first, in listing order, then
-// the folder's own files (hidden ones included). Only regular files are taken: a FIFO or device
-// would block or never end when read as a picture.
+// only, below 1 nothing): the results of every visible subfolder first, then the folder's own
+// files (hidden ones included), each in natural order of their names (base/NaturalOrder.h), as
+// file managers show them. Only regular files are taken: a FIFO or device would block or never
+// end when read as a picture.
 QStringList scanFolder(const QString &folder, const QStringList &extensions, int depth);
 
 // The path ending with "/"; the empty text stays empty.

@@ -63,6 +63,7 @@ GalleryMaker::GalleryMaker(MainWindow &window, MakePage &page, DesktopServices &
     connect(&m_build, &GalleryBuild::pictureWarned, this, [this](const QString &file, const QString &warning) {
         m_warnings << QStringLiteral("%1: %2").arg(file, warning);
     });
+    connect(&m_build, &GalleryBuild::settingRepaired, &window, &MainWindow::showLog);
     connect(&m_build, &GalleryBuild::pageMade, this, &GalleryMaker::pageMade);
     connect(&m_build, &GalleryBuild::finished, this, &GalleryMaker::finish);
 

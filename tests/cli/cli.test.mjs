@@ -1,8 +1,8 @@
 // zelgallery end to end: real photos in, a gallery out that opens in headless Chromium cleanly;
 // projects written and described; one-picture conversion; errors that name what is wrong.
 import assert from 'node:assert/strict';
-import { copyFileSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, writeFileSync } from 'node:fs';
-import { spawnSync } from 'node:child_process';
+import { copyFileSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { execFileSync, spawn, spawnSync } from 'node:child_process';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -111,9 +111,111 @@ test('errors name the option, the file and the reason', () => {
     assert.equal(r.code, c.code, c.args.join(' '));
     assert.match(r.err, c.message);
   }
-  writeFileSync(join(input, 'broken.jpg'), 'not a jpeg at all');
-  const broken = run('build', input, '-o', join(dir, 'g'), '--threads', '1');
-  assert.equal(broken.code, 1);
-  assert.match(broken.err, /broken\.jpg: /);
-  assert.match(broken.err, /no page was written/);
+  const duration = run('build', input, '--duration', 'nan');
+  assert.equal(duration.code, 1);
+  assert.match(duration.err, /--duration.*nan/);
+  execFileSync('mkfifo', [join(dir, 'pipe.zel')]);
+  const fifo = run('build', join(dir, 'pipe.zel'), '-o', join(dir, 'g'));
+  assert.equal(fifo.code, 1);
+  assert.match(fifo.err, /pipe\.zel: not a regular file/);
+});
+
+test('a build goes on past missing and broken pictures, names each once and exits 1', () => {
+  const { dir, input } = pictureFolder(['Aqua.jpg', 'Dune.jpg', 'Garden.jpg', 'Wood.jpg']);
+  writeFileSync(join(input, 'Broken.jpg'), 'not a jpeg at all');
+  const project = join(dir, 'p.zel');
+  assert.equal(run('new', project, input).code, 0);
+  rmSync(join(input, 'Garden.jpg'));
+  for (const threads of ['1', '3']) {
+    const out = join(dir, `g${threads}`);
+    const r = run('build', project, '-o', out, '--threads', threads);
+    assert.equal(r.code, 1, r.err);
+    assert.equal(r.out.trim(), join(out, 'index.html'));
+    for (const name of ['Broken.jpg', 'Garden.jpg']) {
+      const lines = r.err.split('\n').filter((l) => l.includes(name));
+      assert.equal(lines.length, 1, r.err);
+      assert.equal(lines[0].split(name).length, 2, `the name once: ${lines[0]}`);
+    }
+    assert.match(r.err, /2 of 5 pictures were not written/);
+    // Natural order: Aqua, Broken, Dune, Garden, Wood.
+    const page = readFileSync(join(out, 'index.html'), 'utf8');
+    const referenced = [...page.matchAll(/src="(img\/[^"]+)"/g)].map((m) => m[1]).sort();
+    assert.deepEqual(referenced, ['img/img1.jpg', 'img/img3.jpg', 'img/img5.jpg', 'img/thumb/1.jpg', 'img/thumb/3.jpg', 'img/thumb/5.jpg']);
+    assert.deepEqual(listFiles(join(out, 'img')).sort(), ['img1.jpg', 'img3.jpg', 'img5.jpg', 'thumb/1.jpg', 'thumb/3.jpg', 'thumb/5.jpg']);
+  }
+});
+
+test('a second build into a busy folder is refused, and a killed build leaves only whole pictures', async () => {
+  const { dir, input } = pictureFolder(readdirSync(photos).filter((n) => n.endsWith('.jpg')));
+  const out = join(dir, 'gallery');
+  const first = spawn(zelgallery, ['build', input, '-o', out, '--threads', '1'], { env: { ...process.env } });
+  let err = '';
+  await new Promise((resolve, reject) => {
+    first.stderr.on('data', (d) => {
+      err += d;
+      if (/ 1\/12/.test(err)) resolve();
+    });
+    first.on('exit', () => reject(new Error(`ended early: ${err}`)));
+  });
+  const second = run('build', input, '-o', out);
+  assert.equal(second.code, 1);
+  assert.match(second.err, /busy/);
+  const ended = new Promise((resolve) => first.on('exit', resolve));
+  first.kill('SIGKILL');
+  await ended;
+  for (const file of listFiles(join(out, 'img')).filter((f) => f.endsWith('.jpg'))) {
+    const bytes = readFileSync(join(out, 'img', file));
+    assert.ok(bytes[0] === 0xff && bytes[1] === 0xd8 && bytes.at(-2) === 0xff && bytes.at(-1) === 0xd9, `${file} is whole`);
+  }
+  const again = run('build', input, '-o', out);
+  assert.equal(again.code, 0, again.err);
+});
+
+test('file names, the page title and colour texts from a project never run as script', async () => {
+  const { dir, input } = pictureFolder(['Aqua.jpg']);
+  copyFileSync(join(photos, 'Dune.jpg'), join(input, '<img src=x onerror=window.pwned=1>.jpg'));
+  const project = join(dir, 'p.zel');
+  assert.equal(run('new', project, input, '--title', '</title><script>window.pwned=2</script>').code, 0);
+  // The background colour text of the project replaced by markup (the reader does not check the size field).
+  const bytes = readFileSync(project);
+  const colour = Buffer.from('\x12BackGroundColorHex\x06\x06FFFFFF', 'latin1');
+  const hostile = '000;}</style><script>window.pwned=3</script><style>';
+  const at = bytes.indexOf(colour);
+  assert.ok(at > 0);
+  writeFileSync(project, Buffer.concat([bytes.subarray(0, at), Buffer.from(`\x12BackGroundColorHex\x06${String.fromCharCode(hostile.length)}${hostile}`, 'latin1'), bytes.subarray(at + colour.length)]));
+  const out = join(dir, 'gallery');
+  const r = run('build', project, '-o', out);
+  assert.equal(r.code, 0, r.err);
+  assert.match(r.err, /warning: property BackGroundColorHex: /);
+  const page = readFileSync(join(out, 'index.html'), 'utf8');
+  assert.ok(!page.includes('<script>window.pwned'), page);
+  assert.ok(!page.includes('<img src=x'), page);
+
+  const browser = await chromium.launch({
+    executablePath: '/usr/bin/chromium',
+    args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking', '--disable-component-update', '--no-first-run'],
+  });
+  try {
+    const tab = await browser.newPage();
+    await tab.goto(pathToFileURL(join(out, 'index.html')).href);
+    await tab.waitForFunction(() => getComputedStyle(document.querySelector('#zq_wrapper0')).opacity === '1');
+    assert.equal(await tab.evaluate(() => window.pwned), undefined);
+    assert.equal(await tab.title(), '</title><script>window.pwned=2</script>');
+    assert.ok((await tab.textContent('.zq_slides')).includes('<img src=x onerror=window.pwned=1>'));
+  } finally {
+    await browser.close();
+  }
+});
+
+test('a template brings its design but keeps the project\'s title, names and sizes', () => {
+  const { dir, input } = pictureFolder(['Aqua.jpg']);
+  const project = join(dir, 'p.zel');
+  assert.equal(run('new', project, input, '--title', 'Mine', '--size', '640x360', '--html', 'trip.html').code, 0);
+  const out = join(dir, 'gallery');
+  const r = run('build', project, '-o', out, '--template', 'sample11_thumbh1');
+  assert.equal(r.code, 0, r.err);
+  const page = readFileSync(join(out, 'trip.html'), 'utf8');
+  assert.match(page, /<title>Mine<\/title>/);
+  assert.match(page, /<h1 class="zelheader">Mine<\/h1>/, 'the template\'s header design applies');
+  assert.match(page, /width:640, height:360/);
 });

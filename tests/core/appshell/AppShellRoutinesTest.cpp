@@ -42,5 +42,7 @@ TEST(FileNameRoutines, UniqueAndBaseNames)
         QFile(folder + name).open(QIODevice::WriteOnly);
     EXPECT_EQ(uniqueFileName("x.zel", folder), "x_1.zel");
     EXPECT_EQ(uniqueFileName(folder + "x.zel", QString()), "x_1.zel") << "the folder of the name";
+    QFile(folder + "trip%2.zel").open(QIODevice::WriteOnly);
+    EXPECT_EQ(uniqueFileName("trip%2.zel", folder), "trip%2_0.zel") << "the user's name is not a format";
     EXPECT_EQ(baseNameOf("/p/a.b.zel"), "a.b");
 }

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -128,6 +129,81 @@ TEST_F(GalleryBuildTest, WatermarkOnlyWithTextAndSwitch)
             plain = bytes;
         EXPECT_EQ(bytes != plain, c.drawn);
     }
+}
+
+TEST_F(GalleryBuildTest, FailedPicturesAreNamedAndLeftOutOfThePage)
+{
+    QList<ResizeJob> jobs = pictures(5);
+    ASSERT_TRUE(QFile::remove(jobs[1].fileName));
+    QFile corrupt(jobs[3].fileName);
+    ASSERT_TRUE(corrupt.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    corrupt.write("\xFF\xD8\xFF\xE0 cut short");
+    corrupt.close();
+    QSignalSpy failed(&build, &GalleryBuild::pictureFailed);
+    QSignalSpy finished(&build, &GalleryBuild::finished);
+    QString message;
+    const QString out = dir.filePath("g");
+    ASSERT_TRUE(build.start(out, jobs, BuildOptions(), message)) << message.toStdString();
+    ASSERT_TRUE(finished.wait(60000));
+    EXPECT_TRUE(finished[0][0].toBool()) << "the page is written";
+    QStringList failedNames;
+    for (const QList<QVariant> &f : failed)
+        failedNames << f[0].toString();
+    failedNames.sort();
+    EXPECT_EQ(failedNames, QStringList({jobs[1].fileName, jobs[3].fileName}));
+
+    QFile page(out + "/index.html");
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    static const QRegularExpression source("src=\"(img/[^\"]+)\"");
+    QStringList referenced;
+    for (auto m = source.globalMatch(QString::fromUtf8(page.readAll())); m.hasNext();)
+        referenced << m.next().captured(1);
+    referenced.sort();
+    EXPECT_EQ(referenced, QStringList({"img/img1.jpg", "img/img3.jpg", "img/img5.jpg", "img/thumb/1.jpg",
+                                       "img/thumb/3.jpg", "img/thumb/5.jpg"}));
+    for (const QString &file : referenced)
+        EXPECT_TRUE(QFile::exists(out + "/" + file)) << file.toStdString();
+    EXPECT_FALSE(QFile::exists(out + "/img/img2.jpg"));
+}
+
+TEST_F(GalleryBuildTest, ASecondBuildIntoTheSameFolderIsRefused)
+{
+    const QString out = dir.filePath("busy");
+    QString message;
+    FolderLock other;
+    ASSERT_TRUE(QDir().mkpath(out));
+    ASSERT_TRUE(other.tryLock(out, message)) << message.toStdString();
+    EXPECT_FALSE(build.start(out, pictures(1), BuildOptions(), message));
+    EXPECT_TRUE(message.contains("busy")) << message.toStdString();
+    EXPECT_FALSE(QFile::exists(out + "/img"));
+
+    other.unlock();
+    QSignalSpy finished(&build, &GalleryBuild::finished);
+    ASSERT_TRUE(build.start(out, pictures(1), BuildOptions(), message)) << message.toStdString();
+    EXPECT_FALSE(other.tryLock(out, message)) << "the build holds the folder while it runs";
+    ASSERT_TRUE(finished.wait(60000));
+    EXPECT_TRUE(other.tryLock(out, message)) << "and lets it go when it ends";
+}
+
+TEST_F(GalleryBuildTest, UnusableSettingsStopTheBuildOrAreRepaired)
+{
+    QSignalSpy repaired(&build, &GalleryBuild::settingRepaired);
+    QString message;
+    zel.imageWidth = 30000;
+    EXPECT_FALSE(build.start(dir.filePath("range"), pictures(1), BuildOptions(), message));
+    EXPECT_TRUE(message.startsWith("property ImageWidth: 30000")) << message.toStdString();
+    EXPECT_FALSE(QFile::exists(dir.filePath("range")));
+
+    zel.imageWidth = 120;
+    zel.backgroundColorHex = "000;}</style><script>alert(1)</script>";
+    QSignalSpy finished(&build, &GalleryBuild::finished);
+    ASSERT_TRUE(build.start(dir.filePath("colour"), pictures(1), BuildOptions(), message));
+    ASSERT_TRUE(finished.wait(60000));
+    ASSERT_EQ(repaired.count(), 1);
+    EXPECT_TRUE(repaired[0][0].toString().startsWith("property BackGroundColorHex: "));
+    QFile page(dir.filePath("colour/index.html"));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(page.readAll().contains("<script>alert"));
 }
 
 TEST_F(GalleryBuildTest, PageFailureIsReportedAndPicturesStay)

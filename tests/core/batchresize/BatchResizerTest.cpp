@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace {
 
@@ -210,26 +211,36 @@ TEST_F(BatchResize, AbortStopsAfterThePictureInProgress)
     EXPECT_FALSE(QFile::exists(compo.imageFileName(1)));
 }
 
-TEST_F(BatchResize, FailuresAreReportedAndMissingFilesStillCount)
+TEST_F(BatchResize, EveryOtherPictureIsWrittenWhateverTheWorkerCount)
 {
-    QList<ResizeJob> jobs = makeJpegs(2);
+    QList<ResizeJob> jobs = makeJpegs(3);
     QFile broken(inputPath("broken.jpg"));
     ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
     broken.write("\xFF\xD8 not really a picture");
     broken.close();
-    jobs.insert(0, ResizeJob{inputPath("missing.jpg"), 0, {}});
-    jobs.append(ResizeJob{broken.fileName(), 0, {}});
-    BatchResizer compo;
-    configure(compo, 1);
-    QSignalSpy each(&compo, &BatchResizer::pictureWritten);
-    QSignalSpy failed(&compo, &BatchResizer::pictureFailed);
-    QSignalSpy all(&compo, &BatchResizer::allPicturesWritten);
-    runToEnd(compo, jobs);
-    EXPECT_EQ(each.count(), 3) << "the missing file counts, nothing is written for it";
-    EXPECT_FALSE(QFile::exists(compo.imageFileName(0)));
-    ASSERT_EQ(failed.count(), 1);
-    EXPECT_EQ(failed[0][0].toInt(), 3);
-    EXPECT_EQ(failed[0][1].toString(), broken.fileName());
-    EXPECT_FALSE(failed[0][2].toString().isEmpty());
-    EXPECT_EQ(all.count(), 0);
+    jobs.insert(1, ResizeJob{inputPath("missing.jpg"), 0, {}});
+    jobs.insert(3, ResizeJob{broken.fileName(), 0, {}});
+    for (int threads : {1, 2, 5}) {
+        SCOPED_TRACE(threads);
+        QDir(dir.filePath("out")).removeRecursively();
+        BatchResizer compo;
+        configure(compo, threads);
+        QSignalSpy each(&compo, &BatchResizer::pictureWritten);
+        QSignalSpy failed(&compo, &BatchResizer::pictureFailed);
+        QSignalSpy all(&compo, &BatchResizer::allPicturesWritten);
+        runToEnd(compo, jobs);
+        EXPECT_EQ(each.count(), 5) << "failed pictures count too";
+        EXPECT_EQ(all.count(), 1);
+        ASSERT_EQ(failed.count(), 2);
+        std::map<int, std::pair<QString, QString>> failures;
+        for (const QList<QVariant> &f : failed)
+            failures[f[0].toInt()] = {f[1].toString(), f[2].toString()};
+        EXPECT_EQ(failures[1].first, jobs[1].fileName);
+        EXPECT_EQ(failures[1].second, "no such file");
+        EXPECT_EQ(failures[3].first, broken.fileName());
+        EXPECT_FALSE(failures[3].second.isEmpty());
+        EXPECT_FALSE(failures[3].second.contains(broken.fileName())) << "the name is not repeated";
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(QFile::exists(compo.imageFileName(i)), i != 1 && i != 3) << i;
+    }
 }

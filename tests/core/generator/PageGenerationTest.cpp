@@ -260,6 +260,36 @@ TEST(PageGeneration, AttributesAreEscapedAndCaptionsKeepMarkup)
                               "<p class=\"zq_span_content\">line <i>one</i><br />two<br /></p></span>"));
 }
 
+TEST(PageGeneration, FileNameTitlesAndThePageTitleReachThePageAsText)
+{
+    const QString hostile = "<img src=x onerror=alert(1)>";
+    const QString escaped = "&lt;img src=x onerror=alert(1)&gt;";
+    GalleryFixture f;
+    f.setPictures({titled(hostile), titled("<b>typed</b>")});
+    f.list.itemAt(0)->fileName = "/photos/" + hostile + ".jpg";
+    f.zel.pictureLines = f.list.pictureLines();
+    f.zel.pageTitle = "</title><script>alert(2)</script>";
+    f.zel.showZelHeader = 1;
+    f.writer.loadPageTemplate();
+    const QString page = f.makePage().join("\n");
+    EXPECT_FALSE(page.contains("<img src=x")) << page.toStdString();
+    EXPECT_FALSE(page.contains("<script>alert(2)"));
+    EXPECT_TRUE(page.contains("<p class=\"zq_span_h1\">" + escaped + "</p>")) << "the title from the file name";
+    EXPECT_TRUE(page.contains("<p class=\"zq_span_h1\"><b>typed</b></p>")) << "a typed title keeps its markup";
+    EXPECT_TRUE(page.contains("<title>&lt;/title&gt;&lt;script&gt;alert(2)&lt;/script&gt;</title>"));
+    EXPECT_TRUE(page.contains("<h1 class=\"zelheader\">&lt;/title&gt;&lt;script&gt;alert(2)&lt;/script&gt;</h1>"));
+}
+
+TEST(PageGeneration, PicturesLeftOutKeepTheOthersNumbers)
+{
+    GalleryFixture f;
+    f.setPictures({titled("A"), titled("B"), titled("C")});
+    f.writer.setPicturesLeftOut({1});
+    const QString page = f.makePage().join("\n");
+    EXPECT_TRUE(page.contains("img/img1.jpg") && page.contains("img/img3.jpg") && page.contains("img/thumb/3.jpg"));
+    EXPECT_FALSE(page.contains("img2.jpg") || page.contains("thumb/2.jpg") || page.contains("\"B\""));
+}
+
 TEST(PageGeneration, HookSuppliesTheEntries)
 {
     GalleryFixture f;

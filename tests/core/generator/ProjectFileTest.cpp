@@ -1,3 +1,4 @@
+#include "base/AtomicFile.h"
 #include "base/ZelError.h"
 #include "generator/Extended80.h"
 #include "generator/GallerySettings.h"
@@ -9,6 +10,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
+#include <sys/stat.h>
 
 namespace {
 
@@ -222,6 +224,12 @@ TEST_F(ProjectFileTest, ReadErrorsGiveTheReaderTexts)
          projectWith(record("AttrLS.Strings", hex("01") + stringValue("a") + stringValue("b"))).chopped(2),
          "ストリームからの読み取りエラー"},
         {"name without terminator", hex("FF0A00414243"), "ストリームからの読み取りエラー"},
+        {"more list lines than any project has",
+         projectWith(record("AttrLS.Strings", hex("01") + stringValue("").repeated(100001) + hex("00"))),
+         "ZelCSS1.AttrLS.Strings の読み取り中のエラー : more than 100000 lines"},
+        {"a list line longer than any picture's",
+         projectWith(record("Descriptions.Strings", hex("01") + stringValue(QString(1048577, 'x')) + hex("00"))),
+         "ZelCSS1.Descriptions.Strings の読み取り中のエラー : a line longer than 1048576 characters"},
         {"empty file", QByteArray(), "ストリームからの読み取りエラー"},
     };
     for (const auto &c : cases) {
@@ -259,9 +267,39 @@ TEST_F(ProjectFileTest, PropertiesBeforeAnErrorKeepTheirNewValues)
     }
 }
 
+TEST_F(ProjectFileTest, OnlyRegularFilesAreReadAsProjects)
+{
+    const QString fifo = pathOf("pipe.zel");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString device = pathOf("zero.zel");
+    ASSERT_TRUE(QFile::link("/dev/zero", device));
+    for (const QString &path : {fifo, device}) {
+        SCOPED_TRACE(path.toStdString());
+        GallerySettings z;
+        try {
+            z.loadFromFile(path);
+            ADD_FAILURE() << "read";
+        } catch (const ZelError &e) {
+            EXPECT_EQ(e.message(), path + ": not a regular file");
+        }
+        EXPECT_THROW(z.isUpdated(path), ZelError);
+    }
+}
+
 TEST_F(ProjectFileTest, FailedSaveReachesTheCallerAndLeavesNoPartialFile)
 {
     GallerySettings z;
+    const QString project = pathOf("p.zel");
+    z.saveToFile(project);
+    const QByteArray saved = z.streamBytes();
+    z.pageTitle = "changed";
+    simulateFullDiskAfter(10);
+    EXPECT_THROW(z.saveToFile(project), ZelError) << "a full disk";
+    simulateFullDiskAfter(-1);
+    QFile old(project);
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), saved) << "the project as it was";
+    old.remove();
     EXPECT_THROW(z.saveToFile(pathOf("no/such/folder/p.zel")), ZelError);
     ASSERT_TRUE(QDir(dir.path()).mkdir("taken"));
     EXPECT_THROW(z.saveToFile(pathOf("taken")), ZelError) << "a folder is never replaced by a project";

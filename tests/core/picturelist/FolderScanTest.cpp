@@ -10,8 +10,8 @@ namespace {
 
 const QStringList pictures{".jpg", ".png", ".bmp", ".gif"};
 
-// The scan's paths relative to the root. The subfolders' part is exact (one visible subfolder
-// per level); the root's own files follow in listing order, so they are compared sorted.
+// The scan's paths relative to the root: the subfolders' files first, then the root's own, each
+// in natural order of their names.
 QStringList relative(const QString &root, const QStringList &paths)
 {
     QStringList relative;
@@ -30,18 +30,18 @@ struct ScanCase {
 
 const ScanCase scanCases[] = {
     {"depth 0 finds nothing", pictures, 0, {}, {}},
-    {"depth 1 stays in the folder, hidden files included", pictures, 1, {}, {".hidden.jpg", "B.PNG", "a.jpg"}},
+    {"depth 1 stays in the folder, hidden files included", pictures, 1, {}, {".hidden.jpg", "a.jpg", "B.PNG"}},
     {"depth 2: a subfolder's pictures come first; hidden folders are skipped",
      pictures,
      2,
      {"sub/s.jpg"},
-     {".hidden.jpg", "B.PNG", "a.jpg"}},
+     {".hidden.jpg", "a.jpg", "B.PNG"}},
     {"depth 3 goes one level deeper, deepest first",
      pictures,
      3,
      {"sub/deep/d.gif", "sub/s.jpg"},
-     {".hidden.jpg", "B.PNG", "a.jpg"}},
-    {"* takes every regular file", {"*"}, 1, {}, {".hidden.jpg", "B.PNG", "a.jpg", "c.txt", "noext"}},
+     {".hidden.jpg", "a.jpg", "B.PNG"}},
+    {"* takes every regular file", {"*"}, 1, {}, {".hidden.jpg", "a.jpg", "B.PNG", "c.txt", "noext"}},
     {"extensions must match whole", {".jp", ".txt"}, 1, {}, {"c.txt"}},
 };
 
@@ -55,13 +55,19 @@ TEST(FolderScan, DepthOrderAndExtensions)
     ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath("pipe.jpg")).constData(), 0600), 0);
     for (const ScanCase &c : scanCases) {
         SCOPED_TRACE(c.what);
-        QStringList found = relative(dir.path(), scanFolder(dir.path(), c.extensions, c.depth));
-        const QStringList head = found.mid(0, c.fromSubfolders.size());
-        QStringList tail = found.mid(c.fromSubfolders.size());
-        tail.sort();
-        EXPECT_EQ(head, c.fromSubfolders);
-        EXPECT_EQ(tail, c.ownFiles);
+        const QStringList found = relative(dir.path(), scanFolder(dir.path(), c.extensions, c.depth));
+        EXPECT_EQ(found, c.fromSubfolders + c.ownFiles);
     }
+}
+
+TEST(FolderScan, FilesComeInNaturalOrderWhateverTheDirectoryOrder)
+{
+    QTemporaryDir dir;
+    // Made out of order, so that the directory's own order is not the natural one.
+    for (const char *name : {"photo10.jpg", "Photo3.jpg", "photo02.jpg", "photo1.jpg", "photo2b.jpg", "IMG_9.jpg"})
+        QFile(dir.filePath(name)).open(QIODevice::WriteOnly);
+    EXPECT_EQ(relative(dir.path(), scanFolder(dir.path(), pictures, 1)),
+              QStringList({"IMG_9.jpg", "photo1.jpg", "photo02.jpg", "photo2b.jpg", "Photo3.jpg", "photo10.jpg"}));
 }
 
 TEST(FolderScan, AcceptedExtensions)

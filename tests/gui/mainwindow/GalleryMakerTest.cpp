@@ -144,8 +144,10 @@ TEST(GalleryMaker, APictureThatCannotBeMadeIsNamedWithItsReasonAndADamagedOneWit
     ASSERT_EQ(reader.count, 1);
     EXPECT_TRUE(report.startsWith(bad + ": ")) << report.toStdString();
     EXPECT_GT(report.size(), bad.size() + 2) << "with its reason";
-    EXPECT_EQ(m.f.desktop.opened.size(), pageWritten ? 1 : 0);
-    EXPECT_EQ(QFile::exists(m.out() + "/index.html"), pageWritten);
+    EXPECT_EQ(report.count(bad), 1) << "the name once";
+    EXPECT_TRUE(pageWritten) << "the page is written without the failed picture";
+    EXPECT_EQ(m.f.desktop.opened.size(), 1);
+    EXPECT_TRUE(QFile::exists(m.out() + "/index.html"));
     EXPECT_TRUE(QFile::exists(m.out() + "/img/img2.jpg")) << "the other pictures are written";
     EXPECT_TRUE(report.contains(QStringLiteral("\n警告: ") + cut + ": ")) << report.toStdString();
     EXPECT_TRUE(QFile::exists(m.out() + "/img/img4.jpg")) << "a damaged file is made as far as it can be read";
