@@ -32,6 +32,8 @@ public:
     const GallerySettings &settings() const { return m_settings; }
     void setPictureList(const PictureList *list) { m_pictures = list; }
     PictureEntryHook entryHook;
+    // The language the written page declares (its html element's lang); empty keeps the template's.
+    QString pageLanguage;
 
     // The resource folder with the templates, control pictures and scripts; its templates are read
     // at once when it exists.

@@ -1,7 +1,8 @@
 /*
  * Whether the visitor is "at" the gallery: the mouse is over it (strip included) or the keyboard
  * focus is inside it. Buttons and the auto-hiding controller follow this through the hook "hover".
- * On touch devices there is no hover; a quick tap on a slide toggles the state instead.
+ * On touch devices there is no hover: the state starts "at" (the buttons are there without a first
+ * tap) and a quick tap on a slide toggles it.
  */
 
 const QUICK_TAP_MS = 300;
@@ -9,7 +10,7 @@ const QUICK_TAP_MS = 300;
 addFeature({
   name: 'hover',
   setup(slider) {
-    slider.over = false;
+    slider.over = slider.touch;
     const set = (over) => {
       if (over === slider.over) return;
       slider.over = over;

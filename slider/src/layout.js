@@ -6,6 +6,8 @@
 addFeature({
   name: 'layout',
   setup(slider) {
+    // The slides are groups of a carousel, not items of a list.
+    slider.$slides.children('ul').attr('role', 'none');
     slider.$items.each((i, li) => {
       $(li).attr({ role: 'group', 'aria-roledescription': 'slide', 'aria-label': `${i + 1} / ${slider.count}` });
     });
@@ -17,9 +19,3 @@ addFeature({
     });
   },
 });
-
-// The picture shown by slide i, as a CSS url() value.
-function slidePictureUrl(slider, i) {
-  const src = slider.$items.eq(i).children('img').attr('src') || '';
-  return `url("${src.replace(/["\\\n]/g, '\\$&')}")`;
-}

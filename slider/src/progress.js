@@ -9,7 +9,7 @@ addFeature({
   setup(slider) {
     if (!slider.opts.progress) return;
     const { $wrapper } = slider;
-    slider.startGate = (begin) => {
+    slider.gates.push((begin) => {
       const id = `${$wrapper.attr('id') || 'wrap'}mama`;
       $wrapper.wrap($('<div class="zel_mama"></div>').attr('id', id));
       const marginTop = parseFloat($wrapper.css('marginTop')) || 0;
@@ -20,7 +20,7 @@ addFeature({
       const $thumbs = $wrapper.children('.zq_thumb');
       const $watched = $thumbs.find('img').length ? $thumbs : slider.$slides;
       $watched.zelimgloader({ elmbar: $bar, progtext: slider.opts.progtext, callback: begin });
-    };
+    });
     slider.on('settle', () => $wrapper.siblings('.zel_progress').remove());
     slider.on('destroy', () => {
       $wrapper.siblings('.zel_progress').stop(true).remove();
