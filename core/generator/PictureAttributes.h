@@ -14,5 +14,6 @@ QString slideFetchAttribute(int n);
 QString thumbFetchAttribute();
 
 // Sets the lang attribute of the page's html element to language (a BCP 47 tag such as "en" or
-// "ja"); an empty language leaves the page as it is.
+// "ja"); an empty language leaves the page as it is. For a language other than Japanese the
+// Japanese placeholder texts of the site templates (site name, menu, news) become English.
 void setPageLanguage(QStringList &page, const QString &language);

@@ -6,10 +6,9 @@
 addFeature({
   name: 'layout',
   setup(slider) {
-    // The slides are groups of a carousel, not items of a list.
-    slider.$slides.children('ul').attr('role', 'none');
+    // The slides stay items of their list (an li may not be a group), each named by its number.
     slider.$items.each((i, li) => {
-      $(li).attr({ role: 'group', 'aria-roledescription': 'slide', 'aria-label': `${i + 1} / ${slider.count}` });
+      $(li).attr({ 'aria-roledescription': 'slide', 'aria-label': `${i + 1} / ${slider.count}` });
     });
     slider.on('build', () => {
       const { width: W, height: H } = slider;

@@ -19,6 +19,8 @@ addFeature({
       $bar.css('top', marginTop + Math.round(($wrapper.outerHeight() - $bar.outerHeight()) / 2));
       const $thumbs = $wrapper.children('.zq_thumb');
       const $watched = $thumbs.find('img').length ? $thumbs : slider.$slides;
+      // The bar counts pictures that arrive, so the page's lazy pictures are asked for at once.
+      $watched.find('img').attr('loading', 'eager');
       $watched.zelimgloader({ elmbar: $bar, progtext: slider.opts.progtext, callback: begin });
     });
     slider.on('settle', () => $wrapper.siblings('.zel_progress').remove());

@@ -4,7 +4,7 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { after, before, describe, test } from 'node:test';
-import { haveGalleryTool, launchBrowser, makeGallery, openGallery, waitIdle } from './lib/gallery.mjs';
+import { checkGallery, haveGalleryTool, launchBrowser, makeGallery, waitIdle } from './lib/gallery.mjs';
 
 const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
@@ -23,16 +23,10 @@ describe('accessibility', { skip: !haveGalleryTool && 'make_test_gallery is not 
   });
   after(() => browser?.close());
 
-  async function withGallery(name, options, body) {
-    const g = await openGallery(browser, makeGallery(name, options));
-    try {
-      await waitIdle(g.page);
-      await body(g.page);
-      g.expectClean();
-    } finally {
-      await g.close();
-    }
-  }
+  const withGallery = (name, options, body) => checkGallery(browser, makeGallery(name, options), {}, async (page) => {
+    await waitIdle(page);
+    await body(page);
+  });
 
   for (const [kind, controllerType, list] of [['thumbnail', 0, '.zq_thumb li'], ['number', 1, '#control_body li']]) {
     test(`${kind} controller: previous/next come first, then one Tab stop whose arrow keys select slides`, () =>

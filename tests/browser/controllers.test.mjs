@@ -2,7 +2,7 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import {
-  TRANSIT_INDEX, haveGalleryTool, launchBrowser, makeGallery, openGallery, selectAndWait, slideState, waitIdle,
+  TRANSIT_INDEX, checkGallery, haveGalleryTool, launchBrowser, makeGallery, openGallery, selectAndWait, slideState, waitIdle,
 } from './lib/gallery.mjs';
 
 // Records, in order, every slide that becomes current (seen through the controllers' selected tab).
@@ -25,16 +25,10 @@ describe('controllers', { skip: !haveGalleryTool && 'make_test_gallery is not bu
   });
   after(() => browser?.close());
 
-  async function withGallery(name, options, body) {
-    const g = await openGallery(browser, makeGallery(name, options));
-    try {
-      await waitIdle(g.page);
-      await body(g.page);
-      g.expectClean();
-    } finally {
-      await g.close();
-    }
-  }
+  const withGallery = (name, options, body) => checkGallery(browser, makeGallery(name, options), {}, async (page) => {
+    await waitIdle(page);
+    await body(page);
+  });
 
   test('a thumbnail click or Enter selects its slide and marks the thumbnail active', () =>
     withGallery('thumbs', { pictures: 4 }, async (page) => {

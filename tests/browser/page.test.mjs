@@ -2,7 +2,7 @@
 // and the slide show's pause button.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
-import { haveGalleryTool, launchBrowser, makeGallery, openGallery, selectAndWait, slideState, waitIdle } from './lib/gallery.mjs';
+import { checkGallery, haveGalleryTool, launchBrowser, makeGallery, selectAndWait, slideState, waitIdle } from './lib/gallery.mjs';
 
 const PHONE = { width: 390, height: 844 };
 
@@ -13,15 +13,7 @@ describe('page', { skip: !haveGalleryTool && 'make_test_gallery is not built', c
   });
   after(() => browser?.close());
 
-  async function withGallery(dir, options, body) {
-    const g = await openGallery(browser, dir, options);
-    try {
-      await body(g.page, g);
-      g.expectClean();
-    } finally {
-      await g.close();
-    }
-  }
+  const withGallery = (dir, options, body) => checkGallery(browser, dir, options, body);
 
   test('on a phone the command-line design fills the width at scale 1 with finger-sized controls, next button in view', () =>
     withGallery(makeGallery('phone', { pictures: 5, template: 'sample40_modern' }), { viewport: PHONE, touch: true }, async (page) => {

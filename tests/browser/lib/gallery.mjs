@@ -91,6 +91,17 @@ export async function openGallery(browser, dir, { viewport = { width: 1000, heig
   };
 }
 
+// Opens the gallery in `dir`, runs body(page, gallery) and then checks that the page reported no errors.
+export async function checkGallery(browser, dir, options, body) {
+  const g = await openGallery(browser, dir, options);
+  try {
+    await body(g.page, g);
+    g.expectClean();
+  } finally {
+    await g.close();
+  }
+}
+
 export function waitIdle(page) {
   return page.waitForFunction(() => {
     const slides = document.querySelector('.zq_slides');
