@@ -86,7 +86,7 @@ test('build starts from the command-line design unless a template or project say
 
   const listing = run('templates');
   assert.equal(listing.code, 0, listing.err);
-  const rows = listing.out.trim().split('\n');
+  const rows = listing.out.trimEnd().split('\n');
   assert.equal(rows.length, 25);
   assert.match(rows.find((r) => r.startsWith('*')), /sample40_modern/, 'the default is marked');
   assert.ok(rows.every((r) => /^[* ] sample\d\d_\S+\s+\S+\s+\S.*$/.test(r)), 'stem, caption and description on every row');

@@ -287,6 +287,7 @@ TEST(PageGeneration, PageLanguageReplacesTheTemplatesLang)
     f.setPictures({PictureText()});
     f.zel.showZelHeader = 3;
     f.zel.pageTitle = "ギャラリー";
+    f.writer.loadPageTemplate();
     f.writer.pageLanguage = "de";
     QStringList page = f.makePage();
     EXPECT_GE(indexOf(page, "<html lang=\"de\">"), 0) << "the shipped page template gets the language";
