@@ -2,8 +2,8 @@
  * Previous/next buttons (`showbutton`): div.zq_navi_btn.zq_navi_prev / .zq_navi_next on the slide
  * area, vertically centred. They slide in while the visitor is at the gallery, except the previous
  * button on the first slide and the next button on the last; otherwise they slide out of view.
- * They come first in the Tab order and are always focusable: a focused button is in view, and
- * one that cannot move (first or last slide) says so with aria-disabled.
+ * They come first in the Tab order and are always focusable: a button that has the keyboard
+ * focus is in view, and one that cannot move (first or last slide) says so with aria-disabled.
  */
 
 const BUTTON_SLIDE_MS = 300;
@@ -44,7 +44,7 @@ class NaviButtons {
       const back = Number($btn.attr('data-dir')) < 0;
       const edge = back ? 'left' : 'right';
       const possible = back ? slider.current > 0 : slider.current < slider.count - 1;
-      const shown = btn === document.activeElement || (slider.over && possible);
+      const shown = btn.matches(':focus-visible') || (slider.over && possible);
       $btn.stop(true).css('visibility', 'visible').attr('aria-disabled', String(!possible));
       $btn.animate({ [edge]: shown ? 0 : -$btn.outerWidth() - 5 }, ms);
     });

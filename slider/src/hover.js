@@ -33,7 +33,9 @@ addFeature({
       return;
     }
     slider.listen(slider.$wrapper, 'mouseenter', () => set(true));
-    slider.listen(slider.$wrapper, 'mouseleave', () => set(slider.wrapper.contains(document.activeElement)));
+    // Leaving with the mouse ends the state unless the keyboard works inside (a control that was
+    // only clicked keeps the focus without keeping the controls in view).
+    slider.listen(slider.$wrapper, 'mouseleave', () => set(slider.wrapper.querySelector(':focus-visible') !== null));
     slider.listen(slider.$wrapper, 'focusin', () => set(true));
     slider.listen(slider.$wrapper, 'focusout', (ev) => {
       if (!slider.wrapper.contains(ev.relatedTarget) && !slider.wrapper.matches(':hover')) set(false);

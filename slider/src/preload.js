@@ -3,6 +3,7 @@
  * marks the other slides' pictures for lazy loading. The slider starts (the gallery fades in) as
  * soon as the picture of the slide shown first has arrived, or after FIRST_PICTURE_WAIT_MS when it
  * does not; then the other slides' pictures are requested, so that transitions find them loaded.
+ * With `progress` the loading bar has done the waiting (it counts that picture too).
  */
 
 const FIRST_PICTURE_WAIT_MS = 3000;
@@ -36,7 +37,8 @@ addFeature({
         img.loading = 'eager';
         img.fetchPriority = 'high';
       }
-      whenArrived(slider, img, next);
+      if (slider.opts.progress) next();
+      else whenArrived(slider, img, next);
     });
     slider.on('begin', () => slider.$items.children('img').attr('loading', 'eager'));
   },

@@ -1,6 +1,6 @@
 /*
- * `progress`: before the slider starts, a bar over the gallery shows how many thumbnails have
- * loaded (`zelimgloader`). The gallery is wrapped in div#<wrapper id>mama, which holds the bar.
+ * `progress`: before the slider starts, a bar over the gallery shows how many thumbnails (and the
+ * picture of the slide shown first) have loaded (`zelimgloader`). The gallery is wrapped in div#<wrapper id>mama, which holds the bar.
  */
 
 addFeature({
@@ -18,7 +18,8 @@ addFeature({
         .insertAfter($wrapper);
       $bar.css('top', marginTop + Math.round(($wrapper.outerHeight() - $bar.outerHeight()) / 2));
       const $thumbs = $wrapper.children('.zq_thumb');
-      const $watched = $thumbs.find('img').length ? $thumbs : slider.$slides;
+      const $first = slider.$items.eq(slider.startSlide);
+      const $watched = $thumbs.find('img').length ? $thumbs.add($first) : slider.$slides;
       // The bar counts pictures that arrive, so the page's lazy pictures are asked for at once.
       $watched.find('img').attr('loading', 'eager');
       $watched.zelimgloader({ elmbar: $bar, progtext: slider.opts.progtext, callback: begin });

@@ -30,7 +30,7 @@ function rovingEntries(slider, $list, $entries, label) {
     slider.go(n, true);
   });
   return (n) => {
-    $entries.attr({ tabindex: -1, 'aria-selected': 'false' });
+    $entries.not($entries.eq(n)).attr({ tabindex: -1, 'aria-selected': 'false' });
     $entries.eq(n).attr({ tabindex: 0, 'aria-selected': 'true' });
   };
 }
