@@ -13,6 +13,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QLocale>
+#include <QRegularExpression>
 #include <QThread>
 
 namespace {
@@ -34,7 +36,10 @@ void addBuildOptions(QCommandLineParser &parser)
 {
     parser.setApplicationDescription(
         QStringLiteral("Builds a gallery folder from a .zel project, folders and picture files.\n"
-                       "Without INPUT it builds the demo gallery from the installed demo photos."));
+                       "Without INPUT it builds the demo gallery from the installed demo photos.\n"
+                       "Without a project or --template it uses the design template %1 "
+                       "(--template sample01_thumb gives the factory design).")
+            .arg(commandLineTemplate));
     parser.addPositionalArgument(QStringLiteral("INPUT"), QStringLiteral("Project (.zel), folder or picture file."),
                                  QStringLiteral("[INPUT...]"));
     addDesignOptions(parser);
@@ -57,6 +62,9 @@ void addBuildOptions(QCommandLineParser &parser)
         {QStringLiteral("demo-mode"), QStringLiteral("Write a demo page with one gallery per transition effect.")},
         {QStringLiteral("fast"), QStringLiteral("Decode JPEGs at a reduced scale where the picture is large enough: "
                                                 "several times faster, slightly softer.")},
+        {QStringLiteral("lang"),
+         QStringLiteral("Language of the page, e.g. en or ja (default: the language of the locale)."),
+         QStringLiteral("CODE")},
         {QStringLiteral("quiet"), QStringLiteral("Print nothing but errors and the page written.")},
     });
     addPixelLimitOption(parser);
@@ -74,6 +82,36 @@ bool threadCount(const QCommandLineParser &parser, int &threads, QString &error)
     error = QStringLiteral("option --threads: a whole number from 1 to 16 expected, got '%1'")
                 .arg(parser.value(QStringLiteral("threads")));
     return false;
+}
+
+// The page's language: --lang, else the locale's language.
+bool pageLanguage(const QCommandLineParser &parser, GalleryWriter &writer, QString &error)
+{
+    static const QRegularExpression languageTag(QStringLiteral("^[A-Za-z]{2,3}(-[A-Za-z0-9]{1,8})*$"));
+    if (!parser.isSet(QStringLiteral("lang"))) {
+        writer.pageLanguage = QLocale::system().bcp47Name();
+        return true;
+    }
+    const QString code = parser.value(QStringLiteral("lang"));
+    if (!languageTag.match(code).hasMatch()) {
+        error = QStringLiteral("option --lang: a language code such as en or pt-BR expected, got '%1'").arg(code);
+        return false;
+    }
+    writer.pageLanguage = code;
+    return true;
+}
+
+// Without a project among the inputs and without --template the gallery gets the command line's
+// own design instead of the desktop program's factory design.
+bool applyDefaultDesign(const QCommandLineParser &parser, const QStringList &inputs, GallerySettings &zel,
+                        QString &error)
+{
+    const bool project = std::any_of(inputs.begin(), inputs.end(), [](const QString &input) {
+        return input.endsWith(QLatin1String(".zel"), Qt::CaseInsensitive);
+    });
+    if (project || parser.isSet(QStringLiteral("template")))
+        return true;
+    return applyTemplate(commandLineTemplate, zel, error);
 }
 
 bool useResourceFolder(GalleryWriter &writer, QString &error)
@@ -177,8 +215,9 @@ int runBuild(const QStringList &arguments)
     int threads = 0;
     GalleryWriter writer(zel, &list);
     if (!error.isEmpty() || !loadFactorySettings(zel, resourceFolder(), error) || !useResourceFolder(writer, error)
-        || !gatherInputs(inputs, zel, list, error) || !applyDesignOptions(parser, zel, error)
-        || !threadCount(parser, threads, error) || !applyPixelLimitOption(parser, error)) {
+        || !applyDefaultDesign(parser, inputs, zel, error) || !gatherInputs(inputs, zel, list, error)
+        || !applyDesignOptions(parser, zel, error) || !threadCount(parser, threads, error)
+        || !applyPixelLimitOption(parser, error) || !pageLanguage(parser, writer, error)) {
         printError(QStringLiteral("zelgallery build: %1\n").arg(error));
         return 1;
     }

@@ -8,3 +8,4 @@ int runBuild(const QStringList &arguments);
 int runNew(const QStringList &arguments);
 int runInfo(const QStringList &arguments);
 int runConvert(const QStringList &arguments);
+int runTemplates(const QStringList &arguments);

@@ -20,6 +20,8 @@ QString badValue(const char *option, const QString &value, const QString &expect
     return QStringLiteral("option --%1: %2 expected, got '%3'").arg(QLatin1String(option), expected, value);
 }
 
+} // namespace
+
 bool applyTemplate(const QString &stem, GallerySettings &zel, QString &error)
 {
     const QString file = resourceFolder() + QStringLiteral("samples/") + stem + QStringLiteral(".zel");
@@ -37,6 +39,8 @@ bool applyTemplate(const QString &stem, GallerySettings &zel, QString &error)
     applyDesignTemplate(design, zel);
     return true;
 }
+
+namespace {
 
 bool applyNumber(const QCommandLineParser &parser, const char *option, int low, int high, int &target, QString &error)
 {
@@ -98,6 +102,35 @@ bool applyDuration(const QCommandLineParser &parser, GallerySettings &zel, QStri
     return true;
 }
 
+bool applySlideshow(const QCommandLineParser &parser, GallerySettings &zel, QString &error)
+{
+    const QString name = QStringLiteral("slideshow");
+    if (!parser.isSet(name))
+        return true;
+    bool ok = false;
+    const double seconds = parser.value(name).toDouble(&ok);
+    if (!ok || seconds < 0.5 || seconds > 3600) {
+        error = badValue("slideshow", parser.value(name), QStringLiteral("seconds from 0.5 to 3600"));
+        return false;
+    }
+    zel.autoSlideShow = true;
+    zel.slideshowInterval = seconds;
+    return true;
+}
+
+bool applyResponsive(const QCommandLineParser &parser, GallerySettings &zel, QString &error)
+{
+    const bool on = parser.isSet(QStringLiteral("responsive"));
+    const bool off = parser.isSet(QStringLiteral("no-responsive"));
+    if (on && off) {
+        error = QStringLiteral("options --responsive and --no-responsive exclude each other");
+        return false;
+    }
+    if (on || off)
+        zel.responsive = on;
+    return true;
+}
+
 void applyTexts(const QCommandLineParser &parser, GallerySettings &zel)
 {
     const std::pair<const char *, QString GallerySettings::*> texts[] = {{"title", &GallerySettings::pageTitle},
@@ -129,6 +162,12 @@ void addDesignOptions(QCommandLineParser &parser)
          QStringLiteral("Transition effect: ") + transitIdentifiers().join(QStringLiteral(", ")) + u'.',
          QStringLiteral("NAME")},
         {QStringLiteral("duration"), QStringLiteral("Transition time in seconds."), QStringLiteral("SECONDS")},
+        {QStringLiteral("slideshow"),
+         QStringLiteral("Run a slide show from the start, one picture every SECONDS; the page shows a pause button."),
+         QStringLiteral("SECONDS")},
+        {QStringLiteral("responsive"),
+         QStringLiteral("Scale the gallery down to fit the window and the element that holds it.")},
+        {QStringLiteral("no-responsive"), QStringLiteral("Keep the gallery at the size of its pictures.")},
         {QStringLiteral("title"), QStringLiteral("Page title."), QStringLiteral("TEXT")},
         {QStringLiteral("html"), QStringLiteral("Page file name (default index.html)."), QStringLiteral("NAME")},
         {QStringLiteral("css"), QStringLiteral("Style-sheet file name (default style.css)."), QStringLiteral("NAME")},
@@ -149,6 +188,7 @@ bool applyDesignOptions(const QCommandLineParser &parser, GallerySettings &zel, 
            && applySize(parser, "thumb", zel.thumbWidth, zel.thumbHeight, error)
            && applyChoice(parser, "controller", controllerNames, zel.controllerType, error)
            && applyChoice(parser, "effect", transitIdentifiers(), zel.transitIndex, error)
-           && applyDuration(parser, zel, error) && applyNumber(parser, "quality", 10, 100, zel.imageQuality, error)
+           && applyDuration(parser, zel, error) && applySlideshow(parser, zel, error)
+           && applyResponsive(parser, zel, error) && applyNumber(parser, "quality", 10, 100, zel.imageQuality, error)
            && applyNumber(parser, "identifier", 1, 16, zel.slideIdentifier, error);
 }

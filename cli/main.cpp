@@ -19,6 +19,7 @@ const char *const usage =
     "  new PROJECT.zel [INPUT...]   write a project file\n"
     "  info FILE...                 describe pictures and projects\n"
     "  convert IN OUT --size WxH    transform one picture\n"
+    "  templates                    list the design templates\n"
     "\n"
     "zelgallery COMMAND --help shows the options of a command; zelgallery --version the version.\n";
 
@@ -33,7 +34,8 @@ int main(int argc, char **argv)
     const std::map<QString, int (*)(const QStringList &)> commands = {{QStringLiteral("build"), runBuild},
                                                                       {QStringLiteral("new"), runNew},
                                                                       {QStringLiteral("info"), runInfo},
-                                                                      {QStringLiteral("convert"), runConvert}};
+                                                                      {QStringLiteral("convert"), runConvert},
+                                                                      {QStringLiteral("templates"), runTemplates}};
     if (arguments.isEmpty() || arguments.first() == u"--help" || arguments.first() == u"-h") {
         printOut(QString::fromLatin1(usage));
         return arguments.isEmpty() ? 2 : 0;

@@ -2,15 +2,10 @@
 
 #include "imaging/ColorOps.h"
 
-namespace {
-
-// The RRGGBBAA text a colour button with an opacity control gives for an RRGGBB colour.
 QString withOpacity(const char *rrggbb, int opacityPercent)
 {
     return colorAlphaToHex(hexToColor(QString::fromLatin1(rrggbb)), opacityPercent);
 }
-
-} // namespace
 
 QString previousButtonPicture(int style)
 {

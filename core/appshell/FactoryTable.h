@@ -8,6 +8,9 @@
 
 GallerySettings factorySettings();
 
+// The RRGGBBAA text a colour button with an opacity control gives for an RRGGBB colour.
+QString withOpacity(const char *rrggbb, int opacityPercent);
+
 // The previous/next button pictures of a style: "NN-prev.png" and "NN-next.png" in ctrl/.
 QString previousButtonPicture(int style);
 QString nextButtonPicture(int style);

@@ -36,6 +36,8 @@ public:
     // Pictures (list indices) whose files were not written: the page leaves them out, and the
     // others keep their numbers.
     void setPicturesLeftOut(const QSet<int> &indices) { m_leftOut = indices; }
+    // The language the written page declares (its html element's lang); empty keeps the template's.
+    QString pageLanguage;
 
     // The resource folder with the templates, control pictures and scripts; its templates are read
     // at once when it exists.

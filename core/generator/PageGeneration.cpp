@@ -4,6 +4,7 @@
 #include "base/Rounding.h"
 #include "base/TextFile.h"
 #include "generator/PageKeys.h"
+#include "generator/PictureAttributes.h"
 #include "picturelist/PictureLine.h"
 #include "picturelist/PictureList.h"
 
@@ -105,7 +106,10 @@ void GalleryWriter::pictureEntries(int index, int baseIndent, QString &slideLI, 
     const QString out = crLf + tabs(baseIndent + 3);
 
     QString tooltip = text.title.isEmpty() ? QString() : QStringLiteral("title=\"%1\"").arg(escapeAttr(text.title));
-    thumbLI = QStringLiteral("<li><img src=\"img/thumb/%1.jpg\" alt=\"%1.jpg\" %2 /></li>").arg(n).arg(tooltip);
+    const QString alt = escapeAttr(pictureAltText(text.title, n, int(m_settings.pictureLines.size())));
+    thumbLI = QStringLiteral("<li><img src=\"img/thumb/%1.jpg\" alt=\"%2\" %3 %4 /></li>")
+                  .arg(n)
+                  .arg(alt, thumbFetchAttribute(), tooltip);
 
     QString anchor = linkAnchor(text);
     if (text.url.size() > 5)
@@ -116,7 +120,9 @@ void GalleryWriter::pictureEntries(int index, int baseIndent, QString &slideLI, 
     if (!caption.isEmpty())
         caption = in + QStringLiteral("<span>%1</span>").arg(caption);
 
-    const QString image = QStringLiteral("<img src=\"img/img%1.jpg\" alt=\"img%1.jpg\" %2 />").arg(n).arg(tooltip);
+    const QString image = QStringLiteral("<img src=\"img/img%1.jpg\" alt=\"%2\" %3 %4 />")
+                              .arg(n)
+                              .arg(alt, slideFetchAttribute(n), tooltip);
     if (anchor.isEmpty() && caption.isEmpty())
         slideLI = QStringLiteral("<li>") + image + QStringLiteral("</li>");
     else
@@ -257,9 +263,7 @@ void GalleryWriter::writePage()
     auto put = [&](int key, const QString &text) { page[m_pageMarkers[key].id] = text; };
 
     if (m_pageMarkers[0].id >= 0)
-        put(0, tabs(1)
-                   + QStringLiteral("<meta name=\"viewport\" content=\"width=%1\" />")
-                         .arg(m_settings.imageWidth + (m_settings.frameType == 2 ? 50 : 30)));
+        put(0, tabs(1) + QStringLiteral("<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"));
     put(1, tabs(1) + QStringLiteral("<title>%1</title>").arg(m_settings.pageTitle.toHtmlEscaped()));
     put(2,
         tabs(1)
@@ -285,5 +289,6 @@ void GalleryWriter::writePage()
     }
     if (m_settings.showZelHeader == 1)
         insertPageHeader(page);
+    setPageLanguage(page, pageLanguage);
     writeTextLines(m_settings.outFolder + m_settings.pageFileName(), page);
 }

@@ -38,9 +38,9 @@ addFeature({
     });
     slider.on('reveal', (n, token) => {
       const $banner = bannerOf(slider, n);
-      if (!$banner.length || token.cut) return undefined;
-      $banner.show().rotate(0);
-      return turnBanner($banner, -45, slider.duration(BANNER_IN_MS));
+      if (!$banner.length) return undefined;
+      $banner.show().stopRotate().rotate(token.cut ? -45 : 0);
+      return token.cut ? undefined : turnBanner($banner, -45, slider.duration(BANNER_IN_MS));
     });
   },
 });

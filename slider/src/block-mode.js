@@ -6,6 +6,8 @@
  */
 
 const blockMode = {
+  choose: chooseEffect,
+
   mark(slider, n) {
     slider.$items.eq(slider.previous).removeClass('active reset');
     slider.$items.eq(slider.current).addClass('active reset');

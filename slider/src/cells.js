@@ -50,6 +50,17 @@ function shuffle(items) {
   return a;
 }
 
+// Cell size of the block effects (cube, dropblock, popblock).
+function blockSize(opts) {
+  return [Math.max(1, Number(opts.blocksize.width) || 100), Math.max(1, Number(opts.blocksize.height) || 100)];
+}
+
+// Orders the units of stripe and cube: reversed when inverted, shuffled with `randomblock`.
+function orderUnits(units, ctx) {
+  if (ctx.opts.randomblock) return shuffle(units);
+  return ctx.inverted ? units.slice().reverse() : units;
+}
+
 function startStyle(c) {
   return { left: c.x, top: c.y, width: c.w, height: c.h, opacity: 0, ...c.from };
 }

@@ -47,8 +47,8 @@ function mergeOptions(given) {
   return opts;
 }
 
-function prefersReducedMotion() {
-  return typeof window.matchMedia === 'function' && window.matchMedia('(prefers-reduced-motion: reduce)').matches;
+function mediaMatches(query) {
+  return typeof window.matchMedia === 'function' && window.matchMedia(query).matches;
 }
 
 class Slider {
@@ -58,8 +58,9 @@ class Slider {
     this.ns = '.zelslider' + (++instanceCount);
     this.saved = { html: wrapper.innerHTML, attributes: Array.from(wrapper.attributes, (a) => [a.name, a.value]) };
     this.opts = mergeOptions(options || {});
-    this.touch = /iPhone|iPad|iPod|Android/.test(navigator.userAgent);
-    this.reducedMotion = prefersReducedMotion();
+    // Tablets that present themselves as desktops are recognised by their coarse pointer.
+    this.touch = /iPhone|iPad|iPod|Android/.test(navigator.userAgent) || mediaMatches('(hover: none) and (pointer: coarse)');
+    this.reducedMotion = mediaMatches('(prefers-reduced-motion: reduce)');
 
     this.$slides = this.$wrapper.children('.zq_slides');
     this.$items = this.$slides.children('ul').children('li');
@@ -71,8 +72,9 @@ class Slider {
     this.scale = 1;
     this.scaled = false;
 
-    // The second slide starts as current and the first as previous, so that moving to slide 0
-    // runs a real transition (the gallery's fade-in).
+    // The slide shown first (a feature may choose another than slide 0). Another slide starts as
+    // current, so that moving to the first one runs a real transition (the gallery's fade-in).
+    this.startSlide = 0;
     this.current = 1;
     this.previous = 0;
     this.state = 'none';
@@ -85,7 +87,8 @@ class Slider {
     this.hooks = {};
     this.bound = new Set();
     this.timers = new Set();
-    this.startGate = null;
+    // Functions (next) that hold the start until they call next(), run one after another.
+    this.gates = [];
     this.mode = null;
   }
 
@@ -142,16 +145,23 @@ class Slider {
     for (const feature of features) {
       if (feature.setup) feature.setup(this);
     }
-    if (this.startGate) this.startGate(() => this.begin());
-    else this.begin();
+    const gates = this.gates.slice();
+    const next = () => {
+      if (this.destroyed) return;
+      const gate = gates.shift();
+      if (gate) gate(next);
+      else this.begin();
+    };
+    next();
   }
 
   begin() {
-    if (this.destroyed) return;
-    this.$wrapper.css('visibility', 'visible').attr('aria-roledescription', 'carousel');
+    this.$wrapper.css('visibility', 'visible').attr({ role: 'region', 'aria-roledescription': 'carousel', 'aria-label': 'Gallery' });
     this.emit('build');
     this.emit('begin');
-    this.go(0);
+    this.current = this.startSlide === 0 ? 1 : 0;
+    this.previous = this.startSlide === 0 ? 0 : 1;
+    this.go(this.startSlide);
   }
 
   rebuild() {
@@ -170,14 +180,18 @@ class Slider {
     if (this.destroyed || this.count === 0) return;
     const target = this.index(n);
     if (user) this.emit('choice');
-    if (target === this.current) return;
-    this.emit('request', target);
     if (this.state !== 'none') {
-      this.queued = target;
+      // While a transition runs only the last request counts: one for the slide being shown
+      // withdraws the waiting request, any other waits and cuts the transition short.
+      this.queued = target === this.current ? null : target;
+      if (this.queued === null) return;
+      this.emit('request', target);
       this.state = 'ending';
       this.token.cutShort();
       return;
     }
+    if (target === this.current) return;
+    this.emit('request', target);
     runTransition(this, target);
   }
 

@@ -1,7 +1,8 @@
 /*
  * Whether the visitor is "at" the gallery: the mouse is over it (strip included) or the keyboard
  * focus is inside it. Buttons and the auto-hiding controller follow this through the hook "hover".
- * On touch devices there is no hover; a quick tap on a slide toggles the state instead.
+ * On touch devices there is no hover: the state starts "at" (the buttons are there without a first
+ * tap) and a quick tap on a slide toggles it.
  */
 
 const QUICK_TAP_MS = 300;
@@ -9,7 +10,7 @@ const QUICK_TAP_MS = 300;
 addFeature({
   name: 'hover',
   setup(slider) {
-    slider.over = false;
+    slider.over = slider.touch;
     const set = (over) => {
       if (over === slider.over) return;
       slider.over = over;
@@ -32,7 +33,9 @@ addFeature({
       return;
     }
     slider.listen(slider.$wrapper, 'mouseenter', () => set(true));
-    slider.listen(slider.$wrapper, 'mouseleave', () => set(slider.wrapper.contains(document.activeElement)));
+    // Leaving with the mouse ends the state unless the keyboard works inside (a control that was
+    // only clicked keeps the focus without keeping the controls in view).
+    slider.listen(slider.$wrapper, 'mouseleave', () => set(slider.wrapper.querySelector(':focus-visible') !== null));
     slider.listen(slider.$wrapper, 'focusin', () => set(true));
     slider.listen(slider.$wrapper, 'focusout', (ev) => {
       if (!slider.wrapper.contains(ev.relatedTarget) && !slider.wrapper.matches(':hover')) set(false);

@@ -6,8 +6,9 @@
 addFeature({
   name: 'layout',
   setup(slider) {
+    // The slides stay items of their list (an li may not be a group), each named by its number.
     slider.$items.each((i, li) => {
-      $(li).attr({ role: 'group', 'aria-roledescription': 'slide', 'aria-label': `${i + 1} / ${slider.count}` });
+      $(li).attr({ 'aria-roledescription': 'slide', 'aria-label': `${i + 1} / ${slider.count}` });
     });
     slider.on('build', () => {
       const { width: W, height: H } = slider;
@@ -17,9 +18,3 @@ addFeature({
     });
   },
 });
-
-// The picture shown by slide i, as a CSS url() value.
-function slidePictureUrl(slider, i) {
-  const src = slider.$items.eq(i).children('img').attr('src') || '';
-  return `url("${src.replace(/["\\\n]/g, '\\$&')}")`;
-}

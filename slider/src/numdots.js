@@ -78,9 +78,7 @@ class NumberController {
     const entryClass = this.kind === 'dot' ? 'zq_control_dot' : `${slider.touch ? 'zq_ctrlnum_iPad' : 'zq_control_num'} zq_box_kageattr`;
     const $ul = $('<ul></ul>');
     for (let i = 0; i < slider.count; i++) {
-      $('<li></li>').addClass(entryClass).text(i + 1)
-        .attr({ tabindex: 0, role: 'button', 'aria-label': `${i + 1} / ${slider.count}` })
-        .appendTo($ul);
+      $('<li></li>').addClass(entryClass).text(i + 1).attr('aria-label', `${i + 1} / ${slider.count}`).appendTo($ul);
     }
     this.$body = $('<div id="control_body"></div>').append($ul);
     this.$base = $('<div id="control_base" class="zq_control_base_attr"></div>').css('opacity', 0.4);
@@ -88,6 +86,7 @@ class NumberController {
     const $holder = slider.$ctrlHolder || slider.$wrapper;
     $holder.append(this.$base, this.$body);
     this.$entries = $ul.children();
+    this.select = rovingEntries(slider, $ul, this.$entries, 'Slides');
     this.place(pos, bannerReserve(o));
     this.bindEntries();
     this.mark(slider.current);
@@ -152,8 +151,9 @@ class NumberController {
   }
 
   mark(n) {
-    this.$entries.removeClass('stay').removeAttr('aria-current');
-    this.$entries.eq(n).addClass('stay').attr('aria-current', 'true');
+    this.select(n);
+    this.$entries.removeClass('stay');
+    this.$entries.eq(n).addClass('stay');
   }
 }
 

@@ -1,6 +1,6 @@
 /*
- * `progress`: before the slider starts, a bar over the gallery shows how many thumbnails have
- * loaded (`zelimgloader`). The gallery is wrapped in div#<wrapper id>mama, which holds the bar.
+ * `progress`: before the slider starts, a bar over the gallery shows how many thumbnails (and the
+ * picture of the slide shown first) have loaded (`zelimgloader`). The gallery is wrapped in div#<wrapper id>mama, which holds the bar.
  */
 
 addFeature({
@@ -9,7 +9,7 @@ addFeature({
   setup(slider) {
     if (!slider.opts.progress) return;
     const { $wrapper } = slider;
-    slider.startGate = (begin) => {
+    slider.gates.push((begin) => {
       const id = `${$wrapper.attr('id') || 'wrap'}mama`;
       $wrapper.wrap($('<div class="zel_mama"></div>').attr('id', id));
       const marginTop = parseFloat($wrapper.css('marginTop')) || 0;
@@ -18,9 +18,12 @@ addFeature({
         .insertAfter($wrapper);
       $bar.css('top', marginTop + Math.round(($wrapper.outerHeight() - $bar.outerHeight()) / 2));
       const $thumbs = $wrapper.children('.zq_thumb');
-      const $watched = $thumbs.find('img').length ? $thumbs : slider.$slides;
+      const $first = slider.$items.eq(slider.startSlide);
+      const $watched = $thumbs.find('img').length ? $thumbs.add($first) : slider.$slides;
+      // The bar counts pictures that arrive, so the page's lazy pictures are asked for at once.
+      $watched.find('img').attr('loading', 'eager');
       $watched.zelimgloader({ elmbar: $bar, progtext: slider.opts.progtext, callback: begin });
-    };
+    });
     slider.on('settle', () => $wrapper.siblings('.zel_progress').remove());
     slider.on('destroy', () => {
       $wrapper.siblings('.zel_progress').stop(true).remove();

@@ -1,6 +1,7 @@
 /*
- * `responsive`: the gallery follows the browser window, scaled by `resizer` but never below
- * `minscale`. A new scale resizes the slides and rebuilds controller, buttons and layout; during a
+ * `responsive`: the gallery follows the browser window and the element that holds it, scaled by
+ * `resizer` but never below `minscale` and never above its own size (the size of its pictures).
+ * In fullscreen it follows the screen. A new scale resizes the slides and rebuilds controller, buttons and layout; during a
  * transition it waits for the transition's end. A running slide show goes on 500 ms later.
  */
 
@@ -30,7 +31,12 @@ addFeature({
       else slider.pendingScale = target;
     };
     slider.on('begin', () => {
-      $(window).resizer({ width: slider.$wrapper.outerWidth(), height: slider.$wrapper.outerHeight(), callback: onScale });
+      $(window).resizer({
+        width: slider.$wrapper.outerWidth(),
+        height: slider.$wrapper.outerHeight(),
+        container: () => (document.fullscreenElement === slider.wrapper ? null : slider.$wrapper.parent()[0]),
+        callback: onScale,
+      });
     });
     slider.on('settle', () => {
       if (slider.pendingScale !== null) applyScale(slider, slider.pendingScale);

@@ -5,6 +5,8 @@
  */
 
 const stripMode = {
+  choose: () => ({ name: 'slideall' }),
+
   mark(slider, n) {
     slider.previous = slider.current;
     slider.current = n;

@@ -1,7 +1,9 @@
 /*
  * Slide show: one slide per `slideshow_interval`, wrapping from the last slide to the first.
  * A visitor's choice leaves it running, stops it or pauses it, as `autoslidepause` (0, 1, 2) says.
- * Page elements given as `toggleslide`, `playslide` and `stopslide` control it by click.
+ * Page elements given as `toggleslide`, `playslide` and `stopslide` control it by click. Whenever
+ * the slide show runs, a pause button is in view over the slides (moving content must be
+ * stoppable); once paused it stays as a play button.
  */
 
 class SlideShow {
@@ -9,6 +11,14 @@ class SlideShow {
     this.slider = slider;
     this.timer = null;
     this.resumeTimer = null;
+    this.$toggle = controlButton(slider, 'zq_playpause', '', () => (slider.slideshow ? this.stop() : this.play()));
+  }
+
+  // Puts the play/pause button in view once a slide show runs and keeps its label current.
+  showState() {
+    const { slider } = this;
+    if (slider.slideshow && !this.$toggle.parent().length) toolbarOf(slider).prepend(this.$toggle);
+    this.$toggle.attr('data-paused', String(!slider.slideshow)).attr('aria-label', slider.slideshow ? 'Pause slide show' : 'Play slide show');
   }
 
   schedule(ms) {
@@ -25,12 +35,14 @@ class SlideShow {
   play() {
     this.slider.cancel(this.resumeTimer);
     this.slider.slideshow = true;
+    this.showState();
     this.schedule(this.interval);
   }
 
   stop() {
     this.slider.cancel(this.resumeTimer);
     this.slider.slideshow = false;
+    this.showState();
     this.clear();
   }
 
@@ -59,6 +71,7 @@ addFeature({
     const o = slider.opts;
     const show = new SlideShow(slider);
     slider.slideShow = show;
+    slider.on('begin', () => show.showState());
     slider.on('move', () => show.clear());
     slider.on('idle', () => show.schedule(show.interval));
     slider.on('choice', () => {

@@ -8,14 +8,6 @@ const THUMB_GAP = 10;
 const STRIP_PADDING_TOP = 10;
 const STRIP_SCROLL_MS = 400;
 
-function activateOnKey(slider, $el, handler) {
-  slider.listen($el, 'keydown', (ev) => {
-    if (ev.key !== 'Enter' && ev.key !== ' ') return;
-    ev.preventDefault();
-    handler(ev);
-  });
-}
-
 function decorateThumbs(slider, $lis) {
   const o = slider.opts;
   const border = Number(o.thumbborderwidth) || 0;
@@ -29,7 +21,7 @@ function decorateThumbs(slider, $lis) {
   if (o.thumbporaloid) $imgs.css('borderBottomWidth', titleHeight + border);
   $lis.each((i, li) => {
     const title = $(li).children('img').attr('title') || '';
-    $(li).attr({ tabindex: 0, role: 'button', 'aria-label': title ? `${i + 1}: ${title}` : String(i + 1) });
+    $(li).attr('aria-label', title ? `${i + 1}: ${title}` : String(i + 1));
     if (!o.showthumbtitle || !title) return;
     const lift = (o.thumbporaloid ? titleHeight + 2 * border - 4 : border - 3) - (Number(o.thumbtitleoffset) || 0);
     // Titles are plain text from the page; they are inserted as text, never as markup.
@@ -89,8 +81,9 @@ class ThumbStrip {
   }
 
   mark(n) {
-    this.$lis.removeAttr('aria-current').children('img').removeClass('zq_imgactive');
-    this.$lis.eq(n).attr('aria-current', 'true').children('img').addClass('zq_imgactive');
+    this.select(n);
+    this.$lis.children('img').removeClass('zq_imgactive');
+    this.$lis.eq(n).children('img').addClass('zq_imgactive');
     this.keepVisible(n);
   }
 
@@ -139,7 +132,7 @@ addFeature({
     if (!$strip.length) return;
     const strip = new ThumbStrip(slider, $strip);
     decorateThumbs(slider, strip.$lis);
-    $strip.attr({ role: 'group', 'aria-label': 'Thumbnails' });
+    strip.select = rovingEntries(slider, strip.$ul, strip.$lis, 'Thumbnails');
     slider.listen(strip.$lis, 'click', (ev) => slider.go(strip.$lis.index(ev.currentTarget), true));
     activateOnKey(slider, strip.$lis, (ev) => slider.go(strip.$lis.index(ev.currentTarget), true));
     slider.listen(strip.$lis, 'focusin', (ev) => strip.keepVisible(strip.$lis.index(ev.currentTarget)));

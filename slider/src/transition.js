@@ -1,7 +1,8 @@
 /*
  * One transition from the current slide to slide n, and what follows it: the description and the
- * banner of the new slide come into view, then the state returns to "none" and either the queued
- * request is taken up or the slider goes idle (where the slide show may schedule the next slide).
+ * banner of the new slide come into view (800 ms after the effect, 100 ms when a request cut it
+ * short), then the state returns to "none" and either the queued request is taken up or the
+ * slider goes idle (where the slide show may schedule the next slide).
  */
 
 const SETTLE_MS = 800;
@@ -16,7 +17,7 @@ async function runTransition(slider, n) {
   slider.$slides.attr('aria-busy', 'true');
   slider.emit('leave', from);
 
-  const choice = slider.first ? { name: 'first' } : slider.mode === stripMode ? { name: 'slideall' } : chooseEffect(slider, n);
+  const choice = slider.first ? { name: 'first' } : slider.mode.choose(slider, n);
   slider.mode.mark(slider, n);
   slider.emit('move', n, from);
   // The running effect's name, for style sheets and diagnostics.
@@ -29,7 +30,12 @@ async function runTransition(slider, n) {
 
   await token.wait(token.cut ? SETTLE_CUT_MS : SETTLE_MS);
   if (slider.destroyed) return;
-  if (!token.cut) await slider.series('reveal', n, token);
+  // The description and the banner come into view after a cut-short transition too. They have
+  // their own token: a request that is already waiting, or one made now, puts them at their end.
+  const revealToken = new TransitionToken();
+  slider.token = revealToken;
+  if (slider.queued !== null) revealToken.cutShort();
+  await slider.series('reveal', n, revealToken);
   if (slider.destroyed) return;
 
   slider.first = false;

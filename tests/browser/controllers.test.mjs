@@ -2,19 +2,19 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import {
-  TRANSIT_INDEX, haveGalleryTool, launchBrowser, makeGallery, openGallery, selectAndWait, slideState, waitIdle,
+  TRANSIT_INDEX, checkGallery, haveGalleryTool, launchBrowser, makeGallery, openGallery, selectAndWait, slideState, waitIdle,
 } from './lib/gallery.mjs';
 
-// Records, in order, every slide that becomes current (seen through the controllers' aria-current).
+// Records, in order, every slide that becomes current (seen through the controllers' selected tab).
 function recordCurrentSlides(page) {
   return page.evaluate(() => {
     window.currentSlides = [];
     const entries = [...document.querySelectorAll('.zq_thumb li, #control_body li')];
     new MutationObserver((records) => {
       for (const r of records) {
-        if (r.target.getAttribute('aria-current') === 'true') window.currentSlides.push(entries.indexOf(r.target));
+        if (r.target.getAttribute('aria-selected') === 'true') window.currentSlides.push(entries.indexOf(r.target));
       }
-    }).observe(document.querySelector('#zq_wrapper0'), { subtree: true, attributeFilter: ['aria-current'] });
+    }).observe(document.querySelector('#zq_wrapper0'), { subtree: true, attributeFilter: ['aria-selected'] });
   });
 }
 
@@ -25,16 +25,10 @@ describe('controllers', { skip: !haveGalleryTool && 'make_test_gallery is not bu
   });
   after(() => browser?.close());
 
-  async function withGallery(name, options, body) {
-    const g = await openGallery(browser, makeGallery(name, options));
-    try {
-      await waitIdle(g.page);
-      await body(g.page);
-      g.expectClean();
-    } finally {
-      await g.close();
-    }
-  }
+  const withGallery = (name, options, body) => checkGallery(browser, makeGallery(name, options), {}, async (page) => {
+    await waitIdle(page);
+    await body(page);
+  });
 
   test('a thumbnail click or Enter selects its slide and marks the thumbnail active', () =>
     withGallery('thumbs', { pictures: 4 }, async (page) => {
@@ -46,7 +40,7 @@ describe('controllers', { skip: !haveGalleryTool && 'make_test_gallery is not bu
 
       await page.focus('.zq_thumb li:nth-child(4)');
       await page.keyboard.press('Enter');
-      await page.waitForFunction(() => document.querySelector('.zq_thumb li:nth-child(4)').getAttribute('aria-current') === 'true');
+      await page.waitForFunction(() => document.querySelector('.zq_thumb li:nth-child(4)').getAttribute('aria-selected') === 'true');
       await waitIdle(page);
       assert.deepEqual((await slideState(page)).shown, [3]);
       assert.deepEqual(await active(), [false, false, false, true]);
@@ -129,6 +123,26 @@ describe('controllers', { skip: !haveGalleryTool && 'make_test_gallery is not bu
       await waitIdle(page);
       assert.deepEqual(await page.evaluate(() => window.currentSlides), [1, 3]);
       assert.deepEqual((await slideState(page)).shown, [3]);
+    }));
+
+  test('a request for the shown slide withdraws the waiting one; the cut-short slide still shows its description', () =>
+    withGallery('queue-withdrawn', { pictures: 3, set: { TransitIndex: TRANSIT_INDEX.fade, TransitDuration: 1 }, picture: { 2: { Title: 'Two', Memo: 'second' } } }, async (page) => {
+      await recordCurrentSlides(page);
+      await page.evaluate(() => {
+        for (const n of [2, 3, 2]) document.querySelector(`.zq_thumb li:nth-child(${n})`).click();
+      });
+      await page.waitForFunction(() => window.currentSlides.length === 1);
+      await waitIdle(page);
+      const caption = await page.evaluate(() => {
+        const span = document.querySelectorAll('.zq_slides > ul > li')[1].querySelector('span.zq_slides_span');
+        const box = span.getBoundingClientRect();
+        const area = document.querySelector('.zq_slides').getBoundingClientRect();
+        const style = getComputedStyle(span);
+        return { shown: style.display !== 'none' && style.visibility === 'visible' && Number(style.opacity) > 0.9, inside: box.top >= area.top && box.bottom <= area.bottom + 1 };
+      });
+      assert.deepEqual(await page.evaluate(() => window.currentSlides), [1], 'slide 3 was never shown');
+      assert.deepEqual((await slideState(page)).shown, [1]);
+      assert.deepEqual(caption, { shown: true, inside: true }, 'the description of the cut-short slide is in view');
     }));
 
   test('the slide show advances by itself and wraps to the first slide', () =>

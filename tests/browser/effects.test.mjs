@@ -56,6 +56,33 @@ describe('transition effects', { skip: !haveGalleryTool && 'make_test_gallery is
     }
   });
 
+  test('only door, dropblock, popblock, stripe and cube have inverted forms', async () => {
+    const g = await openGallery(browser, makeGallery('inverted', { pictures: 2, set: { TransitDuration: 2 } }));
+    try {
+      await waitIdle(g.page);
+      // Inverted variant 1 of each effect; the cells show the old picture only where inversion exists.
+      for (const [effect, shows] of [['shift', 'img2'], ['foldscreenv', 'img2'], ['door', 'img1'], ['stripe', 'img2']]) {
+        const picture = await g.page.evaluate((effect) => {
+          history.replaceState(null, '', location.pathname);
+          $('#zq_wrapper0').zelslider('destroy').zelslider({ width: 720, height: 270, effectgrp: [effect], effectseq: [-1, -1] });
+          return new Promise((resolve) => {
+            const poll = () => {
+              if ($('#zq_wrapper0').data('zelslider').state !== 'none') return requestAnimationFrame(poll);
+              document.querySelector('.zq_thumb li:nth-child(2)').click();
+              const cell = document.querySelector('.zq_slides .dispcell');
+              return resolve(/img\/(img\d)\.jpg/.exec(cell.style.backgroundImage)[1]);
+            };
+            poll();
+          });
+        }, effect);
+        assert.equal(picture, shows, `${effect}: the cells show ${shows}`);
+      }
+      g.expectClean();
+    } finally {
+      await g.close();
+    }
+  });
+
   test('visitors who ask for reduced motion get short fades', async () => {
     const dir = makeGallery('reduced-motion', { pictures: 2, set: { TransitIndex: TRANSIT_INDEX.dropblock, TransitDuration: 2 } });
     const g = await openGallery(browser, dir, { reducedMotion: 'reduce' });

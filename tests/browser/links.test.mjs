@@ -74,7 +74,7 @@ describe('links and banners', { skip: !haveGalleryTool && 'make_test_gallery is 
     const newPage = await popup;
     await newPage.waitForLoadState();
     assert.match(newPage.url(), /\/img\/img1\.jpg$/);
-    assert.match(g.page.url(), /\/$/, 'the gallery stays');
+    assert.match(g.page.url(), /\/#2$/, 'the gallery stays (at its deep link)');
     await newPage.close();
 
     await selectAndWait(g.page, '.zq_thumb li:nth-child(3)');

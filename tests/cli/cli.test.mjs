@@ -64,6 +64,34 @@ test('build of a folder writes a gallery that references exactly its pictures an
   }
 });
 
+test('build starts from the command-line design unless a template or project says otherwise', () => {
+  const { dir, input } = pictureFolder(['Aqua.jpg', 'Dune.jpg']);
+  const page = (name, ...args) => {
+    const out = join(dir, name);
+    const r = run('build', input, '-o', out, '--quiet', ...args);
+    assert.equal(r.code, 0, r.err);
+    return readFileSync(join(out, 'index.html'), 'utf8');
+  };
+  const modern = page('modern', '--lang', 'de');
+  assert.match(modern, /width:1200, height:800,/);
+  assert.match(modern, /responsive:true,/);
+  assert.match(modern, /<html lang="de">/);
+  const factory = page('factory', '--template', 'sample01_thumb', '--slideshow', '2.5', '--responsive');
+  assert.match(factory, /width:720, height:270,/);
+  assert.match(factory, /autoslideshow:true, slideshow_interval:2500,/);
+  assert.match(factory, /responsive:true,/);
+  const project = join(dir, 'p.zel');
+  assert.equal(run('new', project, input, '--size', '640x360').code, 0);
+  assert.match(page('project', project, '--no-responsive'), /width:640, height:360,[\s\S]*responsive:false,/);
+
+  const listing = run('templates');
+  assert.equal(listing.code, 0, listing.err);
+  const rows = listing.out.trimEnd().split('\n');
+  assert.equal(rows.length, 25);
+  assert.match(rows.find((r) => r.startsWith('*')), /sample40_modern/, 'the default is marked');
+  assert.ok(rows.every((r) => /^[* ] sample\d\d_\S+\s+\S+\s+\S.*$/.test(r)), 'stem, caption and description on every row');
+});
+
 test('new and info describe what was written', () => {
   const { dir, input } = pictureFolder(['Wood.jpg', 'Blinds.jpg']);
   const project = join(dir, 'p.zel');
@@ -105,6 +133,9 @@ test('errors name the option, the file and the reason', () => {
     { args: ['build', input, '--effect', 'spin'], code: 1, message: /--effect.*spin/ },
     { args: ['build', join(dir, 'absent')], code: 1, message: /absent: no such file or folder/ },
     { args: ['frobnicate'], code: 2, message: /usage/ },
+    { args: ['build', input, '--slideshow', '0'], code: 1, message: /--slideshow.*'0'/ },
+    { args: ['build', input, '--responsive', '--no-responsive'], code: 1, message: /exclude each other/ },
+    { args: ['build', input, '--lang', 'en"x'], code: 1, message: /--lang/ },
   ];
   for (const c of cases) {
     const r = run(...c.args);

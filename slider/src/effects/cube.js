@@ -3,10 +3,6 @@
 
 const CUBE_ORIGINS = [[0.5, 0.5], [-1, -1], [1, 1], [1.5, 1.5], [1, 0], [0, 1], [0, 0]];
 
-function blockSize(opts) {
-  return [Math.max(1, Number(opts.blocksize.width) || 100), Math.max(1, Number(opts.blocksize.height) || 100)];
-}
-
 defineEffect('cube', (ctx) => {
   const [dx, dy] = CUBE_ORIGINS[ctx.variant];
   const units = gridCells(ctx.W, ctx.H, ...blockSize(ctx.opts)).map((c) => {

@@ -1,5 +1,5 @@
 // fade: the new picture fades in over the old one. shift: it also slides in from an edge or grows
-// from one. Inverted, the old picture leaves the same way.
+// from one. Neither has an inverted form.
 
 function shiftPlan(ctx, style) {
   const { W, H } = ctx;
@@ -14,7 +14,7 @@ function shiftPlan(ctx, style) {
     { height: 0, top: -H },
     { height: 0, top: H },
   ];
-  return { units: [[cell(0, 0, W, H, starts[style])]], easing: 'linear', timing: 'block', out: ctx.inverted };
+  return { units: [[cell(0, 0, W, H, starts[style])]], easing: 'linear', timing: 'block' };
 }
 
 defineEffect('fade', (ctx) => shiftPlan(ctx, 0));

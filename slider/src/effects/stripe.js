@@ -2,12 +2,6 @@
 // left to right, 3-5 horizontal bands top to bottom: 0/3 come alternately from both sides,
 // 1/4 only fade in, 2/5 come in as two halves from opposite sides (the halves stay a pair).
 
-// Orders the units of stripe and cube: reversed when inverted, shuffled with `randomblock`.
-function orderUnits(units, ctx) {
-  if (ctx.opts.randomblock) return shuffle(units);
-  return ctx.inverted ? units.slice().reverse() : units;
-}
-
 function verticalBands(W, H, band, kind) {
   const units = [];
   const [[, top], [bottomY, bottom]] = split(H, 2);

@@ -23,12 +23,14 @@ export const TRANSIT_INDEX = {
 const BASE_SETTINGS = { ImageWidth: 720, ImageHeight: 270, ThumbWidth: 100, ThumbHeight: 50, TransitDuration: 0.2 };
 
 // Writes a gallery folder named `name`: make_test_gallery OUTDIR --pictures N --set K=V --picture K:F=V.
-export function makeGallery(name, { pictures = 4, set = {}, picture = {} } = {}) {
+// With `template` the gallery has that design template's settings (sizes included) instead.
+export function makeGallery(name, { pictures = 4, template, set = {}, picture = {} } = {}) {
   const dir = join(GALLERY_ROOT, name);
   rmSync(dir, { recursive: true, force: true });
   mkdirSync(dir, { recursive: true });
   const args = [dir, '--pictures', String(pictures)];
-  for (const [key, value] of Object.entries({ ...BASE_SETTINGS, ...set })) args.push('--set', `${key}=${value}`);
+  if (template) args.push('--template', template);
+  for (const [key, value] of Object.entries({ ...(template ? {} : BASE_SETTINGS), ...set })) args.push('--set', `${key}=${value}`);
   for (const [k, fields] of Object.entries(picture)) {
     for (const [field, value] of Object.entries(fields)) args.push('--picture', `${k}:${field}=${value}`);
   }
@@ -57,11 +59,14 @@ function seedRandom() {
 }
 
 // Opens the gallery in a new browser context. `stall(path)` marks requests that never get an answer.
-export async function openGallery(browser, dir, { viewport = { width: 1000, height: 600 }, touch = false, reducedMotion, stall, waitUntil = 'load' } = {}) {
+// `touch` opens it as a phone does: touch events, a coarse pointer and the page's viewport rules.
+// `hash` is added to the address.
+export async function openGallery(browser, dir, { viewport = { width: 1000, height: 600 }, touch = false, reducedMotion, stall, waitUntil = 'load', hash = '' } = {}) {
   const server = await serveFolder(dir, { stall });
   const context = await browser.newContext({
     viewport,
     hasTouch: touch,
+    isMobile: touch,
     reducedMotion,
     userAgent: touch ? 'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/130.0 Mobile Safari/537.36' : undefined,
   });
@@ -72,7 +77,7 @@ export async function openGallery(browser, dir, { viewport = { width: 1000, heig
     if (msg.type() === 'error') errors.push(`console: ${msg.text()}`);
   });
   page.on('pageerror', (err) => errors.push(`exception: ${err.message}`));
-  await page.goto(server.url, { waitUntil });
+  await page.goto(server.url + hash, { waitUntil });
   return {
     page,
     context,
@@ -84,6 +89,17 @@ export async function openGallery(browser, dir, { viewport = { width: 1000, heig
       await server.close();
     },
   };
+}
+
+// Opens the gallery in `dir`, runs body(page, gallery) and then checks that the page reported no errors.
+export async function checkGallery(browser, dir, options, body) {
+  const g = await openGallery(browser, dir, options);
+  try {
+    await body(g.page, g);
+    g.expectClean();
+  } finally {
+    await g.close();
+  }
 }
 
 export function waitIdle(page) {

@@ -1,8 +1,10 @@
 // A static file server on 127.0.0.1 for one gallery folder. Requests for paths listed in `stall`
-// never get an answer, which makes those pictures "never finish loading".
+// never get an answer, which makes those pictures "never finish loading". With `compress` the text
+// files go out gzip-compressed to browsers that accept it, as common web servers send them.
 import { createServer } from 'node:http';
 import { readFile } from 'node:fs/promises';
 import { extname, join, normalize } from 'node:path';
+import { gzipSync } from 'node:zlib';
 
 const TYPES = {
   '.html': 'text/html; charset=utf-8',
@@ -12,7 +14,7 @@ const TYPES = {
   '.png': 'image/png',
 };
 
-export async function serveFolder(root, { stall = () => false } = {}) {
+export async function serveFolder(root, { stall = () => false, compress = false } = {}) {
   const stalled = new Set();
   const server = createServer(async (req, res) => {
     const path = decodeURIComponent(new URL(req.url, 'http://127.0.0.1').pathname);
@@ -31,7 +33,12 @@ export async function serveFolder(root, { stall = () => false } = {}) {
     }
     try {
       const body = await readFile(file);
-      res.writeHead(200, { 'Content-Type': TYPES[extname(file)] || 'application/octet-stream' }).end(body);
+      const type = TYPES[extname(file)] || 'application/octet-stream';
+      if (compress && type.startsWith('text/') && /\bgzip\b/.test(req.headers['accept-encoding'] || '')) {
+        res.writeHead(200, { 'Content-Type': type, 'Content-Encoding': 'gzip' }).end(gzipSync(body));
+      } else {
+        res.writeHead(200, { 'Content-Type': type }).end(body);
+      }
     } catch {
       res.writeHead(404).end();
     }

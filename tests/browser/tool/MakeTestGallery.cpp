@@ -1,6 +1,7 @@
 // Writes a gallery for the browser tests with the real build flow from the installed demo photos:
-//   make_test_gallery OUTDIR [--pictures N] [--set Property=Value]... [--picture K:Field=Value]...
-// Field is Title, Topic, url, Target or Memo (lines separated by "|"); K counts from 1.
+//   make_test_gallery OUTDIR [--pictures N] [--template STEM] [--set Property=Value]... [--picture K:Field=Value]...
+// The design is the factory design, or the resource folder's template STEM; Field is Title, Topic,
+// url, Target or Memo (lines separated by "|"); K counts from 1.
 
 #include "appshell/FactorySettings.h"
 #include "appshell/GalleryBuild.h"
@@ -21,6 +22,7 @@ const QString demoPhotoFolder = QStringLiteral("/usr/share/backgrounds/mate/natu
 struct Request {
     QString outDir;
     int pictures = 3;
+    QString designTemplate;
     QStringList settings;
     QStringList pictureFields;
 };
@@ -38,6 +40,8 @@ bool parseArguments(const QStringList &args, Request &r)
         const bool hasValue = i + 1 < args.size();
         if (a == u"--pictures" && hasValue)
             r.pictures = args[++i].toInt();
+        else if (a == u"--template" && hasValue)
+            r.designTemplate = args[++i];
         else if (a == u"--set" && hasValue)
             r.settings << args[++i];
         else if (a == u"--picture" && hasValue)
@@ -136,6 +140,13 @@ int main(int argc, char **argv)
     }
     if (!loadFactorySettings(zel, rsc, error)) {
         fail(error);
+        return 2;
+    }
+    try {
+        if (!request.designTemplate.isEmpty())
+            zel.loadFromFile(rsc + QStringLiteral("samples/") + request.designTemplate + QStringLiteral(".zel"));
+    } catch (const ZelError &e) {
+        fail(e.message());
         return 2;
     }
     if (!applySettings(request, zel) || !preparePictures(request, zel, jobs))

@@ -1,6 +1,7 @@
 #include "GalleryFixture.h"
 
 #include "base/ZelError.h"
+#include "generator/PictureAttributes.h"
 #include "generator/TransitTable.h"
 
 #include <gtest/gtest.h>
@@ -47,16 +48,16 @@ TEST(PageGeneration, ExampleGalleryBlockByteForByte)
         "\t<div class=\"zq_slides\">",
         "\t\t<ul>",
         "\t\t\t<li>",
-        "\t\t\t\t<img src=\"img/img1.jpg\" alt=\"img1.jpg\" title=\"Sea\" />",
+        "\t\t\t\t<img src=\"img/img1.jpg\" alt=\"Sea\" fetchpriority=\"high\" title=\"Sea\" />",
         "\t\t\t\t<span><p class=\"zq_span_h1\">Sea</p></span>",
         "\t\t\t</li>",
-        "\t\t\t<li><img src=\"img/img2.jpg\" alt=\"img2.jpg\"  /></li>",
+        "\t\t\t<li><img src=\"img/img2.jpg\" alt=\"Photo 2 of 2\" loading=\"lazy\"  /></li>",
         "\t\t</ul>",
         "\t</div> <!-- end of slides -->",
         "\t<div class=\"zq_thumb\">",
         "\t\t<ul>",
-        "\t\t\t<li><img src=\"img/thumb/1.jpg\" alt=\"1.jpg\" title=\"Sea\" /></li>",
-        "\t\t\t<li><img src=\"img/thumb/2.jpg\" alt=\"2.jpg\"  /></li>",
+        "\t\t\t<li><img src=\"img/thumb/1.jpg\" alt=\"Sea\" loading=\"lazy\" title=\"Sea\" /></li>",
+        "\t\t\t<li><img src=\"img/thumb/2.jpg\" alt=\"Photo 2 of 2\" loading=\"lazy\"  /></li>",
         "\t\t</ul>",
         "\t</div> <!-- end of thumb -->",
         "</div> <!-- end of wrapper -->",
@@ -85,7 +86,7 @@ TEST(PageGeneration, HeadLinesAndFullPluginCall)
     z.backgroundColorHex = "202020";
     z.frameType = 2;
     const QStringList page = f.makePage();
-    EXPECT_GE(indexOf(page, "\t<meta name=\"viewport\" content=\"width=770\" />"), 0);
+    EXPECT_GE(indexOf(page, "\t<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"), 0);
     EXPECT_GE(indexOf(page, "\t<title>海の写真</title>"), 0);
     EXPECT_GE(indexOf(page, "\t<link rel=\"stylesheet\" href=\"css/gallery.css\">"), 0);
     EXPECT_GE(indexOf(page, "\t\tbody {background:#202020;}"), 0);
@@ -219,17 +220,17 @@ TEST(PageGeneration, LinksTooltipsAndBanners)
         {"a 5-character URL keeps the title as tooltip",
          linked("a.com"),
          {"\t\t\t<li>", in + "<a href=\"a.com\" target=\"_blank\" data-topic=\"\"></a>",
-          in + "<img src=\"img/img1.jpg\" alt=\"img1.jpg\" title=\"T\" />",
+          in + "<img src=\"img/img1.jpg\" alt=\"T\" fetchpriority=\"high\" title=\"T\" />",
           in + "<span><p class=\"zq_span_h1\">T</p></span>", "\t\t\t</li>"}},
         {"a 6-character URL becomes the tooltip",
          linked("ab.com"),
          {"\t\t\t<li>", in + "<a href=\"ab.com\" target=\"_blank\" data-topic=\"\"></a>",
-          in + "<img src=\"img/img1.jpg\" alt=\"img1.jpg\" title=\"ab.com\" />",
+          in + "<img src=\"img/img1.jpg\" alt=\"T\" fetchpriority=\"high\" title=\"ab.com\" />",
           in + "<span><p class=\"zq_span_h1\">T</p></span>", "\t\t\t</li>"}},
         {"a banner without a link gets an empty anchor",
          banner,
          {"\t\t\t<li>", in + "<a href=\"#\" data-topic=\"NEW\" ></a>",
-          in + "<img src=\"img/img1.jpg\" alt=\"img1.jpg\"  />", "\t\t\t</li>"}},
+          in + "<img src=\"img/img1.jpg\" alt=\"Photo 1 of 1\" fetchpriority=\"high\"  />", "\t\t\t</li>"}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -254,8 +255,9 @@ TEST(PageGeneration, AttributesAreEscapedAndCaptionsKeepMarkup)
     const QString page = f.makePage().join("\n");
     EXPECT_TRUE(page.contains(
         "<a href=\"http://x.org/?a=1&amp;b=&quot;2&quot;\" target=\"_blank\" data-topic=\"&lt;NEW&gt;\"></a>"));
-    EXPECT_TRUE(page.contains("<img src=\"img/thumb/1.jpg\" alt=\"1.jpg\" title=\"Say &quot;cheese&quot; &amp; "
-                              "&lt;b&gt;smile&lt;/b&gt;\" />"));
+    const QString escapedTitle = "Say &quot;cheese&quot; &amp; &lt;b&gt;smile&lt;/b&gt;";
+    EXPECT_TRUE(page.contains("<img src=\"img/thumb/1.jpg\" alt=\"" + escapedTitle + "\" loading=\"lazy\" title=\""
+                              + escapedTitle + "\" />"));
     EXPECT_TRUE(page.contains("<span><p class=\"zq_span_h1\">Say \"cheese\" & <b>smile</b></p>"
                               "<p class=\"zq_span_content\">line <i>one</i><br />two<br /></p></span>"));
 }
@@ -290,6 +292,42 @@ TEST(PageGeneration, PicturesLeftOutKeepTheOthersNumbers)
     EXPECT_FALSE(page.contains("img2.jpg") || page.contains("thumb/2.jpg") || page.contains("\"B\""));
 }
 
+TEST(PageGeneration, PageLanguageReplacesTheTemplatesLang)
+{
+    struct Case {
+        const char *what;
+        QString line;
+        QString language;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"the template's language is replaced", "<html lang=\"ja\">", "en", "<html lang=\"en\">"},
+        {"a page without one gets it", "<html>", "pt-BR", "<html lang=\"pt-BR\">"},
+        {"other attributes stay", "<html class=\"x\" lang=\"ja\">", "en", "<html lang=\"en\" class=\"x\">"},
+        {"no language keeps the template's", "<html lang=\"ja\">", "", "<html lang=\"ja\">"},
+        {"an <html inside a later line is not the element", "<htmlx lang=\"ja\">", "en", "<htmlx lang=\"ja\">"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QStringList page{"<!DOCTYPE html>", c.line, "<head>"};
+        setPageLanguage(page, c.language);
+        EXPECT_EQ(page[1], c.expected);
+    }
+    GalleryFixture f;
+    f.setPictures({PictureText()});
+    f.zel.showZelHeader = 3;
+    f.zel.pageTitle = "ギャラリー";
+    f.writer.loadPageTemplate();
+    f.writer.pageLanguage = "de";
+    QStringList page = f.makePage();
+    EXPECT_GE(indexOf(page, "<html lang=\"de\">"), 0) << "the shipped page template gets the language";
+    EXPECT_GE(indexOf(page, "\t\t<h2>News</h2>"), 0) << "site placeholders follow a language other than Japanese";
+    EXPECT_GE(indexOf(page, "\t<title>ギャラリー</title>"), 0) << "the author's own texts stay";
+    f.writer.pageLanguage = "ja-JP";
+    page = f.makePage();
+    EXPECT_GE(indexOf(page, "\t\t<h2>お知らせ</h2>"), 0);
+}
+
 TEST(PageGeneration, HookSuppliesTheEntries)
 {
     GalleryFixture f;
@@ -309,7 +347,9 @@ TEST(PageGeneration, PicturesComeFromAttrLinesWhenNoListIsConnected)
     f.setPictures({titled("Sea")});
     GallerySettings &z = f.zel;
     f.writer.setPictureList(nullptr);
-    EXPECT_GE(indexOf(f.makePage(), "\t\t\t<li><img src=\"img/thumb/1.jpg\" alt=\"1.jpg\" title=\"Sea\" /></li>"), 0);
+    EXPECT_GE(indexOf(f.makePage(),
+                      "\t\t\t<li><img src=\"img/thumb/1.jpg\" alt=\"Sea\" loading=\"lazy\" title=\"Sea\" /></li>"),
+              0);
 }
 
 TEST(PageGeneration, TemplatesWithMissingOrMisorderedKeysAreRefused)

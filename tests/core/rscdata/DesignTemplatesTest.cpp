@@ -17,7 +17,11 @@ const char *const templateStems[] = {
     "sample21_col1_thumb", "sample22_col1_num", "sample23_col1_dot", "sample24_col1_noctrl",
     "sample25_col2_thumb", "sample26_col2_num", "sample27_col2_dot", "sample28_col2_noctrl",
     "sample30_col3_thumb", "sample31_col3_num", "sample32_col3_dot", "sample33_col3_noctrl",
+    "sample40_modern",
 };
+
+// The command line's default design: a design of its own, not the factory design with changes.
+const QString commandLineDesign = QStringLiteral("sample40_modern");
 
 // What a word in a caption promises about the design. A caption without a layout word is a
 // plain page, one without a button word has the standard buttons.
@@ -53,6 +57,7 @@ QMap<QString, QString> promisedByCaption(const QString &caption)
 struct ListLine {
     QString stem;
     QString caption;
+    QString description;
 };
 
 std::vector<ListLine> readSampleList()
@@ -60,9 +65,9 @@ std::vector<ListLine> readSampleList()
     std::vector<ListLine> list;
     for (const QString &line : readTextLines(rscPath(QStringLiteral("samples/sample.txt")))) {
         const QStringList fields = line.split(QLatin1Char('|'));
-        EXPECT_EQ(fields.size(), 3) << "not \"stem|caption|\": " << line.toStdString();
-        EXPECT_TRUE(fields.value(2).isEmpty()) << line.toStdString();
-        list.push_back({fields.value(0), fields.value(1)});
+        EXPECT_EQ(fields.size(), 4) << "not \"stem|caption|description|\": " << line.toStdString();
+        EXPECT_TRUE(fields.value(3).isEmpty()) << line.toStdString();
+        list.push_back({fields.value(0), fields.value(1), fields.value(2)});
     }
     return list;
 }
@@ -88,6 +93,7 @@ TEST(DesignTemplatesTest, ListNamesEveryTemplateInDialogOrder)
         EXPECT_EQ(list[i].stem, QLatin1String(templateStems[i]));
         EXPECT_FALSE(list[i].caption.isEmpty()) << templateStems[i];
         EXPECT_EQ(list[i].caption, list[i].caption.trimmed()) << templateStems[i];
+        EXPECT_FALSE(list[i].description.isEmpty()) << templateStems[i];
     }
 }
 
@@ -97,6 +103,8 @@ TEST(DesignTemplatesTest, EachTemplateIsTheFactoryDesignWithWhatItsCaptionPromis
 {
     const GallerySettings factory = loadShipped(QStringLiteral("stdSetting.zel"));
     for (const ListLine &line : readSampleList()) {
+        if (line.stem == commandLineDesign)
+            continue;
         SCOPED_TRACE((line.stem + QLatin1Char(' ') + line.caption).toStdString());
         const QMap<QString, QString> promised = promisedByCaption(line.caption);
         EXPECT_TRUE(promised.contains(QStringLiteral("ControllerType"))) << "caption names no controller";
@@ -107,6 +115,24 @@ TEST(DesignTemplatesTest, EachTemplateIsTheFactoryDesignWithWhatItsCaptionPromis
             EXPECT_EQ(propertyText(design, property.name), expected) << property.name;
         }
     }
+}
+
+TEST(DesignTemplatesTest, CommandLineDesignIsDarkResponsiveThreeToTwoWithTouchDotsAndFade)
+{
+    const GallerySettings design = loadShipped(QStringLiteral("samples/") + commandLineDesign + QStringLiteral(".zel"));
+    EXPECT_EQ(design.imageWidth * 2, design.imageHeight * 3) << "3:2 pictures";
+    EXPECT_GE(design.imageWidth, 1200) << "sharp on large screens";
+    EXPECT_TRUE(design.responsive);
+    EXPECT_LE(design.minScale * design.imageWidth / 100, 320) << "small enough for a phone";
+    EXPECT_EQ(design.controllerType, 2);
+    EXPECT_FALSE(design.autoHideCtrl) << "touch screens have no hover";
+    EXPECT_EQ(propertyText(design, "TransitIndex"), QStringLiteral("2")) << "fade";
+    EXPECT_EQ(design.prevArrowFile, QStringLiteral("09-prev.png")) << "thin chevrons";
+    const int red = design.backgroundColorHex.left(2).toInt(nullptr, 16);
+    const int green = design.backgroundColorHex.mid(2, 2).toInt(nullptr, 16);
+    const int blue = design.backgroundColorHex.mid(4, 2).toInt(nullptr, 16);
+    EXPECT_LT(std::max({red, green, blue}), 0x30) << "dark";
+    EXPECT_LE(std::max({red, green, blue}) - std::min({red, green, blue}), 4) << "neutral";
 }
 
 TEST(DesignTemplatesTest, PreviewsAreJpegPicturesThatDifferPerDesign)

@@ -1,0 +1,106 @@
+// Checks the plug-in's sources before they are joined into one closure:
+//  - every name a file uses is declared in that file, at the top of one of the files, or is a
+//    browser or language global (a typo or a removed helper would otherwise fail only when that code path runs);
+//  - no top-level name is declared by two files (in the shared closure the later one would
+//    silently replace a function, or break the whole script for a const);
+//  - a file uses another file's top-level names only when that file is a shared module (SHARED).
+// Usage: node lint.mjs   (exit code 1 and one line per finding when something is wrong)
+import { readFileSync } from 'node:fs';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { parse } from 'acorn';
+import { SHARED, SOURCES } from './sources.mjs';
+
+const BROWSER_GLOBALS = [
+  'window', 'document', 'navigator', 'location', 'history', 'performance', 'getComputedStyle',
+  'requestAnimationFrame', 'cancelAnimationFrame', 'matchMedia', 'ResizeObserver', 'Image', 'Element',
+  'HTMLElement', 'Event', 'CustomEvent', 'setTimeout', 'clearTimeout', 'setInterval', 'clearInterval',
+  'console', '$', 'jQuery', 'arguments', 'undefined', 'NaN', 'Infinity',
+];
+const LANGUAGE_GLOBALS = Object.getOwnPropertyNames(globalThis).filter((name) => /^[A-Z]/.test(name) || /^(parse|is|encode|decode)/.test(name));
+const GLOBALS = new Set([...BROWSER_GLOBALS, ...LANGUAGE_GLOBALS]);
+
+// Calls visit(identifier) for every identifier that names a binding or a variable (not property
+// names after a dot or in object keys).
+function walkNames(node, visit) {
+  if (!node || typeof node.type !== 'string') return;
+  if (node.type === 'Identifier') {
+    visit(node.name);
+    return;
+  }
+  for (const [key, value] of Object.entries(node)) {
+    const skipped = (key === 'property' && node.type === 'MemberExpression' && !node.computed)
+      || (key === 'key' && /^(Property|MethodDefinition|PropertyDefinition)$/.test(node.type) && !node.computed && !node.shorthand)
+      || key === 'label';
+    if (skipped) continue;
+    if (Array.isArray(value)) value.forEach((child) => walkNames(child, visit));
+    else if (value && typeof value === 'object') walkNames(value, visit);
+  }
+}
+
+function bindingNames(pattern, names) {
+  walkNames(pattern, (name) => names.add(name));
+  return names;
+}
+
+// Names declared anywhere in the file (any scope) and names declared at its top level.
+function declarations(program) {
+  const all = new Set();
+  const top = new Set();
+  const visit = (node, depth) => {
+    if (!node || typeof node.type !== 'string') return;
+    const isTop = depth === 0;
+    if (node.type === 'VariableDeclarator') {
+      bindingNames(node.id, all);
+      if (isTop) bindingNames(node.id, top);
+    }
+    if ((node.type === 'FunctionDeclaration' || node.type === 'ClassDeclaration') && node.id) {
+      all.add(node.id.name);
+      if (isTop) top.add(node.id.name);
+    }
+    if (/Function/.test(node.type) || node.type === 'ClassExpression') {
+      if (node.id) all.add(node.id.name);
+      for (const param of node.params || []) bindingNames(param, all);
+    }
+    if (node.type === 'CatchClause' && node.param) bindingNames(node.param, all);
+    const nested = depth + (node.type === 'Program' || node.type === 'VariableDeclaration' || node.type === 'VariableDeclarator' ? 0 : 1);
+    for (const value of Object.values(node)) {
+      if (Array.isArray(value)) value.forEach((child) => visit(child, nested));
+      else if (value && typeof value === 'object') visit(value, nested);
+    }
+  };
+  visit(program, 0);
+  return { all, top };
+}
+
+export function lintSources(srcDir) {
+  const files = SOURCES.map((name) => {
+    const program = parse(readFileSync(join(srcDir, name), 'utf8'), { ecmaVersion: 2022, sourceType: 'script' });
+    const used = new Set();
+    walkNames(program, (n) => used.add(n));
+    return { name, used, ...declarations(program) };
+  });
+  const findings = [];
+  const owner = new Map();
+  for (const file of files) {
+    for (const name of file.top) {
+      if (owner.has(name)) findings.push(`${file.name}: '${name}' is also declared at the top of ${owner.get(name)}`);
+      else owner.set(name, file.name);
+    }
+  }
+  for (const file of files) {
+    for (const name of file.used) {
+      if (file.all.has(name)) continue;
+      const from = owner.get(name);
+      if (from && !SHARED.has(from)) findings.push(`${file.name}: uses '${name}' of ${from}, which is not a shared module`);
+      else if (!from && !GLOBALS.has(name)) findings.push(`${file.name}: '${name}' is not defined`);
+    }
+  }
+  return findings;
+}
+
+if (process.argv[1] === fileURLToPath(import.meta.url)) {
+  const findings = lintSources(join(dirname(fileURLToPath(import.meta.url)), 'src'));
+  for (const line of findings) console.error(`lint: ${line}`);
+  process.exit(findings.length ? 1 : 0);
+}

@@ -1,0 +1,50 @@
+// The plug-in's source files in load order: the slider and its features first, then the
+// stand-alone jQuery plug-ins it uses. build.mjs joins them in this order inside one closure.
+
+// Modules whose top-level names the other files may use; every other file keeps its helpers to
+// itself and reaches the slider only through addFeature() and the slider's hooks.
+export const SHARED = new Set(['core.js', 'motion.js', 'shared.js', 'effect-list.js', 'cells.js', 'transition.js']);
+
+export const SOURCES = [
+  'core.js',
+  'motion.js',
+  'shared.js',
+  'hover.js',
+  'layout.js',
+  'effect-list.js',
+  'cells.js',
+  'effects/shift.js',
+  'effects/door.js',
+  'effects/stripe.js',
+  'effects/cube.js',
+  'effects/dropblock.js',
+  'effects/popblock.js',
+  'effects/foldscreen.js',
+  'effects/shiftscreen.js',
+  'effects/divparts.js',
+  'effects/divcorner.js',
+  'block-mode.js',
+  'slideall.js',
+  'transition.js',
+  'captions.js',
+  'banners.js',
+  'links.js',
+  'thumbs.js',
+  'numdots.js',
+  'autohide.js',
+  'buttons.js',
+  'keyboard.js',
+  'slideshow.js',
+  'fullscreen.js',
+  'deeplink.js',
+  'announce.js',
+  'responsive.js',
+  'progress.js',
+  'preload.js',
+  'swipe.js',
+  'plugins/easing.js',
+  'plugins/imgloader.js',
+  'plugins/resizer.js',
+  'plugins/wipe.js',
+  'plugins/rotate.js',
+];

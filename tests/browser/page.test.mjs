@@ -1,0 +1,112 @@
+// The page around the slider: phones, the order in which pictures arrive, deep links, fullscreen
+// and the slide show's pause button.
+import assert from 'node:assert/strict';
+import { after, before, describe, test } from 'node:test';
+import { checkGallery, haveGalleryTool, launchBrowser, makeGallery, selectAndWait, slideState, waitIdle } from './lib/gallery.mjs';
+
+const PHONE = { width: 390, height: 844 };
+
+describe('page', { skip: !haveGalleryTool && 'make_test_gallery is not built', concurrency: 2 }, () => {
+  let browser;
+  before(async () => {
+    browser = await launchBrowser();
+  });
+  after(() => browser?.close());
+
+  const withGallery = (dir, options, body) => checkGallery(browser, dir, options, body);
+
+  test('on a phone the command-line design fills the width at scale 1 with finger-sized controls, next button in view', () =>
+    withGallery(makeGallery('phone', { pictures: 5, template: 'sample40_modern' }), { viewport: PHONE, touch: true }, async (page) => {
+      await waitIdle(page);
+      const layout = await page.evaluate(() => {
+        const size = (el) => [Math.round(el.getBoundingClientRect().width), Math.round(el.getBoundingClientRect().height)];
+        const next = document.querySelector('.zq_navi_next').getBoundingClientRect();
+        const slides = document.querySelector('.zq_slides').getBoundingClientRect();
+        return {
+          scale: window.visualViewport.scale,
+          pageWidth: document.documentElement.scrollWidth,
+          gallery: size(document.querySelector('#zq_wrapper0')),
+          controls: [...document.querySelectorAll('.zq_navi_btn, .zq_ctrl_btn, #control_body li')].map(size),
+          nextInView: next.left >= slides.left && next.right <= slides.right,
+        };
+      });
+      assert.equal(layout.scale, 1);
+      assert.equal(layout.pageWidth, PHONE.width, 'nothing sticks out sideways');
+      assert.ok(layout.gallery[0] >= PHONE.width - 24, `the gallery fills the width: ${layout.gallery}`);
+      assert.ok(Math.abs(layout.gallery[1] - (layout.gallery[0] * 2) / 3) <= 1, `3:2 pictures: ${layout.gallery}`);
+      assert.ok(layout.controls.length >= 8);
+      for (const [w, h] of layout.controls) assert.ok(w >= 44 && h >= 44, `a control of ${w} x ${h}`);
+      assert.ok(layout.nextInView, 'the next button is there without a first tap');
+    }));
+
+  test('the first picture is fetched first and the gallery shows it while the others are still loading', async () => {
+    const dir = makeGallery('first-picture', { pictures: 6 });
+    const requested = [];
+    const stall = (path) => {
+      requested.push(path);
+      return path.startsWith('/img/img') && path !== '/img/img1.jpg';
+    };
+    await withGallery(dir, { stall, waitUntil: 'domcontentloaded' }, async (page) => {
+      await page.waitForFunction(() => Number(getComputedStyle(document.querySelector('#zq_wrapper0')).opacity) === 1, null, { timeout: 10000 });
+      const first = await page.evaluate(() => {
+        const img = document.querySelector('.zq_slides img');
+        return { complete: img.complete && img.naturalWidth > 0, priority: img.getAttribute('fetchpriority') };
+      });
+      assert.deepEqual(first, { complete: true, priority: 'high' });
+      const slides = requested.filter((p) => p.startsWith('/img/img'));
+      assert.equal(slides[0], '/img/img1.jpg', `request order: ${slides}`);
+      assert.ok(slides.length > 1, 'the other slides are asked for once the gallery has started');
+    });
+  });
+
+  test('#3 opens slide 3; moving replaces the address instead of adding history', () =>
+    withGallery(makeGallery('deeplink', { pictures: 4 }), { hash: '#3' }, async (page) => {
+      await waitIdle(page);
+      assert.deepEqual((await slideState(page)).shown, [2]);
+      const before = await page.evaluate(() => history.length);
+      await selectAndWait(page, '.zq_thumb li:nth-child(4)');
+      assert.equal(await page.evaluate(() => location.hash), '#4');
+      assert.equal(await page.evaluate(() => history.length), before);
+      await page.evaluate(() => {
+        location.hash = '#1';
+      });
+      await page.waitForFunction(() => document.querySelector('.zq_thumb li').getAttribute('aria-selected') === 'true');
+      await waitIdle(page);
+      assert.deepEqual((await slideState(page)).shown, [0]);
+    }));
+
+  test('the fullscreen button puts the gallery on the whole screen and back', () =>
+    withGallery(makeGallery('fullscreen', { pictures: 2 }), {}, async (page) => {
+      await waitIdle(page);
+      const state = () => page.evaluate(() => ({
+        element: document.fullscreenElement?.id ?? null,
+        pressed: document.querySelector('.zq_fullscreen').getAttribute('aria-pressed'),
+      }));
+      await page.click('.zq_fullscreen');
+      await page.waitForFunction(() => document.fullscreenElement !== null);
+      assert.deepEqual(await state(), { element: 'zq_wrapper0', pressed: 'true' });
+      await page.click('.zq_fullscreen');
+      await page.waitForFunction(() => document.fullscreenElement === null);
+      assert.deepEqual(await state(), { element: null, pressed: 'false' });
+    }));
+
+  test('a running slide show has a pause button that stops it and plays it again', () =>
+    withGallery(makeGallery('pause', { pictures: 3, set: { AutoSlideShow: true, SlideshowInterval: 0.5 } }), {}, async (page) => {
+      await waitIdle(page);
+      const button = page.locator('.zq_playpause');
+      assert.equal(await button.getAttribute('aria-label'), 'Pause slide show');
+      assert.ok(await button.isVisible());
+      await button.click();
+      assert.equal(await button.getAttribute('aria-label'), 'Play slide show');
+      await waitIdle(page);
+      const scheduled = () => page.evaluate(() => {
+        const slider = $('#zq_wrapper0').data('zelslider');
+        return { running: slider.slideshow, timer: slider.slideShow.timer !== null };
+      });
+      assert.deepEqual(await scheduled(), { running: false, timer: false }, 'no next slide is scheduled while paused');
+      const paused = (await slideState(page)).shown[0];
+      await button.click();
+      assert.equal(await button.getAttribute('aria-label'), 'Pause slide show');
+      await page.waitForFunction((n) => !document.querySelectorAll('.zq_slides > ul > li')[n].classList.contains('active'), paused);
+    }));
+});
