@@ -14,10 +14,12 @@ const photos = '/usr/share/backgrounds/mate/nature';
 const require = createRequire(new URL('../browser/package.json', import.meta.url));
 const { chromium } = require('playwright-core');
 
-function run(...args) {
-  const r = spawnSync(zelgallery, args, { encoding: 'utf8' });
+function runIn(env, ...args) {
+  const r = spawnSync(zelgallery, args, { encoding: 'utf8', env: { ...process.env, ...env } });
   return { code: r.status, out: r.stdout, err: r.stderr };
 }
+
+const run = (...args) => runIn({}, ...args);
 
 function pictureFolder(names) {
   const dir = mkdtempSync(join(tmpdir(), 'zel-cli-'));
@@ -249,4 +251,18 @@ test('a template brings its design but keeps the project\'s title, names and siz
   assert.match(page, /<title>Mine<\/title>/);
   assert.match(page, /<h1 class="zelheader">Mine<\/h1>/, 'the template\'s header design applies');
   assert.match(page, /width:640, height:360/);
+});
+
+test('the command line speaks English unless the locale is Japanese, and Qt stays quiet', () => {
+  const { dir, input } = pictureFolder(['Aqua.jpg']);
+  const cases = [
+    { env: { LC_ALL: '', LC_MESSAGES: '', LANG: 'C.UTF-8', XDG_RUNTIME_DIR: '/tmp' }, lap: /^Lap: \d+\.\d\d s$/m },
+    { env: { LC_ALL: 'ja_JP.UTF-8', XDG_RUNTIME_DIR: '' }, lap: /^Lap :\d+\.\d\d秒$/m },
+  ];
+  for (const [i, c] of cases.entries()) {
+    const r = runIn(c.env, 'build', input, '-o', join(dir, `g${i}`));
+    assert.equal(r.code, 0, r.err);
+    assert.match(r.err, c.lap);
+    assert.doesNotMatch(r.err, /QStandardPaths|XDG_RUNTIME_DIR/);
+  }
 });
