@@ -4,16 +4,26 @@
 #include "ShellFixture.h"
 
 #include "../thumbnails/ThumbnailFixtures.h"
+#include "DialogDriver.h"
 
+#include "mainwindow/DesignCommand.h"
+#include "mainwindow/GalleryMaker.h"
 #include "mainwindow/PictureCommands.h"
 #include "mainwindow/PicturePage.h"
+#include "mainwindow/ProjectCommands.h"
 
 #include "base/PictureExtensions.h"
+#include "details/PictureDetailsPanel.h"
 #include "picturelist/FolderScan.h"
+#include "settings/DesignDialog.h"
 #include "thumbnails/ThumbnailGrid.h"
+#include "widgets/CropDialog.h"
+#include "widgets/CropEditor.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
@@ -83,4 +93,52 @@ TEST(Screenshots, PicturePageWithAMultiSelectionInBothStyles)
         }
     }
     w->setCarbon(true);
+}
+
+TEST(Screenshots, WholeJobFromAFolderToTheGallery)
+{
+    const QString folder = qEnvironmentVariable("ZEL_SCREENSHOT_DIR");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "set ZEL_SCREENSHOT_DIR to write the screenshots";
+    QDir().mkpath(folder);
+    ShellFixture f;
+    const auto w = f.start();
+    w->resize(1100, 760);
+    const QStringList files = photos(f.home());
+    f.desktop.folderToChoose = QFileInfo(files.first()).path();
+    w->pictureCommands()->addFolderAction()->trigger();
+    PictureList &list = w->session().pictures();
+    waitForThumbnails(w->picturePage()->grid());
+
+    list.setCurrentIndex(1);
+    w->picturePage()->details()->titleEdit()->setText(QStringLiteral("滝と岩"));
+    w->pictureCommands()->rotateRightAction()->trigger();
+    waitForThumbnails(w->picturePage()->grid());
+    EXPECT_TRUE(w->grab().save(folder + "/job-1-turned-and-titled.png"));
+
+    DialogDriver<CropDialog> crop([&](CropDialog *dialog) {
+        QTest::qWaitFor([dialog] { return dialog->editor()->hasPicture(); }, 10000);
+        EXPECT_TRUE(dialog->grab().save(folder + "/job-2-crop.png"));
+        dialog->accept();
+    });
+    w->pictureCommands()->cropAction()->trigger();
+    DialogDriver<DesignDialog> design([&](DesignDialog *dialog) {
+        EXPECT_TRUE(dialog->grab().save(folder + "/job-3-design.png"));
+        dialog->accept();
+    });
+    w->designCommand()->action()->trigger();
+
+    DialogDriver<QFileDialog> save([&](QFileDialog *dialog) {
+        dialog->selectFile(f.folders().documentDir() + "job.zel");
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    w->projectCommands()->saveAction()->trigger();
+    QSignalSpy finished(w->galleryMaker(), &GalleryMaker::buildFinished);
+    w->galleryMaker()->makeAction()->trigger();
+    ASSERT_TRUE(finished.wait(120000));
+    w->showPage(MainWindow::Page::Make);
+    EXPECT_TRUE(w->grab().save(folder + "/job-4-built.png"));
+    w->showPage(MainWindow::Page::Project);
+    EXPECT_TRUE(w->grab().save(folder + "/job-5-project.png"));
+    EXPECT_EQ(f.desktop.opened.value(0), QUrl::fromLocalFile(f.folders().documentDir() + "index.html"));
 }
