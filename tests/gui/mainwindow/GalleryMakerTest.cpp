@@ -132,8 +132,8 @@ TEST(GalleryMaker, APictureThatCannotBeMadeIsNamedWithItsReasonAndADamagedOneWit
     const QStringList good = jpegLines(m.f, 2);
     QFile whole(good.at(1).chopped(1));
     ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
-    const QString cut = m.f.makeFile("pictures/cut.jpg", whole.read(whole.size() / 2));
-    m.setPictures(QStringList(good) << bad + QChar(0x19) << cut + QChar(0x19));
+    const QString cut = m.f.makeFile("pictures/cut.jpg", whole.read(whole.size() - 8)); // cut inside its scan
+    m.setPictures(QStringList(good) << cut + QChar(0x19) << bad + QChar(0x19));
     QString report;
     DialogDriver<BuildReportDialog> reader([&](BuildReportDialog *dialog) {
         report = dialog->reportText();
@@ -150,7 +150,7 @@ TEST(GalleryMaker, APictureThatCannotBeMadeIsNamedWithItsReasonAndADamagedOneWit
     EXPECT_TRUE(QFile::exists(m.out() + "/index.html"));
     EXPECT_TRUE(QFile::exists(m.out() + "/img/img2.jpg")) << "the other pictures are written";
     EXPECT_TRUE(report.contains(QStringLiteral("\n警告: ") + cut + ": ")) << report.toStdString();
-    EXPECT_TRUE(QFile::exists(m.out() + "/img/img4.jpg")) << "a damaged file is made as far as it can be read";
+    EXPECT_TRUE(QFile::exists(m.out() + "/img/img3.jpg")) << "a damaged file is made as far as it can be read";
 }
 
 TEST(GalleryMaker, NothingStartsWithoutPicturesOrAFolder)
