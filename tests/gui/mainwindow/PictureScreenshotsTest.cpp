@@ -51,14 +51,22 @@ void waitForThumbnails(ThumbnailGrid *grid)
     QApplication::processEvents();
 }
 
+// The folder the pictures go to, made; empty when none was asked for.
+QString screenshotFolder()
+{
+    const QString folder = qEnvironmentVariable("ZEL_SCREENSHOT_DIR");
+    if (!folder.isEmpty())
+        QDir().mkpath(folder);
+    return folder;
+}
+
 } // namespace
 
 TEST(Screenshots, PicturePageWithAMultiSelectionInBothStyles)
 {
-    const QString folder = qEnvironmentVariable("ZEL_SCREENSHOT_DIR");
+    const QString folder = screenshotFolder();
     if (folder.isEmpty())
         GTEST_SKIP() << "set ZEL_SCREENSHOT_DIR to write the screenshots";
-    QDir().mkpath(folder);
     ShellFixture f;
     const auto w = f.start();
     w->resize(1100, 760);
@@ -97,10 +105,9 @@ TEST(Screenshots, PicturePageWithAMultiSelectionInBothStyles)
 
 TEST(Screenshots, WholeJobFromAFolderToTheGallery)
 {
-    const QString folder = qEnvironmentVariable("ZEL_SCREENSHOT_DIR");
+    const QString folder = screenshotFolder();
     if (folder.isEmpty())
         GTEST_SKIP() << "set ZEL_SCREENSHOT_DIR to write the screenshots";
-    QDir().mkpath(folder);
     ShellFixture f;
     const auto w = f.start();
     w->resize(1100, 760);

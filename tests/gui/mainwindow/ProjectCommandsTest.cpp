@@ -71,6 +71,7 @@ TEST(ProjectCommands, SaveRewritesAnUnchangedProjectAndMovesItUp)
     EXPECT_EQ(w->history().size(), 2);
     EXPECT_EQ(w->projectPage()->historyList()->item(0)->data(HistoryRowDelegate::PathRole).toString(), project);
 
+    ASSERT_TRUE(waitForThumbnails(*w));
     EXPECT_TRUE(w->close()) << "an unchanged project closes without a question";
 }
 
@@ -80,6 +81,7 @@ TEST(ProjectCommands, ClosingWithChangesAsksAndCancelKeepsTheWindow)
     const QString project = makeProjectWithPictures(f, "p/a.zel", 1);
     const auto w = f.start({"zelHTML5Gallery", project});
     w->makePage()->title()->setText("changed");
+    ASSERT_TRUE(waitForThumbnails(*w));
     {
         MessageBoxAnswerer cancel(QMessageBox::Cancel);
         EXPECT_FALSE(w->close());

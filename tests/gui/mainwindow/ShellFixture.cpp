@@ -1,6 +1,9 @@
 #include "ShellFixture.h"
 
+#include "mainwindow/PicturePage.h"
 #include "mainwindow/UpdateOffer.h"
+
+#include "thumbnails/ThumbnailGrid.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -8,6 +11,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QSignalSpy>
+#include <QTest>
 #include <gtest/gtest.h>
 
 bool FakeDesktop::open(const QUrl &target)
@@ -54,6 +58,11 @@ void MessageBoxAnswerer::answerOpenBox()
     icon = box->icon();
     format = box->textFormat();
     box->button(m_answer)->click();
+}
+
+bool waitForThumbnails(MainWindow &window)
+{
+    return QTest::qWaitFor([&window] { return window.picturePage()->grid()->loader().isIdle(); }, 10000);
 }
 
 ShellFixture::ShellFixture()

@@ -48,6 +48,9 @@ private:
     QTimer m_poll;
 };
 
+// Waits until the picture page's thumbnails are made: a close is refused while decodes run.
+bool waitForThumbnails(MainWindow &window);
+
 class ShellFixture {
 public:
     ShellFixture();
