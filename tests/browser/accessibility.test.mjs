@@ -3,8 +3,8 @@
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
-import { after, before, describe, test } from 'node:test';
-import { checkGallery, haveGalleryTool, launchBrowser, makeGallery, waitIdle } from './lib/gallery.mjs';
+import { describe, test } from 'node:test';
+import { galleriesInBrowser, haveGalleryTool, waitIdle } from './lib/gallery.mjs';
 
 const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
@@ -17,16 +17,7 @@ function focused(page) {
 }
 
 describe('accessibility', { skip: !haveGalleryTool && 'make_test_gallery is not built', concurrency: 2 }, () => {
-  let browser;
-  before(async () => {
-    browser = await launchBrowser();
-  });
-  after(() => browser?.close());
-
-  const withGallery = (name, options, body) => checkGallery(browser, makeGallery(name, options), {}, async (page) => {
-    await waitIdle(page);
-    await body(page);
-  });
+  const withGallery = galleriesInBrowser();
 
   for (const [kind, controllerType, list] of [['thumbnail', 0, '.zq_thumb li'], ['number', 1, '#control_body li']]) {
     test(`${kind} controller: previous/next come first, then one Tab stop whose arrow keys select slides`, () =>

@@ -1,8 +1,8 @@
 // Controllers, buttons, the request queue and the slide show.
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import {
-  TRANSIT_INDEX, checkGallery, haveGalleryTool, launchBrowser, makeGallery, openGallery, selectAndWait, slideState, waitIdle,
+  TRANSIT_INDEX, galleriesInBrowser, haveGalleryTool, launchBrowser, makeGallery, openGallery, selectAndWait, slideState, waitIdle,
 } from './lib/gallery.mjs';
 
 // Records, in order, every slide that becomes current (seen through the controllers' selected tab).
@@ -19,16 +19,7 @@ function recordCurrentSlides(page) {
 }
 
 describe('controllers', { skip: !haveGalleryTool && 'make_test_gallery is not built', concurrency: 2 }, () => {
-  let browser;
-  before(async () => {
-    browser = await launchBrowser();
-  });
-  after(() => browser?.close());
-
-  const withGallery = (name, options, body) => checkGallery(browser, makeGallery(name, options), {}, async (page) => {
-    await waitIdle(page);
-    await body(page);
-  });
+  const withGallery = galleriesInBrowser();
 
   test('a thumbnail click or Enter selects its slide and marks the thumbnail active', () =>
     withGallery('thumbs', { pictures: 4 }, async (page) => {

@@ -5,6 +5,7 @@ import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { mkdirSync, rmSync } from 'node:fs';
 import { join } from 'node:path';
+import { after, before } from 'node:test';
 import { chromium } from 'playwright-core';
 import { serveFolder } from './server.mjs';
 
@@ -100,6 +101,21 @@ export async function checkGallery(browser, dir, options, body) {
   } finally {
     await g.close();
   }
+}
+
+// Starts a browser for the enclosing describe() and returns withGallery(name, options, body), which
+// writes the gallery (makeGallery options), opens it, waits for its first transition to end and
+// runs body(page).
+export function galleriesInBrowser() {
+  let browser;
+  before(async () => {
+    browser = await launchBrowser();
+  });
+  after(() => browser?.close());
+  return (name, options, body) => checkGallery(browser, makeGallery(name, options), {}, async (page) => {
+    await waitIdle(page);
+    await body(page);
+  });
 }
 
 export function waitIdle(page) {
