@@ -106,12 +106,9 @@ bool pageLanguage(const QCommandLineParser &parser, GalleryWriter &writer, QStri
 bool applyDefaultDesign(const QCommandLineParser &parser, const QStringList &inputs, GallerySettings &zel,
                         QString &error)
 {
-    const bool project = std::any_of(inputs.begin(), inputs.end(), [](const QString &input) {
-        return input.endsWith(QLatin1String(".zel"), Qt::CaseInsensitive);
-    });
-    if (project || parser.isSet(QStringLiteral("template")))
+    if (hasProjectInput(inputs) || parser.isSet(QStringLiteral("template")))
         return true;
-    return applyTemplate(commandLineTemplate, zel, error);
+    return applyTemplate(commandLineTemplate, zel, TemplateUse::NewGallery, error);
 }
 
 bool useResourceFolder(GalleryWriter &writer, QString &error)
@@ -216,7 +213,7 @@ int runBuild(const QStringList &arguments)
     GalleryWriter writer(zel, &list);
     if (!error.isEmpty() || !loadFactorySettings(zel, resourceFolder(), error) || !useResourceFolder(writer, error)
         || !applyDefaultDesign(parser, inputs, zel, error) || !gatherInputs(inputs, zel, list, error)
-        || !applyDesignOptions(parser, zel, error) || !threadCount(parser, threads, error)
+        || !applyDesignOptions(parser, zel, templateUse(inputs), error) || !threadCount(parser, threads, error)
         || !applyPixelLimitOption(parser, error) || !pageLanguage(parser, writer, error)) {
         printError(QStringLiteral("zelgallery build: %1\n").arg(error));
         return 1;

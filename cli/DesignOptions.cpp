@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -22,7 +23,13 @@ QString badValue(const char *option, const QString &value, const QString &expect
 
 } // namespace
 
-bool applyTemplate(const QString &stem, GallerySettings &zel, QString &error)
+bool hasProjectInput(const QStringList &inputs)
+{
+    return std::any_of(inputs.begin(), inputs.end(),
+                       [](const QString &input) { return input.endsWith(QLatin1String(".zel"), Qt::CaseInsensitive); });
+}
+
+bool applyTemplate(const QString &stem, GallerySettings &zel, TemplateUse use, QString &error)
 {
     const QString file = resourceFolder() + QStringLiteral("samples/") + stem + QStringLiteral(".zel");
     if (!isPlainFileName(stem) || !QFile::exists(file)) {
@@ -36,7 +43,7 @@ bool applyTemplate(const QString &stem, GallerySettings &zel, QString &error)
         error = e.message();
         return false;
     }
-    applyDesignTemplate(design, zel);
+    applyDesignTemplate(design, zel, use);
     return true;
 }
 
@@ -178,10 +185,10 @@ void addDesignOptions(QCommandLineParser &parser)
     });
 }
 
-bool applyDesignOptions(const QCommandLineParser &parser, GallerySettings &zel, QString &error)
+bool applyDesignOptions(const QCommandLineParser &parser, GallerySettings &zel, TemplateUse use, QString &error)
 {
     if (parser.isSet(QStringLiteral("template"))
-        && !applyTemplate(parser.value(QStringLiteral("template")), zel, error))
+        && !applyTemplate(parser.value(QStringLiteral("template")), zel, use, error))
         return false;
     applyTexts(parser, zel);
     return applySize(parser, "size", zel.imageWidth, zel.imageHeight, error)

@@ -25,7 +25,7 @@ int runNew(const QStringList &arguments)
     PictureList list;
     QString error;
     if (!loadFactorySettings(zel, resourceFolder(), error) || !gatherInputs(inputs, zel, list, error)
-        || !applyDesignOptions(parser, zel, error)) {
+        || !applyDesignOptions(parser, zel, templateUse(inputs), error)) {
         printError(QStringLiteral("zelgallery new: %1\n").arg(error));
         return 1;
     }

@@ -51,6 +51,7 @@ const std::pair<Msg, const char *> catalogue[] = {
     {Msg::ChooseReplacementFolder, "置き換える画像フォルダを指定してください。"},
     {Msg::ProjectFilesAssociated, "プロジェクトファイル(*.zel)を \r%s\rに関連付けました。"},
     {Msg::UpdateCheckFailed, "更新を確認できませんでした。\r%s"},
+    {Msg::HelpPageMissing, "ヘルプのページが見つかりません。\r%s"},
     {Msg::EndOfData, "EOD"},
 };
 

@@ -45,6 +45,8 @@ enum class Msg {
     ProjectFilesAssociated = 36,
     // A failed update check is told as such, never as "no update".
     UpdateCheckFailed = 37,
+    // F1 never does nothing: a help page missing from the help folder is named.
+    HelpPageMissing = 38,
     EndOfData = 43,
 };
 

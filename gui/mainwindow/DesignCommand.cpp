@@ -7,6 +7,7 @@
 #include "settings/DesignDialog.h"
 
 #include <QAction>
+#include <QUrl>
 
 DesignCommand::DesignCommand(MainWindow &window, UpdateOffer &updates)
     : QObject(&window), m_window(window), m_updates(updates), m_association(new AssociationStarter(&window)),
@@ -32,6 +33,11 @@ void DesignCommand::createDialog()
     context.projectFileName = [this] { return m_window.session().path(); };
     context.checkForUpdate = [this](QWidget *dialog) { m_updates.start(true, dialog); };
     context.associateProjectFiles = [this](QWidget *) { m_association->startForThisProgram(); };
+    // The dialog opens only its help page; the window names it when it is missing.
+    context.openUrl = [this](const QUrl &page) {
+        m_window.openHelpPage(page.fileName());
+        return true;
+    };
     m_dialog = new DesignDialog(context, &m_window);
     m_dialog->setBehaviour(m_window.settings().behaviour);
     m_dialog->init(m_window.session().gallery());

@@ -523,8 +523,18 @@ void MainWindow::setCaptionSet(int index)
 
 void MainWindow::openHelp()
 {
-    const QString page = m_pictureDetailsShown ? QStringLiteral("tutorial02.html") : QStringLiteral("tutorial01.html");
-    m_desktop.open(QUrl::fromLocalFile(m_folders.helpDir() + page));
+    openHelpPage(m_pictureDetailsShown ? QStringLiteral("tutorial02.html") : QStringLiteral("tutorial01.html"));
+}
+
+void MainWindow::openHelpPage(const QString &page)
+{
+    const QString file = m_folders.helpDir() + page;
+    if (QFileInfo(file).isFile()) {
+        m_desktop.open(QUrl::fromLocalFile(file));
+        return;
+    }
+    QWidget *over = QApplication::activeModalWidget();
+    showMsg(over ? over : this, Msg::HelpPageMissing, {file}, MessageKind::Error, QMessageBox::Ok);
 }
 
 void MainWindow::showAbout()

@@ -64,6 +64,9 @@ public:
     void addBusyPart(BusyPart *part);
     // A line of the developer log (also written to stderr in developer mode).
     void showLog(const QString &line);
+    // Opens a page of the help folder in the browser; a missing page is named in a message over the
+    // window (or the dialog) in front.
+    void openHelpPage(const QString &page);
     void showPage(Page page);
     Page currentPage() const;
     QWidget *page(Page page) const;

@@ -59,7 +59,7 @@ PictureCommands::PictureCommands(MainWindow &window, PicturePage &page, DesktopS
 {
     m_cropDialog->setPictureList(&m_list);
     connect(m_cropDialog, &CropDialog::helpRequested, this,
-            [this](const QString &help) { m_desktop.open(QUrl::fromLocalFile(m_window.folders().helpDir() + help)); });
+            [this](const QString &help) { m_window.openHelpPage(help); });
     createActions();
     createSortActions();
     placeActions();

@@ -52,3 +52,10 @@ for (const layout of layouts) {
     assert.deepEqual(unexpected.map((e) => `${e.url}:${e.lastLine}: ${e.message}`), []);
   });
 }
+
+const helpDir = process.env.ZEL_HELP_DIR ?? '';
+test('help pages and their style sheet validate', { skip: !helpDir && 'ZEL_HELP_DIR not given' }, () => {
+  const files = readdirSync(helpDir).filter((f) => /\.(html|css)$/.test(f)).map((f) => join(helpDir, f));
+  assert.ok(files.length > 0, `no pages in ${helpDir}`);
+  assert.deepEqual(check(files).map((e) => `${e.url}:${e.lastLine}: ${e.message}`), []);
+});

@@ -122,6 +122,12 @@ TEST(MainWindow, HelpCommandsGoThroughTheDesktop)
     ASSERT_EQ(f.desktop.opened.size(), 2);
     EXPECT_EQ(f.desktop.opened.at(0), QUrl::fromLocalFile(f.folders().helpDir() + "tutorial01.html"));
     EXPECT_EQ(f.desktop.opened.at(1), QUrl::fromLocalFile(f.folders().helpDir() + "tutorial02.html"));
+
+    MessageBoxAnswerer answerer(QMessageBox::Ok);
+    w->openHelpPage("missing.html");
+    EXPECT_EQ(f.desktop.opened.size(), 2) << "a missing page is not handed to the browser";
+    EXPECT_EQ(answerer.count, 1);
+    EXPECT_TRUE(answerer.text.contains(f.folders().helpDir() + "missing.html")) << answerer.text.toStdString();
 }
 
 TEST(MainWindow, SettingsAndHistorySurviveARestart)
