@@ -1,10 +1,12 @@
 #include "PictureInputs.h"
+#include "Console.h"
 #include "base/FileNames.h"
 #include "base/ZelError.h"
 
 #include "picturelist/FolderScan.h"
 #include "picturelist/PictureLine.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -15,6 +17,15 @@ QString pictureLineForFile(const QString &path)
     info.fileName = path;
     info.text.title = baseNameOf(path);
     return makePictureLine(info);
+}
+
+// Files of a folder that are no pictures this program reads are left out; the user hears how many.
+void reportSkippedFiles(const QString &folder, int taken)
+{
+    const int skipped = int(QDir(folder).entryList(QDir::Files).size()) - taken;
+    if (skipped > 0)
+        printError(
+            QStringLiteral("note: %1: %2 file(s) skipped, not pictures this program reads\n").arg(folder).arg(skipped));
 }
 
 bool gatherOne(const QString &input, GallerySettings &zel, const QStringList &extensions, QStringList &lines,
@@ -29,6 +40,7 @@ bool gatherOne(const QString &input, GallerySettings &zel, const QStringList &ex
         }
         for (const QString &file : files)
             lines.append(pictureLineForFile(file));
+        reportSkippedFiles(info.absoluteFilePath(), int(files.size()));
         return true;
     }
     if (!info.isFile()) {

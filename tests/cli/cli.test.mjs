@@ -94,6 +94,13 @@ test('build starts from the command-line design unless a template or project say
   assert.ok(rows.every((r) => /^[* ] sample\d\d_\S+\s+\S+\s+\S.*$/.test(r)), 'stem, caption and description on every row');
 });
 
+test('files of a folder that are no pictures are counted, not silently dropped', () => {
+  const { dir, input } = pictureFolder(['Aqua.jpg']);
+  const r = run('build', input, '-o', join(dir, 'gallery'), '--quiet');
+  assert.equal(r.code, 0, r.err);
+  assert.match(r.err, /photos: 1 file\(s\) skipped, not pictures this program reads/);
+});
+
 test('new and info describe what was written', () => {
   const { dir, input } = pictureFolder(['Wood.jpg', 'Blinds.jpg']);
   const project = join(dir, 'p.zel');

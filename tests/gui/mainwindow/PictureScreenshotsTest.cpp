@@ -60,6 +60,14 @@ QString screenshotFolder()
     return folder;
 }
 
+// The window the pictures are taken of, at the size they are taken at.
+std::unique_ptr<MainWindow> screenshotWindow(ShellFixture &f)
+{
+    auto window = f.start();
+    window->resize(1100, 760);
+    return window;
+}
+
 } // namespace
 
 TEST(Screenshots, PicturePageWithAMultiSelectionInBothStyles)
@@ -68,8 +76,7 @@ TEST(Screenshots, PicturePageWithAMultiSelectionInBothStyles)
     if (folder.isEmpty())
         GTEST_SKIP() << "set ZEL_SCREENSHOT_DIR to write the screenshots";
     ShellFixture f;
-    const auto w = f.start();
-    w->resize(1100, 760);
+    const auto w = screenshotWindow(f);
     PictureList &list = w->session().pictures();
     list.setFilePaths(photos(f.home()));
     ASSERT_GE(list.count(), 3);
@@ -109,8 +116,7 @@ TEST(Screenshots, WholeJobFromAFolderToTheGallery)
     if (folder.isEmpty())
         GTEST_SKIP() << "set ZEL_SCREENSHOT_DIR to write the screenshots";
     ShellFixture f;
-    const auto w = f.start();
-    w->resize(1100, 760);
+    const auto w = screenshotWindow(f);
     const QStringList files = photos(f.home());
     f.desktop.folderToChoose = QFileInfo(files.first()).path();
     w->pictureCommands()->addFolderAction()->trigger();
