@@ -69,7 +69,7 @@ function(zel_add_unit_test name)
   add_dependencies(${name} zel_rsc)
   zel_apply_common_options(${name})
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp")
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
 
 # zel_add_fuzzer(<name> SOURCES ... LINKS ... [SEEDS dir] [SECONDS n] [RSS_MB n] [TIMEOUT s]): a libFuzzer

@@ -84,13 +84,6 @@ QByteArray transparentWebp()
 
 } // namespace
 
-// The HEVC encoder that makes the test's HEIC files keeps a few buffers for the life of the process.
-// Given in code: ctest runs each test without the environment's suppression file.
-extern "C" const char *__lsan_default_suppressions()
-{
-    return "leak:libx265\n";
-}
-
 TEST(PhoneAndWebFormats, WebpIsReadLosslessLossyAndTransparent)
 {
     QTemporaryDir dir;
