@@ -5,6 +5,7 @@
 #include "DesignOptions.h"
 #include "Language.h"
 #include "PictureInputs.h"
+#include "PictureOrder.h"
 #include "PixelLimitOption.h"
 #include "ProgressReporter.h"
 #include "appshell/FactorySettings.h"
@@ -43,6 +44,7 @@ void addBuildOptions(QCommandLineParser &parser)
     parser.addPositionalArgument(QStringLiteral("INPUT"), QStringLiteral("Project (.zel), folder or picture file."),
                                  QStringLiteral("[INPUT...]"));
     addDesignOptions(parser);
+    addPictureOrderOption(parser);
     parser.addOptions({
         {{QStringLiteral("o"), QStringLiteral("output")},
          QStringLiteral("Output folder (default: gallery, or zel-demo-gallery for the demo)."),
@@ -213,6 +215,7 @@ int runBuild(const QStringList &arguments)
     GalleryWriter writer(zel, &list);
     if (!error.isEmpty() || !loadFactorySettings(zel, resourceFolder(), error) || !useResourceFolder(writer, error)
         || !applyDefaultDesign(parser, inputs, zel, error) || !gatherInputs(inputs, zel, list, error)
+        || !applyPictureOrderOption(parser, list, zel, error)
         || !applyDesignOptions(parser, zel, templateUse(inputs), error) || !threadCount(parser, threads, error)
         || !applyPixelLimitOption(parser, error) || !pageLanguage(parser, writer, error)) {
         printError(QStringLiteral("zelgallery build: %1\n").arg(error));

@@ -4,6 +4,7 @@
 #include "Console.h"
 #include "DesignOptions.h"
 #include "PictureInputs.h"
+#include "PictureOrder.h"
 #include "appshell/FactorySettings.h"
 #include "base/ZelError.h"
 
@@ -16,6 +17,7 @@ int runNew(const QStringList &arguments)
     parser.addPositionalArgument(QStringLiteral("INPUT"), QStringLiteral("Project (.zel), folder or picture file."),
                                  QStringLiteral("[INPUT...]"));
     addDesignOptions(parser);
+    addPictureOrderOption(parser);
     if (const int done = parseCommandLine(parser, QStringLiteral("new"), arguments, 1, -1); done >= 0)
         return done;
 
@@ -25,6 +27,7 @@ int runNew(const QStringList &arguments)
     PictureList list;
     QString error;
     if (!loadFactorySettings(zel, resourceFolder(), error) || !gatherInputs(inputs, zel, list, error)
+        || !applyPictureOrderOption(parser, list, zel, error)
         || !applyDesignOptions(parser, zel, templateUse(inputs), error)) {
         printError(QStringLiteral("zelgallery new: %1\n").arg(error));
         return 1;

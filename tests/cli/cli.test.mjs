@@ -1,7 +1,7 @@
 // zelgallery end to end: real photos in, a gallery out that opens in headless Chromium cleanly;
 // projects written and described; one-picture conversion; errors that name what is wrong.
 import assert from 'node:assert/strict';
-import { copyFileSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { copyFileSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, utimesSync, writeFileSync } from 'node:fs';
 import { execFileSync, spawn, spawnSync } from 'node:child_process';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
@@ -99,6 +99,29 @@ test('files of a folder that are no pictures are counted, not silently dropped',
   const r = run('build', input, '-o', join(dir, 'gallery'), '--quiet');
   assert.equal(r.code, 0, r.err);
   assert.match(r.err, /photos: 1 file\(s\) skipped, not pictures this program reads/);
+});
+
+test('--sort orders the pictures by file name as file managers do, or by when they were taken', () => {
+  const { dir, input } = pictureFolder(['Aqua.jpg']);
+  // Pictures without EXIF dates (convert writes none), so their file times decide the date order.
+  const made = ['photo10', 'photo2', 'Photo1'].map((name, i) => {
+    const file = join(dir, `${name}.jpg`);
+    assert.equal(run('convert', join(input, 'Aqua.jpg'), file, '--size', '64x40').code, 0);
+    utimesSync(file, 1700000000 + 1000 * i, 1700000000 + 1000 * i);
+    return file;
+  });
+  const titles = (...args) => {
+    const project = join(dir, 'p.zel');
+    const r = run('new', project, ...made, ...args);
+    assert.equal(r.code, 0, r.err);
+    return JSON.parse(run('info', '--json', project).out)[0].pictures.map((p) => p.title);
+  };
+  assert.deepEqual(titles(), ['photo10', 'photo2', 'Photo1'], 'as given');
+  assert.deepEqual(titles('--sort', 'name'), ['Photo1', 'photo2', 'photo10']);
+  assert.deepEqual(titles('--sort', 'date'), ['photo10', 'photo2', 'Photo1']);
+  utimesSync(made[0], 1800000000, 1800000000);
+  assert.deepEqual(titles('--sort', 'date'), ['photo2', 'Photo1', 'photo10']);
+  assert.match(run('new', join(dir, 'q.zel'), ...made, '--sort', 'size').err, /--sort: none, name or date expected/);
 });
 
 test('new and info describe what was written', () => {
