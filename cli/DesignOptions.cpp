@@ -1,4 +1,5 @@
 #include "DesignOptions.h"
+#include "appshell/ProjectSession.h"
 #include "base/ZelError.h"
 
 #include "base/FileNames.h"
@@ -25,8 +26,7 @@ QString badValue(const char *option, const QString &value, const QString &expect
 
 bool hasProjectInput(const QStringList &inputs)
 {
-    return std::any_of(inputs.begin(), inputs.end(),
-                       [](const QString &input) { return input.endsWith(QLatin1String(".zel"), Qt::CaseInsensitive); });
+    return std::any_of(inputs.begin(), inputs.end(), ProjectSession::isProjectFile);
 }
 
 bool applyTemplate(const QString &stem, GallerySettings &zel, TemplateUse use, QString &error)
