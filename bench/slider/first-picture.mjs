@@ -6,14 +6,16 @@
 // The server sends text files gzip-compressed, as web servers commonly do (--plain: uncompressed).
 //
 // Galleries of 18 photos are built with zelgallery: the command line's design and the factory
-// design (sample01_thumb). thumbsup, when installed, builds the anchor gallery from the same
-// photos in the same run; without it that row is skipped with a message.
+// design (sample01_thumb). thumbsup, when installed (bench/slider/anchor/setup puts it beside this
+// file; one on the PATH serves too), builds the anchor gallery from the same photos in the same
+// run; without it that row is skipped with a message.
 //
 // Usage (from the build tree): ZELGALLERY=bin/zelgallery node ../../bench/slider/first-picture.mjs [RUNS] [--plain]
 import { execFileSync, spawnSync } from 'node:child_process';
-import { copyFileSync, mkdirSync, mkdtempSync, readdirSync } from 'node:fs';
+import { copyFileSync, existsSync, mkdirSync, mkdtempSync, readdirSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { join } from 'node:path';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { launchBrowser } from '../../tests/browser/lib/gallery.mjs';
 import { serveFolder } from '../../tests/browser/lib/server.mjs';
 
@@ -95,12 +97,14 @@ const galleries = [
   ['zelgallery, factory design', join(root, 'factory'), ['--template', 'sample01_thumb'], '.zq_slides img'],
 ];
 for (const [, dir, args] of galleries) execFileSync(zelgallery, ['build', '--quiet', photos, '-o', dir, ...args], { stdio: 'ignore' });
-if (spawnSync('thumbsup', ['--version']).status === 0) {
+const besideThis = join(dirname(fileURLToPath(import.meta.url)), 'anchor/node_modules/.bin/thumbsup');
+const thumbsup = existsSync(besideThis) ? besideThis : 'thumbsup';
+if (spawnSync(thumbsup, ['--version']).status === 0) {
   const dir = join(root, 'thumbsup');
-  execFileSync('thumbsup', ['--input', photos, '--output', dir], { stdio: 'ignore' });
+  execFileSync(thumbsup, ['--input', photos, '--output', dir], { stdio: 'ignore' });
   galleries.push(['thumbsup (anchor)', dir, [], 'main img, img']);
 } else {
-  console.log('thumbsup is not installed: the anchor row is skipped.');
+  console.log('thumbsup is not installed (bench/slider/anchor/setup installs it): the anchor row is skipped.');
 }
 
 const browser = await launchBrowser();

@@ -9,6 +9,7 @@
  * buttons, slide show, ...) lives in its own file, adds its option defaults and registers a set-up
  * function with addFeature(); the set-up subscribes to the slider's hooks:
  *
+ *   prepare             before the first build: a feature that chooses the slide size sets it here
  *   build / unbuild     lay out (again) at the current slide size; clear what build made
  *   request (n)         a slide was asked for (before any state change)
  *   choice              the request came from the visitor, not from the slide show
@@ -157,6 +158,7 @@ class Slider {
 
   begin() {
     this.$wrapper.css('visibility', 'visible').attr({ role: 'region', 'aria-roledescription': 'carousel', 'aria-label': 'Gallery' });
+    this.emit('prepare');
     this.emit('build');
     this.emit('begin');
     this.current = this.startSlide === 0 ? 1 : 0;
