@@ -103,16 +103,6 @@ bool pageLanguage(const QCommandLineParser &parser, GalleryWriter &writer, QStri
     return true;
 }
 
-// Without a project among the inputs and without --template the gallery gets the command line's
-// own design instead of the desktop program's factory design.
-bool applyDefaultDesign(const QCommandLineParser &parser, const QStringList &inputs, GallerySettings &zel,
-                        QString &error)
-{
-    if (hasProjectInput(inputs) || parser.isSet(QStringLiteral("template")))
-        return true;
-    return applyTemplate(commandLineTemplate, zel, TemplateUse::NewGallery, error);
-}
-
 bool useResourceFolder(GalleryWriter &writer, QString &error)
 {
     try {

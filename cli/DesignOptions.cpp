@@ -156,6 +156,14 @@ QString resourceFolder()
     return QCoreApplication::applicationDirPath() + QStringLiteral("/rsc/");
 }
 
+bool applyDefaultDesign(const QCommandLineParser &parser, const QStringList &inputs, GallerySettings &zel,
+                        QString &error)
+{
+    if (hasProjectInput(inputs) || parser.isSet(QStringLiteral("template")))
+        return true;
+    return applyTemplate(commandLineTemplate, zel, TemplateUse::NewGallery, error);
+}
+
 void addDesignOptions(QCommandLineParser &parser)
 {
     parser.addOptions({

@@ -10,7 +10,7 @@
 // The resource folder beside the program.
 QString resourceFolder();
 
-// The design `zelgallery build` starts from when it is given neither a project nor --template.
+// The design `zelgallery build` and `new` start from when given neither a project nor --template.
 inline const QString commandLineTemplate = QStringLiteral("sample40_modern");
 
 // Whether the inputs name a project file (.zel), whose settings the gallery then starts from.
@@ -24,6 +24,11 @@ inline TemplateUse templateUse(const QStringList &inputs)
 // Loads the design template STEM of the resource folder's samples over zel (see DesignTemplate.h for
 // what a template brings over a project and to a new gallery); false with a message.
 bool applyTemplate(const QString &stem, GallerySettings &zel, TemplateUse use, QString &error);
+
+// Without a project among the inputs and without --template a gallery or project gets the command
+// line's own design instead of the desktop program's factory design; false with a message.
+bool applyDefaultDesign(const QCommandLineParser &parser, const QStringList &inputs, GallerySettings &zel,
+                        QString &error);
 
 void addDesignOptions(QCommandLineParser &parser);
 // Applies --template first, then the single settings; false with a message naming the option.

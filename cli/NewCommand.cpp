@@ -12,7 +12,9 @@ int runNew(const QStringList &arguments)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("Writes a project file with the factory standard settings, the given pictures and options."));
+        QStringLiteral("Writes a project file with the given pictures and options. Without a project among the inputs\n"
+                       "or --template it starts from the design template %1, as build does.")
+            .arg(commandLineTemplate));
     parser.addPositionalArgument(QStringLiteral("PROJECT"), QStringLiteral("The project file to write (.zel)."));
     parser.addPositionalArgument(QStringLiteral("INPUT"), QStringLiteral("Project (.zel), folder or picture file."),
                                  QStringLiteral("[INPUT...]"));
@@ -26,8 +28,8 @@ int runNew(const QStringList &arguments)
     GallerySettings zel;
     PictureList list;
     QString error;
-    if (!loadFactorySettings(zel, resourceFolder(), error) || !gatherInputs(inputs, zel, list, error)
-        || !applyPictureOrderOption(parser, list, zel, error)
+    if (!loadFactorySettings(zel, resourceFolder(), error) || !applyDefaultDesign(parser, inputs, zel, error)
+        || !gatherInputs(inputs, zel, list, error) || !applyPictureOrderOption(parser, list, zel, error)
         || !applyDesignOptions(parser, zel, templateUse(inputs), error)) {
         printError(QStringLiteral("zelgallery new: %1\n").arg(error));
         return 1;

@@ -282,6 +282,12 @@ void GalleryWriter::writePage()
     const QStringList block = galleryBlock(wrapperId);
     if (!m_settings.demoMode) {
         insertLines(block, page, first);
+        // A page without a visible header still has one heading, so that screen readers can name
+        // and jump to it; the style sheet hides it from view.
+        if (m_settings.showZelHeader == 0)
+            insertLines(
+                {QStringLiteral("<h1 class=\"zel_pagetitle\">%1</h1>").arg(m_settings.pageTitle.toHtmlEscaped())}, page,
+                first);
     } else {
         insertLines(demoBlock(block), page, first);
         page.insert(m_pageMarkers[1].id,

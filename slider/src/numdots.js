@@ -2,12 +2,16 @@
  * Number and dot controllers: div#control_body with one entry per slide over a translucent
  * div#control_base, placed by `controllerpos`. Hovering an entry (or sliding a finger across the
  * entries) shows that slide's thumbnail in a small preview box made from the page's div.zq_thumb.
+ * When the entries do not fit in one row (many slides on a phone), only a window of them around the
+ * current slide is shown; its end entries carry the class `more` while further slides lie beyond.
  */
 
 const CONTROL_EXTRA_WIDTH = 20;
 const BANNER_RESERVE = 150;
 const PREVIEW_GAP = 8;
 const PREVIEW_PADDING = 4;
+// Entries shown at once when not all fit in one row: the current slide and two on either side.
+const WINDOW_ENTRIES = 5;
 
 function bannerReserve(opts) {
   return opts.showbanner && opts.controllerpos.bottom === undefined ? BANNER_RESERVE : 0;
@@ -94,10 +98,8 @@ class NumberController {
 
   place(pos, reserve) {
     const W = this.slider.width;
-    let entriesWidth = 0;
-    this.$entries.each((_, li) => {
-      entriesWidth += $(li).outerWidth(true);
-    });
+    const entriesWidth = this.fitWindow(W - reserve - 2 * CONTROL_EXTRA_WIDTH);
+    this.showWindow(this.slider.current);
     const width = Math.max(0, Math.min(entriesWidth + CONTROL_EXTRA_WIDTH, W - reserve - CONTROL_EXTRA_WIDTH));
     this.$body.css('width', width);
     const outerWidth = this.$body.outerWidth();
@@ -105,11 +107,34 @@ class NumberController {
     if (pos.centerx) box.left = reserve + Math.round((W - reserve - outerWidth) / 2);
     else if (pos.left !== undefined) box.left = reserve + Number(pos.left);
     else box.right = Number(pos.right) || 0;
-    // Anchoring at the bottom lifts a body whose dots wrap into several rows by those rows.
     if (pos.bottom !== undefined) box.bottom = Number(pos.bottom);
     else box.top = Number(pos.top) || 0;
     this.$body.css(box);
     this.$base.css({ ...box, width: outerWidth, height: this.$body.outerHeight() });
+  }
+
+  // The number of entries shown at once: all when they fit in one row of the available width, else
+  // WINDOW_ENTRIES or as many as fit, at least three. Returns the width of the entries shown.
+  fitWindow(available) {
+    const widths = this.$entries.map((_, li) => $(li).outerWidth(true)).get();
+    const total = widths.reduce((sum, w) => sum + w, 0);
+    const widest = Math.max(0, ...widths);
+    this.windowSize = total <= available || widest === 0 ? widths.length : Math.max(3, Math.min(WINDOW_ENTRIES, Math.floor(available / widest)));
+    return this.windowSize === widths.length ? total : this.windowSize * widest;
+  }
+
+  // Shows the window of entries around slide n.
+  showWindow(n) {
+    const count = this.$entries.length;
+    const size = this.windowSize;
+    if (size >= count) return;
+    const start = Math.max(0, Math.min(count - size, n - Math.floor(size / 2)));
+    const end = start + size - 1;
+    this.$entries.each((i, li) => {
+      $(li)
+        .toggle(i >= start && i <= end)
+        .toggleClass('more', (i === start && start > 0) || (i === end && end < count - 1));
+    });
   }
 
   entryBox(entry) {
@@ -151,6 +176,7 @@ class NumberController {
   }
 
   mark(n) {
+    this.showWindow(n);
     this.select(n);
     this.$entries.removeClass('stay');
     this.$entries.eq(n).addClass('stay');
@@ -179,6 +205,9 @@ addFeature({
     slider.on('build', () => controller.build());
     slider.on('unbuild', () => controller.unbuild());
     slider.on('move', (n) => controller.mark(n));
-    slider.on('request', () => controller.preview && controller.preview.hide());
+    slider.on('request', (n) => {
+      controller.showWindow(n);
+      if (controller.preview) controller.preview.hide();
+    });
   },
 });

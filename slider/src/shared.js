@@ -26,8 +26,9 @@ function rovingEntries(slider, $list, $entries, label) {
     ev.preventDefault();
     ev.stopPropagation();
     const n = Math.max(0, Math.min(last, target));
-    $entries.eq(n).trigger('focus');
+    // Asked for first: a controller that shows a window of its entries brings entry n into it.
     slider.go(n, true);
+    $entries.eq(n).trigger('focus');
   });
   return (n) => {
     $entries.not($entries.eq(n)).attr({ tabindex: -1, 'aria-selected': 'false' });

@@ -54,6 +54,40 @@ describe('scaling and progress', { skip: !haveGalleryTool && 'make_test_gallery 
     }
   });
 
+  test('on a phone the dot controller keeps one row: a few dots around the current slide', async () => {
+    const dir = makeGallery('dot-window', { pictures: 12, set: { ControllerType: 2, Responsive: true, MinScale: 10 } });
+    const g = await openGallery(browser, dir, { viewport: { width: 390, height: 844 }, touch: true });
+    try {
+      await waitIdle(g.page);
+      const row = () => g.page.$$eval('#control_body li', (lis) => {
+        const shown = lis.filter((li) => getComputedStyle(li).display !== 'none');
+        return {
+          shown: shown.map((li) => lis.indexOf(li)),
+          rows: new Set(shown.map((li) => li.offsetTop)).size,
+          more: shown.filter((li) => li.classList.contains('more')).map((li) => lis.indexOf(li)),
+          focused: lis.indexOf(document.activeElement),
+        };
+      });
+      const range = (from, count) => Array.from({ length: count }, (_, i) => from + i);
+      const first = await row();
+      const size = first.shown.length;
+      assert.ok(size >= 3 && size <= 5, `${size} dots of 12 shown`);
+      assert.deepEqual(first, { shown: range(0, size), rows: 1, more: [size - 1], focused: -1 });
+      await g.page.focus('#control_body li:nth-child(1)');
+      for (let i = 0; i < 6; i++) await g.page.keyboard.press('ArrowRight');
+      await waitIdle(g.page);
+      const start = 6 - Math.floor(size / 2);
+      assert.deepEqual(await row(), { shown: range(start, size), rows: 1, more: [start, start + size - 1], focused: 6 }, 'the window follows the keys');
+      await g.page.keyboard.press('End');
+      await waitIdle(g.page);
+      assert.deepEqual(await row(), { shown: range(12 - size, size), rows: 1, more: [12 - size], focused: 11 });
+      assert.deepEqual((await slideState(g.page)).shown, [11]);
+      g.expectClean();
+    } finally {
+      await g.close();
+    }
+  });
+
   test('with pictures that never load, the slider starts about half a second after the page', async () => {
     const dir = makeGallery('progress', { pictures: 3, set: { ProgressBar: true } });
     const g = await openGallery(browser, dir, { stall: (path) => path.startsWith('/img/'), waitUntil: 'domcontentloaded' });

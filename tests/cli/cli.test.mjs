@@ -84,7 +84,9 @@ test('build starts from the command-line design unless a template or project say
   assert.match(factory, /responsive:true,/);
   const project = join(dir, 'p.zel');
   assert.equal(run('new', project, input, '--size', '640x360').code, 0);
-  assert.match(page('project', project, '--no-responsive'), /width:640, height:360,[\s\S]*responsive:false,/);
+  const fromProject = page('project', project, '--no-responsive');
+  assert.match(fromProject, /width:640, height:360,[\s\S]*responsive:false,/);
+  assert.match(fromProject, /body \{background:#161618;\}/, 'new starts from the command line\'s design too');
 
   const listing = run('templates');
   assert.equal(listing.code, 0, listing.err);
@@ -238,8 +240,8 @@ test('file names, the page title and colour texts from a project never run as sc
   const { dir, input } = pictureFolder(['Aqua.jpg']);
   copyFileSync(join(photos, 'Dune.jpg'), join(input, '<img src=x onerror=window.pwned=1>.jpg'));
   const project = join(dir, 'p.zel');
-  assert.equal(run('new', project, input, '--title', '</title><script>window.pwned=2</script>').code, 0);
-  // The background colour text of the project replaced by markup (the reader does not check the size field).
+  assert.equal(run('new', project, input, '--template', 'sample01_thumb', '--title', '</title><script>window.pwned=2</script>').code, 0);
+  // The factory background colour text of the project replaced by markup (the reader does not check the size field).
   const bytes = readFileSync(project);
   const colour = Buffer.from('\x12BackGroundColorHex\x06\x06FFFFFF', 'latin1');
   const hostile = '000;}</style><script>window.pwned=3</script><style>';

@@ -169,6 +169,13 @@ TEST(PageGeneration, SettingsThatShapeThePage)
              const int background = indexOf(p, "\t\tbody {background:#FFFFFF;}");
              EXPECT_TRUE(p.value(background + 1).contains("h1.zelheader"));
          }},
+        {"no header: the title in a hidden h1 right before the block",
+         [](GalleryFixture &f) { f.zel.pageTitle = "A & B"; },
+         [](const QStringList &p) {
+             const int h1 = indexOf(p, "<h1 class=\"zel_pagetitle\">A &amp; B</h1>");
+             ASSERT_GE(h1, 0);
+             EXPECT_EQ(p.value(h1 + 1), "<div id=\"zq_wrapper0\">");
+         }},
         {"header 3: the two-column template and caption offset plus 3",
          [](GalleryFixture &f) {
              f.zel.showZelHeader = 3;
@@ -345,7 +352,6 @@ TEST(PageGeneration, PicturesComeFromAttrLinesWhenNoListIsConnected)
 {
     GalleryFixture f;
     f.setPictures({titled("Sea")});
-    GallerySettings &z = f.zel;
     f.writer.setPictureList(nullptr);
     EXPECT_GE(indexOf(f.makePage(),
                       "\t\t\t<li><img src=\"img/thumb/1.jpg\" alt=\"Sea\" loading=\"lazy\" title=\"Sea\" /></li>"),
