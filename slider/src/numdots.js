@@ -120,20 +120,23 @@ class NumberController {
     const total = widths.reduce((sum, w) => sum + w, 0);
     const widest = Math.max(0, ...widths);
     this.windowSize = total <= available || widest === 0 ? widths.length : Math.max(3, Math.min(WINDOW_ENTRIES, Math.floor(available / widest)));
+    // No window is applied to the new entries yet.
+    this.windowStart = -1;
     return this.windowSize === widths.length ? total : this.windowSize * widest;
   }
 
-  // Shows the window of entries around slide n.
+  // Shows the window of entries around slide n (plain DOM: it runs on every request).
   showWindow(n) {
     const count = this.$entries.length;
     const size = this.windowSize;
     if (size >= count) return;
     const start = Math.max(0, Math.min(count - size, n - Math.floor(size / 2)));
     const end = start + size - 1;
+    if (start === this.windowStart) return;
+    this.windowStart = start;
     this.$entries.each((i, li) => {
-      $(li)
-        .toggle(i >= start && i <= end)
-        .toggleClass('more', (i === start && start > 0) || (i === end && end < count - 1));
+      li.style.display = i >= start && i <= end ? '' : 'none';
+      li.classList.toggle('more', (i === start && start > 0) || (i === end && end < count - 1));
     });
   }
 

@@ -2,7 +2,8 @@
  * Pictures in the order they are needed. The page asks for the first slide's picture first and
  * marks the other slides' pictures for lazy loading. The slider starts (the gallery fades in) as
  * soon as the picture of the slide shown first has arrived, or after FIRST_PICTURE_WAIT_MS when it
- * does not; then the other slides' pictures are requested, so that transitions find them loaded.
+ * does not; then, from the frame after the one that shows it, the other slides' pictures are
+ * requested, so that transitions find them loaded.
  * With `progress` the loading bar has done the waiting (it counts that picture too).
  */
 
@@ -40,6 +41,9 @@ addFeature({
       if (slider.opts.progress) next();
       else whenArrived(slider, img, next);
     });
-    slider.on('begin', () => slider.$items.children('img').attr('loading', 'eager'));
+    // The other pictures are asked for once the first one is on screen, not in the frame that shows it.
+    slider.on('begin', () => {
+      window.requestAnimationFrame(() => window.requestAnimationFrame(() => slider.$items.children('img').attr('loading', 'eager')));
+    });
   },
 });
