@@ -16,6 +16,8 @@ namespace {
 constexpr int kNoiseFloor = 24;
 // The best place must hold this much more score than the centre before the crop leaves the centre.
 constexpr double kMinimumGain = 1.10;
+// Centring the subject may give up this little of the best place's score.
+constexpr double kKeptShare = 0.97;
 
 bool isSkinTone(int r, int g, int b)
 {
@@ -83,7 +85,16 @@ std::optional<double> bestStart(const std::vector<double> &sums, double span)
     }
     if (windowSum(best) <= windowSum(centred) * kMinimumGain)
         return std::nullopt;
-    return double(best) / n;
+    // The subject is then centred in the crop as far as the picture allows, rather than left at the
+    // crop's edge, as long as the crop keeps nearly all of what the best place holds.
+    double mass = 0.0;
+    double moment = 0.0;
+    for (int i = best; i < best + window; ++i) {
+        mass += sums[size_t(i)];
+        moment += sums[size_t(i)] * (i + 0.5);
+    }
+    const int around = std::clamp(int(std::lround(moment / mass - window / 2.0)), 0, n - window);
+    return double(windowSum(around) >= windowSum(best) * kKeptShare ? around : best) / n;
 }
 
 } // namespace
