@@ -2,6 +2,8 @@
 #include "imaging/CropGeometry.h"
 #include "imaging/PictureFile.h"
 
+#include "../imaging/TestPictures.h"
+
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -18,16 +20,6 @@ QImage withSubject(QSize size, const QRect &subject, quint32 seed = 3)
     for (int y = subject.top(); y <= subject.bottom(); ++y)
         for (int x = subject.left(); x <= subject.right(); ++x)
             picture.setPixel(x, y, qRgb(random.bounded(256), random.bounded(80), random.bounded(256)));
-    return picture;
-}
-
-QImage noise(QSize size)
-{
-    QImage picture(size, QImage::Format_RGB32);
-    QRandomGenerator random(11);
-    for (int y = 0; y < size.height(); ++y)
-        for (int x = 0; x < size.width(); ++x)
-            picture.setPixel(x, y, qRgb(random.bounded(256), random.bounded(256), random.bounded(256)));
     return picture;
 }
 
@@ -66,7 +58,7 @@ TEST(AttentionCrop, TheCropHoldsTheSubjectAndFlatPicturesKeepTheCentre)
         {"near the bottom of a tall picture", withSubject({200, 600}, {80, 545, 40, 40}), {4, 3}, {80, 545, 40, 40}},
         {"a skin-toned face without texture", skinFace({600, 240}, {520, 120}), {1, 1}, {490, 80, 61, 81}},
         {"a flat picture", withSubject({600, 200}, {}), {1, 1}, {}},
-        {"a picture busy everywhere", noise({600, 200}), {1, 1}, {}},
+        {"a picture busy everywhere", randomPicture(600, 200, 11), {1, 1}, {}},
         {"proportions of the picture itself", withSubject({600, 200}, {20, 80, 40, 40}), {3, 1}, {}},
     };
     for (const auto &c : cases) {

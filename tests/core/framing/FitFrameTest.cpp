@@ -1,33 +1,9 @@
 #include "imaging/FitFrame.h"
 
-#include <QRandomGenerator>
+#include "../imaging/TestPictures.h"
+#include "SplitPicture.h"
+
 #include <gtest/gtest.h>
-
-namespace {
-
-QImage noise(int w, int h, quint32 seed)
-{
-    QImage picture(w, h, QImage::Format_BGR888);
-    QRandomGenerator random(seed);
-    for (int y = 0; y < h; ++y) {
-        uchar *row = picture.scanLine(y);
-        for (int x = 0; x < 3 * w; ++x)
-            row[x] = uchar(random.bounded(256));
-    }
-    return picture;
-}
-
-// Left half red, right half blue.
-QImage redBlue(int w, int h)
-{
-    QImage picture(w, h, QImage::Format_RGB32);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            picture.setPixel(x, y, x < w / 2 ? qRgb(230, 0, 0) : qRgb(0, 0, 230));
-    return picture.convertToFormat(QImage::Format_BGR888);
-}
-
-} // namespace
 
 TEST(FitFrame, FittedSizeKeepsProportionsInsideTheFrame)
 {
@@ -48,7 +24,7 @@ TEST(FitFrame, FittedSizeKeepsProportionsInsideTheFrame)
 
 TEST(FitFrame, ColourBandsBesideTheUntouchedCentredPicture)
 {
-    const QImage fitted = noise(51, 80, 7);
+    const QImage fitted = randomPicture(51, 80, 7);
     const QImage frame = FitFrame({121, 80}, FitMode::Colour, qRgb(0x12, 0x34, 0x56)).compose(fitted);
     ASSERT_EQ(frame.size(), QSize(121, 80));
     EXPECT_EQ(frame.format(), QImage::Format_BGR888);
@@ -64,7 +40,7 @@ TEST(FitFrame, ColourBandsBesideTheUntouchedCentredPicture)
 
 TEST(FitFrame, BlurredBackdropIsADarkCopyOfTheSameSides)
 {
-    const QImage fitted = redBlue(60, 90);
+    const QImage fitted = splitPicture(60, 90, qRgb(230, 0, 0), qRgb(0, 0, 230));
     const QImage frame = FitFrame({180, 90}, FitMode::Blur, qRgb(0, 255, 0)).compose(fitted);
     ASSERT_EQ(frame.size(), QSize(180, 90));
     EXPECT_EQ(frame.pixel(90, 45), fitted.pixel(30, 45)) << "the picture itself is not blurred";

@@ -3,6 +3,8 @@
 #include "imaging/DoubleSize.h"
 #include "imaging/PictureFile.h"
 
+#include "SplitPicture.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -10,14 +12,9 @@
 
 namespace {
 
-// Red on the left half, blue on the right: a crop or a letterbox shows in which colours survive.
 QImage redBlue(int w, int h)
 {
-    QImage picture(w, h, QImage::Format_RGB32);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            picture.setPixel(x, y, x < w / 2 ? qRgb(220, 20, 20) : qRgb(20, 20, 220));
-    return picture;
+    return splitPicture(w, h, qRgb(220, 20, 20), qRgb(20, 20, 220));
 }
 
 bool near(QRgb a, QRgb b)
