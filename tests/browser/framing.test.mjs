@@ -57,9 +57,7 @@ describe('framing', { skip: !haveGalleryTool && 'make_test_gallery is not built'
   test('a high-density screen loads the double-size copies, also for the cells of an effect', async () => {
     const dir = makeGallery('hidpi', { pictures: 3, set: { TransitIndex: 5, Responsive: false }, args: ['--hidpi'] });
     for (const [scale, suffix] of [[2, '@2x.jpg'], [1, '.jpg']]) {
-      const g = await openGallery(browser, dir, { deviceScaleFactor: scale, waitUntil: 'domcontentloaded' });
-      const requested = [];
-      g.page.on('request', (r) => requested.push(new URL(r.url()).pathname));
+      const g = await openGallery(browser, dir, { deviceScaleFactor: scale });
       try {
         await waitIdle(g.page);
         await selectAndWait(g.page, '.zq_thumb li:nth-child(2)');
@@ -67,6 +65,7 @@ describe('framing', { skip: !haveGalleryTool && 'make_test_gallery is not built'
         const chosen = await g.page.evaluate(() => [...document.querySelectorAll('.zq_slides img, .zq_thumb img')]
           .map((img) => new URL(img.currentSrc).pathname.replace(/.*\/img\//, '')));
         assert.deepEqual(chosen, ['img1', 'img2', 'img3', 'thumb/1', 'thumb/2', 'thumb/3'].map((n) => n + suffix), `device scale ${scale}`);
+        const requested = await g.page.evaluate(() => performance.getEntriesByType('resource').map((e) => new URL(e.name).pathname));
         const other = scale === 2 ? /\/img\d\.jpg$|\/thumb\/\d\.jpg$/ : /@2x/;
         assert.deepEqual(requested.filter((p) => other.test(p)), [], `nothing of the other size fetched at scale ${scale}`);
         g.expectClean();
