@@ -3,6 +3,7 @@
 #include "CommandLine.h"
 #include "Console.h"
 #include "DesignOptions.h"
+#include "FramingOptions.h"
 #include "Language.h"
 #include "PictureInputs.h"
 #include "PictureOrder.h"
@@ -45,6 +46,7 @@ void addBuildOptions(QCommandLineParser &parser)
                                  QStringLiteral("[INPUT...]"));
     addDesignOptions(parser);
     addPictureOrderOption(parser);
+    addFramingOptions(parser);
     parser.addOptions({
         {{QStringLiteral("o"), QStringLiteral("output")},
          QStringLiteral("Output folder (default: gallery, or zel-demo-gallery for the demo)."),
@@ -215,9 +217,14 @@ int runBuild(const QStringList &arguments)
     if (folder.isEmpty())
         folder = demo ? QStringLiteral("zel-demo-gallery") : QStringLiteral("gallery");
 
+    BuildOptions options = buildOptionsOf(parser);
+    if (!applyFramingOptions(parser, designFitsByDefault(parser, inputs), options, error)) {
+        printError(QStringLiteral("zelgallery build: %1\n").arg(error));
+        return 1;
+    }
     BatchResizer resize;
     resize.setThreadCount(threads);
     GalleryBuild build(zel, writer, resize);
-    return runToEnd(build, QDir(folder).absolutePath(), GalleryBuild::jobsOf(list), buildOptionsOf(parser),
+    return runToEnd(build, QDir(folder).absolutePath(), GalleryBuild::jobsOf(list), options,
                     parser.isSet(QStringLiteral("quiet")));
 }

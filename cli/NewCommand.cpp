@@ -3,6 +3,7 @@
 #include "CommandLine.h"
 #include "Console.h"
 #include "DesignOptions.h"
+#include "FramingOptions.h"
 #include "PictureInputs.h"
 #include "PictureOrder.h"
 #include "appshell/FactorySettings.h"
@@ -20,6 +21,7 @@ int runNew(const QStringList &arguments)
                                  QStringLiteral("[INPUT...]"));
     addDesignOptions(parser);
     addPictureOrderOption(parser);
+    addCropOption(parser);
     if (const int done = parseCommandLine(parser, QStringLiteral("new"), arguments, 1, -1); done >= 0)
         return done;
 
@@ -30,7 +32,7 @@ int runNew(const QStringList &arguments)
     QString error;
     if (!loadFactorySettings(zel, resourceFolder(), error) || !applyDefaultDesign(parser, inputs, zel, error)
         || !gatherInputs(inputs, zel, list, error) || !applyPictureOrderOption(parser, list, zel, error)
-        || !applyDesignOptions(parser, zel, templateUse(inputs), error)) {
+        || !applyDesignOptions(parser, zel, templateUse(inputs), error) || !applyCropOption(parser, list, zel, error)) {
         printError(QStringLiteral("zelgallery new: %1\n").arg(error));
         return 1;
     }

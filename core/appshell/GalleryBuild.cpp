@@ -6,6 +6,7 @@
 #include "base/ZelError.h"
 #include "picturelist/PictureList.h"
 
+#include <QColor>
 #include <QDir>
 #include <QFileInfo>
 
@@ -100,6 +101,10 @@ bool GalleryBuild::start(const QString &folder, const QList<ResizeJob> &jobs, co
 
     m_resizer.copySameSizeJpeg = options.copySameSizeJpeg;
     m_resizer.fastDecode = options.fastDecode;
+    m_resizer.fitMode = options.fitMode;
+    m_resizer.fitBackground = QColor(u'#' + m_settings.backgroundColorHex.left(6)).rgb();
+    m_resizer.cropMode = options.cropMode;
+    m_resizer.hidpi = options.hidpi;
     m_resizer.setOutputFolder(outFolder + QStringLiteral("img"));
     m_resizer.aspectWidth = m_settings.imageWidth;
     m_resizer.aspectHeight = m_settings.imageHeight;
@@ -132,8 +137,13 @@ bool GalleryBuild::prepareFolder(const QString &folder, QString &outFolder, QStr
 
 void GalleryBuild::drawWatermark(QImage &bitmap) const
 {
-    if (m_options.watermark && !m_options.watermarkText.isEmpty())
-        ::drawWatermark(bitmap, m_options.watermarkText, m_options.watermarkFont, watermarkShadowColour, 0);
+    if (!m_options.watermark || m_options.watermarkText.isEmpty())
+        return;
+    // A double-size copy carries the mark at double size, so both look alike on screen.
+    TextFont font = m_options.watermarkFont;
+    if (bitmap.width() >= 2 * m_settings.imageWidth && font.font.pixelSize() > 0)
+        font.font.setPixelSize(2 * font.font.pixelSize());
+    ::drawWatermark(bitmap, m_options.watermarkText, font, watermarkShadowColour, 0);
 }
 
 void GalleryBuild::makePage()
@@ -141,6 +151,7 @@ void GalleryBuild::makePage()
     m_settings.suppressWrapperNote = !m_options.separateClasses;
     m_settings.demoMode = m_options.demoMode;
     m_writer.setPicturesLeftOut(m_failed);
+    m_writer.offerDoubleSize = m_options.hidpi;
     // A file that cannot be written is its own cause; only a missing plug-in script means the
     // program's files are damaged.
     QString message = messageFormatter(Msg::SystemFilesDamaged, {});

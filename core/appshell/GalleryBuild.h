@@ -27,6 +27,11 @@ struct BuildOptions {
     bool copySameSizeJpeg = false;
     // JPEGs decoded with DCT scaling before the exact resampler (BatchResizer::fastDecode).
     bool fastDecode = false;
+    // Letterboxed instead of cropped, the automatic crop's placement and the double-size copies
+    // (BatchResizer's fields of the same names).
+    FitMode fitMode = FitMode::Crop;
+    CropMode cropMode = CropMode::Centre;
+    bool hidpi = false;
     // Class selectors of the style sheet are scoped to this gallery's block.
     bool separateClasses = true;
     bool demoMode = false;

@@ -36,6 +36,8 @@ public:
     // Pictures (list indices) whose files were not written: the page leaves them out, and the
     // others keep their numbers.
     void setPicturesLeftOut(const QSet<int> &indices) { m_leftOut = indices; }
+    // Pictures and thumbnails with a double-size copy in the output folder offer it (srcset).
+    bool offerDoubleSize = false;
     // The language the written page declares (its html element's lang); empty keeps the template's.
     QString pageLanguage;
 
@@ -84,6 +86,8 @@ private:
     void writeDemoStyleSheet(const QString &cssFolder) const;
     void writeColumnStyleSheet(const QString &cssFolder, int wrapperHeight) const;
     const PictureItem *pictureAt(int index, PictureItem &scratch) const;
+    // The srcset attributes of a picture address when double-size copies are offered and written.
+    QString doubleSize(const QString &address, int width) const;
 
     const GallerySettings &m_settings;
     const PictureList *m_pictures = nullptr;

@@ -5,6 +5,7 @@
 #include "base/TextFile.h"
 #include "generator/PageKeys.h"
 #include "generator/PictureAttributes.h"
+#include "generator/SourceSet.h"
 #include "picturelist/PictureLine.h"
 #include "picturelist/PictureList.h"
 
@@ -107,9 +108,10 @@ void GalleryWriter::pictureEntries(int index, int baseIndent, QString &slideLI, 
 
     QString tooltip = text.title.isEmpty() ? QString() : QStringLiteral("title=\"%1\"").arg(escapeAttr(text.title));
     const QString alt = escapeAttr(pictureAltText(text.title, n, int(m_settings.pictureLines.size())));
-    thumbLI = QStringLiteral("<li><img src=\"img/thumb/%1.jpg\" alt=\"%2\" %3 %4 /></li>")
-                  .arg(n)
-                  .arg(alt, thumbFetchAttribute(), tooltip);
+    const QString thumbAddress = QStringLiteral("img/thumb/%1.jpg").arg(n);
+    thumbLI =
+        QStringLiteral("<li><img src=\"%1\"%2 alt=\"%3\" %4 %5 /></li>")
+            .arg(thumbAddress, doubleSize(thumbAddress, m_settings.thumbWidth), alt, thumbFetchAttribute(), tooltip);
 
     QString anchor = linkAnchor(text);
     if (text.url.size() > 5)
@@ -120,13 +122,20 @@ void GalleryWriter::pictureEntries(int index, int baseIndent, QString &slideLI, 
     if (!caption.isEmpty())
         caption = in + QStringLiteral("<span>%1</span>").arg(caption);
 
-    const QString image = QStringLiteral("<img src=\"img/img%1.jpg\" alt=\"%2\" %3 %4 />")
-                              .arg(n)
-                              .arg(alt, slideFetchAttribute(n), tooltip);
+    const QString address = QStringLiteral("img/img%1.jpg").arg(n);
+    const QString image =
+        QStringLiteral("<img src=\"%1\"%2 alt=\"%3\" %4 %5 />")
+            .arg(address, doubleSize(address, m_settings.imageWidth), alt, slideFetchAttribute(n), tooltip);
     if (anchor.isEmpty() && caption.isEmpty())
         slideLI = QStringLiteral("<li>") + image + QStringLiteral("</li>");
     else
         slideLI = QStringLiteral("<li>") + anchor + in + image + caption + out + QStringLiteral("</li>");
+}
+
+QString GalleryWriter::doubleSize(const QString &address, int width) const
+{
+    return offerDoubleSize ? doubleSizeAttributes(m_settings.outFolder, address, width, m_settings.responsive)
+                           : QString();
 }
 
 QStringList GalleryWriter::galleryBlock(const QString &wrapperId) const

@@ -2,6 +2,7 @@
 
 #include "base/AtomicFile.h"
 #include "base/ZelError.h"
+#include "imaging/DoubleSize.h"
 #include "imaging/MemoryBudget.h"
 #include "imaging/PictureCropper.h"
 #include "imaging/PictureFile.h"
@@ -46,16 +47,29 @@ QString BatchResizer::thumbFileName(int index) const
     return m_outputFolder + QStringLiteral("thumb/%1.jpg").arg(index + 1);
 }
 
-QImage BatchResizer::galleryBitmap(const ResizeJob &job, bool &same, QString &warning) const
+QImage BatchResizer::galleryBitmap(const ResizeJob &job, QSize target, bool &same, QString &warning) const
+{
+    if (fitMode == FitMode::Crop)
+        return cutBitmap(job, target, same, warning);
+    same = false;
+    if (!QFileInfo::exists(job.fileName))
+        return {};
+    const QSize upright = uprightPictureSize(job.fileName, job.userAngle);
+    const ResizeJob whole{job.fileName, job.userAngle, {0, 0, upright.width(), upright.height()}};
+    const QImage fitted = cutBitmap(whole, FitFrame::fittedSize(upright, target), same, warning);
+    same = false;
+    return FitFrame(target, fitMode, fitBackground).compose(fitted);
+}
+
+QImage BatchResizer::cutBitmap(const ResizeJob &job, QSize target, bool &same, QString &warning) const
 {
     same = false;
     if (fastDecode && pictureFormatOfName(job.fileName) == PictureFormat::Jpeg && QFileInfo::exists(job.fileName)) {
-        if (std::optional<QImage> reduced =
-                loadScaledCrop(job.fileName, job.userAngle, job.cropR, {aspectWidth, aspectHeight}, &warning))
+        if (std::optional<QImage> reduced = loadScaledCrop(job.fileName, job.userAngle, job.cropR, target, &warning))
             return *std::move(reduced);
     }
     PictureCropper resize;
-    resize.changeAspect(aspectWidth, aspectHeight);
+    resize.changeAspect(target.width(), target.height());
     resize.setUserAngleEx(job.userAngle, false);
     resize.loadFile(job.fileName);
     if (resize.isValidCrop(job.cropR))
@@ -65,14 +79,54 @@ QImage BatchResizer::galleryBitmap(const ResizeJob &job, bool &same, QString &wa
     return same ? copyBitmap24(resize.bitmap()) : resize.croppedBitmap(true);
 }
 
-bool BatchResizer::writePicture(int index, const ResizeJob &job, const std::function<void(QImage &)> &hook,
+ResizeJob BatchResizer::withAutomaticCrop(const ResizeJob &job) const
+{
+    if (cropMode != CropMode::Attention || fitMode != FitMode::Crop || job.cropR.isProper())
+        return job;
+    return {job.fileName, job.userAngle,
+            AttentionCrop::cropOfFile(job.fileName, job.userAngle, aspectWidth, aspectHeight)};
+}
+
+void BatchResizer::writeThumbnail(const QString &fileName, const QImage &bitmap, QSize size) const
+{
+    PictureCropper thumb;
+    thumb.changeAspect(size.width(), size.height());
+    thumb.setBitmap(bitmap);
+    saveJpegOrThrow(fileName, thumb.croppedBitmap(true), imageQuality);
+}
+
+void BatchResizer::writeDoubleSize(int index, const ResizeJob &job, const std::function<void(QImage &)> &hook) const
+{
+    const QString imageFile = doubleSizeFileName(imageFileName(index));
+    const QString thumbFile = doubleSizeFileName(thumbFileName(index));
+    const QSize target(2 * aspectWidth, 2 * aspectHeight);
+    if (!holdsPixelsFor(uprightPictureSize(job.fileName, job.userAngle), job.cropR, fitMode, target)) {
+        QFile::remove(imageFile);
+        QFile::remove(thumbFile);
+        return;
+    }
+    bool same = false;
+    QString warning;
+    QImage bitmap = galleryBitmap(job, target, same, warning);
+    if (hook)
+        hook(bitmap);
+    if (same)
+        copyFileAtomically(job.fileName, imageFile);
+    else
+        saveJpegOrThrow(imageFile, bitmap, imageQuality);
+    if (makeThumbnails)
+        writeThumbnail(thumbFile, bitmap, {2 * thumbWidth, 2 * thumbHeight});
+}
+
+bool BatchResizer::writePicture(int index, const ResizeJob &given, const std::function<void(QImage &)> &hook,
                                 QString *warning) const
 {
     const MemoryBudget::Reservation held =
-        memoryBudget ? memoryBudget->reserve(pictureDecodeBytes(job.fileName)) : MemoryBudget::Reservation();
+        memoryBudget ? memoryBudget->reserve(pictureDecodeBytes(given.fileName)) : MemoryBudget::Reservation();
+    const ResizeJob job = withAutomaticCrop(given);
     bool same = false;
     QString decodeWarning;
-    QImage bitmap = galleryBitmap(job, same, decodeWarning);
+    QImage bitmap = galleryBitmap(job, {aspectWidth, aspectHeight}, same, decodeWarning);
     if (warning)
         *warning = decodeWarning;
     if (bitmap.isNull())
@@ -83,12 +137,10 @@ bool BatchResizer::writePicture(int index, const ResizeJob &job, const std::func
         copyFileAtomically(job.fileName, imageFileName(index));
     else
         saveJpegOrThrow(imageFileName(index), bitmap, imageQuality);
-    if (makeThumbnails) {
-        PictureCropper thumb;
-        thumb.changeAspect(thumbWidth, thumbHeight);
-        thumb.setBitmap(bitmap);
-        saveJpegOrThrow(thumbFileName(index), thumb.croppedBitmap(true), imageQuality);
-    }
+    if (makeThumbnails)
+        writeThumbnail(thumbFileName(index), bitmap, {thumbWidth, thumbHeight});
+    if (hidpi)
+        writeDoubleSize(index, job, hook);
     return true;
 }
 

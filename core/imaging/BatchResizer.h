@@ -17,6 +17,8 @@
 // run that is killed leaves each picture file old or new, never cut short.
 
 #include "base/Rect.h"
+#include "imaging/AttentionCrop.h"
+#include "imaging/FitFrame.h"
 
 #include <QImage>
 #include <QList>
@@ -60,6 +62,13 @@ public:
     // several times faster on large photographs, at a small loss of sharpness. Other files and
     // same-size JPEGs are not affected.
     bool fastDecode = false;
+    // How each picture fills the gallery size (FitFrame.h); letterbox bands take fitBackground.
+    FitMode fitMode = FitMode::Crop;
+    QRgb fitBackground = 0xFFFFFF;
+    // Where the automatic crop of a picture without a stored crop goes (AttentionCrop.h).
+    CropMode cropMode = CropMode::Centre;
+    // Also writes img<N>@2x.jpg and thumb/<N>@2x.jpg at twice the sizes (DoubleSize.h).
+    bool hidpi = false;
 
     // Shared by the workers: each reserves what its picture's load takes before loading it. None: no
     // budget. Must outlive the run.
@@ -96,9 +105,16 @@ signals:
     void pictureFailed(int index, const QString &fileName, const QString &reason);
 
 private:
-    // The gallery bitmap of exactly aspectWidth x aspectHeight, or the decoded picture itself when the
-    // file is to be copied unchanged (same); none for a missing file.
-    QImage galleryBitmap(const ResizeJob &job, bool &same, QString &warning) const;
+    // The gallery bitmap of exactly target, cut or letterboxed as fitMode says, or the decoded picture
+    // itself when the file is to be copied unchanged (same); none for a missing file.
+    QImage galleryBitmap(const ResizeJob &job, QSize target, bool &same, QString &warning) const;
+    // The job's crop (or the automatic one) resampled to exactly target.
+    QImage cutBitmap(const ResizeJob &job, QSize target, bool &same, QString &warning) const;
+    // The job with its automatic crop placed by cropMode when it has no stored crop.
+    ResizeJob withAutomaticCrop(const ResizeJob &job) const;
+    void writeThumbnail(const QString &fileName, const QImage &bitmap, QSize size) const;
+    // The double-size files of picture index, or none (and stale ones removed) when its source is too small.
+    void writeDoubleSize(int index, const ResizeJob &job, const std::function<void(QImage &)> &hook) const;
     void pictureDone(int index);
     void workerDone(QThread *worker);
     void runWorker(int mod, const std::atomic_bool &stop);

@@ -87,7 +87,7 @@ function unitTiming(timing, u, n, T, accel, first) {
 function makeCellElement(slider, plan, c, picture) {
   const { width: W, height: H } = slider;
   if (plan.cropper) {
-    const src = slider.$items.eq(picture).children('img').attr('src');
+    const src = slidePictureAddress(slider, picture);
     const img = $('<img alt="">').attr('src', src).css({ position: 'absolute', left: -c.x, top: -c.y, width: W, height: H });
     return $('<div class="zq_cropper"></div>').append(img);
   }

@@ -60,8 +60,15 @@ function toolbarOf(slider) {
   return slider.$toolbar;
 }
 
+// The address of the picture shown by slide i: the one the browser chose from the img's srcset (a
+// double-size copy on a high-density screen), else its src while nothing has been chosen yet.
+function slidePictureAddress(slider, i) {
+  const img = slider.$items.eq(i).children('img')[0];
+  return (img && img.currentSrc) || $(img).attr('src') || '';
+}
+
 // The picture shown by slide i, as a CSS url() value.
 function slidePictureUrl(slider, i) {
-  const src = slider.$items.eq(i).children('img').attr('src') || '';
+  const src = slidePictureAddress(slider, i);
   return `url("${src.replace(/["\\\n]/g, '\\$&')}")`;
 }

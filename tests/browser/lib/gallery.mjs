@@ -24,8 +24,9 @@ export const TRANSIT_INDEX = {
 const BASE_SETTINGS = { ImageWidth: 720, ImageHeight: 270, ThumbWidth: 100, ThumbHeight: 50, TransitDuration: 0.2 };
 
 // Writes a gallery folder named `name`: make_test_gallery OUTDIR --pictures N --set K=V --picture K:F=V.
-// With `template` the gallery has that design template's settings (sizes included) instead.
-export function makeGallery(name, { pictures = 4, template, set = {}, picture = {} } = {}) {
+// With `template` the gallery has that design template's settings (sizes included) instead. `args`
+// are passed on as they are (--fit colour|blur, --hidpi, --turn DEGREES).
+export function makeGallery(name, { pictures = 4, template, set = {}, picture = {}, args: extra = [] } = {}) {
   const dir = join(GALLERY_ROOT, name);
   rmSync(dir, { recursive: true, force: true });
   mkdirSync(dir, { recursive: true });
@@ -35,6 +36,7 @@ export function makeGallery(name, { pictures = 4, template, set = {}, picture = 
   for (const [k, fields] of Object.entries(picture)) {
     for (const [field, value] of Object.entries(fields)) args.push('--picture', `${k}:${field}=${value}`);
   }
+  args.push(...extra);
   const [command, ...prefix] = TOOL.split(' ');
   execFileSync(command, [...prefix, ...args], { stdio: ['ignore', 'ignore', 'inherit'] });
   return dir;
@@ -61,14 +63,15 @@ function seedRandom() {
 
 // Opens the gallery in a new browser context. `stall(path)` marks requests that never get an answer.
 // `touch` opens it as a phone does: touch events, a coarse pointer and the page's viewport rules.
-// `hash` is added to the address.
-export async function openGallery(browser, dir, { viewport = { width: 1000, height: 600 }, touch = false, reducedMotion, stall, waitUntil = 'load', hash = '' } = {}) {
+// `hash` is added to the address; `deviceScaleFactor` 2 is a high-density screen.
+export async function openGallery(browser, dir, { viewport = { width: 1000, height: 600 }, touch = false, reducedMotion, stall, waitUntil = 'load', hash = '', deviceScaleFactor } = {}) {
   const server = await serveFolder(dir, { stall });
   const context = await browser.newContext({
     viewport,
     hasTouch: touch,
     isMobile: touch,
     reducedMotion,
+    deviceScaleFactor,
     userAgent: touch ? 'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/130.0 Mobile Safari/537.36' : undefined,
   });
   await context.addInitScript(seedRandom);

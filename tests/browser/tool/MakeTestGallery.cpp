@@ -1,7 +1,10 @@
 // Writes a gallery for the browser tests with the real build flow from the installed demo photos:
 //   make_test_gallery OUTDIR [--pictures N] [--template STEM] [--set Property=Value]... [--picture K:Field=Value]...
+//                    [--fit colour|blur] [--hidpi] [--turn DEGREES]
 // The design is the factory design, or the resource folder's template STEM; Field is Title, Topic,
-// url, Target or Memo (lines separated by "|"); K counts from 1.
+// url, Target or Memo (lines separated by "|"); K counts from 1. --fit letterboxes the pictures,
+// --hidpi adds their double-size copies, --turn gives every picture that clockwise user rotation (a
+// quarter turn makes the landscape demo photos portrait).
 
 #include "appshell/FactorySettings.h"
 #include "appshell/GalleryBuild.h"
@@ -25,6 +28,8 @@ struct Request {
     QString designTemplate;
     QStringList settings;
     QStringList pictureFields;
+    BuildOptions options;
+    int turn = 0;
 };
 
 bool fail(const QString &message)
@@ -46,6 +51,12 @@ bool parseArguments(const QStringList &args, Request &r)
             r.settings << args[++i];
         else if (a == u"--picture" && hasValue)
             r.pictureFields << args[++i];
+        else if (a == u"--fit" && hasValue)
+            r.options.fitMode = args[++i] == u"blur" ? FitMode::Blur : FitMode::Colour;
+        else if (a == u"--hidpi")
+            r.options.hidpi = true;
+        else if (a == u"--turn" && hasValue)
+            r.turn = args[++i].toInt();
         else if (r.outDir.isEmpty() && !a.startsWith(u'-'))
             r.outDir = a;
         else
@@ -89,15 +100,17 @@ bool preparePictures(const Request &r, GallerySettings &zel, QList<ResizeJob> &j
     if (photos.isEmpty())
         return fail(QStringLiteral("no demo photos in %1 (run scripts/setup)").arg(demoPhotoFolder));
     QList<PictureItem> items(r.pictures);
-    for (int i = 0; i < r.pictures; ++i)
+    for (int i = 0; i < r.pictures; ++i) {
         items[i].fileName = photos[i % photos.size()];
+        items[i].userAngle = r.turn;
+    }
     for (const QString &assignment : r.pictureFields) {
         if (!applyPictureField(items, assignment))
             return false;
     }
     for (const PictureItem &item : items) {
         zel.pictureLines << makePictureLine(item);
-        jobs.append({item.fileName, 0, {}});
+        jobs.append({item.fileName, item.userAngle, {}});
     }
     return true;
 }
@@ -162,7 +175,7 @@ int main(int argc, char **argv)
         written = pageWritten;
         QCoreApplication::exit();
     });
-    if (!build.start(QDir(request.outDir).absolutePath(), jobs, BuildOptions(), error)) {
+    if (!build.start(QDir(request.outDir).absolutePath(), jobs, request.options, error)) {
         fail(error);
         return 1;
     }

@@ -130,7 +130,7 @@ TEST(Screenshots, WholeJobFromAFolderToTheGallery)
     EXPECT_TRUE(w->grab().save(folder + "/job-1-turned-and-titled.png"));
 
     DialogDriver<CropDialog> crop([&](CropDialog *dialog) {
-        QTest::qWaitFor([dialog] { return dialog->editor()->hasPicture(); }, 10000);
+        EXPECT_TRUE(QTest::qWaitFor([dialog] { return dialog->editor()->hasPicture(); }, 10000));
         EXPECT_TRUE(dialog->grab().save(folder + "/job-2-crop.png"));
         dialog->accept();
     });
