@@ -16,6 +16,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     initExifInfo(info);
     readExifFromDevice(buffer, info);
     freeExifInfo(info);
-    jpegPhotoTexts(buffer.data());
+    photoTexts(buffer.data());
     return 0;
 }

@@ -88,7 +88,7 @@ QString photoTitle(const QString &fileName)
 {
     QString caption;
     try {
-        caption = photoCaption(jpegPhotoTexts(readFileHead(fileName, kMetadataBytes)));
+        caption = photoCaption(photoTexts(readFileHead(fileName, kMetadataBytes)));
     } catch (const ZelError &) {
         // Unreadable files keep their name; the build names them when it fails to read them.
     }

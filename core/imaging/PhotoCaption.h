@@ -23,6 +23,6 @@ QString photoCaption(const PhotoTexts &texts);
 QString tidiedFileName(const QString &path);
 
 // The title for a picture file: its metadata caption, else its tidied file name; empty when neither
-// says anything. Only JPEG files carry metadata read here; a file that cannot be read gets its
+// says anything. Metadata is read from JPEG, PNG and WebP files; a file that cannot be read gets its
 // tidied name (the build reports the file itself).
 QString photoTitle(const QString &fileName);

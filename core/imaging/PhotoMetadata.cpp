@@ -6,6 +6,7 @@
 #include <QBuffer>
 #include <QStringDecoder>
 #include <QXmlStreamReader>
+#include <QtEndian>
 #include <cstring>
 
 namespace {
@@ -63,6 +64,7 @@ QList<QByteArray> signedPayloads(const QByteArray &head, int marker, const QByte
     return payloads;
 }
 
+// head: a JPEG file's first bytes.
 void readExifTexts(const QByteArray &head, PhotoTexts &texts)
 {
     QBuffer device;
@@ -156,9 +158,22 @@ QString xmpTitle(const QByteArray &packet)
     return {};
 }
 
-} // namespace
+// A TIFF block as PNG and WebP keep it, read by the EXIF reader of JPEG files: it goes into the
+// APP1 segment of a JPEG start, as far as one segment can hold it. That reader loads eight bytes
+// more than the block from behind it (in a JPEG file the picture follows), so an end marker and
+// padding follow the segment.
+void readTiffTexts(QByteArray tiff, PhotoTexts &texts)
+{
+    if (tiff.startsWith(QByteArray("Exif\0\0", 6))) // some WebP writers keep the JPEG signature
+        tiff.remove(0, 6);
+    tiff = QByteArray("Exif\0\0", 6) + tiff.left(0xFFFF - 2 - 6);
+    const qsizetype length = tiff.size() + 2;
+    readExifTexts(QByteArray("\xFF\xD8\xFF\xE1", 4) + char(length >> 8) + char(length & 0xFF) + tiff
+                      + QByteArray("\xFF\xD9\0\0\0\0\0\0", 8),
+                  texts);
+}
 
-PhotoTexts jpegPhotoTexts(const QByteArray &head)
+PhotoTexts jpegTexts(const QByteArray &head)
 {
     PhotoTexts texts;
     readExifTexts(head, texts);
@@ -170,4 +185,62 @@ PhotoTexts jpegPhotoTexts(const QByteArray &head)
             break;
     }
     return texts;
+}
+
+// PNG chunks: a 32-bit big-endian length, a type, the data and a CRC. The XMP packet is an iTXt
+// chunk: keyword, NUL, compression flag and method, language, NUL, translated keyword, NUL, text.
+PhotoTexts pngTexts(const QByteArray &head)
+{
+    static const QByteArray xmpKeyword("XML:com.adobe.xmp\0\0\0", 20);
+    PhotoTexts texts;
+    for (qsizetype pos = 8; pos + 12 <= head.size();) {
+        const qsizetype length = qsizetype(bigEndian(head, pos, 4));
+        if (length > head.size() - pos - 12)
+            break;
+        const QByteArray type = head.mid(pos + 4, 4);
+        const QByteArray data = head.mid(pos + 8, length);
+        if (type == "eXIf")
+            readTiffTexts(data, texts);
+        else if (type == "iTXt" && data.startsWith(xmpKeyword)) {
+            const qsizetype language = data.indexOf('\0', xmpKeyword.size());
+            const qsizetype translated = language < 0 ? -1 : data.indexOf('\0', language + 1);
+            if (translated >= 0)
+                texts.xmpTitle = xmpTitle(data.mid(translated + 1));
+        }
+        pos += 12 + length;
+    }
+    return texts;
+}
+
+// WebP: "RIFF", a size, "WEBP", then chunks of a type, a 32-bit little-endian size and the data,
+// padded to an even length.
+PhotoTexts webpTexts(const QByteArray &head)
+{
+    PhotoTexts texts;
+    for (qsizetype pos = 12; pos + 8 <= head.size();) {
+        const QByteArray type = head.mid(pos, 4);
+        const qsizetype size = qsizetype(qFromLittleEndian<quint32>(head.constData() + pos + 4));
+        if (size > head.size() - pos - 8)
+            break;
+        const QByteArray data = head.mid(pos + 8, size);
+        if (type == "EXIF")
+            readTiffTexts(data, texts);
+        else if (type == "XMP ")
+            texts.xmpTitle = xmpTitle(data);
+        pos += 8 + size + (size & 1);
+    }
+    return texts;
+}
+
+} // namespace
+
+PhotoTexts photoTexts(const QByteArray &head)
+{
+    if (head.startsWith("\xFF\xD8"))
+        return jpegTexts(head);
+    if (head.startsWith("\x89PNG\r\n\x1A\n"))
+        return pngTexts(head);
+    if (head.startsWith("RIFF") && head.mid(8, 4) == "WEBP")
+        return webpTexts(head);
+    return {};
 }

@@ -1,8 +1,10 @@
 #pragma once
-// The texts a JPEG photo carries about itself in its marker segments, as cameras, phones, photo
-// managers and news agencies write them: the EXIF ImageDescription and XPTitle (APP1 "Exif"), the
-// IPTC caption (dataset 2:120 inside the 0x0404 resource of a Photoshop APP13 block) and the XMP
-// dc:title (APP1 with the XMP namespace as signature).
+// The texts a photo carries about itself, as cameras, phones, photo managers and news agencies
+// write them: the EXIF ImageDescription and XPTitle, the IPTC caption and the XMP dc:title. JPEG
+// keeps them in marker segments (APP1 "Exif"; dataset 2:120 inside the 0x0404 resource of a
+// Photoshop APP13 block; APP1 with the XMP namespace as signature), PNG in its eXIf chunk and an
+// uncompressed iTXt chunk "XML:com.adobe.xmp", WebP in its "EXIF" and "XMP " chunks. HEIF files
+// are not read here.
 //
 // Picture files are outside input: every length is checked against the bytes given before it is
 // used, a damaged or cut-off block yields what was read before the damage, and the XML reader
@@ -19,6 +21,6 @@ struct PhotoTexts {
     QString xmpTitle;    // XMP dc:title: the x-default alternative, else the first one with text
 };
 
-// The texts of the marker segments in head, the first bytes of a JPEG file; empty fields for what
-// is absent, and all empty when head is no JPEG.
-PhotoTexts jpegPhotoTexts(const QByteArray &head);
+// The texts found in head, the first bytes of a JPEG, PNG or WebP file (known by its signature);
+// empty fields for what is absent, and all empty for other files.
+PhotoTexts photoTexts(const QByteArray &head);

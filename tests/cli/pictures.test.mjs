@@ -117,6 +117,8 @@ test('pictures from folders are titled by their metadata caption, else by their 
   assert.deepEqual(titled.captions, ['Harbour at dawn', escaped, 'my holiday photo']);
   assert.doesNotMatch(titled.html, /<script>alert/);
   assert.deepEqual(page('--no-captions').alts, ['IMG_0001', 'IMG_0002', 'IMG_0003', 'my_holiday-photo']);
+  const described = JSON.parse(run('info', '--json', join(input, 'IMG_0002.jpg'), join(input, 'IMG_0003.jpg')).out);
+  assert.deepEqual(described.map((o) => o.title), [hostile, ''], 'info tells the title as text');
 
   const project = join(dir, 'p.zel');
   assert.equal(run('new', project, input).code, 0);

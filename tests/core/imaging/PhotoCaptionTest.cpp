@@ -91,16 +91,26 @@ QByteArray photoWith(const QByteArray &segments)
     return insertAfterStart(smallJpeg(), segments);
 }
 
+// A photo with these metadata segments and the caption expected of it.
+struct CaptionCase {
+    const char *what;
+    QByteArray segments;
+    QString caption;
+};
+
+template <size_t N> void expectCaptions(const CaptionCase (&cases)[N])
+{
+    for (const CaptionCase &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(photoCaption(photoTexts(photoWith(c.segments))), c.caption);
+    }
+}
+
 } // namespace
 
 TEST(PhotoCaption, EachKindOfMetadataIsReadAndDecoded)
 {
-    struct Case {
-        const char *what;
-        QByteArray segments;
-        QString caption;
-    };
-    const Case cases[] = {
+    const CaptionCase cases[] = {
         {"EXIF ImageDescription", exifTexts("Harbour at dawn"), "Harbour at dawn"},
         {"an ImageDescription in UTF-8", exifTexts("Caf\xC3\xA9 Z\xC3\xBCrich"), QStringLiteral("Café Zürich")},
         {"an ImageDescription in Latin-1", exifTexts("Caf\xE9"), QStringLiteral("Café")},
@@ -119,10 +129,7 @@ TEST(PhotoCaption, EachKindOfMetadataIsReadAndDecoded)
          exifTexts("  Line one\r\n\tLine two\x19 "), "Line one Line two"},
         {"nothing", exifTexts({}), ""},
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.what);
-        EXPECT_EQ(photoCaption(jpegPhotoTexts(photoWith(c.segments))), c.caption);
-    }
+    expectCaptions(cases);
 }
 
 TEST(PhotoCaption, TheFirstFieldThatSaysSomethingWinsAndBoilerplateSaysNothing)
@@ -130,12 +137,7 @@ TEST(PhotoCaption, TheFirstFieldThatSaysSomethingWinsAndBoilerplateSaysNothing)
     const QByteArray xp = exifTexts({}, "XP title");
     const QByteArray iptc = iptcCaption("IPTC caption", true);
     const QByteArray xmp = xmpTitle("<rdf:li xml:lang=\"x-default\">XMP title</rdf:li>");
-    struct Case {
-        const char *what;
-        QByteArray segments;
-        QString caption;
-    };
-    const Case cases[] = {
+    const CaptionCase cases[] = {
         {"the description before all others", exifTexts("Description", "XP title") + iptc + xmp, "Description"},
         {"a camera's boilerplate gives way to the XP title", exifTexts("OLYMPUS DIGITAL CAMERA", "XP title") + iptc,
          "XP title"},
@@ -147,12 +149,48 @@ TEST(PhotoCaption, TheFirstFieldThatSaysSomethingWinsAndBoilerplateSaysNothing)
         {"punctuation only says nothing", exifTexts("...") + xmp, "XMP title"},
         {"boilerplate everywhere", exifTexts("SONY DSC", "Image") + iptcCaption("Untitled", true), ""},
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.what);
-        EXPECT_EQ(photoCaption(jpegPhotoTexts(photoWith(c.segments))), c.caption);
-    }
+    expectCaptions(cases);
     EXPECT_EQ(captionText("OLYMPUS DIGITAL CAMERA at the lake"), "OLYMPUS DIGITAL CAMERA at the lake")
         << "only a whole field is boilerplate";
+}
+
+TEST(PhotoCaption, PngAndWebpKeepExifAndXmpInTheirChunks)
+{
+    const QByteArray tiff = TiffBuilder(false).build({TiffBuilder(false).asciiTag(kImageDescription, "From EXIF")});
+    // The XMP packet of an APP1 segment, without the segment's marker, length and signature.
+    const QByteArray xmp = xmpTitle("<rdf:li xml:lang=\"x-default\">From XMP</rdf:li>").mid(4 + 29);
+    const auto pngChunk = [](const QByteArray &type, const QByteArray &data) {
+        return bigEndian(quint32(data.size()), 4) + type + data + QByteArray(4, '\0');
+    };
+    const auto webpChunk = [](const QByteArray &type, const QByteArray &data) {
+        const quint32 n = quint32(data.size());
+        return type + char(n) + char(n >> 8) + char(n >> 16) + char(n >> 24) + data + QByteArray(n % 2, '\0');
+    };
+    const QByteArray png("\x89PNG\r\n\x1A\n", 8);
+    const QByteArray header = pngChunk("IHDR", bigEndian(1, 4) + bigEndian(1, 4) + QByteArray("\x08\x02\0\0\0", 5));
+    const QByteArray pngXmp = pngChunk("iTXt", QByteArray("XML:com.adobe.xmp\0\0\0\0\0", 22) + xmp);
+    const QByteArray webp = QByteArray("RIFF\0\0\0\0WEBP", 12) + webpChunk("VP8X", QByteArray(10, '\0'));
+    struct Case {
+        const char *what;
+        QByteArray file;
+        QString description;
+        QString xmpTitle;
+    };
+    const Case cases[] = {
+        {"PNG with eXIf and XMP", png + header + pngChunk("eXIf", tiff) + pngXmp, "From EXIF", "From XMP"},
+        {"PNG with a compressed XMP chunk, not read",
+         png + header + pngChunk("iTXt", QByteArray("XML:com.adobe.xmp\0\x01\0\0\0", 22) + xmp), "", ""},
+        {"WebP with EXIF (with the JPEG signature) and XMP",
+         webp + webpChunk("EXIF", QByteArray("Exif\0\0", 6) + tiff) + webpChunk("XMP ", xmp + "x"), "From EXIF",
+         "From XMP"},
+        {"WebP with a chunk longer than the file", webp + webpChunk("EXIF", tiff).left(40), "", ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const PhotoTexts texts = photoTexts(c.file);
+        EXPECT_EQ(texts.description, c.description);
+        EXPECT_EQ(texts.xmpTitle, c.xmpTitle);
+    }
 }
 
 TEST(PhotoCaption, DamagedOrHostileBlocksGiveWhatWasReadBeforeTheDamage)
@@ -162,13 +200,13 @@ TEST(PhotoCaption, DamagedOrHostileBlocksGiveWhatWasReadBeforeTheDamage)
     const QByteArray photo = photoWith(all);
     // Every cut through the metadata: no read beyond the bytes (the sanitizers watch), nothing made up.
     for (qsizetype cut = 0; cut <= all.size() + 2; ++cut) {
-        const PhotoTexts texts = jpegPhotoTexts(photo.left(cut));
+        const PhotoTexts texts = photoTexts(photo.left(cut));
         for (const QString &text : {texts.description, texts.xpTitle, texts.iptcCaption, texts.xmpTitle})
             ASSERT_TRUE(text.isEmpty()
                         || QStringList({"Description", "XP title", "IPTC caption", "XMP title"}).contains(text))
                 << "cut at " << cut << ": " << text.toStdString();
     }
-    const PhotoTexts whole = jpegPhotoTexts(photo);
+    const PhotoTexts whole = photoTexts(photo);
     EXPECT_EQ(QStringList({whole.description, whole.xpTitle, whole.iptcCaption, whole.xmpTitle}),
               QStringList({"Description", "XP title", "IPTC caption", "XMP title"}));
 
@@ -200,7 +238,7 @@ TEST(PhotoCaption, DamagedOrHostileBlocksGiveWhatWasReadBeforeTheDamage)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        const PhotoTexts texts = jpegPhotoTexts(photoWith(c.segment));
+        const PhotoTexts texts = photoTexts(photoWith(c.segment));
         EXPECT_TRUE(texts.iptcCaption.isEmpty() && texts.xpTitle.isEmpty());
         EXPECT_LT(texts.xmpTitle.size(), 100000);
     }
