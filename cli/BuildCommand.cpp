@@ -47,6 +47,7 @@ void addBuildOptions(QCommandLineParser &parser)
     addDesignOptions(parser);
     addPictureOrderOption(parser);
     addFramingOptions(parser);
+    addPictureTitleOption(parser);
     parser.addOptions({
         {{QStringLiteral("o"), QStringLiteral("output")},
          QStringLiteral("Output folder (default: gallery, or zel-demo-gallery for the demo)."),
@@ -206,7 +207,8 @@ int runBuild(const QStringList &arguments)
     int threads = 0;
     GalleryWriter writer(zel, &list);
     if (!error.isEmpty() || !loadFactorySettings(zel, resourceFolder(), error) || !useResourceFolder(writer, error)
-        || !applyDefaultDesign(parser, inputs, zel, error) || !gatherInputs(inputs, zel, list, error)
+        || !applyDefaultDesign(parser, inputs, zel, error)
+        || !gatherInputs(inputs, zel, list, error, pictureTitlesOf(parser))
         || !applyPictureOrderOption(parser, list, zel, error)
         || !applyDesignOptions(parser, zel, templateUse(inputs), error) || !threadCount(parser, threads, error)
         || !applyPixelLimitOption(parser, error) || !pageLanguage(parser, writer, error)) {

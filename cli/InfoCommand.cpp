@@ -6,6 +6,7 @@
 #include "generator/PublishedProperties.h"
 #include "imaging/Exif.h"
 #include "imaging/Orientation.h"
+#include "imaging/PhotoCaption.h"
 #include "imaging/PictureFile.h"
 #include "picturelist/PictureLine.h"
 
@@ -66,6 +67,8 @@ QJsonObject pictureObject(const QString &file)
         {QStringLiteral("mirrored"), Orientation::fromExif(orientation).isMirrored()},
         {QStringLiteral("make"), QString::fromUtf8(trimExifText(exif.record.maker))},
         {QStringLiteral("model"), QString::fromUtf8(trimExifText(exif.record.model))},
+        // What build and new would title the picture with (plain text).
+        {QStringLiteral("title"), photoTitle(file)},
     };
 }
 
@@ -155,7 +158,9 @@ QString asText(const QJsonObject &o)
             text += QStringLiteral(", mirrored");
         const QString camera =
             (o.value(QStringLiteral("make")).toString() + u' ' + o.value(QStringLiteral("model")).toString()).trimmed();
-        return text + (camera.isEmpty() ? QString() : QStringLiteral(", ") + camera) + u'\n';
+        const QString title = o.value(QStringLiteral("title")).toString();
+        return text + (camera.isEmpty() ? QString() : QStringLiteral(", ") + camera)
+               + (title.isEmpty() ? QString() : QStringLiteral(", title \"%1\"").arg(title)) + u'\n';
     }
     const QJsonObject s = o.value(QStringLiteral("settings")).toObject();
     QString text = QStringLiteral("%1: project, %2 pictures, %3x%4, thumbnails %5x%6, page %7\n")

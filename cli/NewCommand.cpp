@@ -21,6 +21,7 @@ int runNew(const QStringList &arguments)
                                  QStringLiteral("[INPUT...]"));
     addDesignOptions(parser);
     addPictureOrderOption(parser);
+    addPictureTitleOption(parser);
     addCropOption(parser);
     if (const int done = parseCommandLine(parser, QStringLiteral("new"), arguments, 1, -1); done >= 0)
         return done;
@@ -31,7 +32,8 @@ int runNew(const QStringList &arguments)
     PictureList list;
     QString error;
     if (!loadFactorySettings(zel, resourceFolder(), error) || !applyDefaultDesign(parser, inputs, zel, error)
-        || !gatherInputs(inputs, zel, list, error) || !applyPictureOrderOption(parser, list, zel, error)
+        || !gatherInputs(inputs, zel, list, error, pictureTitlesOf(parser))
+        || !applyPictureOrderOption(parser, list, zel, error)
         || !applyDesignOptions(parser, zel, templateUse(inputs), error) || !applyCropOption(parser, list, zel, error)) {
         printError(QStringLiteral("zelgallery new: %1\n").arg(error));
         return 1;

@@ -2,6 +2,7 @@
 #include "Console.h"
 #include "base/FileNames.h"
 #include "base/ZelError.h"
+#include "imaging/PhotoCaption.h"
 
 #include "picturelist/FolderScan.h"
 #include "picturelist/PictureLine.h"
@@ -11,11 +12,14 @@
 
 namespace {
 
-QString pictureLineForFile(const QString &path)
+// A title in the list is markup, as the author types it; a caption or a tidied name is text from
+// outside, so it is stored escaped and can never put markup into the page. (The plain file name
+// needs no escaping here: the page writer escapes a title that is the file's own name.)
+QString pictureLineForFile(const QString &path, PictureTitles titles)
 {
     PictureItem info;
     info.fileName = path;
-    info.text.title = baseNameOf(path);
+    info.text.title = titles == PictureTitles::FromPhoto ? photoTitle(path).toHtmlEscaped() : baseNameOf(path);
     return makePictureLine(info);
 }
 
@@ -28,8 +32,8 @@ void reportSkippedFiles(const QString &folder, int taken)
             QStringLiteral("note: %1: %2 file(s) skipped, not pictures this program reads\n").arg(folder).arg(skipped));
 }
 
-bool gatherOne(const QString &input, GallerySettings &zel, const QStringList &extensions, QStringList &lines,
-               QString &error)
+bool gatherOne(const QString &input, GallerySettings &zel, const QStringList &extensions, PictureTitles titles,
+               QStringList &lines, QString &error)
 {
     const QFileInfo info(input);
     if (info.isDir()) {
@@ -39,7 +43,7 @@ bool gatherOne(const QString &input, GallerySettings &zel, const QStringList &ex
             return false;
         }
         for (const QString &file : files)
-            lines.append(pictureLineForFile(file));
+            lines.append(pictureLineForFile(file, titles));
         reportSkippedFiles(info.absoluteFilePath(), int(files.size()));
         return true;
     }
@@ -63,17 +67,31 @@ bool gatherOne(const QString &input, GallerySettings &zel, const QStringList &ex
         error = QStringLiteral("%1: not a picture (accepted: %2)").arg(input, extensions.join(u' '));
         return false;
     }
-    lines.append(pictureLineForFile(info.absoluteFilePath()));
+    lines.append(pictureLineForFile(info.absoluteFilePath(), titles));
     return true;
 }
 
 } // namespace
 
-bool gatherInputs(const QStringList &inputs, GallerySettings &zel, PictureList &list, QString &error)
+void addPictureTitleOption(QCommandLineParser &parser)
+{
+    parser.addOption({QStringLiteral("no-captions"),
+                      QStringLiteral("Title each picture with its file name as it is (default: the caption in the "
+                                     "photo's metadata, else the file name tidied; none for camera numbering such as "
+                                     "IMG_1234). Titles stored in a project are kept either way.")});
+}
+
+PictureTitles pictureTitlesOf(const QCommandLineParser &parser)
+{
+    return parser.isSet(QStringLiteral("no-captions")) ? PictureTitles::FileName : PictureTitles::FromPhoto;
+}
+
+bool gatherInputs(const QStringList &inputs, GallerySettings &zel, PictureList &list, QString &error,
+                  PictureTitles titles)
 {
     QStringList lines;
     for (const QString &input : inputs) {
-        if (!gatherOne(input, zel, list.extensions, lines, error))
+        if (!gatherOne(input, zel, list.extensions, titles, lines, error))
             return false;
     }
     list.setPictureLines(lines);

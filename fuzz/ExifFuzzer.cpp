@@ -1,5 +1,7 @@
-// libFuzzer target: the EXIF reader on arbitrary file contents.
+// libFuzzer target: the EXIF reader and the reader of captions (EXIF, IPTC, XMP) on arbitrary file
+// contents.
 #include "imaging/Exif.h"
+#include "imaging/PhotoMetadata.h"
 
 #include <QBuffer>
 #include <cstddef>
@@ -14,5 +16,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     initExifInfo(info);
     readExifFromDevice(buffer, info);
     freeExifInfo(info);
+    photoTexts(buffer.data());
     return 0;
 }

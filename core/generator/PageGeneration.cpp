@@ -1,6 +1,5 @@
 #include "generator/GalleryWriter.h"
 
-#include "base/FileNames.h"
 #include "base/Rounding.h"
 #include "base/TextFile.h"
 #include "generator/PageKeys.h"
@@ -59,7 +58,7 @@ QString linkAnchor(const PictureText &text)
 QString captionText(const PictureItem &picture)
 {
     const PictureText &text = picture.text;
-    const QString title = text.title == baseNameOf(picture.fileName) ? text.title.toHtmlEscaped() : text.title;
+    const QString title = titleIsFileName(text.title, picture.fileName) ? text.title.toHtmlEscaped() : text.title;
     QString caption;
     if (!title.isEmpty())
         caption = QStringLiteral("<p class=\"zq_span_h1\">%1</p>").arg(title);
@@ -106,8 +105,9 @@ void GalleryWriter::pictureEntries(int index, int baseIndent, QString &slideLI, 
     const QString in = crLf + tabs(baseIndent + 4);
     const QString out = crLf + tabs(baseIndent + 3);
 
-    QString tooltip = text.title.isEmpty() ? QString() : QStringLiteral("title=\"%1\"").arg(escapeAttr(text.title));
-    const QString alt = escapeAttr(pictureAltText(text.title, n, int(m_settings.pictureLines.size())));
+    const QString plainTitle = plainTitleText(text.title, picture.fileName);
+    QString tooltip = plainTitle.isEmpty() ? QString() : QStringLiteral("title=\"%1\"").arg(escapeAttr(plainTitle));
+    const QString alt = escapeAttr(pictureAltText(plainTitle, n, int(m_settings.pictureLines.size())));
     const QString thumbAddress = QStringLiteral("img/thumb/%1.jpg").arg(n);
     thumbLI =
         QStringLiteral("<li><img src=\"%1\"%2 alt=\"%3\" %4 %5 /></li>")

@@ -1,10 +1,55 @@
 #include "generator/PictureAttributes.h"
 
+#include "base/FileNames.h"
+
 #include <QRegularExpression>
 
 QString pictureAltText(const QString &title, int n, int count)
 {
     return title.isEmpty() ? QStringLiteral("Photo %1 of %2").arg(n).arg(count) : title;
+}
+
+bool titleIsFileName(const QString &title, const QString &fileName)
+{
+    return title == baseNameOf(fileName);
+}
+
+namespace {
+
+// The character a reference names ("amp", "#38", "#x26"); 0 for none.
+char32_t referencedCharacter(const QString &name)
+{
+    static const std::pair<const char *, char32_t> named[] = {
+        {"amp", U'&'}, {"lt", U'<'}, {"gt", U'>'}, {"quot", U'"'}, {"apos", U'\''}};
+    for (const auto &[text, character] : named) {
+        if (name == QLatin1String(text))
+            return character;
+    }
+    const bool hex = name.startsWith(u"#x", Qt::CaseInsensitive);
+    const char32_t code = name.mid(hex ? 2 : 1).toUInt(nullptr, hex ? 16 : 10);
+    return code <= 0x10FFFF && !QChar::isSurrogate(code) ? code : 0;
+}
+
+} // namespace
+
+QString plainTitleText(const QString &title, const QString &fileName)
+{
+    static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
+    static const QRegularExpression reference(
+        QStringLiteral("&(#[0-9]{1,7}|#[xX][0-9a-fA-F]{1,6}|amp|lt|gt|quot|apos);"));
+    if (titleIsFileName(title, fileName))
+        return title;
+    const QString text = QString(title).remove(tag);
+    QString plain;
+    qsizetype done = 0;
+    for (QRegularExpressionMatchIterator it = reference.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const char32_t character = referencedCharacter(m.captured(1));
+        plain += text.mid(done, m.capturedStart() - done);
+        plain += character != 0 ? QString::fromUcs4(&character, 1) : m.captured();
+        done = m.capturedEnd();
+    }
+    return plain + text.mid(done);
 }
 
 QString slideFetchAttribute(int n)

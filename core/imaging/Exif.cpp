@@ -21,6 +21,7 @@ constexpr int kCanonNoteBytes = 126;
 
 enum Tag : quint16 {
     tagCompression = 259,
+    tagImageDescription = 270,
     tagMake = 271,
     tagModel = 272,
     tagOrientation = 274,
@@ -42,6 +43,7 @@ enum Tag : quint16 {
     tagUserComment = 37510,
     tagSubSecTime = 37520,
     tagSubSecTimeDigitized = 37522,
+    tagXpTitle = 40091,
     tagPixelXDimension = 40962,
     tagPixelYDimension = 40963,
 };
@@ -105,8 +107,10 @@ TiffTag readTiffTag(const ExifInfo &info, qint64 p)
         t.numerator = static_cast<qint32>(readExifInt(info, t.ofs, 4));
         t.denominator = static_cast<qint32>(readExifInt(info, qint64(t.ofs) + 4, 4));
         break;
+    case 1:
     case 7:
-        t.text = readExifBytes(info, t.ofs, t.dataLength);
+        // Up to four bytes sit in the entry itself, in place of an offset.
+        t.text = readExifBytes(info, t.dataLength <= 4 ? p + 8 : t.ofs, t.dataLength);
         break;
     default:
         break;
@@ -204,6 +208,12 @@ void readIfd0(ExifInfo &info, const TiffTag &t, qint64 p, qint64 &exifIfd)
     case tagModel:
         rec.model = trimExifText(t.text);
         rec.photo.valid.set(ExifGroup::Model);
+        break;
+    case tagImageDescription:
+        rec.description = upToNul(t.text);
+        break;
+    case tagXpTitle:
+        rec.xpTitle = t.text;
         break;
     case tagOrientation:
         rec.orientation = static_cast<quint8>(t.value);
@@ -452,6 +462,8 @@ void clearExifInfo(ExifInfo &info)
     rec.maker.clear();
     rec.model.clear();
     rec.reserved.clear();
+    rec.description.clear();
+    rec.xpTitle.clear();
     rec.subSecTime = 0;
     info.startOffset = 0;
     info.thumbnailOffset = 0;

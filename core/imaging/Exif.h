@@ -1,5 +1,6 @@
 #pragma once
-// EXIF reader: the TIFF structure inside a JPEG's APP1 segment, its first directory (IFD0), the EXIF
+// EXIF reader: the TIFF structure inside a JPEG's APP1 segment, its first directory (IFD0) with the
+// picture's description and title, the EXIF
 // sub-directory, the thumbnail directory (IFD1) and the ISO value of Canon camera-settings notes.
 // The block is the first APP1 "Exif" segment among the marker segments of the file's first 256 KiB,
 // wherever it lies behind JFIF, ICC or other segments.
@@ -96,6 +97,8 @@ struct ExifRec {
     QByteArray maker;
     QByteArray model;
     QByteArray reserved;
+    QByteArray description; // ImageDescription up to its first NUL, in the file's own encoding
+    QByteArray xpTitle;     // XPTitle as stored: UTF-16 in little-endian order
 };
 
 // The state of one read. Offsets count from the TIFF header; file offsets from the start of the file.

@@ -21,6 +21,7 @@ struct JpegSegment {
 namespace jpegmarker {
 constexpr int kApp1 = 0xE1;
 constexpr int kApp2 = 0xE2;
+constexpr int kApp13 = 0xED;
 constexpr int kSos = 0xDA;
 } // namespace jpegmarker
 

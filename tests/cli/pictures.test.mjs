@@ -27,26 +27,36 @@ function smallJpeg(dir, name, size = '64x48') {
   return file;
 }
 
-// An APP1 EXIF segment (Intel order) with Make and Orientation in IFD0.
-function exifSegment(orientation, make) {
-  const text = Buffer.from(`${make}\0`);
-  const tiff = Buffer.alloc(8 + 2 + 2 * 12 + 4 + text.length);
-  tiff.write('II', 0, 'latin1');
-  tiff.writeUInt16LE(42, 2);
-  tiff.writeUInt32LE(8, 4);
-  tiff.writeUInt16LE(2, 8);
-  const entry = (at, tag, type, count, value) => {
-    tiff.writeUInt16LE(tag, at);
-    tiff.writeUInt16LE(type, at + 2);
-    tiff.writeUInt32LE(count, at + 4);
-    tiff.writeUInt32LE(value, at + 8);
-  };
-  const textAt = 8 + 2 + 2 * 12 + 4;
-  entry(10, 271, 2, text.length, textAt);
-  entry(22, 274, 3, 1, orientation);
-  text.copy(tiff, textAt);
-  return segment(0xe1, Buffer.concat([Buffer.from('Exif\0\0', 'latin1'), tiff]));
+// An APP1 EXIF segment (Intel order) with the given IFD0 entries, each [tag, type, value bytes];
+// values longer than four bytes go behind the directory.
+function exifSegment(entries) {
+  const dirSize = 2 + 12 * entries.length + 4;
+  const head = Buffer.alloc(8 + dirSize);
+  head.write('II', 0, 'latin1');
+  head.writeUInt16LE(42, 2);
+  head.writeUInt32LE(8, 4);
+  head.writeUInt16LE(entries.length, 8);
+  const data = [];
+  let dataAt = head.length;
+  entries.forEach(([tag, type, value], i) => {
+    const at = 10 + 12 * i;
+    head.writeUInt16LE(tag, at);
+    head.writeUInt16LE(type, at + 2);
+    head.writeUInt32LE(type === 3 ? value.length / 2 : value.length, at + 4);
+    if (value.length <= 4) {
+      value.copy(head, at + 8);
+    } else {
+      head.writeUInt32LE(dataAt, at + 8);
+      data.push(value);
+      dataAt += value.length;
+    }
+  });
+  return segment(0xe1, Buffer.concat([Buffer.from('Exif\0\0', 'latin1'), head, ...data]));
 }
+
+const asciiEntry = (tag, text) => [tag, 2, Buffer.from(`${text}\0`)];
+const shortEntry = (tag, value) => [tag, 3, Buffer.from([value & 0xff, value >> 8])];
+const cameraExif = (orientation, make) => exifSegment([asciiEntry(271, make), shortEntry(274, orientation)]);
 
 function segment(marker, payload) {
   const head = Buffer.from([0xff, marker, 0, 0]);
@@ -64,8 +74,8 @@ test('info reports the orientation found behind JFIF and ICC segments, with its 
   const dir = folder();
   const jfif = segment(0xe0, Buffer.from('JFIF\0\x01\x01\0\0\x01\0\x01\0\0', 'latin1'));
   const icc = segment(0xe2, Buffer.concat([Buffer.from('ICC_PROFILE\0\x01\x01', 'latin1'), Buffer.alloc(2048)]));
-  const turned = withSegments(smallJpeg(dir, 'turned.jpg'), [jfif, icc, exifSegment(6, 'Phone Maker')]);
-  const mirrored = withSegments(smallJpeg(dir, 'mirrored.jpg'), [exifSegment(5, 'Cam')]);
+  const turned = withSegments(smallJpeg(dir, 'turned.jpg'), [jfif, icc, cameraExif(6, 'Phone Maker')]);
+  const mirrored = withSegments(smallJpeg(dir, 'mirrored.jpg'), [cameraExif(5, 'Cam')]);
   const r = run('info', '--json', turned, mirrored);
   assert.equal(r.code, 0, r.err);
   const [a, b] = JSON.parse(r.out);
@@ -76,6 +86,44 @@ test('info reports the orientation found behind JFIF and ICC segments, with its 
     const out = join(dir, 'out.png');
     assert.equal(run('convert', '--size', '24x32', '--crop', '0,0,48,64', file, out).code, 0);
   }
+});
+
+test('pictures from folders are titled by their metadata caption, else by their tidied name; markup stays text', () => {
+  const dir = folder();
+  const input = join(dir, 'photos');
+  mkdirSync(input);
+  const xmp = segment(0xe1, Buffer.from('http://ns.adobe.com/xap/1.0/\0<x:xmpmeta xmlns:x="adobe:ns:meta/">'
+    + '<rdf:RDF xmlns:rdf="http://www.w3.org/1999/02/22-rdf-syntax-ns#"><rdf:Description '
+    + 'xmlns:dc="http://purl.org/dc/elements/1.1/"><dc:title><rdf:Alt><rdf:li xml:lang="x-default">Harbour at dawn'
+    + '</rdf:li></rdf:Alt></dc:title></rdf:Description></rdf:RDF></x:xmpmeta>'));
+  const hostile = '<script>alert(1)</script> Tom & Jerry';
+  withSegments(smallJpeg(input, 'IMG_0001.jpg'), [exifSegment([asciiEntry(270, 'OLYMPUS DIGITAL CAMERA')]), xmp]);
+  withSegments(smallJpeg(input, 'IMG_0002.jpg'), [exifSegment([asciiEntry(270, hostile)])]);
+  withSegments(smallJpeg(input, 'IMG_0003.jpg'), [exifSegment([asciiEntry(270, 'SONY DSC')])]);
+  smallJpeg(input, 'my_holiday-photo.jpg');
+  const page = (...args) => {
+    const r = run('build', input, '-o', join(dir, 'gallery'), '--quiet', ...args);
+    assert.equal(r.code, 0, r.err);
+    const html = readFileSync(r.out.trim(), 'utf8');
+    return {
+      html,
+      alts: [...html.matchAll(/<img src="img\/img\d+\.jpg"[^>]*? alt="([^"]*)"/g)].map((m) => m[1]),
+      captions: [...html.matchAll(/<p class="zq_span_h1">(.*?)<\/p>/g)].map((m) => m[1]),
+    };
+  };
+  const escaped = '&lt;script&gt;alert(1)&lt;/script&gt; Tom &amp; Jerry';
+  const titled = page();
+  assert.deepEqual(titled.alts, ['Harbour at dawn', escaped, 'Photo 3 of 4', 'my holiday photo']);
+  assert.deepEqual(titled.captions, ['Harbour at dawn', escaped, 'my holiday photo']);
+  assert.doesNotMatch(titled.html, /<script>alert/);
+  assert.deepEqual(page('--no-captions').alts, ['IMG_0001', 'IMG_0002', 'IMG_0003', 'my_holiday-photo']);
+  const described = JSON.parse(run('info', '--json', join(input, 'IMG_0002.jpg'), join(input, 'IMG_0003.jpg')).out);
+  assert.deepEqual(described.map((o) => o.title), [hostile, ''], 'info tells the title as text');
+
+  const project = join(dir, 'p.zel');
+  assert.equal(run('new', project, input).code, 0);
+  const stored = JSON.parse(run('info', '--json', project).out)[0].pictures.map((p) => p.title);
+  assert.deepEqual(stored, ['Harbour at dawn', escaped, '', 'my holiday photo'], 'stored as markup, escaped');
 });
 
 test('a truncated JPEG is converted and built with a warning naming it; no scan data is an error', () => {

@@ -262,7 +262,8 @@ TEST(PageGeneration, AttributesAreEscapedAndCaptionsKeepMarkup)
     const QString page = f.makePage().join("\n");
     EXPECT_TRUE(page.contains(
         "<a href=\"http://x.org/?a=1&amp;b=&quot;2&quot;\" target=\"_blank\" data-topic=\"&lt;NEW&gt;\"></a>"));
-    const QString escapedTitle = "Say &quot;cheese&quot; &amp; &lt;b&gt;smile&lt;/b&gt;";
+    // Attributes hold the title's text: its markup is dropped, its quote and ampersand escaped.
+    const QString escapedTitle = "Say &quot;cheese&quot; &amp; smile";
     EXPECT_TRUE(page.contains("<img src=\"img/thumb/1.jpg\" alt=\"" + escapedTitle + "\" loading=\"lazy\" title=\""
                               + escapedTitle + "\" />"));
     EXPECT_TRUE(page.contains("<span><p class=\"zq_span_h1\">Say \"cheese\" & <b>smile</b></p>"
@@ -287,6 +288,28 @@ TEST(PageGeneration, FileNameTitlesAndThePageTitleReachThePageAsText)
     EXPECT_TRUE(page.contains("<p class=\"zq_span_h1\"><b>typed</b></p>")) << "a typed title keeps its markup";
     EXPECT_TRUE(page.contains("<title>&lt;/title&gt;&lt;script&gt;alert(2)&lt;/script&gt;</title>"));
     EXPECT_TRUE(page.contains("<h1 class=\"zelheader\">&lt;/title&gt;&lt;script&gt;alert(2)&lt;/script&gt;</h1>"));
+}
+
+TEST(PageGeneration, AttributesTakeTheTitlesPlainText)
+{
+    struct Case {
+        const char *what;
+        QString title;
+        QString plain;
+    };
+    const Case cases[] = {
+        {"the file's own name is text already", "a &amp; <b>", "a &amp; <b>"},
+        {"escaped text comes back as it was", "Tom &amp; Jerry &lt;3 &quot;x&quot; &apos;y&apos;",
+         "Tom & Jerry <3 \"x\" 'y'"},
+        {"tags are dropped", "<b>Sun</b>set <br/>at sea", "Sunset at sea"},
+        {"numeric references, decimal and hexadecimal", "&#72;&#x49;&#X4a;", "HIJ"},
+        {"unknown, unfinished and impossible references stay", "&copy; & &amp &#0; &#xD800; &#x110000;",
+         "&copy; & &amp &#0; &#xD800; &#x110000;"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(plainTitleText(c.title, "/photos/a &amp; <b>.jpg"), c.plain);
+    }
 }
 
 TEST(PageGeneration, PicturesLeftOutKeepTheOthersNumbers)
