@@ -43,11 +43,16 @@ bool RebuildManifest::isListable(const QString &path)
 
 RebuildManifest RebuildManifest::load(const QString &folder)
 {
-    RebuildManifest manifest;
     QFile file(QDir(folder).filePath(fileName));
     if (!QFileInfo(file).isFile() || file.size() > maximumBytes || !file.open(QIODevice::ReadOnly))
-        return manifest;
-    const QJsonObject root = QJsonDocument::fromJson(file.read(maximumBytes)).object();
+        return {};
+    return fromBytes(file.read(maximumBytes));
+}
+
+RebuildManifest RebuildManifest::fromBytes(const QByteArray &bytes)
+{
+    RebuildManifest manifest;
+    const QJsonObject root = QJsonDocument::fromJson(bytes).object();
     if (root.value(QStringLiteral("format")).toString() != formatName)
         return manifest;
     const QJsonObject files = root.value(QStringLiteral("files")).toObject();

@@ -27,6 +27,8 @@ public:
 
     // The manifest of folder; empty when it is absent, unreadable, damaged or of another format.
     static RebuildManifest load(const QString &folder);
+    // The manifest in bytes, read as load reads a file.
+    static RebuildManifest fromBytes(const QByteArray &bytes);
     // Replaces the manifest of folder as a whole (base/AtomicFile.h).
     void save(const QString &folder) const;
 
