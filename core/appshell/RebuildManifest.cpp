@@ -100,8 +100,9 @@ void RebuildManifest::record(const QStringList &files, const QByteArray &key)
             m_keys.insert(file, key);
 }
 
-void RebuildManifest::removeFilesOutside(const QString &folder, const QSet<QString> &kept)
+bool RebuildManifest::removeFilesOutside(const QString &folder, const QSet<QString> &kept)
 {
+    const qsizetype before = m_keys.size();
     for (auto it = m_keys.begin(); it != m_keys.end();) {
         const QFileInfo file(QDir(folder).filePath(it.key()));
         if (kept.contains(it.key()))
@@ -113,4 +114,5 @@ void RebuildManifest::removeFilesOutside(const QString &folder, const QSet<QStri
         else
             ++it;
     }
+    return m_keys.size() != before;
 }

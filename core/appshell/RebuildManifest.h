@@ -45,8 +45,8 @@ public:
     void record(const QStringList &files, const QByteArray &key);
     // Deletes every listed file that is not in kept and drops it from the list. A file that cannot be
     // deleted stays listed; one that is gone, or whose real location (links followed) is outside
-    // folder, is dropped without being touched.
-    void removeFilesOutside(const QString &folder, const QSet<QString> &kept);
+    // folder, is dropped without being touched. True when any file was dropped.
+    bool removeFilesOutside(const QString &folder, const QSet<QString> &kept);
 
     // A path the manifest may name: relative, clean, inside the picture folder.
     static bool isListable(const QString &path);

@@ -37,6 +37,7 @@ void RebuildTracker::begin(const QString &outFolder, QList<ResizeJob> &jobs, con
     m_manifest = RebuildManifest::load(outFolder);
     m_pictures.clear();
     m_upToDate = 0;
+    m_unsaved = false;
     bool distrusted = false;
     for (int i = 0; i < jobs.size(); ++i) {
         Picture picture;
@@ -66,6 +67,7 @@ void RebuildTracker::pictureDone(int index, bool failed)
     if (picture.state != State::Made || failed)
         return;
     m_manifest.record(picture.files, picture.key);
+    m_unsaved = true;
     if (m_sinceSave.elapsed() >= saveIntervalMs)
         saveQuietly();
 }
@@ -77,7 +79,7 @@ void RebuildTracker::finish(bool pageWritten, const QSet<int> &failed)
         for (int i = 0; i < m_pictures.size(); ++i)
             if (!failed.contains(i))
                 used.unite(QSet<QString>(m_pictures.at(i).files.begin(), m_pictures.at(i).files.end()));
-        m_manifest.removeFilesOutside(m_folder, used);
+        m_unsaved = m_manifest.removeFilesOutside(m_folder, used) || m_unsaved;
     }
     saveQuietly();
 }
@@ -85,6 +87,9 @@ void RebuildTracker::finish(bool pageWritten, const QSet<int> &failed)
 void RebuildTracker::saveQuietly()
 {
     m_sinceSave.start();
+    if (!m_unsaved)
+        return;
+    m_unsaved = false;
     try {
         m_manifest.save(m_folder);
     } catch (const ZelError &) {

@@ -47,6 +47,7 @@ private:
         QByteArray key;
         State state = State::Made;
     };
+    // Saves the manifest when it changed since it was last saved.
     void saveQuietly();
 
     QString m_folder;
@@ -54,4 +55,5 @@ private:
     QList<Picture> m_pictures;
     QElapsedTimer m_sinceSave;
     int m_upToDate = 0;
+    bool m_unsaved = false;
 };
