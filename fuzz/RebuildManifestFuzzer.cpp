@@ -11,7 +11,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const RebuildManifest manifest =
         RebuildManifest::fromBytes(QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)));
     for (const QString &file : manifest.files())
-        if (!RebuildManifest::isListable(file) || file.split(u'/').contains(QStringLiteral("..")) || file.startsWith(u'/'))
+        if (!RebuildManifest::isListable(file) || file.split(u'/').contains(QStringLiteral(".."))
+            || file.startsWith(u'/'))
             std::abort();
     return 0;
 }

@@ -7,9 +7,9 @@
 #include "appshell/GalleryBuild.h"
 
 #include <QDir>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QImageReader>
-#include <QEventLoop>
 #include <algorithm>
 #include <cstdio>
 

@@ -44,7 +44,7 @@ bool RebuildManifest::isListable(const QString &path)
 RebuildManifest RebuildManifest::load(const QString &folder)
 {
     QFile file(QDir(folder).filePath(fileName));
-    if (!QFileInfo(file).isFile() || file.size() > maximumBytes || !file.open(QIODevice::ReadOnly))
+    if (!QFileInfo(file).isFile() || QFileInfo(file).isSymLink() || file.size() > maximumBytes || !file.open(QIODevice::ReadOnly))
         return {};
     return fromBytes(file.read(maximumBytes));
 }
@@ -70,14 +70,17 @@ void RebuildManifest::save(const QString &folder) const
     for (auto it = m_keys.begin(); it != m_keys.end(); ++it)
         files.insert(it.key(), QString::fromLatin1(it.value()));
     const QJsonObject root{{QStringLiteral("format"), formatName}, {QStringLiteral("files"), files}};
-    writeFileAtomically(QDir(folder).filePath(fileName), QJsonDocument(root).toJson(QJsonDocument::Compact));
+    const QString path = QDir(folder).filePath(fileName);
+    // The atomic write would replace the file a link points to, wherever that is.
+    if (QFileInfo(path).isSymLink())
+        QFile::remove(path);
+    writeFileAtomically(path, QJsonDocument(root).toJson(QJsonDocument::Compact));
 }
 
 bool RebuildManifest::trusts(const QStringList &files, const QByteArray &key) const
 {
-    return !key.isEmpty() && std::all_of(files.begin(), files.end(), [&](const QString &file) {
-        return m_keys.value(file) == key;
-    });
+    return !key.isEmpty()
+           && std::all_of(files.begin(), files.end(), [&](const QString &file) { return m_keys.value(file) == key; });
 }
 
 bool RebuildManifest::distrust(const QStringList &files)

@@ -65,7 +65,8 @@ protected:
     static QStringList filesIn(const QString &out)
     {
         QStringList files;
-        for (QDirIterator it(out, QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDirIterator::Subdirectories); it.hasNext();)
+        for (QDirIterator it(out, QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDirIterator::Subdirectories);
+             it.hasNext();)
             files << QDir(out).relativeFilePath(it.next());
         files.removeAll(RebuildManifest::fileName);
         files.sort();
@@ -104,7 +105,7 @@ TEST_F(RebuildTest, ARebuildMakesExactlyThePicturesWhoseRecipeChanged)
 {
     using Change = std::function<void(QList<ResizeJob> &, BuildOptions &, GallerySettings &)>;
     const QStringList second = {"img/img2.jpg", "img/thumb/2.jpg"};
-    const QStringList all = {"img/img1.jpg", "img/img2.jpg",    "img/img3.jpg",
+    const QStringList all = {"img/img1.jpg",    "img/img2.jpg",    "img/img3.jpg",
                              "img/thumb/1.jpg", "img/thumb/2.jpg", "img/thumb/3.jpg"};
     const struct {
         const char *what;
@@ -112,7 +113,11 @@ TEST_F(RebuildTest, ARebuildMakesExactlyThePicturesWhoseRecipeChanged)
         QStringList written;
     } cases[] = {
         {"nothing changed", [](auto &, auto &, auto &) {}, {}},
-        {"one crop changed", [](auto &jobs, auto &, auto &) { jobs[1].cropR = {10, 10, 250, 100}; }, second},
+        {"one crop changed",
+         [](auto &jobs, auto &, auto &) {
+             jobs[1].cropR = {10, 10, 250, 100};
+         },
+         second},
         {"one angle changed", [](auto &jobs, auto &, auto &) { jobs[1].userAngle = 90; }, second},
         {"one source replaced by another photo",
          [](auto &jobs, auto &, auto &) { writeSource(jobs[1].fileName, Qt::red); }, second},
@@ -174,8 +179,8 @@ TEST_F(RebuildTest, AManifestThatIsDamagedOrNamesOtherFilesOnlyCostsAFullBuild)
         {"another format", R"({"format":"other","files":{"img/img1.jpg":"ab"}})"},
         {"a file outside the folder",
          R"({"format":"zelgallery rebuild manifest 1","files":{"../victim.jpg":"","img/../../victim.jpg":""}})"},
-        {"an absolute path", QByteArray(R"({"format":"zelgallery rebuild manifest 1","files":{")")
-                                 + victim.toUtf8() + R"(":""}})"},
+        {"an absolute path",
+         QByteArray(R"({"format":"zelgallery rebuild manifest 1","files":{")") + victim.toUtf8() + R"(":""}})"},
         {"a page file", R"({"format":"zelgallery rebuild manifest 1","files":{"img/../index.html":""}})"},
         {"a link out of the folder",
          R"({"format":"zelgallery rebuild manifest 1","files":{"img/out/victim.jpg":"", "img/img1.jpg":7}})"},
@@ -198,6 +203,22 @@ TEST_F(RebuildTest, AManifestThatIsDamagedOrNamesOtherFilesOnlyCostsAFullBuild)
         EXPECT_TRUE(QFile::exists(out + "/index.html"));
         QFile(out + "/img/out").remove();
     }
+}
+
+TEST_F(RebuildTest, AManifestLinkedElsewhereIsReplacedNotFollowed)
+{
+    const QString out = dir.filePath("g");
+    const QString victim = dir.filePath("victim.txt");
+    QFile v(victim);
+    ASSERT_TRUE(v.open(QIODevice::WriteOnly));
+    v.write("mine");
+    v.close();
+    ASSERT_TRUE(QDir().mkpath(out));
+    ASSERT_TRUE(QFile::link(victim, out + "/" + RebuildManifest::fileName));
+    build(out, pictures(1));
+    ASSERT_TRUE(v.open(QIODevice::ReadOnly));
+    EXPECT_EQ(v.readAll(), "mine");
+    EXPECT_FALSE(QFileInfo(out + "/" + RebuildManifest::fileName).isSymLink());
 }
 
 TEST_F(RebuildTest, AnAbortedBuildIsFinishedByTheNext)
