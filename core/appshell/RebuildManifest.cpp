@@ -44,7 +44,8 @@ bool RebuildManifest::isListable(const QString &path)
 RebuildManifest RebuildManifest::load(const QString &folder)
 {
     QFile file(QDir(folder).filePath(fileName));
-    if (!QFileInfo(file).isFile() || QFileInfo(file).isSymLink() || file.size() > maximumBytes || !file.open(QIODevice::ReadOnly))
+    if (!QFileInfo(file).isFile() || QFileInfo(file).isSymLink() || file.size() > maximumBytes
+        || !file.open(QIODevice::ReadOnly))
         return {};
     return fromBytes(file.read(maximumBytes));
 }

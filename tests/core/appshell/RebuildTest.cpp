@@ -1,15 +1,13 @@
 // Rebuilds into the folder of an earlier build: which pictures are made again, which files are
 // removed, and what a damaged, hostile or interrupted manifest leads to. Whether a file was written
 // is told by its modification time: every output file is dated back to 2001 before the rebuild.
-#include "appshell/GalleryBuild.h"
+#include "GalleryBuildFixture.h"
 #include "appshell/RebuildManifest.h"
-#include "imaging/PictureFile.h"
 
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -17,46 +15,14 @@ namespace {
 
 const QDateTime longAgo(QDate(2001, 1, 1), QTime(0, 0), Qt::UTC);
 
-class RebuildTest : public ::testing::Test {
+class RebuildTest : public GalleryBuildFixture {
 protected:
-    void SetUp() override
-    {
-        writer.setRscFolder(ZEL_RSC_DIR);
-        ASSERT_TRUE(writer.parseScript());
-        zel.imageWidth = 120;
-        zel.imageHeight = 45;
-        zel.thumbWidth = 40;
-        zel.thumbHeight = 20;
-        resize.setThreadCount(2);
-        QDir().mkpath(dir.filePath("in"));
-    }
-
-    QList<ResizeJob> pictures(int count)
-    {
-        QList<ResizeJob> jobs;
-        zel.pictureLines.clear();
-        for (int i = 0; i < count; ++i) {
-            const QString path = dir.filePath(QString("in/%1.jpg").arg(i));
-            writeSource(path, QColor(40 * i, 120, 200));
-            jobs.append({path, 0, {}});
-            zel.pictureLines.append(path + QChar(0x19));
-        }
-        return jobs;
-    }
-
-    static void writeSource(const QString &path, const QColor &colour)
-    {
-        QImage picture(300, 200, QImage::Format_BGR888);
-        picture.fill(colour);
-        ASSERT_TRUE(saveBitmapAsJpeg(path, picture, 90));
-    }
-
     // Builds jobs into out and waits for the end.
-    void build(const QString &out, const QList<ResizeJob> &jobs, const BuildOptions &options = {})
+    void buildInto(const QString &out, const QList<ResizeJob> &jobs, const BuildOptions &options = {})
     {
-        QSignalSpy finished(&gallery, &GalleryBuild::finished);
+        QSignalSpy finished(&build, &GalleryBuild::finished);
         QString message;
-        ASSERT_TRUE(gallery.start(out, jobs, options, message)) << message.toStdString();
+        ASSERT_TRUE(build.start(out, jobs, options, message)) << message.toStdString();
         ASSERT_TRUE(finished.wait(60000));
         EXPECT_TRUE(finished[0][0].toBool()) << "the page is written";
     }
@@ -91,12 +57,6 @@ protected:
                 written << file;
         return written;
     }
-
-    GallerySettings zel;
-    BatchResizer resize;
-    GalleryWriter writer{zel};
-    GalleryBuild gallery{zel, writer, resize};
-    QTemporaryDir dir;
 };
 
 } // namespace
@@ -120,7 +80,7 @@ TEST_F(RebuildTest, ARebuildMakesExactlyThePicturesWhoseRecipeChanged)
          second},
         {"one angle changed", [](auto &jobs, auto &, auto &) { jobs[1].userAngle = 90; }, second},
         {"one source replaced by another photo",
-         [](auto &jobs, auto &, auto &) { writeSource(jobs[1].fileName, Qt::red); }, second},
+         [](auto &jobs, auto &, auto &) { writeSource(jobs[1].fileName, 301, Qt::red); }, second},
         {"quality changed", [](auto &, auto &, GallerySettings &settings) { settings.imageQuality = 60; }, all},
         {"thumbnail size changed", [](auto &, auto &, GallerySettings &settings) { settings.thumbWidth = 30; }, all},
         {"watermark added",
@@ -138,12 +98,12 @@ TEST_F(RebuildTest, ARebuildMakesExactlyThePicturesWhoseRecipeChanged)
         BuildOptions options;
         zel.imageQuality = 80;
         zel.thumbWidth = 40;
-        build(out, jobs, options);
+        buildInto(out, jobs, options);
         dateBack(out);
         c.change(jobs, options, zel);
-        build(out, jobs, options);
+        buildInto(out, jobs, options);
         EXPECT_EQ(picturesWritten(out), c.written);
-        EXPECT_EQ(gallery.upToDateCount(), 3 - c.written.size() / 2);
+        EXPECT_EQ(build.upToDateCount(), 3 - c.written.size() / 2);
         EXPECT_NE(QFileInfo(out + "/index.html").lastModified(), longAgo) << "the page is always written";
     }
 }
@@ -152,7 +112,7 @@ TEST_F(RebuildTest, PicturesThePageNoLongerUsesAreRemovedButForeignFilesStay)
 {
     const QString out = dir.filePath("g");
     QList<ResizeJob> jobs = pictures(4);
-    build(out, jobs);
+    buildInto(out, jobs);
     const QStringList foreign = {"img/notes.txt", "img/img9.jpg", "img/thumb/9.jpg", "mine.jpg"};
     for (const QString &file : foreign) {
         QFile f(out + "/" + file);
@@ -161,7 +121,7 @@ TEST_F(RebuildTest, PicturesThePageNoLongerUsesAreRemovedButForeignFilesStay)
     jobs.remove(2, 2);
     zel.pictureLines.remove(2, 2);
     zel.controllerType = 3; // no thumbnails
-    build(out, jobs);
+    buildInto(out, jobs);
     QStringList expected = foreign + QStringList{"img/img1.jpg", "img/img2.jpg"};
     expected.sort();
     const QStringList pictureFiles = filesIn(out).filter(QRegularExpression("^img/|^mine"));
@@ -189,7 +149,7 @@ TEST_F(RebuildTest, AManifestThatIsDamagedOrNamesOtherFilesOnlyCostsAFullBuild)
         SCOPED_TRACE(c.what);
         const QString out = dir.filePath(c.what);
         const QList<ResizeJob> jobs = pictures(2);
-        build(out, jobs);
+        buildInto(out, jobs);
         QFile(victim).open(QIODevice::WriteOnly);
         ASSERT_TRUE(QFile::link(dir.path(), out + "/img/out"));
         QFile manifest(out + "/" + RebuildManifest::fileName);
@@ -197,7 +157,7 @@ TEST_F(RebuildTest, AManifestThatIsDamagedOrNamesOtherFilesOnlyCostsAFullBuild)
         manifest.write(c.manifest);
         manifest.close();
         dateBack(out);
-        build(out, jobs);
+        buildInto(out, jobs);
         EXPECT_EQ(picturesWritten(out).size(), 4) << "every picture made again";
         EXPECT_TRUE(QFile::exists(victim));
         EXPECT_TRUE(QFile::exists(out + "/index.html"));
@@ -215,7 +175,7 @@ TEST_F(RebuildTest, AManifestLinkedElsewhereIsReplacedNotFollowed)
     v.close();
     ASSERT_TRUE(QDir().mkpath(out));
     ASSERT_TRUE(QFile::link(victim, out + "/" + RebuildManifest::fileName));
-    build(out, pictures(1));
+    buildInto(out, pictures(1));
     ASSERT_TRUE(v.open(QIODevice::ReadOnly));
     EXPECT_EQ(v.readAll(), "mine");
     EXPECT_FALSE(QFileInfo(out + "/" + RebuildManifest::fileName).isSymLink());
@@ -226,20 +186,20 @@ TEST_F(RebuildTest, AnAbortedBuildIsFinishedByTheNext)
     const QString out = dir.filePath("g");
     QList<ResizeJob> jobs = pictures(5);
     resize.setThreadCount(1);
-    QObject::connect(&resize, &BatchResizer::pictureWritten, &gallery, [&](int index) {
+    QObject::connect(&resize, &BatchResizer::pictureWritten, &build, [&](int index) {
         if (index == 1)
-            gallery.abort();
+            build.abort();
     });
-    QSignalSpy finished(&gallery, &GalleryBuild::finished);
+    QSignalSpy finished(&build, &GalleryBuild::finished);
     QString message;
-    ASSERT_TRUE(gallery.start(out, jobs, {}, message));
+    ASSERT_TRUE(build.start(out, jobs, {}, message));
     ASSERT_TRUE(finished.wait(60000));
     EXPECT_FALSE(finished[0][0].toBool()) << "no page after an abort";
-    QObject::disconnect(&resize, &BatchResizer::pictureWritten, &gallery, nullptr);
+    QObject::disconnect(&resize, &BatchResizer::pictureWritten, &build, nullptr);
 
     dateBack(out);
-    build(out, jobs);
-    EXPECT_EQ(gallery.upToDateCount(), 2);
+    buildInto(out, jobs);
+    EXPECT_EQ(build.upToDateCount(), 2);
     EXPECT_EQ(picturesWritten(out), QStringList({"img/img3.jpg", "img/img4.jpg", "img/img5.jpg", "img/thumb/3.jpg",
                                                  "img/thumb/4.jpg", "img/thumb/5.jpg"}));
 }
@@ -252,18 +212,18 @@ TEST_F(RebuildTest, AKilledBuildLeavesNoPictureThatTheNextTrustsWrongly)
     const QString out = dir.filePath("g");
     const QString manifestFile = out + "/" + RebuildManifest::fileName;
     QList<ResizeJob> jobs = pictures(3);
-    build(out, jobs);
+    buildInto(out, jobs);
 
     QList<ResizeJob> cropped = jobs;
     cropped[0].cropR = {10, 10, 250, 100};
     QByteArray onDisk;
-    QObject::connect(&resize, &BatchResizer::pictureWritten, &gallery, [&] {
+    QObject::connect(&resize, &BatchResizer::pictureWritten, &build, [&] {
         QFile f(manifestFile);
         if (onDisk.isEmpty() && f.open(QIODevice::ReadOnly))
             onDisk = f.readAll();
     });
-    build(out, cropped);
-    QObject::disconnect(&resize, &BatchResizer::pictureWritten, &gallery, nullptr);
+    buildInto(out, cropped);
+    QObject::disconnect(&resize, &BatchResizer::pictureWritten, &build, nullptr);
     ASSERT_FALSE(onDisk.isEmpty());
     QFile f(manifestFile);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -271,7 +231,7 @@ TEST_F(RebuildTest, AKilledBuildLeavesNoPictureThatTheNextTrustsWrongly)
     f.close();
 
     dateBack(out);
-    build(out, jobs);
+    buildInto(out, jobs);
     EXPECT_EQ(picturesWritten(out), QStringList({"img/img1.jpg", "img/thumb/1.jpg"}))
         << "the picture cropped by the killed build is made again from the first recipe";
 }
@@ -280,18 +240,18 @@ TEST_F(RebuildTest, SkipExistingStillGoesByExistenceAlone)
 {
     const QString out = dir.filePath("g");
     QList<ResizeJob> jobs = pictures(2);
-    build(out, jobs);
+    buildInto(out, jobs);
     ASSERT_TRUE(QFile::remove(out + "/img/thumb/2.jpg"));
     dateBack(out);
     jobs[0].cropR = {10, 10, 250, 100};
     BuildOptions skip;
     skip.skipResize = true;
-    build(out, jobs, skip);
+    buildInto(out, jobs, skip);
     EXPECT_EQ(picturesWritten(out), QStringList({"img/img2.jpg", "img/thumb/2.jpg"}))
         << "the changed picture that exists is kept; the incomplete one is made";
 
     dateBack(out);
-    build(out, jobs);
+    buildInto(out, jobs);
     EXPECT_EQ(picturesWritten(out), QStringList({"img/img1.jpg", "img/thumb/1.jpg"}))
         << "without the switch the kept picture of the old recipe is made again";
 }
