@@ -113,14 +113,9 @@ bool GalleryBuild::start(const QString &folder, const QList<ResizeJob> &jobs, co
     m_resizer.memoryBudget = &m_memoryBudget;
     m_resizer.croppedHook = [this](QImage &bitmap) { drawWatermark(bitmap); };
     QList<ResizeJob> planned = jobs;
-    try {
-        m_rebuild.begin(outFolder, planned, m_resizer, options);
-    } catch (const ZelError &e) {
-        message = e.message();
-        m_lock.unlock();
-        return false;
-    }
-    if (m_resizer.start(planned))
+    // A run still going would report its pictures into the new plan.
+    if (m_resizer.canClose() && m_rebuild.begin(outFolder, planned, m_resizer, options, message)
+        && m_resizer.start(planned))
         return true;
     m_lock.unlock();
     return false;

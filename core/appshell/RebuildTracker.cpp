@@ -29,8 +29,8 @@ bool allExist(const QDir &folder, const QStringList &files)
 
 } // namespace
 
-void RebuildTracker::begin(const QString &outFolder, QList<ResizeJob> &jobs, const BatchResizer &resizer,
-                           const BuildOptions &options)
+bool RebuildTracker::begin(const QString &outFolder, QList<ResizeJob> &jobs, const BatchResizer &resizer,
+                           const BuildOptions &options, QString &message)
 {
     const QDir folder(outFolder);
     m_folder = outFolder;
@@ -56,9 +56,15 @@ void RebuildTracker::begin(const QString &outFolder, QList<ResizeJob> &jobs, con
         }
         m_pictures.append(picture);
     }
-    if (distrusted)
-        m_manifest.save(m_folder);
     m_sinceSave.start();
+    try {
+        if (distrusted)
+            m_manifest.save(m_folder);
+        return true;
+    } catch (const ZelError &e) {
+        message = e.message();
+        return false;
+    }
 }
 
 void RebuildTracker::pictureDone(int index, bool failed)

@@ -11,9 +11,8 @@
 // The "skip existing pictures" switch (BatchResizer::skipResize) works as before, on existence
 // alone; pictures it keeps are not entered, as their recipe is not known.
 //
-// Called on the UI thread only. begin throws ZelError when the manifest cannot be written; later
-// saves that fail are ignored: the manifest on disk then still distrusts every picture that the
-// build wrote, so the next build only does more work.
+// Called on the UI thread only. Saves after begin that fail are ignored: the manifest on disk then
+// still distrusts every picture that the build wrote, so the next build only does more work.
 
 #include "appshell/RebuildManifest.h"
 
@@ -30,9 +29,11 @@ struct ResizeJob;
 class RebuildTracker {
 public:
     // outFolder holds the gallery; resizer has the output folder, sizes, quality and modes of this
-    // build set. Reads the head and tail of every picture's source file.
-    void begin(const QString &outFolder, QList<ResizeJob> &jobs, const BatchResizer &resizer,
-               const BuildOptions &options);
+    // build set. Reads the head and tail of every picture's source file. False with the message
+    // when the manifest cannot be written: the build must not start, as the manifest would still
+    // trust the files it replaces.
+    bool begin(const QString &outFolder, QList<ResizeJob> &jobs, const BatchResizer &resizer,
+               const BuildOptions &options, QString &message);
     int upToDateCount() const { return m_upToDate; }
     // Picture index is done: its files were written unless failed.
     void pictureDone(int index, bool failed);

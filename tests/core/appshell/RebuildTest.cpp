@@ -3,6 +3,7 @@
 // is told by its modification time: every output file is dated back to 2001 before the rebuild.
 #include "GalleryBuildFixture.h"
 #include "appshell/RebuildManifest.h"
+#include "base/AtomicFile.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -234,6 +235,26 @@ TEST_F(RebuildTest, AKilledBuildLeavesNoPictureThatTheNextTrustsWrongly)
     buildInto(out, jobs);
     EXPECT_EQ(picturesWritten(out), QStringList({"img/img1.jpg", "img/thumb/1.jpg"}))
         << "the picture cropped by the killed build is made again from the first recipe";
+}
+
+TEST_F(RebuildTest, ABuildThatCannotWithdrawTrustDoesNotStart)
+{
+    const QString out = dir.filePath("g");
+    QList<ResizeJob> jobs = pictures(2);
+    buildInto(out, jobs);
+    dateBack(out);
+    jobs[0].cropR = {10, 10, 250, 100};
+    simulateFullDiskAfter(0);
+    QString message;
+    const bool started = build.start(out, jobs, {}, message);
+    simulateFullDiskAfter(-1);
+    EXPECT_FALSE(started);
+    EXPECT_TRUE(message.contains(RebuildManifest::fileName + ": cannot write: No space left on device"))
+        << message.toStdString();
+    EXPECT_EQ(picturesWritten(out), QStringList());
+    buildInto(out, jobs);
+    EXPECT_EQ(picturesWritten(out), QStringList({"img/img1.jpg", "img/thumb/1.jpg"}))
+        << "and the folder is not left locked";
 }
 
 TEST_F(RebuildTest, SkipExistingStillGoesByExistenceAlone)
