@@ -164,6 +164,10 @@ int runToEnd(GalleryBuild &build, const QString &folder, const QList<ResizeJob> 
         progress.finish();
         if (warned > 0)
             printError(QStringLiteral("%1 picture(s) written from damaged files\n").arg(warned));
+        if (!quiet && build.upToDateCount() > 0)
+            printError(QStringLiteral("%1 of %2 pictures were up to date and kept\n")
+                           .arg(build.upToDateCount())
+                           .arg(jobs.size()));
         if (!quiet)
             printError(lapText(seconds) + u'\n');
         QCoreApplication::exit();

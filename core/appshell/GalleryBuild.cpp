@@ -35,8 +35,10 @@ GalleryBuild::GalleryBuild(GallerySettings &settings, GalleryWriter &writer, Bat
     : QObject(parent), m_settings(settings), m_writer(writer), m_resizer(resize)
 {
     Q_ASSERT(&writer.settings() == &settings);
-    connect(&m_resizer, &BatchResizer::pictureWritten, this,
-            [this](int, int count) { emit progressed(count, m_total, QString::asprintf("%3d/%d", count, m_total)); });
+    connect(&m_resizer, &BatchResizer::pictureWritten, this, [this](int index, int count) {
+        m_rebuild.pictureDone(index, m_failed.contains(index));
+        emit progressed(count, m_total, QString::asprintf("%3d/%d", count, m_total));
+    });
     connect(&m_resizer, &BatchResizer::pictureFailed, this,
             [this](int index, const QString &file, const QString &reason) {
                 m_failed.insert(index);
@@ -115,7 +117,10 @@ bool GalleryBuild::start(const QString &folder, const QList<ResizeJob> &jobs, co
     m_resizer.skipResize = options.skipResize;
     m_resizer.memoryBudget = &m_memoryBudget;
     m_resizer.croppedHook = [this](QImage &bitmap) { drawWatermark(bitmap); };
-    if (m_resizer.start(jobs))
+    QList<ResizeJob> planned = jobs;
+    // A run still going would report its pictures into the new plan.
+    if (m_resizer.canClose() && m_rebuild.begin(outFolder, planned, m_resizer, options, message)
+        && m_resizer.start(planned))
         return true;
     m_lock.unlock();
     return false;
@@ -168,6 +173,7 @@ void GalleryBuild::makePage()
 
 void GalleryBuild::finishMake()
 {
+    m_rebuild.finish(m_pageWritten, m_failed);
     m_lock.unlock();
     emit finished(m_pageWritten, m_lap.elapsedMs() / 1000.0);
 }

@@ -9,10 +9,13 @@
 // be made and a page that cannot be written are reported by signals. A picture that fails does not
 // stop the build: the page is written with every other picture and without the failed ones.
 // The output folder is locked (FolderLock) from Start until Finished.
+// A build into the folder of an earlier one makes only the pictures whose recipe changed, removes
+// the pictures that the new page no longer uses and always writes the page (RebuildTracker).
 
 #include "appshell/FolderLock.h"
 #include "appshell/LapTimer.h"
 #include "appshell/MessageCatalogue.h"
+#include "appshell/RebuildTracker.h"
 #include "generator/GalleryWriter.h"
 #include "imaging/BatchResizer.h"
 #include "imaging/MemoryBudget.h"
@@ -66,6 +69,8 @@ public:
     // language than the catalogue's sets its own.
     std::function<QString(Msg, const QVariantList &)> messageFormatter = formatMessage;
     bool isRunning() const { return !m_resizer.canClose(); }
+    // How many pictures of the build started last were kept from an earlier build as up to date.
+    int upToDateCount() const { return m_rebuild.upToDateCount(); }
 
 signals:
     void progressed(int count, int total, const QString &text);
@@ -94,6 +99,7 @@ private:
     // One budget for all workers, so a build's memory does not grow with its worker count.
     MemoryBudget m_memoryBudget;
     FolderLock m_lock;
+    RebuildTracker m_rebuild;
     LapTimer m_lap;
     QSet<int> m_failed;
     int m_total = 0;

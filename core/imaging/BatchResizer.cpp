@@ -184,8 +184,9 @@ void BatchResizer::runWorker(int mod, const std::atomic_bool &stop)
         if (stop)
             return;
         const bool present = QFile::exists(imageFileName(i)) && (!makeThumbnails || QFile::exists(thumbFileName(i)));
+        const bool keep = m_jobs.at(i).upToDate || (skipResize && present);
         QString warning;
-        const QString failure = skipResize && present ? QString() : failureOf(i, hook, warning);
+        const QString failure = keep ? QString() : failureOf(i, hook, warning);
         onOwnerThread([this, i, &failure, &warning] {
             if (!warning.isEmpty())
                 emit pictureWarned(i, m_jobs.at(i).fileName, warning);

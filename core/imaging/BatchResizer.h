@@ -37,6 +37,9 @@ struct ResizeJob {
     QString fileName;
     int userAngle = 0;
     Rect cropR;
+    // The files of an earlier build are current (the build's own decision): the picture is counted
+    // and reported like a written one, and nothing is read or written for it.
+    bool upToDate = false;
 };
 
 class BatchResizer : public QObject {

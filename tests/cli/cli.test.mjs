@@ -298,3 +298,18 @@ test('the command line speaks English unless the locale is Japanese, and Qt stay
     assert.doesNotMatch(r.err, /QStandardPaths|XDG_RUNTIME_DIR/);
   }
 });
+
+test('a build into the folder of an earlier one keeps its pictures, says so, and removes those no longer used', () => {
+  const { dir, input } = pictureFolder(['Aqua.jpg', 'Dune.jpg']);
+  const out = join(dir, 'gallery');
+  const first = run('build', input, '-o', out);
+  assert.equal(first.code, 0, first.err);
+  assert.doesNotMatch(first.err, /up to date/);
+  const again = run('build', input, '-o', out);
+  assert.equal(again.code, 0, again.err);
+  assert.match(again.err, /2 of 2 pictures were up to date and kept/);
+  rmSync(join(input, 'Dune.jpg'));
+  const fewer = run('build', input, '-o', out);
+  assert.match(fewer.err, /1 of 1 pictures were up to date and kept/);
+  assert.deepEqual(listFiles(join(out, 'img')).sort(), ['img1.jpg', 'thumb/1.jpg']);
+});

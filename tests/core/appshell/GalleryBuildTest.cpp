@@ -1,52 +1,13 @@
-#include "appshell/GalleryBuild.h"
+#include "GalleryBuildFixture.h"
 #include "appshell/MessageCatalogue.h"
-#include "imaging/PictureFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-namespace {
-
-class GalleryBuildTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        writer.setRscFolder(ZEL_RSC_DIR);
-        ASSERT_TRUE(writer.parseScript());
-        zel.imageWidth = 120;
-        zel.imageHeight = 45;
-        zel.thumbWidth = 40;
-        zel.thumbHeight = 20;
-        resize.setThreadCount(2);
-        QDir().mkpath(dir.filePath("in"));
-    }
-
-    QList<ResizeJob> pictures(int count)
-    {
-        QList<ResizeJob> jobs;
-        for (int i = 0; i < count; ++i) {
-            QImage picture(300 + i, 200, QImage::Format_BGR888);
-            picture.fill(QColor(40 * i, 120, 200));
-            const QString path = dir.filePath(QString("in/%1.jpg").arg(i));
-            EXPECT_TRUE(saveBitmapAsJpeg(path, picture, 90));
-            jobs.append({path, 0, {}});
-            zel.pictureLines.append(path + QChar(0x19));
-        }
-        return jobs;
-    }
-
-    GallerySettings zel;
-    BatchResizer resize;
-    GalleryWriter writer{zel};
-    GalleryBuild build{zel, writer, resize};
-    QTemporaryDir dir;
-};
-
-} // namespace
+using GalleryBuildTest = GalleryBuildFixture;
 
 TEST_F(GalleryBuildTest, OutputNamesAreNormalised)
 {
