@@ -49,10 +49,11 @@ QString BatchResizer::thumbFileName(int index) const
 QImage BatchResizer::galleryBitmap(const ResizeJob &job, bool &same, QString &warning) const
 {
     same = false;
-    if (fastDecode && pictureFormatOfName(job.fileName) == PictureFormat::Jpeg && QFileInfo::exists(job.fileName)) {
-        if (std::optional<QImage> reduced =
-                loadScaledCrop(job.fileName, job.userAngle, job.cropR, {aspectWidth, aspectHeight}, &warning))
-            return *std::move(reduced);
+    if (pictureFormatOfName(job.fileName) == PictureFormat::Jpeg && QFileInfo::exists(job.fileName)) {
+        if (std::optional<QImage> direct =
+                loadScaledCrop(job.fileName, job.userAngle, job.cropR, {aspectWidth, aspectHeight},
+                               fastDecode ? CropDecode::Fast : CropDecode::Exact, &warning))
+            return *std::move(direct);
     }
     PictureCropper resize;
     resize.changeAspect(aspectWidth, aspectHeight);

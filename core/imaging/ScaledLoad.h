@@ -38,12 +38,20 @@ struct ScaledCropPlan {
 // crop of the target's proportions (as PictureCropper chooses it).
 ScaledCropPlan planScaledCrop(QSize stored, Orientation orientation, const Rect &userCrop, QSize target);
 
-// The plan's crop of the JPEG bytes, upright and resampled to exactly target; warning receives the
-// decoder's complaint about a damaged file it still delivered.
+// How a JPEG is brought to the crop: Exact gives the bytes of the whole-picture pipeline
+// (PictureCropper), streaming the crop's rows from the decoder into the box shrink without an upright
+// copy; Fast lets DCT scaling do most of the shrinking first.
+enum class CropDecode { Exact, Fast };
+
+// The plan's crop of the JPEG bytes, upright and resampled to exactly target from a decode at
+// 1 / plan.denominator (greater than 1); warning receives the decoder's complaint about a damaged
+// file it still delivered.
 QImage decodeScaledCrop(const QByteArray &data, const QString &sourceName, const ScaledCropPlan &plan, QSize target,
                         QString *warning = nullptr);
 
-// The whole fast load of a JPEG file with its EXIF orientation plus userAngle. Nothing (std::nullopt)
-// when the crop is too small for any reduction: the exact pipeline then does the same work better.
+// The whole load of a JPEG file with its EXIF orientation plus userAngle, cut and resampled to target.
+// Nothing (std::nullopt) where this way does not apply, and PictureCropper does the work: for an
+// exact load (or a fast one too small for any reduction) when the crop is not larger than the target
+// both ways or the picture is CMYK.
 std::optional<QImage> loadScaledCrop(const QString &fileName, int userAngle, const Rect &userCrop, QSize target,
-                                     QString *warning = nullptr);
+                                     CropDecode mode, QString *warning = nullptr);
