@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <type_traits>
 
 namespace {
 
@@ -83,16 +84,15 @@ Bins storedBins(Bins bins, int n, bool reversed)
     return bins;
 }
 
-// Per channel, the sums of one source line over the three bins of one output coordinate.
-struct BinSums {
-    std::int64_t run[3] = {0, 0, 0};
-    std::int64_t single[2][3] = {{0, 0, 0}, {0, 0, 0}};
-};
+using BinSums = BoxShrinker::BinSumsOf;
+const BinSums kNoSums;
 
 template <typename Value> BinSums sumBins(const Value *line, const Bins &bins)
 {
     BinSums s;
-    std::int64_t a0 = 0, a1 = 0, a2 = 0;
+    // 32 bits hold a run of 16-bit sums as long as a row can be.
+    using Acc = std::conditional_t<sizeof(Value) <= 2, std::uint32_t, std::int64_t>;
+    Acc a0 = 0, a1 = 0, a2 = 0;
     for (size_t k = size_t(bins.begin) * 3, end = size_t(bins.end) * 3; k < end; k += 3) {
         a0 += line[k];
         a1 += line[k + 1];
@@ -244,6 +244,24 @@ void BoxShrinker::addToLine(Line &line, const uchar *origin, qsizetype stride, i
     }
 }
 
+// The bin sums of a stored row (a partly covered edge) for every output coordinate across, taken
+// from the previous line when that line ended on the same row, as neighbouring spans share their
+// edge.
+const std::vector<BoxShrinker::BinSumsOf> &BoxShrinker::singleSums(const Line &line, int e)
+{
+    const int row = line.bins->single[e];
+    SingleCache &cache = m_singles[e];
+    if (e == 0 && m_singles[1].row == row)
+        std::swap(m_singles[0], m_singles[1]);
+    if (cache.row != row) {
+        cache.sums.resize(m_across->bins.size());
+        for (size_t a = 0; a < cache.sums.size(); ++a)
+            cache.sums[a] = sumBins(line.single[e].data(), m_across->bins[a]);
+        cache.row = row;
+    }
+    return cache.sums;
+}
+
 // The output coordinate of the line, along the other axis: per output pixel and channel, the nine
 // integer sums of the source pixels under it (run and singles across, run and singles down), combined
 // as the box average combines them: x edges weighed and added to the whole columns, then the shortfall
@@ -251,25 +269,30 @@ void BoxShrinker::addToLine(Line &line, const uchar *origin, qsizetype stride, i
 void BoxShrinker::finishLine(Line &line)
 {
     const Bins &down = *line.bins;
-    for (const Bins &across : m_across->bins) {
-        BinSums sums[3]; // the down axis's run, first single, second single
-        sums[0] = m_wideSums ? sumBins(line.wide.data(), across) : sumBins(line.narrow.data(), across);
-        for (int e = 0; e < 2; ++e) {
-            if (!line.single[e].empty())
-                sums[e + 1] = sumBins(line.single[e].data(), across);
-        }
+    static const std::vector<BinSums> none;
+    const std::vector<BinSums> *singles[2] = {&none, &none};
+    for (int e = 0; e < 2; ++e) {
+        if (!line.single[e].empty())
+            singles[e] = &singleSums(line, e);
+    }
+    uchar *const bits = m_out.bits();
+    const qsizetype bytesPerLine = m_out.bytesPerLine();
+    for (size_t a = 0; a < m_across->bins.size(); ++a) {
+        const Bins &across = m_across->bins[a];
+        // The down axis's run, first single and second single.
+        const BinSums run = m_wideSums ? sumBins(line.wide.data(), across) : sumBins(line.narrow.data(), across);
+        const BinSums *sums[3] = {&run, singles[0]->empty() ? &kNoSums : &(*singles[0])[a],
+                                  singles[1]->empty() ? &kNoSums : &(*singles[1])[a]};
         // S(xBin, yBin, ch): bin 0 the run, 1 and 2 the singles.
         const auto sum = [&](int xBin, int yBin, int ch) -> std::int64_t {
             const int d = m_downIsUprightX ? xBin : yBin;
-            const int a = m_downIsUprightX ? yBin : xBin;
-            const BinSums &s = sums[d];
-            return a == 0 ? s.run[ch] : s.single[a - 1][ch];
+            const int k = m_downIsUprightX ? yBin : xBin;
+            const BinSums &s = *sums[d];
+            return k == 0 ? s.run[ch] : s.single[k - 1][ch];
         };
         const Bins &xs = m_downIsUprightX ? down : across;
         const Bins &ys = m_downIsUprightX ? across : down;
-        const int x = xs.output;
-        const int y = ys.output;
-        uchar *px = m_out.scanLine(y) + qsizetype(x) * 3;
+        uchar *px = bits + ys.output * bytesPerLine + qsizetype(xs.output) * 3;
         for (int ch = 0; ch < 3; ++ch) {
             const auto weighed = [&](int yBin) {
                 return (xs.weight[0] * double(sum(1, yBin, ch)) + xs.weight[1] * double(sum(2, yBin, ch)))

@@ -17,6 +17,7 @@
 #include "imaging/RowImage.h"
 
 #include <QSize>
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <vector>
@@ -51,13 +52,25 @@ public:
     // The upright result once every row has been added; none when memory ran out.
     QImage result() { return std::move(m_out); }
 
+    // Per channel, the sums of one source line over the three bins of one output coordinate.
+    struct BinSumsOf {
+        std::int64_t run[3] = {0, 0, 0};
+        std::int64_t single[2][3] = {{0, 0, 0}, {0, 0, 0}};
+    };
+
 private:
     struct Axis;
     struct Line;
+    // The bin sums of the stored row single[e] of a line, kept for the next line.
+    struct SingleCache {
+        int row = -1;
+        std::vector<BinSumsOf> sums;
+    };
 
     void startLine(int job);
     void addToLine(Line &line, const uchar *first, qsizetype stride, int from, int to);
     void finishLine(Line &line);
+    const std::vector<BinSumsOf> &singleSums(const Line &line, int e);
 
     std::unique_ptr<Axis> m_down;   // along the stored columns (row after row)
     std::unique_ptr<Axis> m_across; // along the stored rows
@@ -70,5 +83,6 @@ private:
     std::deque<Line> m_lines;
     std::vector<Line> m_spare;
     std::vector<uchar> m_zeros;
+    SingleCache m_singles[2];
     QImage m_out;
 };

@@ -102,9 +102,10 @@ QImage boxAverageWindow(const QImage &source, const QRectF &window, QSize size)
 
 int dctDenominatorFor(QSize crop, QSize target)
 {
+    static const double k = qEnvironmentVariableIsSet("ZEL_FAST_MIN") ? qEnvironmentVariable("ZEL_FAST_MIN").toDouble() : 2.0;
     for (int s : {8, 4, 2}) {
-        if (qint64(crop.width()) >= 2 * qint64(target.width()) * s
-            && qint64(crop.height()) >= 2 * qint64(target.height()) * s)
+        if (crop.width() >= k * target.width() * s
+            && crop.height() >= k * target.height() * s)
             return s;
     }
     return 1;
