@@ -66,11 +66,21 @@ QImage BatchResizer::galleryBitmap(const ResizeJob &job, bool &same, QString &wa
     return same ? copyBitmap24(resize.bitmap()) : resize.croppedBitmap(true);
 }
 
+qint64 BatchResizer::galleryLoadBytes(const ResizeJob &job) const
+{
+    const bool direct = pictureFormatOfName(job.fileName) == PictureFormat::Jpeg;
+    const std::optional<qint64> bytes =
+        direct ? scaledCropPeakBytes(job.fileName, job.userAngle, job.cropR, {aspectWidth, aspectHeight},
+                                     fastDecode ? CropDecode::Fast : CropDecode::Exact)
+               : std::nullopt;
+    return bytes ? *bytes : pictureDecodeBytes(job.fileName);
+}
+
 bool BatchResizer::writePicture(int index, const ResizeJob &job, const std::function<void(QImage &)> &hook,
                                 QString *warning) const
 {
     const MemoryBudget::Reservation held =
-        memoryBudget ? memoryBudget->reserve(pictureDecodeBytes(job.fileName)) : MemoryBudget::Reservation();
+        memoryBudget ? memoryBudget->reserve(galleryLoadBytes(job)) : MemoryBudget::Reservation();
     bool same = false;
     QString decodeWarning;
     QImage bitmap = galleryBitmap(job, same, decodeWarning);

@@ -99,6 +99,8 @@ private:
     // The gallery bitmap of exactly aspectWidth x aspectHeight, or the decoded picture itself when the
     // file is to be copied unchanged (same); none for a missing file.
     QImage galleryBitmap(const ResizeJob &job, bool &same, QString &warning) const;
+    // What making the gallery bitmap takes in memory at its peak, for the budget.
+    qint64 galleryLoadBytes(const ResizeJob &job) const;
     void pictureDone(int index);
     void workerDone(QThread *worker);
     void runWorker(int mod, const std::atomic_bool &stop);

@@ -116,6 +116,27 @@ bool JpegRegionDecoder::decodesColour() const
     return m_state->info.jpeg_color_space != JCS_CMYK && m_state->info.jpeg_color_space != JCS_YCCK;
 }
 
+qint64 JpegRegionDecoder::peakBytes(int regionWidth) const
+{
+    const jpeg_decompress_struct &info = m_state->info;
+    // A few rows of each component per MCU row at full size, and the band handed out.
+    const qint64 mcuRows = qint64(info.max_v_samp_factor) * DCTSIZE;
+    qint64 bytes = qint64(info.image_width) * mcuRows * 3 * 3 + qint64(regionWidth) * mcuRows * 3;
+    if (!info.progressive_mode)
+        return bytes;
+    for (int c = 0; c < info.num_components; ++c) {
+        const jpeg_component_info &comp = info.comp_info[c];
+        const qint64 blocksAcross =
+            (qint64(info.image_width) * comp.h_samp_factor + info.max_h_samp_factor * DCTSIZE - 1)
+            / (info.max_h_samp_factor * DCTSIZE);
+        const qint64 blocksDown =
+            (qint64(info.image_height) * comp.v_samp_factor + info.max_v_samp_factor * DCTSIZE - 1)
+            / (info.max_v_samp_factor * DCTSIZE);
+        bytes += blocksAcross * blocksDown * qint64(sizeof(JBLOCK));
+    }
+    return bytes;
+}
+
 QString JpegRegionDecoder::decode(const Rect &region, int denominator, const RowSink &sink)
 {
     State &s = *m_state;
@@ -170,7 +191,15 @@ QString JpegRegionDecoder::decode(const Rect &region, int denominator, const Row
         convertToSrgb(pixels, profile);
         sink(first, stride, filled - from);
     }
-    // The rows below are never read; the decoder is left without finishing the file.
+    // The rows below are not needed. A file that does not end where its picture should is still read
+    // to its end (skipped, not decoded), so that damage below the region is reported too.
+    const bool whole = m_data.endsWith(QByteArray("\xFF\xD9", 2));
+    // (Skipping to the very end would not read anything, so the last row is decoded.)
+    if (!whole && info.output_scanline < info.output_height && !s.guarded([&] {
+            jpeg_skip_scanlines(&info, info.output_height - info.output_scanline - 1);
+            jpeg_read_scanlines(&info, rows.data(), 1);
+        }))
+        throw fail();
     jpeg_abort_decompress(&info);
     if (!s.errors.warned)
         return {};

@@ -1,14 +1,15 @@
 #pragma once
 // Decoding one rectangle of a JPEG, band by band, without making the rest of the picture: the rows
 // above it are skipped (read, but not transformed or converted), the columns beside it are not
-// decoded, and nothing below it is read at all. The settings are those of decodeJpeg (accurate
+// decoded, and nothing below it is read. The settings are those of decodeJpeg (accurate
 // integer DCT, smooth chroma upsampling, at most 500 progressive scans, an embedded ICC profile
 // converted to sRGB), and a margin of one MCU around the rectangle gives the upsampler the same
 // neighbours as a full decode, so every pixel handed over is byte for byte the full decode's.
 //
-// Damage: a fatal decoder error is a ZelError naming the source; a warning (a truncated scan within
-// the rows read) is handed back and the rows are delivered as the decoder made them; a file without
-// any scan data is an error. CMYK and YCCK pictures are not decoded here (decodeJpeg does them).
+// Damage: a fatal decoder error is a ZelError naming the source; a warning (a truncated scan) is
+// handed back and the rows are delivered as the decoder made them; a file that does not end with its
+// end-of-picture marker is read to its end, so that a cut below the region is reported too; a file
+// without any scan data is an error. CMYK and YCCK pictures are not decoded here (decodeJpeg does them).
 //
 // An instance holds its own decoder state and reads data, which must outlive it: one per picture and
 // thread.
@@ -33,6 +34,9 @@ public:
     QSize storedSize() const;
     // False for CMYK and YCCK pictures.
     bool decodesColour() const;
+    // The decoder's own memory at its peak for a region of the given width: a band of rows, and for a
+    // progressive picture the coefficients of the whole picture, which it keeps until the last scan.
+    qint64 peakBytes(int regionWidth) const;
 
     // Receives rows of 24-bit B, G, R pixels: count rows, the first at first, stride bytes apart.
     using RowSink = std::function<void(const uchar *first, qsizetype stride, int count)>;

@@ -9,8 +9,10 @@
 #include "imaging/JpegRegionDecoder.h"
 #include "imaging/Orientation.h"
 #include "imaging/PictureFile.h"
+#include "imaging/RegularFile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRectF>
 #include <algorithm>
 #include <cmath>
@@ -33,6 +35,9 @@ QSize jpegStoredSize(const QByteArray &data, const QString &sourceName)
 }
 
 namespace {
+
+// Bytes of a JPEG's start in which its headers lie (large EXIF and ICC segments included).
+constexpr qint64 kJpegHeadBytes = qint64(256) << 10;
 
 // Source pixels under one output pixel's span along one axis, with the length of each that it covers.
 struct Taps {
@@ -102,10 +107,9 @@ QImage boxAverageWindow(const QImage &source, const QRectF &window, QSize size)
 
 int dctDenominatorFor(QSize crop, QSize target)
 {
-    static const double k = qEnvironmentVariableIsSet("ZEL_FAST_MIN") ? qEnvironmentVariable("ZEL_FAST_MIN").toDouble() : 2.0;
     for (int s : {8, 4, 2}) {
-        if (crop.width() >= k * target.width() * s
-            && crop.height() >= k * target.height() * s)
+        if (qint64(crop.width()) >= 2 * qint64(target.width()) * s
+            && qint64(crop.height()) >= 2 * qint64(target.height()) * s)
             return s;
     }
     return 1;
@@ -200,16 +204,54 @@ QImage decodeScaledCrop(const QByteArray &data, const QString &sourceName, const
     return scaledCrop(data, sourceName, decoder, plan, target, warning);
 }
 
+namespace {
+
+// Which way loadScaledCrop goes for a JPEG of the given header: a reduced decode, the exact stream,
+// or neither (std::nullopt).
+std::optional<ScaledCropPlan> chosenPlan(const QByteArray &data, const JpegRegionDecoder &decoder, int userAngle,
+                                         const Rect &userCrop, QSize target, CropDecode mode)
+{
+    const Orientation orientation = Orientation::upright(exifOrientationOfBytes(data), userAngle);
+    ScaledCropPlan plan = planScaledCrop(decoder.storedSize(), orientation, userCrop, target);
+    if (mode == CropDecode::Fast && plan.denominator > 1)
+        return plan;
+    plan.denominator = 1;
+    if (!BoxShrinker::shrinks({rectWidth(plan.crop), rectHeight(plan.crop)}, target) || !decoder.decodesColour())
+        return std::nullopt;
+    return plan;
+}
+
+} // namespace
+
 std::optional<QImage> loadScaledCrop(const QString &fileName, int userAngle, const Rect &userCrop, QSize target,
                                      CropDecode mode, QString *warning)
 {
     const QByteArray data = readPictureBytes(fileName);
     JpegRegionDecoder decoder(data, fileName);
-    const Orientation orientation = Orientation::upright(exifOrientationOfBytes(data), userAngle);
-    ScaledCropPlan plan = planScaledCrop(decoder.storedSize(), orientation, userCrop, target);
-    if (mode == CropDecode::Fast && plan.denominator > 1)
-        return scaledCrop(data, fileName, decoder, plan, target, warning);
-    if (!BoxShrinker::shrinks({rectWidth(plan.crop), rectHeight(plan.crop)}, target) || !decoder.decodesColour())
+    const std::optional<ScaledCropPlan> plan = chosenPlan(data, decoder, userAngle, userCrop, target, mode);
+    if (!plan)
         return std::nullopt;
-    return streamedCrop(decoder, fileName, plan, target, warning);
+    if (plan->denominator > 1)
+        return scaledCrop(data, fileName, decoder, *plan, target, warning);
+    return streamedCrop(decoder, fileName, *plan, target, warning);
+}
+
+std::optional<qint64> scaledCropPeakBytes(const QString &fileName, int userAngle, const Rect &userCrop, QSize target,
+                                          CropDecode mode)
+{
+    try {
+        const QByteArray head = readFileHead(fileName, kJpegHeadBytes);
+        const JpegRegionDecoder decoder(head, fileName);
+        const std::optional<ScaledCropPlan> plan = chosenPlan(head, decoder, userAngle, userCrop, target, mode);
+        if (!plan)
+            return std::nullopt;
+        const qint64 fileBytes = QFileInfo(fileName).size();
+        const Rect r = plan->orientation.storedRect(plan->crop, plan->stored);
+        const int s = plan->denominator;
+        // The reduced window's pixels, which the fast way holds; the stream holds a few rows.
+        const qint64 window = s > 1 ? qint64(rectWidth(r) / s + 2) * (rectHeight(r) / s + 2) * 3 : 0;
+        return fileBytes + decoder.peakBytes(rectWidth(r)) + window;
+    } catch (const ZelError &) {
+        return std::nullopt;
+    }
 }

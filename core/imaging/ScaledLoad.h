@@ -1,12 +1,15 @@
 #pragma once
-// Loading a JPEG straight to a crop of an exact target size, the fast way: the decoder's DCT scaling
-// does most of the shrinking while decoding, and the box average of the exact pipeline does the rest,
-// over the crop's exact window in the reduced picture (its edges may fall inside reduced pixels). The
-// crop is worked out from the JPEG header before decoding, so the full-size picture is never made.
+// Loading a JPEG straight to a crop of an exact target size. The crop is worked out from the JPEG
+// header before decoding, and only the rows and columns under it are decoded (JpegRegionDecoder.h),
+// so neither the full-size picture nor an upright copy of it is ever made.
 //
-// The reduction stops where the crop is still at least twice the target in both directions, so the
-// box average always has two or more source pixels per output pixel and the result stays close to
-// the exact pipeline's.
+// Exact: the crop's stored rows stream from the decoder into the box shrink (BoxShrinker.h), which
+// turns the small result upright; the bytes are those of the whole-picture pipeline (PictureCropper).
+// Fast: the decoder's DCT scaling does most of the shrinking while decoding, and a box average does
+// the rest, over the crop's exact window in the reduced picture (its edges may fall inside reduced
+// pixels). The reduction stops where the crop is still at least twice the target in both directions,
+// so the box average always has two or more source pixels per output pixel and the result stays
+// close to the exact one.
 //
 // Plain functions on their own buffers: safe on worker threads. A file that cannot be read or decoded
 // throws ZelError naming it.
@@ -55,3 +58,9 @@ QImage decodeScaledCrop(const QByteArray &data, const QString &sourceName, const
 // both ways or the picture is CMYK.
 std::optional<QImage> loadScaledCrop(const QString &fileName, int userAngle, const Rect &userCrop, QSize target,
                                      CropDecode mode, QString *warning = nullptr);
+
+// The memory loadScaledCrop takes at its peak for the file (its bytes, the decoder and the pictures
+// it makes), worked out from the file's header; std::nullopt where loadScaledCrop gives nothing or
+// the header cannot be read.
+std::optional<qint64> scaledCropPeakBytes(const QString &fileName, int userAngle, const Rect &userCrop, QSize target,
+                                          CropDecode mode);

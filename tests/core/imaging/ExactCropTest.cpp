@@ -8,6 +8,7 @@
 
 #include <QBuffer>
 #include <QColorSpace>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
@@ -132,6 +133,39 @@ TEST(ExactCrop, LeavesToTheWholePicturePipelineWhatItDoesNotShrink)
         SCOPED_TRACE(c.what);
         EXPECT_FALSE(loadScaledCrop(file, 0, c.crop, c.target, CropDecode::Exact).has_value());
     }
+}
+
+TEST(ExactCrop, AFileCutShortBelowTheCropIsStillReported)
+{
+    QTemporaryDir dir;
+    const QByteArray whole = turboJpeg(photoLike(320, 240, 6), TJSAMP_420, 0);
+    const QString cut = writeTempFile(dir.path(), "cut.jpg", whole.left(whole.size() * 2 / 3));
+    const Rect top{0, 0, 320, 60};
+    QString warning;
+    const std::optional<QImage> streamed = loadScaledCrop(cut, 0, top, {40, 15}, CropDecode::Exact, &warning);
+    ASSERT_TRUE(streamed.has_value());
+    EXPECT_TRUE(warning.contains("Premature end")) << warning.toStdString();
+    EXPECT_EQ(*streamed, wholePicturePipeline(cut, 0, top, {40, 15}));
+}
+
+TEST(ExactCrop, AsksTheMemoryBudgetForWhatTheDecodeHolds)
+{
+    QTemporaryDir dir;
+    const QImage picture = photoLike(640, 480, 5);
+    const QString baseline = writeTempFile(dir.path(), "baseline.jpg", turboJpeg(picture, TJSAMP_420, 0));
+    const QString progressive =
+        writeTempFile(dir.path(), "progressive.jpg", turboJpeg(picture, TJSAMP_420, TJFLAG_PROGRESSIVE));
+    const QSize target(40, 15);
+    const qint64 decoded = 640 * 480 * 3; // a whole picture of 3 bytes a pixel
+    const std::optional<qint64> streamed = scaledCropPeakBytes(baseline, 0, {}, target, CropDecode::Exact);
+    ASSERT_TRUE(streamed.has_value());
+    EXPECT_LT(*streamed - QFileInfo(baseline).size(), decoded / 4) << "a few rows";
+    // 4:2:0 keeps one and a half blocks of 64 two-byte coefficients per 64 pixels until the last scan.
+    const std::optional<qint64> held = scaledCropPeakBytes(progressive, 90, {}, target, CropDecode::Fast);
+    ASSERT_TRUE(held.has_value());
+    EXPECT_GE(*held, decoded);
+    EXPECT_FALSE(scaledCropPeakBytes(baseline, 0, {}, {700, 500}, CropDecode::Exact).has_value())
+        << "an enlargement is left to the whole-picture pipeline";
 }
 
 TEST(JpegRegionDecoder, RefusesARegionOutsideThePicture)
