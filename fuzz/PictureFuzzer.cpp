@@ -1,9 +1,12 @@
-// libFuzzer target: every picture decoder on arbitrary file contents, with the limits the program
+// libFuzzer target: every picture decoder on arbitrary file contents (and the JPEG region decoder on
+// a crop of the picture's middle, streamed into the box shrink), with the limits the program
 // itself runs with (the pixel limit and the byte limit per picture), so what a hostile header can
 // ask for within them is fuzzed too. Decoding errors are expected (ZelError); crashes, hangs, leaks
 // and out-of-bounds accesses are what the fuzzer looks for.
 #include "base/HeadlessQt.h"
 #include "base/ZelError.h"
+#include "imaging/BoxShrinker.h"
+#include "imaging/JpegRegionDecoder.h"
 #include "imaging/PictureFile.h"
 
 #include <QGuiApplication>
@@ -29,6 +32,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                 __builtin_trap(); // a decoder must deliver a 24-bit picture or throw
         } catch (const ZelError &) {
         }
+    }
+    try {
+        JpegRegionDecoder decoder(bytes, QStringLiteral("fuzz input"));
+        const QSize size = decoder.storedSize();
+        const Rect middle{size.width() / 4, size.height() / 4, size.width() - size.width() / 4,
+                          size.height() - size.height() / 4};
+        const QSize window(rectWidth(middle), rectHeight(middle));
+        const Orientation turned = Orientation::fromExif(6);
+        if (decoder.decodesColour() && BoxShrinker::shrinks(turned.apply(window), {1, 1})) {
+            BoxShrinker shrinker(window, turned, {1, 1});
+            decoder.decode(middle, 1, [&](const uchar *first, qsizetype stride, int count) {
+                shrinker.addRows(first, stride, count);
+            });
+        }
+    } catch (const ZelError &) {
     }
     return 0;
 }

@@ -2,11 +2,51 @@
 // Frames are requestAnimationFrame timestamps taken while effect cells are on the slide area;
 // long tasks (over 50 ms) come from the browser's PerformanceObserver.
 //
-// Usage (from the build tree, with make_test_gallery built):
-//   ZEL_MAKE_TEST_GALLERY=bin/make_test_gallery ZEL_GALLERY_DIR=/tmp/zel-bench node bench/slider/fps.mjs [transitions]
-import {
+// Usage (from anywhere in the source tree, after scripts/setup): node bench/slider/fps.mjs [transitions]
+// The galleries are written by make_test_gallery: ZEL_MAKE_TEST_GALLERY names it when set, else the
+// first one found in build/*/bin, else it is built in build/slider-bench (Release). They go to
+// ZEL_GALLERY_DIR, else a fresh temporary folder.
+import { execFileSync } from 'node:child_process';
+import { existsSync, mkdtempSync, readdirSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+const root = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
+
+function stop(message) {
+  console.error(`bench/slider/fps.mjs: ${message}`);
+  process.exit(1);
+}
+
+function galleryTool() {
+  if (process.env.ZEL_MAKE_TEST_GALLERY) return process.env.ZEL_MAKE_TEST_GALLERY;
+  const builds = join(root, 'build');
+  const found = existsSync(builds) && readdirSync(builds)
+    .map((b) => join(builds, b, 'bin', 'make_test_gallery'))
+    .find((tool) => existsSync(tool));
+  if (found) return found;
+  const dir = join(builds, 'slider-bench');
+  console.error(`bench/slider/fps.mjs: no make_test_gallery in build/*/bin; building it in ${dir}`);
+  try {
+    execFileSync('cmake', ['-S', root, '-B', dir, '-G', 'Ninja', '-DCMAKE_BUILD_TYPE=Release'], { stdio: ['ignore', 'ignore', 'inherit'] });
+    execFileSync('cmake', ['--build', dir, '--target', 'make_test_gallery', '--', '-j2'], { stdio: ['ignore', 'ignore', 'inherit'] });
+  } catch {
+    stop('could not build make_test_gallery (cmake, Ninja, Qt 6 and GoogleTest come with scripts/setup)');
+  }
+  return join(dir, 'bin', 'make_test_gallery');
+}
+
+if (!existsSync(join(root, 'tests', 'browser', 'node_modules', 'playwright-core'))) {
+  stop('the browser driver is not installed in tests/browser/node_modules: run scripts/setup first');
+}
+if (!existsSync('/usr/bin/chromium')) stop('/usr/bin/chromium is missing: run scripts/setup first');
+process.env.ZEL_MAKE_TEST_GALLERY = galleryTool();
+process.env.ZEL_GALLERY_DIR ||= mkdtempSync(join(tmpdir(), 'zel-fps-'));
+// Imported only now: the library reads the two variables when it loads.
+const {
   TRANSIT_INDEX, launchBrowser, makeGallery, openGallery, selectAndWait, waitIdle,
-} from '../../tests/browser/lib/gallery.mjs';
+} = await import('../../tests/browser/lib/gallery.mjs');
 
 const EFFECTS = ['fade', 'shift', 'door', 'stripe', 'cube', 'dropblock', 'popblock', 'foldscreenh', 'foldscreenv',
   'shiftscreen', 'divparts', 'divpartsh', 'divcorner'];

@@ -64,9 +64,10 @@ QImage BatchResizer::galleryBitmap(const ResizeJob &job, QSize target, bool &sam
 QImage BatchResizer::cutBitmap(const ResizeJob &job, QSize target, bool &same, QString &warning) const
 {
     same = false;
-    if (fastDecode && pictureFormatOfName(job.fileName) == PictureFormat::Jpeg && QFileInfo::exists(job.fileName)) {
-        if (std::optional<QImage> reduced = loadScaledCrop(job.fileName, job.userAngle, job.cropR, target, &warning))
-            return *std::move(reduced);
+    if (pictureFormatOfName(job.fileName) == PictureFormat::Jpeg && QFileInfo::exists(job.fileName)) {
+        if (std::optional<QImage> direct = loadScaledCrop(job.fileName, job.userAngle, job.cropR, target,
+                                                          fastDecode ? CropDecode::Fast : CropDecode::Exact, &warning))
+            return *std::move(direct);
     }
     PictureCropper resize;
     resize.changeAspect(target.width(), target.height());
@@ -118,11 +119,21 @@ void BatchResizer::writeDoubleSize(int index, const ResizeJob &job, const std::f
         writeThumbnail(thumbFile, bitmap, {2 * thumbWidth, 2 * thumbHeight});
 }
 
+qint64 BatchResizer::galleryLoadBytes(const ResizeJob &job) const
+{
+    const bool direct = pictureFormatOfName(job.fileName) == PictureFormat::Jpeg;
+    const std::optional<qint64> bytes =
+        direct ? scaledCropPeakBytes(job.fileName, job.userAngle, job.cropR, {aspectWidth, aspectHeight},
+                                     fastDecode ? CropDecode::Fast : CropDecode::Exact)
+               : std::nullopt;
+    return bytes ? *bytes : pictureDecodeBytes(job.fileName);
+}
+
 bool BatchResizer::writePicture(int index, const ResizeJob &given, const std::function<void(QImage &)> &hook,
                                 QString *warning) const
 {
     const MemoryBudget::Reservation held =
-        memoryBudget ? memoryBudget->reserve(pictureDecodeBytes(given.fileName)) : MemoryBudget::Reservation();
+        memoryBudget ? memoryBudget->reserve(galleryLoadBytes(given)) : MemoryBudget::Reservation();
     const ResizeJob job = withAutomaticCrop(given);
     bool same = false;
     QString decodeWarning;

@@ -118,6 +118,8 @@ private:
     void writeThumbnail(const QString &fileName, const QImage &bitmap, QSize size) const;
     // The double-size files of picture index, or none (and stale ones removed) when its source is too small.
     void writeDoubleSize(int index, const ResizeJob &job, const std::function<void(QImage &)> &hook) const;
+    // What making the gallery bitmap takes in memory at its peak, for the budget.
+    qint64 galleryLoadBytes(const ResizeJob &job) const;
     void pictureDone(int index);
     void workerDone(QThread *worker);
     void runWorker(int mod, const std::atomic_bool &stop);

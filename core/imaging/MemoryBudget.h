@@ -13,8 +13,10 @@
 
 class MemoryBudget {
 public:
-    // 2 GiB: the largest picture the default pixel limit admits, loaded alone.
-    static constexpr qint64 kDefaultBytes = qint64(2) << 30;
+    // 64 MiB. A JPEG streamed to its crop asks for little more than its file; a progressive one for
+    // the coefficients of the whole picture (3 to 6 bytes a pixel), so two large ones take turns; a
+    // picture loaded whole (10 bytes a pixel) runs alone when it asks for more than the budget.
+    static constexpr qint64 kDefaultBytes = qint64(64) << 20;
 
     explicit MemoryBudget(qint64 bytes = kDefaultBytes) : m_total(bytes > 0 ? bytes : 1) {}
     MemoryBudget(const MemoryBudget &) = delete;

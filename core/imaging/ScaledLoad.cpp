@@ -2,16 +2,21 @@
 
 #include "base/Rounding.h"
 #include "base/ZelError.h"
+#include "imaging/BoxShrinker.h"
 #include "imaging/CropGeometry.h"
 #include "imaging/Exif.h"
 #include "imaging/JpegCodec.h"
+#include "imaging/JpegRegionDecoder.h"
 #include "imaging/Orientation.h"
 #include "imaging/PictureFile.h"
+#include "imaging/RegularFile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRectF>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <turbojpeg.h>
 #include <vector>
@@ -30,6 +35,9 @@ QSize jpegStoredSize(const QByteArray &data, const QString &sourceName)
 }
 
 namespace {
+
+// Bytes of a JPEG's start in which its headers lie (large EXIF and ICC segments included).
+constexpr qint64 kJpegHeadBytes = qint64(256) << 10;
 
 // Source pixels under one output pixel's span along one axis, with the length of each that it covers.
 struct Taps {
@@ -120,19 +128,49 @@ ScaledCropPlan planScaledCrop(QSize stored, Orientation orientation, const Rect 
     return plan;
 }
 
-QImage decodeScaledCrop(const QByteArray &data, const QString &sourceName, const ScaledCropPlan &plan, QSize target,
-                        QString *warning)
+namespace {
+
+// The reduced picture's pixels under window, decoded alone where the decoder can (else the whole
+// reduced picture); window is moved to the returned picture's coordinates.
+QImage decodeReducedWindow(const QByteArray &data, const QString &sourceName, JpegRegionDecoder &decoder,
+                           int denominator, QRectF &window, QString *warning)
+{
+    const QSize stored = decoder.storedSize();
+    const Rect reduced{0, 0, (stored.width() + denominator - 1) / denominator,
+                       (stored.height() + denominator - 1) / denominator};
+    if (!decoder.decodesColour()) {
+        DecodedJpeg decoded = decodeJpeg(data, sourceName, denominator);
+        if (warning)
+            *warning = decoded.warning;
+        return std::move(decoded.image);
+    }
+    Rect region{int(std::floor(window.left())), int(std::floor(window.top())), int(std::ceil(window.right())),
+                int(std::ceil(window.bottom()))};
+    intersectRects(region, reduced, region);
+    QImage pixels = newImage(rectWidth(region), rectHeight(region), QImage::Format_BGR888);
+    if (pixels.isNull())
+        throw ZelError(QStringLiteral("%1: not enough memory for the picture").arg(sourceName));
+    int row = 0;
+    const QString complaint = decoder.decode(region, denominator, [&](const uchar *first, qsizetype stride, int count) {
+        for (int i = 0; i < count; ++i, ++row)
+            std::memcpy(pixels.scanLine(row), first + i * stride, size_t(pixels.width()) * 3);
+    });
+    if (warning)
+        *warning = complaint;
+    window.translate(-region.left, -region.top);
+    return pixels;
+}
+
+QImage scaledCrop(const QByteArray &data, const QString &sourceName, JpegRegionDecoder &decoder,
+                  const ScaledCropPlan &plan, QSize target, QString *warning)
 {
     const Rect r = plan.orientation.storedRect(plan.crop, plan.stored);
     if (target.isEmpty() || isRectEmpty(r) || !rectContains({0, 0, plan.stored.width(), plan.stored.height()}, r))
         throw ZelError(QStringLiteral("%1: no crop or no target size to resample to").arg(sourceName));
-    DecodedJpeg decoded = decodeJpeg(data, sourceName, plan.denominator);
-    if (warning)
-        *warning = decoded.warning;
-    const QImage reduced = std::move(decoded.image);
     // Pixel i of the reduced picture covers the stored pixels [i s, (i + 1) s).
     const double s = plan.denominator;
-    const QRectF window(r.left / s, r.top / s, rectWidth(r) / s, rectHeight(r) / s);
+    QRectF window(r.left / s, r.top / s, rectWidth(r) / s, rectHeight(r) / s);
+    const QImage reduced = decodeReducedWindow(data, sourceName, decoder, plan.denominator, window, warning);
     // Resampled before it is turned upright: turning the small result is cheaper.
     const QImage stored = boxAverageWindow(reduced, window, plan.orientation.apply(target));
     const QImage out = plan.orientation.apply(stored);
@@ -141,13 +179,79 @@ QImage decodeScaledCrop(const QByteArray &data, const QString &sourceName, const
     return out;
 }
 
+// The exact crop: the stored rectangle under it streamed from the decoder into the box shrink.
+QImage streamedCrop(JpegRegionDecoder &decoder, const QString &sourceName, const ScaledCropPlan &plan, QSize target,
+                    QString *warning)
+{
+    const Rect r = plan.orientation.storedRect(plan.crop, plan.stored);
+    BoxShrinker shrinker({rectWidth(r), rectHeight(r)}, plan.orientation, target);
+    const QString complaint = decoder.decode(
+        r, 1, [&](const uchar *first, qsizetype stride, int count) { shrinker.addRows(first, stride, count); });
+    if (warning)
+        *warning = complaint;
+    QImage out = shrinker.result();
+    if (out.isNull())
+        throw ZelError(QStringLiteral("%1: not enough memory for the resampled picture").arg(sourceName));
+    return out;
+}
+
+} // namespace
+
+QImage decodeScaledCrop(const QByteArray &data, const QString &sourceName, const ScaledCropPlan &plan, QSize target,
+                        QString *warning)
+{
+    JpegRegionDecoder decoder(data, sourceName);
+    return scaledCrop(data, sourceName, decoder, plan, target, warning);
+}
+
+namespace {
+
+// Which way loadScaledCrop goes for a JPEG of the given header: a reduced decode, the exact stream,
+// or neither (std::nullopt).
+std::optional<ScaledCropPlan> chosenPlan(const QByteArray &data, const JpegRegionDecoder &decoder, int userAngle,
+                                         const Rect &userCrop, QSize target, CropDecode mode)
+{
+    const Orientation orientation = Orientation::upright(exifOrientationOfBytes(data), userAngle);
+    ScaledCropPlan plan = planScaledCrop(decoder.storedSize(), orientation, userCrop, target);
+    if (mode == CropDecode::Fast && plan.denominator > 1)
+        return plan;
+    plan.denominator = 1;
+    if (!BoxShrinker::shrinks({rectWidth(plan.crop), rectHeight(plan.crop)}, target) || !decoder.decodesColour())
+        return std::nullopt;
+    return plan;
+}
+
+} // namespace
+
 std::optional<QImage> loadScaledCrop(const QString &fileName, int userAngle, const Rect &userCrop, QSize target,
-                                     QString *warning)
+                                     CropDecode mode, QString *warning)
 {
     const QByteArray data = readPictureBytes(fileName);
-    const Orientation orientation = Orientation::upright(exifOrientationOfBytes(data), userAngle);
-    const ScaledCropPlan plan = planScaledCrop(jpegStoredSize(data, fileName), orientation, userCrop, target);
-    if (plan.denominator == 1)
+    JpegRegionDecoder decoder(data, fileName);
+    const std::optional<ScaledCropPlan> plan = chosenPlan(data, decoder, userAngle, userCrop, target, mode);
+    if (!plan)
         return std::nullopt;
-    return decodeScaledCrop(data, fileName, plan, target, warning);
+    if (plan->denominator > 1)
+        return scaledCrop(data, fileName, decoder, *plan, target, warning);
+    return streamedCrop(decoder, fileName, *plan, target, warning);
+}
+
+std::optional<qint64> scaledCropPeakBytes(const QString &fileName, int userAngle, const Rect &userCrop, QSize target,
+                                          CropDecode mode)
+{
+    try {
+        const QByteArray head = readFileHead(fileName, kJpegHeadBytes);
+        const JpegRegionDecoder decoder(head, fileName);
+        const std::optional<ScaledCropPlan> plan = chosenPlan(head, decoder, userAngle, userCrop, target, mode);
+        if (!plan)
+            return std::nullopt;
+        const qint64 fileBytes = QFileInfo(fileName).size();
+        const Rect r = plan->orientation.storedRect(plan->crop, plan->stored);
+        const int s = plan->denominator;
+        // The reduced window's pixels, which the fast way holds; the stream holds a few rows.
+        const qint64 window = s > 1 ? qint64(rectWidth(r) / s + 2) * (rectHeight(r) / s + 2) * 3 : 0;
+        return fileBytes + decoder.peakBytes(rectWidth(r)) + window;
+    } catch (const ZelError &) {
+        return std::nullopt;
+    }
 }

@@ -1,12 +1,15 @@
 #pragma once
-// Loading a JPEG straight to a crop of an exact target size, the fast way: the decoder's DCT scaling
-// does most of the shrinking while decoding, and the box average of the exact pipeline does the rest,
-// over the crop's exact window in the reduced picture (its edges may fall inside reduced pixels). The
-// crop is worked out from the JPEG header before decoding, so the full-size picture is never made.
+// Loading a JPEG straight to a crop of an exact target size. The crop is worked out from the JPEG
+// header before decoding, and only the rows and columns under it are decoded (JpegRegionDecoder.h),
+// so neither the full-size picture nor an upright copy of it is ever made.
 //
-// The reduction stops where the crop is still at least twice the target in both directions, so the
-// box average always has two or more source pixels per output pixel and the result stays close to
-// the exact pipeline's.
+// Exact: the crop's stored rows stream from the decoder into the box shrink (BoxShrinker.h), which
+// turns the small result upright; the bytes are those of the whole-picture pipeline (PictureCropper).
+// Fast: the decoder's DCT scaling does most of the shrinking while decoding, and a box average does
+// the rest, over the crop's exact window in the reduced picture (its edges may fall inside reduced
+// pixels). The reduction stops where the crop is still at least twice the target in both directions,
+// so the box average always has two or more source pixels per output pixel and the result stays
+// close to the exact one.
 //
 // Plain functions on their own buffers: safe on worker threads. A file that cannot be read or decoded
 // throws ZelError naming it.
@@ -38,12 +41,26 @@ struct ScaledCropPlan {
 // crop of the target's proportions (as PictureCropper chooses it).
 ScaledCropPlan planScaledCrop(QSize stored, Orientation orientation, const Rect &userCrop, QSize target);
 
-// The plan's crop of the JPEG bytes, upright and resampled to exactly target; warning receives the
-// decoder's complaint about a damaged file it still delivered.
+// How a JPEG is brought to the crop: Exact gives the bytes of the whole-picture pipeline
+// (PictureCropper), streaming the crop's rows from the decoder into the box shrink without an upright
+// copy; Fast lets DCT scaling do most of the shrinking first.
+enum class CropDecode { Exact, Fast };
+
+// The plan's crop of the JPEG bytes, upright and resampled to exactly target from a decode at
+// 1 / plan.denominator (greater than 1); warning receives the decoder's complaint about a damaged
+// file it still delivered.
 QImage decodeScaledCrop(const QByteArray &data, const QString &sourceName, const ScaledCropPlan &plan, QSize target,
                         QString *warning = nullptr);
 
-// The whole fast load of a JPEG file with its EXIF orientation plus userAngle. Nothing (std::nullopt)
-// when the crop is too small for any reduction: the exact pipeline then does the same work better.
+// The whole load of a JPEG file with its EXIF orientation plus userAngle, cut and resampled to target.
+// Nothing (std::nullopt) where this way does not apply, and PictureCropper does the work: for an
+// exact load (or a fast one too small for any reduction) when the crop is not larger than the target
+// both ways or the picture is CMYK.
 std::optional<QImage> loadScaledCrop(const QString &fileName, int userAngle, const Rect &userCrop, QSize target,
-                                     QString *warning = nullptr);
+                                     CropDecode mode, QString *warning = nullptr);
+
+// The memory loadScaledCrop takes at its peak for the file (its bytes, the decoder and the pictures
+// it makes), worked out from the file's header; std::nullopt where loadScaledCrop gives nothing or
+// the header cannot be read.
+std::optional<qint64> scaledCropPeakBytes(const QString &fileName, int userAngle, const Rect &userCrop, QSize target,
+                                          CropDecode mode);

@@ -94,7 +94,7 @@ TEST(Orientation, FastJpegPathMirrorsLikeTheExactOne)
         bytes.replace(exifSegment(orientationBlock(1)), exifSegment(orientationBlock(code)));
         const QString file = writeTempFile(dir.path(), QStringLiteral("m%1.jpg").arg(code), bytes);
         const QSize target(60, 40);
-        const std::optional<QImage> fast = loadScaledCrop(file, 0, {}, target);
+        const std::optional<QImage> fast = loadScaledCrop(file, 0, {}, target, CropDecode::Fast);
         ASSERT_TRUE(fast.has_value());
         PictureCropper exact;
         exact.changeAspect(target.width(), target.height());
