@@ -82,11 +82,19 @@ describe('page', { skip: !haveGalleryTool && 'make_test_gallery is not built', c
         element: document.fullscreenElement?.id ?? null,
         pressed: document.querySelector('.zq_fullscreen').getAttribute('aria-pressed'),
       }));
+      // The button follows the fullscreenchange event, which the browser sends a frame after it
+      // changes document.fullscreenElement; wait for the event's own effect, not the element.
+      const changed = () => page.waitForFunction(() => {
+        const pressed = document.querySelector('.zq_fullscreen').getAttribute('aria-pressed');
+        return pressed === String(document.fullscreenElement !== null);
+      });
       await page.click('.zq_fullscreen');
       await page.waitForFunction(() => document.fullscreenElement !== null);
+      await changed();
       assert.deepEqual(await state(), { element: 'zq_wrapper0', pressed: 'true' });
       await page.click('.zq_fullscreen');
       await page.waitForFunction(() => document.fullscreenElement === null);
+      await changed();
       assert.deepEqual(await state(), { element: null, pressed: 'false' });
     }));
 
