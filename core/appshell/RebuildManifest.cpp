@@ -1,4 +1,5 @@
 #include "appshell/RebuildManifest.h"
+#include "base/BoundedRead.h"
 
 #include "base/AtomicFile.h"
 
@@ -47,7 +48,7 @@ RebuildManifest RebuildManifest::load(const QString &folder)
     if (!QFileInfo(file).isFile() || QFileInfo(file).isSymLink() || file.size() > maximumBytes
         || !file.open(QIODevice::ReadOnly))
         return {};
-    return fromBytes(file.read(maximumBytes));
+    return fromBytes(readAtMost(file, maximumBytes));
 }
 
 RebuildManifest RebuildManifest::fromBytes(const QByteArray &bytes)

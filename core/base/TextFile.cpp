@@ -1,4 +1,5 @@
 #include "base/TextFile.h"
+#include "base/BoundedRead.h"
 
 #include "base/AtomicFile.h"
 #include "base/ZelError.h"
@@ -39,7 +40,7 @@ QStringList readTextLines(const QString &fileName)
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         throw ZelError(QStringLiteral("%1: cannot open: %2").arg(fileName, file.errorString()));
-    QByteArray bytes = file.read(maxTextFileBytes + 1);
+    QByteArray bytes = readAtMost(file, maxTextFileBytes);
     if (bytes.size() > maxTextFileBytes)
         throw ZelError(QStringLiteral("%1: larger than a text file of this program can be").arg(fileName));
     if (bytes.startsWith(utf8Bom))

@@ -1,3 +1,4 @@
+#include "base/BoundedRead.h"
 #include "generator/GallerySettings.h"
 
 #include "base/AtomicFile.h"
@@ -227,7 +228,7 @@ QByteArray readProjectBytes(const QString &fileName)
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         throw ZelError(QStringLiteral("cannot open: %1").arg(file.errorString()));
-    QByteArray bytes = file.read(maxProjectFileSize + 1);
+    QByteArray bytes = readAtMost(file, maxProjectFileSize);
     if (file.error() != QFileDevice::NoError)
         throw ZelError(QStringLiteral("cannot read: %1").arg(file.errorString()));
     if (bytes.size() > maxProjectFileSize)

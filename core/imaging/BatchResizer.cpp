@@ -6,6 +6,7 @@
 #include "imaging/MemoryBudget.h"
 #include "imaging/PictureCropper.h"
 #include "imaging/PictureFile.h"
+#include "imaging/PictureQueue.h"
 #include "imaging/ScaledLoad.h"
 
 #include <QDir>
@@ -13,7 +14,22 @@
 #include <QFileInfo>
 #include <QThread>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
+
+// Large blocks (a progressive photo's coefficients, decoded rows) go back to the system when freed.
+// Left to itself glibc raises its mmap threshold to the largest block freed so far (up to 32 MiB),
+// after which such blocks come from the worker thread's heap and stay there, so each worker would
+// keep the memory of its largest picture for the rest of the build, outside the memory budget.
+void returnLargeBlocksToTheSystem()
+{
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
+}
 
 void saveJpegOrThrow(const QString &fileName, const QImage &bitmap, int quality)
 {
@@ -132,8 +148,6 @@ qint64 BatchResizer::galleryLoadBytes(const ResizeJob &job) const
 bool BatchResizer::writePicture(int index, const ResizeJob &given, const std::function<void(QImage &)> &hook,
                                 QString *warning) const
 {
-    const MemoryBudget::Reservation held =
-        memoryBudget ? memoryBudget->reserve(galleryLoadBytes(given)) : MemoryBudget::Reservation();
     const ResizeJob job = withAutomaticCrop(given);
     bool same = false;
     QString decodeWarning;
@@ -162,11 +176,14 @@ bool BatchResizer::start(const QList<ResizeJob> &jobs)
     QDir().mkpath(m_outputFolder + QStringLiteral("thumb"));
     m_count = 0;
     m_jobs = jobs;
+    returnLargeBlocksToTheSystem();
+    m_queue = std::make_unique<PictureQueue>(int(m_jobs.size()), memoryBudget,
+                                             [this](int i) { return isKept(i) ? 0 : galleryLoadBytes(m_jobs.at(i)); });
     m_stops.clear();
     for (int k = 0; k < m_threadCount; ++k) {
         m_stops.push_back(std::make_unique<std::atomic_bool>(false));
         const std::atomic_bool &stop = *m_stops.back();
-        QThread *worker = QThread::create([this, k, &stop] { runWorker(k, stop); });
+        QThread *worker = QThread::create([this, &stop] { runWorker(stop); });
         connect(worker, &QThread::finished, this, [this, worker] { workerDone(worker); });
         m_workers.append(worker);
     }
@@ -181,8 +198,15 @@ void BatchResizer::abort()
         *stop = true;
 }
 
-// On worker k: its pictures one by one; the hook and the counting run on the owner's thread.
-void BatchResizer::runWorker(int mod, const std::atomic_bool &stop)
+bool BatchResizer::isKept(int index) const
+{
+    const bool present =
+        QFile::exists(imageFileName(index)) && (!makeThumbnails || QFile::exists(thumbFileName(index)));
+    return m_jobs.at(index).upToDate || (skipResize && present);
+}
+
+// On a worker: pictures from the queue one by one; the hook and the counting run on the owner's thread.
+void BatchResizer::runWorker(const std::atomic_bool &stop)
 {
     auto onOwnerThread = [this](const std::function<void()> &step) {
         QMetaObject::invokeMethod(this, step, Qt::BlockingQueuedConnection);
@@ -191,11 +215,9 @@ void BatchResizer::runWorker(int mod, const std::atomic_bool &stop)
         if (croppedHook)
             onOwnerThread([&] { croppedHook(bitmap); });
     };
-    for (int i = mod; i < m_jobs.size(); i += m_threadCount) {
-        if (stop)
-            return;
-        const bool present = QFile::exists(imageFileName(i)) && (!makeThumbnails || QFile::exists(thumbFileName(i)));
-        const bool keep = m_jobs.at(i).upToDate || (skipResize && present);
+    while (const std::optional<PictureQueue::Turn> turn = m_queue->next(stop)) {
+        const int i = turn->index;
+        const bool keep = isKept(i);
         QString warning;
         const QString failure = keep ? QString() : failureOf(i, hook, warning);
         onOwnerThread([this, i, &failure, &warning] {

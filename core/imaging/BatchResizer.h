@@ -3,7 +3,8 @@
 // gallery size and, when thumbnails are wanted, thumb/<N>.jpg of exactly the thumbnail size, N
 // counting from 1 in list order.
 //
-// Worker k of threadCount takes the pictures i with i mod threadCount = k, in order. Decoding,
+// The workers take the pictures from a PictureQueue: in list order, except that one whose load does
+// not fit in the memory budget beside the pictures being made waits while a later one goes ahead. Decoding,
 // rotation, crop, resampling and encoding run on the workers (they touch only their own buffers),
 // so the work is truly parallel; the files written do not depend on the number of workers.
 // croppedHook and every signal run on the thread that called Execute (the UI thread), one at a
@@ -30,6 +31,7 @@
 #include <vector>
 
 class MemoryBudget;
+class PictureQueue;
 class QThread;
 
 // One picture to produce, copied from the picture list when the run starts.
@@ -73,8 +75,8 @@ public:
     // Also writes img<N>@2x.jpg and thumb/<N>@2x.jpg at twice the sizes (DoubleSize.h).
     bool hidpi = false;
 
-    // Shared by the workers: each reserves what its picture's load takes before loading it. None: no
-    // budget. Must outlive the run.
+    // Shared by the workers: each picture's load is reserved from it before the picture is handed
+    // to a worker. None: no budget. Must outlive the run.
     MemoryBudget *memoryBudget = nullptr;
 
     // Called with each finished gallery bitmap before it is written; it may draw on it.
@@ -89,7 +91,8 @@ public:
     QString imageFileName(int index) const;
     QString thumbFileName(int index) const;
 
-    // Produces the files of picture index synchronously on the calling thread; hook stands in for
+    // Produces the files of picture index synchronously on the calling thread, outside the memory
+    // budget (the queue of a run reserves for its workers); hook stands in for
     // croppedHook. False when the picture file is missing (nothing written); ZelError when it
     // cannot be decoded or written. warning receives the decoder's complaint about a damaged file
     // that was still written.
@@ -122,7 +125,9 @@ private:
     qint64 galleryLoadBytes(const ResizeJob &job) const;
     void pictureDone(int index);
     void workerDone(QThread *worker);
-    void runWorker(int mod, const std::atomic_bool &stop);
+    void runWorker(const std::atomic_bool &stop);
+    // The picture's files are kept as they are: up to date, or present and skipResize is on.
+    bool isKept(int index) const;
     // Makes picture index on a worker: the empty text, or why nothing was written; warning receives
     // the decoder's complaint about a damaged file that was still written.
     QString failureOf(int index, const std::function<void(QImage &)> &hook, QString &warning) const;
@@ -131,6 +136,7 @@ private:
     QString m_outputFolder;
     // Read by the workers: only through const access, so that no worker makes the list detach.
     QList<ResizeJob> m_jobs;
+    std::unique_ptr<PictureQueue> m_queue;
     QList<QThread *> m_workers;
     std::vector<std::unique_ptr<std::atomic_bool>> m_stops;
     int m_count = 0;

@@ -1,6 +1,7 @@
 #include "imaging/JpegRegionDecoder.h"
 
 #include "base/ZelError.h"
+#include "imaging/CoefficientStore.h"
 #include "imaging/ColourProfile.h"
 #include "imaging/JpegSegments.h"
 #include "imaging/PictureLimits.h"
@@ -62,6 +63,7 @@ void limitScans(j_common_ptr info)
 } // namespace
 
 struct JpegRegionDecoder::State {
+    CoefficientStore coefficients; // outlives info's image, which jpeg_destroy_decompress ends
     jpeg_decompress_struct info{};
     ErrorManager errors;
     jpeg_progress_mgr progress{};
@@ -116,25 +118,45 @@ bool JpegRegionDecoder::decodesColour() const
     return m_state->info.jpeg_color_space != JCS_CMYK && m_state->info.jpeg_color_space != JCS_YCCK;
 }
 
-qint64 JpegRegionDecoder::peakBytes(int regionWidth) const
+JpegRegionDecoder::IMcuRows JpegRegionDecoder::wholeCoefficientRows(int top, int bottom) const
+{
+    // Two iMCU rows of margin: the upsampler's neighbours and the skip to the first row read.
+    const int height = m_state->info.max_v_samp_factor * DCTSIZE;
+    return {top / height - 2, (bottom + height - 1) / height + 2};
+}
+
+qint64 JpegRegionDecoder::peakBytes(const Rect &region, qint64 fileBytes) const
 {
     const jpeg_decompress_struct &info = m_state->info;
     // A few rows of each component per MCU row at full size, and the band handed out.
     const qint64 mcuRows = qint64(info.max_v_samp_factor) * DCTSIZE;
-    qint64 bytes = qint64(info.image_width) * mcuRows * 3 * 3 + qint64(regionWidth) * mcuRows * 3;
+    qint64 bytes = qint64(info.image_width) * mcuRows * 3 * 3 + qint64(rectWidth(region)) * mcuRows * 3;
     if (!info.progressive_mode)
         return bytes;
+    // The coefficient rows of the region whole, with the window of rows handed out; every other
+    // row packed: a mask of 8 bytes and the DC coefficient for each block, and the AC coefficients,
+    // each of which takes at least 2 bits of the file, in the share of the file those rows have.
+    const IMcuRows whole = wholeCoefficientRows(region.top, region.bottom);
+    const qint64 iMcuRows = (qint64(info.image_height) + mcuRows - 1) / mcuRows;
+    const qint64 wholeIMcuRows =
+        std::clamp<qint64>(whole.end, 0, iMcuRows) - std::clamp<qint64>(whole.first, 0, iMcuRows);
+    const qint64 packedIMcuRows = iMcuRows - wholeIMcuRows;
     for (int c = 0; c < info.num_components; ++c) {
         const jpeg_component_info &comp = info.comp_info[c];
         const qint64 blocksAcross =
             (qint64(info.image_width) * comp.h_samp_factor + info.max_h_samp_factor * DCTSIZE - 1)
             / (info.max_h_samp_factor * DCTSIZE);
-        const qint64 blocksDown =
-            (qint64(info.image_height) * comp.v_samp_factor + info.max_v_samp_factor * DCTSIZE - 1)
-            / (info.max_v_samp_factor * DCTSIZE);
-        bytes += blocksAcross * blocksDown * qint64(sizeof(JBLOCK));
+        const qint64 rowBytes = blocksAcross * qint64(sizeof(JBLOCK));
+        const qint64 windowRows = 5 * comp.v_samp_factor;
+        bytes += rowBytes * (wholeIMcuRows * comp.v_samp_factor + windowRows);
+        bytes += blocksAcross * packedIMcuRows * comp.v_samp_factor * 10;
     }
-    return bytes;
+    return bytes + fileBytes * 8 * packedIMcuRows / std::max<qint64>(iMcuRows, 1);
+}
+
+qint64 JpegRegionDecoder::coefficientPeakBytes() const
+{
+    return m_state->coefficients.peakBytes();
 }
 
 QString JpegRegionDecoder::decode(const Rect &region, int denominator, const RowSink &sink)
@@ -149,6 +171,9 @@ QString JpegRegionDecoder::decode(const Rect &region, int denominator, const Row
     info.dct_method = JDCT_ISLOW;
     info.scale_num = 1;
     info.scale_denom = static_cast<unsigned int>(denominator);
+    // A multi-scan picture's coefficients are held whole only for the iMCU rows of the region.
+    const IMcuRows held = wholeCoefficientRows(region.top * denominator, region.bottom * denominator);
+    s.coefficients.install(&info, held.first, held.end);
     if (!s.guarded([&] { jpeg_start_decompress(&info); }))
         throw fail();
     if (region.left < 0 || region.top < 0 || region.right > int(info.output_width)

@@ -34,9 +34,12 @@ public:
     QSize storedSize() const;
     // False for CMYK and YCCK pictures.
     bool decodesColour() const;
-    // The decoder's own memory at its peak for a region of the given width: a band of rows, and for a
-    // progressive picture the coefficients of the whole picture, which it keeps until the last scan.
-    qint64 peakBytes(int regionWidth) const;
+    // The decoder's own memory at its peak for a region of the picture at full scale, taken from a
+    // file of fileBytes: a band of rows, and for a progressive picture the coefficients it keeps
+    // until the last scan (CoefficientStore.h: the region's rows whole, the others packed).
+    qint64 peakBytes(const Rect &region, qint64 fileBytes) const;
+    // What the coefficients of a progressive picture took at most during decode.
+    qint64 coefficientPeakBytes() const;
 
     // Receives rows of 24-bit B, G, R pixels: count rows, the first at first, stride bytes apart.
     using RowSink = std::function<void(const uchar *first, qsizetype stride, int count)>;
@@ -47,6 +50,13 @@ public:
     QString decode(const Rect &region, int denominator, const RowSink &sink);
 
 private:
+    // The iMCU rows whose coefficients are held whole when rows [top, bottom) at full scale are decoded.
+    struct IMcuRows {
+        int first;
+        int end;
+    };
+    IMcuRows wholeCoefficientRows(int top, int bottom) const;
+
     struct State;
     std::unique_ptr<State> m_state;
     const QByteArray &m_data;

@@ -21,21 +21,35 @@ void MemoryBudget::Reservation::release()
     m_budget = nullptr;
 }
 
-MemoryBudget::Reservation MemoryBudget::reserve(qint64 bytes)
+std::optional<MemoryBudget::Reservation> MemoryBudget::tryReserve(qint64 bytes)
 {
     const qint64 wanted = std::clamp<qint64>(bytes, 0, m_total);
-    QMutexLocker lock(&m_mutex);
-    while (m_inUse > 0 && m_inUse + wanted > m_total)
-        m_freed.wait(&m_mutex);
+    const QMutexLocker lock(&m_mutex);
+    if (m_inUse > 0 && m_inUse + wanted > m_total)
+        return std::nullopt;
     m_inUse += wanted;
     m_peak = std::max(m_peak, m_inUse);
     return Reservation(this, wanted);
+}
+
+quint64 MemoryBudget::releases() const
+{
+    const QMutexLocker lock(&m_mutex);
+    return m_releases;
+}
+
+void MemoryBudget::waitForRelease(quint64 seen)
+{
+    QMutexLocker lock(&m_mutex);
+    while (m_releases == seen)
+        m_freed.wait(&m_mutex);
 }
 
 void MemoryBudget::give(qint64 bytes)
 {
     const QMutexLocker lock(&m_mutex);
     m_inUse -= bytes;
+    ++m_releases;
     m_freed.wakeAll();
 }
 

@@ -250,7 +250,7 @@ std::optional<qint64> scaledCropPeakBytes(const QString &fileName, int userAngle
         const int s = plan->denominator;
         // The reduced window's pixels, which the fast way holds; the stream holds a few rows.
         const qint64 window = s > 1 ? qint64(rectWidth(r) / s + 2) * (rectHeight(r) / s + 2) * 3 : 0;
-        return fileBytes + decoder.peakBytes(rectWidth(r)) + window;
+        return fileBytes + decoder.peakBytes(r, fileBytes) + window;
     } catch (const ZelError &) {
         return std::nullopt;
     }

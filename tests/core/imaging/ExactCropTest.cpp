@@ -10,6 +10,7 @@
 #include <QColorSpace>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <memory>
 #include <turbojpeg.h>
@@ -166,6 +167,42 @@ TEST(ExactCrop, AsksTheMemoryBudgetForWhatTheDecodeHolds)
     EXPECT_GE(*held, decoded);
     EXPECT_FALSE(scaledCropPeakBytes(baseline, 0, {}, {700, 500}, CropDecode::Exact).has_value())
         << "an enlargement is left to the whole-picture pipeline";
+}
+
+// The rows of region as the decoder hands them out, and what its coefficients took at most.
+std::pair<QImage, qint64> decodedRegion(const QByteArray &jpeg, const Rect &region)
+{
+    JpegRegionDecoder decoder(jpeg, "p.jpg");
+    QImage rows(rectWidth(region), rectHeight(region), QImage::Format_BGR888);
+    int y = 0;
+    decoder.decode(region, 1, [&](const uchar *first, qsizetype stride, int count) {
+        for (int i = 0; i < count; ++i, ++y)
+            std::memcpy(rows.scanLine(y), first + i * stride, size_t(rows.width()) * 3);
+    });
+    return {rows, decoder.coefficientPeakBytes()};
+}
+
+TEST(JpegRegionDecoder, HoldsTheCoefficientsOfAProgressivePictureWholeOnlyForTheRegionsRows)
+{
+    const qint64 allCoefficients = 960 * 720 * 3; // 1.5 blocks of 64 two-byte coefficients per 64 pixels
+    // A smooth picture packs small; a noisy one hardly at all, and its rows stay as they are.
+    const QImage smooth = randomPicture(9, 7, 11)
+                              .scaled(960, 720, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                              .convertToFormat(QImage::Format_BGR888);
+    for (const QImage &picture : {smooth, photoLike(960, 720, 11)}) {
+        const QByteArray jpeg = turboJpeg(picture, TJSAMP_420, TJFLAG_PROGRESSIVE);
+        const auto [whole, wholeHeld] = decodedRegion(jpeg, {0, 0, 960, 720});
+        EXPECT_GE(wholeHeld, allCoefficients);
+        for (const Rect band : {Rect{0, 341, 960, 379}, Rect{100, 0, 420, 50}, Rect{5, 650, 955, 720}}) {
+            const auto [rows, held] = decodedRegion(jpeg, band);
+            EXPECT_EQ(rows, whole.copy(band.left, band.top, rectWidth(band), rectHeight(band)))
+                << "band from row " << band.top;
+            EXPECT_LE(held, JpegRegionDecoder(jpeg, "p.jpg").peakBytes(band, jpeg.size()))
+                << "the memory budget is asked for no less";
+            EXPECT_LT(held, picture == smooth ? allCoefficients / 2 : allCoefficients * 11 / 10)
+                << "band from row " << band.top;
+        }
+    }
 }
 
 TEST(JpegRegionDecoder, RefusesARegionOutsideThePicture)
