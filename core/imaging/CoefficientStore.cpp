@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <new>
 
@@ -79,6 +80,11 @@ template <typename Step> void leaveUnless(j_common_ptr info, Step step)
 // One virtual block array: rows [wholeFirst, wholeEnd) held whole, the others packed; a window of
 // up to maxAccess rows holds unpacked copies of the rows handed out that are not whole.
 class CoefficientStore::BlockArray {
+    struct Free {
+        void operator()(JCOEF *rows) const { std::free(rows); }
+    };
+    using Rows = std::unique_ptr<JCOEF[], Free>;
+
 public:
     BlockArray(CoefficientStore &store, JDIMENSION blocksPerRow, JDIMENSION rows, JDIMENSION maxAccess,
                JDIMENSION wholeFirst, JDIMENSION wholeEnd)
@@ -88,13 +94,12 @@ public:
     }
     void realize()
     {
-        const std::size_t wholeRows = m_wholeEnd - m_wholeFirst;
-        m_whole.assign(wholeRows * m_blocksPerRow * DCTSIZE2, 0);
-        m_window.assign(std::size_t(m_maxAccess) * m_blocksPerRow * DCTSIZE2, 0);
+        m_whole = zeroedRows(m_wholeEnd - m_wholeFirst);
+        m_window = zeroedRows(m_maxAccess);
         m_pointers.assign(m_maxAccess, nullptr);
         m_packed.resize(m_rows);
         m_scratch.resize(std::size_t(m_blocksPerRow) * kMostPackedWords);
-        setHeld(bytesOf(m_whole) + bytesOf(m_window) + bytesOf(m_scratch));
+        setHeld(rowsBytes(m_wholeEnd - m_wholeFirst) + rowsBytes(m_maxAccess) + bytesOf(m_scratch));
     }
 
     // Null for an access outside the array or wider than announced.
@@ -130,9 +135,18 @@ private:
     bool isWhole(JDIMENSION row) const { return row >= m_wholeFirst && row < m_wholeEnd; }
     JBLOCKROW wholeRow(JDIMENSION row) { return blockRow(m_whole, row - m_wholeFirst); }
     JBLOCKROW windowRow(JDIMENSION k) { return blockRow(m_window, k); }
-    JBLOCKROW blockRow(std::vector<JCOEF> &rows, JDIMENSION k)
+    JBLOCKROW blockRow(const Rows &rows, JDIMENSION k)
     {
-        return reinterpret_cast<JBLOCKROW>(rows.data() + std::size_t(k) * m_blocksPerRow * DCTSIZE2);
+        return reinterpret_cast<JBLOCKROW>(rows.get() + std::size_t(k) * m_blocksPerRow * DCTSIZE2);
+    }
+    long long rowsBytes(JDIMENSION count) const { return (long long)(sizeof(JBLOCK)) * m_blocksPerRow * count; }
+    // Zeroed by the system as its pages are first touched, so rows never reached take no memory.
+    Rows zeroedRows(JDIMENSION count) const
+    {
+        void *rows = std::calloc(std::size_t(count) * m_blocksPerRow, sizeof(JBLOCK));
+        if (!rows && count > 0)
+            throw std::bad_alloc();
+        return Rows(static_cast<JCOEF *>(rows));
     }
 
     std::size_t rawWords() const { return std::size_t(m_blocksPerRow) * DCTSIZE2; }
@@ -201,8 +215,8 @@ private:
     const JDIMENSION m_maxAccess;
     const JDIMENSION m_wholeFirst;
     const JDIMENSION m_wholeEnd;
-    std::vector<JCOEF> m_whole; // blocks of 64 coefficients, row after row
-    std::vector<JCOEF> m_window;
+    Rows m_whole; // blocks of 64 coefficients, row after row
+    Rows m_window;
     std::vector<JBLOCKROW> m_pointers;
     std::vector<std::vector<JCOEF>> m_packed;
     std::vector<JCOEF> m_scratch;
