@@ -5,6 +5,7 @@
 // The gallery is the one bench/gallery/run times: 720x270 pictures with 112x44 thumbnails at JPEG
 // quality 80, two workers.
 #include "appshell/GalleryBuild.h"
+#include "base/HeadlessQt.h"
 
 #include <QDir>
 #include <QEventLoop>
@@ -33,6 +34,7 @@ Rect smallerCrop(const QString &fileName)
 
 int main(int argc, char **argv)
 {
+    prepareHeadlessQt();
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() < 3) {
