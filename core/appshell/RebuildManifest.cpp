@@ -73,10 +73,7 @@ void RebuildManifest::save(const QString &folder) const
         files.insert(it.key(), QString::fromLatin1(it.value()));
     const QJsonObject root{{QStringLiteral("format"), formatName}, {QStringLiteral("files"), files}};
     const QString path = QDir(folder).filePath(fileName);
-    // The atomic write would replace the file a link points to, wherever that is.
-    if (QFileInfo(path).isSymLink())
-        QFile::remove(path);
-    writeFileAtomically(path, QJsonDocument(root).toJson(QJsonDocument::Compact));
+    writeFileAtomically(path, QJsonDocument(root).toJson(QJsonDocument::Compact), LinkAtName::Replace);
 }
 
 bool RebuildManifest::trusts(const QStringList &files, const QByteArray &key) const

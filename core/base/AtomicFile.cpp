@@ -3,6 +3,7 @@
 #include "base/ZelError.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <algorithm>
 #include <atomic>
@@ -38,8 +39,10 @@ QString systemReason(int error)
 
 } // namespace
 
-void writeFileAtomically(const QString &fileName, const QByteArray &bytes)
+void writeFileAtomically(const QString &fileName, const QByteArray &bytes, LinkAtName link)
 {
+    if (link == LinkAtName::Replace && QFileInfo(fileName).isSymLink() && !QFile::remove(fileName))
+        fail(fileName, QStringLiteral("cannot replace the link at this name"));
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
         fail(fileName, file.errorString());
@@ -62,7 +65,7 @@ void writeFileAtomically(const QString &fileName, const QByteArray &bytes)
         fail(fileName, file.errorString());
 }
 
-void copyFileAtomically(const QString &from, const QString &to)
+void copyFileAtomically(const QString &from, const QString &to, LinkAtName link)
 {
     QFile source(from);
     if (!source.open(QIODevice::ReadOnly))
@@ -70,7 +73,7 @@ void copyFileAtomically(const QString &from, const QString &to)
     const QByteArray bytes = source.readAll();
     if (source.error() != QFileDevice::NoError)
         throw ZelError(QStringLiteral("%1: cannot read: %2").arg(from, source.errorString()));
-    writeFileAtomically(to, bytes);
+    writeFileAtomically(to, bytes, link);
 }
 
 void simulateFullDiskAfter(qint64 bytes)

@@ -7,9 +7,15 @@
 #include <QByteArray>
 #include <QString>
 
-void writeFileAtomically(const QString &fileName, const QByteArray &bytes);
+// A symbolic link at the target's name: Follow writes the file it points to (a user's own settings
+// or project kept elsewhere); Replace puts the new file in the link's place and leaves the file it
+// points to alone, as for a gallery's output, where a link placed in the folder (say, by an archive
+// the folder came from) must not redirect a write to a file elsewhere.
+enum class LinkAtName { Follow, Replace };
+
+void writeFileAtomically(const QString &fileName, const QByteArray &bytes, LinkAtName link = LinkAtName::Follow);
 // The bytes of from, written to to as above; the error names whichever file failed.
-void copyFileAtomically(const QString &from, const QString &to);
+void copyFileAtomically(const QString &from, const QString &to, LinkAtName link = LinkAtName::Follow);
 
 // Test seam: after this many more bytes over all atomic writes, every write fails as on a full
 // disk. A negative value turns the failure off (the default).

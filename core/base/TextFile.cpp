@@ -58,7 +58,7 @@ QByteArray encodeTextLines(const QStringList &lines)
     return bytes;
 }
 
-void writeTextLines(const QString &fileName, const QStringList &lines)
+void writeTextLines(const QString &fileName, const QStringList &lines, LinkAtName link)
 {
-    writeFileAtomically(fileName, encodeTextLines(lines));
+    writeFileAtomically(fileName, encodeTextLines(lines), link);
 }

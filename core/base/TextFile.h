@@ -6,10 +6,12 @@
 // atomically (base/AtomicFile.h) so that a crash or a full disk never leaves a half-written file behind.
 // Errors throw ZelError naming the file.
 
+#include "base/AtomicFile.h"
+
 #include <QString>
 #include <QStringList>
 
 QStringList splitTextLines(const QString &text);
 QStringList readTextLines(const QString &fileName);
 QByteArray encodeTextLines(const QStringList &lines);
-void writeTextLines(const QString &fileName, const QStringList &lines);
+void writeTextLines(const QString &fileName, const QStringList &lines, LinkAtName link = LinkAtName::Follow);

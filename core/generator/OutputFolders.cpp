@@ -13,5 +13,5 @@ void makeOutputFolder(const QString &folder)
 
 void copyReplacing(const QString &from, const QString &to)
 {
-    copyFileAtomically(from, to);
+    copyFileAtomically(from, to, LinkAtName::Replace);
 }

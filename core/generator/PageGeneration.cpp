@@ -305,5 +305,5 @@ void GalleryWriter::writePage()
     if (m_settings.showZelHeader == 1)
         insertPageHeader(page);
     setPageLanguage(page, pageLanguage);
-    writeTextLines(m_settings.outFolder + m_settings.pageFileName(), page);
+    writeTextLines(m_settings.outFolder + m_settings.pageFileName(), page, LinkAtName::Replace);
 }

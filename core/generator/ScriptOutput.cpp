@@ -21,5 +21,5 @@ void GalleryWriter::writeScript() const
             copyReplacing(source.filePath(name), jsFolder + name);
     }
     if (!m_script.isEmpty())
-        writeTextLines(jsFolder + pluginFileName, m_script);
+        writeTextLines(jsFolder + pluginFileName, m_script, LinkAtName::Replace);
 }

@@ -146,7 +146,7 @@ void GalleryWriter::writeStyleSheet()
     if (!m_settings.suppressWrapperNote && !m_settings.demoMode)
         replaceInList(lines, QStringLiteral("\\.zq"),
                       QStringLiteral("#zq_wrapper%1 $&").arg(m_settings.slideIdentifier));
-    writeTextLines(css + m_settings.styleSheetName(), lines);
+    writeTextLines(css + m_settings.styleSheetName(), lines, LinkAtName::Replace);
 
     if (m_settings.demoMode)
         writeDemoStyleSheet(css);
@@ -160,7 +160,7 @@ void GalleryWriter::writeDemoStyleSheet(const QString &cssFolder) const
     replaceInList(lines, QStringLiteral("demowidth"),
                   QStringLiteral("%1px").arg(std::max(m_settings.imageWidth + 10, m_settings.demoWidth)));
     replaceInList(lines, QStringLiteral("eachwidth"), QStringLiteral("%1px").arg(m_settings.imageWidth + 10));
-    writeTextLines(cssFolder + QStringLiteral("gallerydemo.css"), lines);
+    writeTextLines(cssFolder + QStringLiteral("gallerydemo.css"), lines, LinkAtName::Replace);
 }
 
 void GalleryWriter::writeColumnStyleSheet(const QString &cssFolder, int wrapperHeight) const
@@ -170,7 +170,7 @@ void GalleryWriter::writeColumnStyleSheet(const QString &cssFolder, int wrapperH
     QStringList lines = readTextLines(embed + name);
     replaceInList(lines, QStringLiteral("WrapWidth"), QStringLiteral("%1px").arg(m_settings.imageWidth));
     replaceInList(lines, QStringLiteral("WrapHeight"), QStringLiteral("%1px").arg(wrapperHeight));
-    writeTextLines(cssFolder + name, lines);
+    writeTextLines(cssFolder + name, lines, LinkAtName::Replace);
     for (const QString &file : QDir(embed).entryList(QDir::Files)) {
         if (file.toLower().endsWith(QLatin1String(".png")))
             copyReplacing(embed + file, cssFolder + file);

@@ -128,7 +128,7 @@ void BatchResizer::writeDoubleSize(int index, const ResizeJob &job, const std::f
     if (hook)
         hook(bitmap);
     if (same)
-        copyFileAtomically(job.fileName, imageFile);
+        copyFileAtomically(job.fileName, imageFile, LinkAtName::Replace);
     else
         saveJpegOrThrow(imageFile, bitmap, imageQuality);
     if (makeThumbnails)
@@ -159,7 +159,7 @@ bool BatchResizer::writePicture(int index, const ResizeJob &given, const std::fu
     if (hook)
         hook(bitmap);
     if (same)
-        copyFileAtomically(job.fileName, imageFileName(index));
+        copyFileAtomically(job.fileName, imageFileName(index), LinkAtName::Replace);
     else
         saveJpegOrThrow(imageFileName(index), bitmap, imageQuality);
     if (makeThumbnails)

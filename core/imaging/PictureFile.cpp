@@ -54,7 +54,7 @@ template <typename Encode> void encodeAndWrite(const QString &fileName, Encode e
     } catch (const ZelError &e) {
         throw ZelError(QStringLiteral("%1: %2").arg(fileName, e.message()));
     }
-    writeFileAtomically(fileName, bytes);
+    writeFileAtomically(fileName, bytes, LinkAtName::Replace);
 }
 
 bool hasPixels(const QImage &bitmap)

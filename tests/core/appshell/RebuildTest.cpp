@@ -186,20 +186,28 @@ TEST_F(RebuildTest, AManifestThatIsDamagedOrNamesOtherFilesOnlyCostsAFullBuild)
     }
 }
 
-TEST_F(RebuildTest, AManifestLinkedElsewhereIsReplacedNotFollowed)
+TEST_F(RebuildTest, OutputFilesLinkedElsewhereAreReplacedNotFollowed)
 {
+    // A folder that came with links at the names the build writes, as an archive can bring them.
     const QString out = dir.filePath("g");
     const QString victim = dir.filePath("victim.txt");
     QFile v(victim);
     ASSERT_TRUE(v.open(QIODevice::WriteOnly));
     v.write("mine");
     v.close();
-    ASSERT_TRUE(QDir().mkpath(out));
-    ASSERT_TRUE(QFile::link(victim, out + "/" + RebuildManifest::fileName));
+    const QStringList linked{RebuildManifest::fileName, zel.pageFileName(),           "css/" + zel.styleSheetName(),
+                             "css/prev_arrow.png",      "js/jquery.zelslider.min.js", "img/img1.jpg",
+                             "img/thumb/1.jpg"};
+    for (const QString &name : linked) {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(out + "/" + name).absolutePath()));
+        ASSERT_TRUE(QFile::link(victim, out + "/" + name)) << name.toStdString();
+    }
     buildInto(out, pictures(1));
     ASSERT_TRUE(v.open(QIODevice::ReadOnly));
     EXPECT_EQ(v.readAll(), "mine");
-    EXPECT_FALSE(QFileInfo(out + "/" + RebuildManifest::fileName).isSymLink());
+    for (const QString &name : linked)
+        EXPECT_TRUE(QFileInfo(out + "/" + name).isFile() && !QFileInfo(out + "/" + name).isSymLink())
+            << name.toStdString();
 }
 
 TEST_F(RebuildTest, AnAbortedBuildIsFinishedByTheNext)

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -77,4 +78,19 @@ TEST(AtomicFile, ReplacesWholeAndReportsUnwritableAndUnreadableFiles)
         EXPECT_TRUE(e.message().startsWith(missing + ": cannot read: ")) << e.message().toStdString();
     }
     EXPECT_THROW(writeFileAtomically(dir.filePath("no/such/folder/x.txt"), "x"), ZelError);
+}
+
+TEST(AtomicFile, ALinkAtTheNameIsFollowedOrReplacedAsAsked)
+{
+    QTemporaryDir dir;
+    const QString elsewhere = dir.filePath("elsewhere.txt");
+    writeFileAtomically(elsewhere, "theirs");
+    const QString link = dir.filePath("link.txt");
+    ASSERT_TRUE(QFile::link(elsewhere, link));
+    writeFileAtomically(link, "followed");
+    EXPECT_EQ(contentOf(elsewhere), "followed") << "a user's settings kept elsewhere";
+    writeFileAtomically(link, "in its place", LinkAtName::Replace);
+    EXPECT_EQ(contentOf(elsewhere), "followed");
+    EXPECT_FALSE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(contentOf(link), "in its place");
 }
