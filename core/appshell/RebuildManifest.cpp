@@ -1,5 +1,6 @@
 #include "appshell/RebuildManifest.h"
-#include "base/BoundedRead.h"
+#include "base/RegularFile.h"
+#include "base/ZelError.h"
 
 #include "base/AtomicFile.h"
 
@@ -44,11 +45,15 @@ bool RebuildManifest::isListable(const QString &path)
 
 RebuildManifest RebuildManifest::load(const QString &folder)
 {
-    QFile file(QDir(folder).filePath(fileName));
-    if (!QFileInfo(file).isFile() || QFileInfo(file).isSymLink() || file.size() > maximumBytes
-        || !file.open(QIODevice::ReadOnly))
+    const QString path = QDir(folder).filePath(fileName);
+    if (QFileInfo(path).isSymLink())
         return {};
-    return fromBytes(readAtMost(file, maximumBytes));
+    try {
+        const QByteArray bytes = readFileHead(path, maximumBytes + 1);
+        return bytes.size() > maximumBytes ? RebuildManifest() : fromBytes(bytes);
+    } catch (const ZelError &) {
+        return {};
+    }
 }
 
 RebuildManifest RebuildManifest::fromBytes(const QByteArray &bytes)

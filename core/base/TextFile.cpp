@@ -1,11 +1,9 @@
 #include "base/TextFile.h"
-#include "base/BoundedRead.h"
+#include "base/RegularFile.h"
 
 #include "base/AtomicFile.h"
 #include "base/ZelError.h"
 
-#include <QFile>
-#include <QFileInfo>
 
 namespace {
 const QByteArray utf8Bom("\xEF\xBB\xBF");
@@ -35,12 +33,7 @@ QStringList splitTextLines(const QString &text)
 QStringList readTextLines(const QString &fileName)
 {
     // Only a regular file, and never more than the limit: a FIFO would block, a device never end.
-    if (QFileInfo(fileName).exists() && !QFileInfo(fileName).isFile())
-        throw ZelError(QStringLiteral("%1: not a regular file").arg(fileName));
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw ZelError(QStringLiteral("%1: cannot open: %2").arg(fileName, file.errorString()));
-    QByteArray bytes = readAtMost(file, maxTextFileBytes);
+    QByteArray bytes = readFileHead(fileName, maxTextFileBytes + 1);
     if (bytes.size() > maxTextFileBytes)
         throw ZelError(QStringLiteral("%1: larger than a text file of this program can be").arg(fileName));
     if (bytes.startsWith(utf8Bom))

@@ -1,4 +1,4 @@
-#include "base/BoundedRead.h"
+#include "base/RegularFile.h"
 #include "generator/GallerySettings.h"
 
 #include "base/AtomicFile.h"
@@ -7,7 +7,6 @@
 #include "generator/ObjectStream.h"
 #include "generator/PublishedProperties.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -217,22 +216,16 @@ void readObject(const QByteArray &bytes, GallerySettings &object)
 }
 
 // Only a regular file is read (a FIFO would block, a device never end), and never more than the
-// limit, whatever size the file system reports.
+// limit, whatever size the file system reports. Errors name the file.
 QByteArray readProjectBytes(const QString &fileName)
 {
-    const QFileInfo info(fileName);
-    if (!info.exists())
-        throw ZelError(QStringLiteral("the file does not exist"));
-    if (!info.isFile())
-        throw ZelError(QStringLiteral("not a regular file"));
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw ZelError(QStringLiteral("cannot open: %1").arg(file.errorString()));
-    QByteArray bytes = readAtMost(file, maxProjectFileSize);
-    if (file.error() != QFileDevice::NoError)
-        throw ZelError(QStringLiteral("cannot read: %1").arg(file.errorString()));
+    if (!QFileInfo::exists(fileName))
+        throw ZelError(QStringLiteral("%1: the file does not exist").arg(fileName));
+    QByteArray bytes = readFileHead(fileName, maxProjectFileSize + 1);
     if (bytes.size() > maxProjectFileSize)
-        throw ZelError(QStringLiteral("larger than a project file can be (%1 MiB)").arg(maxProjectFileSize >> 20));
+        throw ZelError(QStringLiteral("%1: larger than a project file can be (%2 MiB)")
+                           .arg(fileName)
+                           .arg(maxProjectFileSize >> 20));
     return bytes;
 }
 
@@ -263,8 +256,9 @@ void GallerySettings::saveToFile(const QString &fileName) const
 
 void GallerySettings::loadFromFile(const QString &fileName)
 {
+    const QByteArray bytes = readProjectBytes(fileName);
     try {
-        readObject(readProjectBytes(fileName), *this);
+        readObject(bytes, *this);
     } catch (const ZelError &e) {
         throw ZelError(QStringLiteral("%1: %2").arg(fileName, e.message()));
     }
@@ -279,9 +273,5 @@ bool GallerySettings::isUpdated(const QString &fileName) const
 {
     if (!QFileInfo::exists(fileName))
         return true;
-    try {
-        return readProjectBytes(fileName) != streamBytes();
-    } catch (const ZelError &e) {
-        throw ZelError(QStringLiteral("%1: %2").arg(fileName, e.message()));
-    }
+    return readProjectBytes(fileName) != streamBytes();
 }

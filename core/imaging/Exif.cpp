@@ -1,8 +1,8 @@
 #include "imaging/Exif.h"
 
+#include "base/RegularFile.h"
 #include "base/ZelError.h"
 #include "imaging/JpegSegments.h"
-#include "imaging/RegularFile.h"
 
 #include <QBuffer>
 #include <QFile>

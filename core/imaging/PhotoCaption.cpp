@@ -1,8 +1,8 @@
 #include "imaging/PhotoCaption.h"
 
 #include "base/FileNames.h"
+#include "base/RegularFile.h"
 #include "base/ZelError.h"
-#include "imaging/RegularFile.h"
 
 #include <QRegularExpression>
 #include <algorithm>

@@ -1,13 +1,13 @@
 #include "imaging/PictureFile.h"
 
 #include "base/AtomicFile.h"
+#include "base/RegularFile.h"
 #include "base/ZelError.h"
 #include "imaging/HeifCodec.h"
 #include "imaging/JpegCodec.h"
 #include "imaging/JpegSegments.h"
 #include "imaging/PictureLimits.h"
 #include "imaging/PngCodec.h"
-#include "imaging/RegularFile.h"
 #include "imaging/WebpCodec.h"
 
 #include <QBuffer>

@@ -1,5 +1,6 @@
 #include "imaging/ScaledLoad.h"
 
+#include "base/RegularFile.h"
 #include "base/Rounding.h"
 #include "base/ZelError.h"
 #include "imaging/BoxShrinker.h"
@@ -9,7 +10,6 @@
 #include "imaging/JpegRegionDecoder.h"
 #include "imaging/Orientation.h"
 #include "imaging/PictureFile.h"
-#include "imaging/RegularFile.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "imaging/RegularFile.h"
+#include "base/RegularFile.h"
 
 #include "base/ZelError.h"
 

@@ -1,8 +1,7 @@
 #pragma once
-// Reading picture files with bounds. Only regular files are read: a FIFO would block the reader
-// until someone writes to it and a device such as /dev/zero never ends, whatever size the system
-// reports for them (often 0). Every read stops at its limit, so a file that grows while it is read
-// cannot take more memory either.
+// Reading files with bounds (pictures, text files, projects). Only regular files are read: a FIFO would block the
+// reader until someone writes to it and a device such as /dev/zero never ends, whatever size the system reports for
+// them (often 0). Every read stops at its limit, so a file that grows while it is read cannot take more memory either.
 //
 // Errors throw ZelError naming the file and the reason. Plain functions; safe on worker threads.
 
