@@ -81,7 +81,14 @@ export async function openGallery(browser, dir, { viewport = { width: 1000, heig
     if (msg.type() === 'error') errors.push(`console: ${msg.text()}`);
   });
   page.on('pageerror', (err) => errors.push(`exception: ${err.message}`));
-  await page.goto(server.url + hash, { waitUntil });
+  try {
+    await page.goto(server.url + hash, { waitUntil });
+  } catch (error) {
+    // Closed here, or the open server keeps the test process alive until CTest's timeout.
+    await context.close();
+    await server.close();
+    throw error;
+  }
   return {
     page,
     context,
