@@ -83,7 +83,7 @@ function intervals(frames) {
 const browser = await launchBrowser();
 const rows = [];
 for (const effect of EFFECTS) {
-  const dir = makeGallery(`bench-${effect}`, { pictures: 4, set: { TransitIndex: TRANSIT_INDEX[effect], TransitDuration: 1 } });
+  const dir = await makeGallery(`bench-${effect}`, { pictures: 4, set: { TransitIndex: TRANSIT_INDEX[effect], TransitDuration: 1 } });
   const g = await openGallery(browser, dir, { viewport: { width: 1000, height: 600 } });
   await waitIdle(g.page);
   await g.page.evaluate(installProbe);

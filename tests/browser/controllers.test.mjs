@@ -147,7 +147,7 @@ describe('controllers', { skip: !haveGalleryTool && 'make_test_gallery is not bu
 describe('life cycle', { skip: !haveGalleryTool && 'make_test_gallery is not built' }, () => {
   test('a second start is ignored; destroy restores the markup and a new start works', async () => {
     const browser = await launchBrowser();
-    const g = await openGallery(browser, makeGallery('lifecycle', { pictures: 3, set: { ControllerType: 1, ShowButton: true } }));
+    const g = await openGallery(browser, await makeGallery('lifecycle', { pictures: 3, set: { ControllerType: 1, ShowButton: true } }));
     try {
       await waitIdle(g.page);
       await g.page.evaluate(() => $('#zq_wrapper0').zelslider({ controller: 'num' }));

@@ -23,7 +23,7 @@ describe('transition effects', { skip: !haveGalleryTool && 'make_test_gallery is
 
   for (const effect of EFFECTS) {
     test(`${effect}: each transition ends with only the new slide shown and no cells left`, async () => {
-      const dir = makeGallery(`effect-${effect}`, { pictures: 3, set: { TransitIndex: TRANSIT_INDEX[effect] } });
+      const dir = await makeGallery(`effect-${effect}`, { pictures: 3, set: { TransitIndex: TRANSIT_INDEX[effect] } });
       const g = await openGallery(browser, dir);
       try {
         await waitIdle(g.page);
@@ -41,7 +41,7 @@ describe('transition effects', { skip: !haveGalleryTool && 'make_test_gallery is
   }
 
   test('slideall: the strip moves so that the new slide fills the slide area', async () => {
-    const dir = makeGallery('effect-slideall', { pictures: 3, set: { TransitIndex: TRANSIT_INDEX.slideall } });
+    const dir = await makeGallery('effect-slideall', { pictures: 3, set: { TransitIndex: TRANSIT_INDEX.slideall } });
     const g = await openGallery(browser, dir);
     try {
       await waitIdle(g.page);
@@ -57,7 +57,7 @@ describe('transition effects', { skip: !haveGalleryTool && 'make_test_gallery is
   });
 
   test('only door, dropblock, popblock, stripe and cube have inverted forms', async () => {
-    const g = await openGallery(browser, makeGallery('inverted', { pictures: 2, set: { TransitDuration: 2 } }));
+    const g = await openGallery(browser, await makeGallery('inverted', { pictures: 2, set: { TransitDuration: 2 } }));
     try {
       await waitIdle(g.page);
       // Inverted variant 1 of each effect; the cells show the old picture only where inversion exists.
@@ -84,7 +84,7 @@ describe('transition effects', { skip: !haveGalleryTool && 'make_test_gallery is
   });
 
   test('visitors who ask for reduced motion get short fades', async () => {
-    const dir = makeGallery('reduced-motion', { pictures: 2, set: { TransitIndex: TRANSIT_INDEX.dropblock, TransitDuration: 2 } });
+    const dir = await makeGallery('reduced-motion', { pictures: 2, set: { TransitIndex: TRANSIT_INDEX.dropblock, TransitDuration: 2 } });
     const g = await openGallery(browser, dir, { reducedMotion: 'reduce' });
     try {
       await waitIdle(g.page);
@@ -99,7 +99,7 @@ describe('transition effects', { skip: !haveGalleryTool && 'make_test_gallery is
   });
 
   test('the first transition fades the whole gallery in', async () => {
-    const dir = makeGallery('first-fade', { pictures: 2, set: { TransitIndex: TRANSIT_INDEX.door } });
+    const dir = await makeGallery('first-fade', { pictures: 2, set: { TransitIndex: TRANSIT_INDEX.door } });
     const g = await openGallery(browser, dir, { waitUntil: 'domcontentloaded' });
     try {
       // Sampled in the page on every frame, so a slow test process cannot miss the fade.

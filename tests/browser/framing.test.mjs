@@ -33,7 +33,7 @@ describe('framing', { skip: !haveGalleryTool && 'make_test_gallery is not built'
 
   test('--fit shows a portrait whole, between bands of the page background', async () => {
     // The landscape demo photos turned a quarter: portraits about 1.6 times taller than wide.
-    const dir = makeGallery('fit-portrait', { pictures: 2, set: { BackGroundColorHex: '204080', Responsive: false }, args: ['--fit', 'colour', '--turn', '90'] });
+    const dir = await makeGallery('fit-portrait', { pictures: 2, set: { BackGroundColorHex: '204080', Responsive: false }, args: ['--fit', 'colour', '--turn', '90'] });
     const g = await openGallery(browser, dir, { viewport: { width: 1000, height: 700 } });
     try {
       await waitIdle(g.page);
@@ -55,7 +55,7 @@ describe('framing', { skip: !haveGalleryTool && 'make_test_gallery is not built'
   });
 
   test('a high-density screen loads the double-size copies, also for the cells of an effect', async () => {
-    const dir = makeGallery('hidpi', { pictures: 3, set: { TransitIndex: 5, Responsive: false }, args: ['--hidpi'] });
+    const dir = await makeGallery('hidpi', { pictures: 3, set: { TransitIndex: 5, Responsive: false }, args: ['--hidpi'] });
     for (const [scale, suffix] of [[2, '@2x.jpg'], [1, '.jpg']]) {
       const g = await openGallery(browser, dir, { deviceScaleFactor: scale });
       try {

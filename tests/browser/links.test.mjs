@@ -8,7 +8,7 @@ describe('links and banners', { skip: !haveGalleryTool && 'make_test_gallery is 
   let g;
   before(async () => {
     browser = await launchBrowser();
-    const dir = makeGallery('links', {
+    const dir = await makeGallery('links', {
       pictures: 4,
       set: { ShowTopic: true, ShowThumbTitle: true },
       picture: {

@@ -15,8 +15,8 @@ describe('page', { skip: !haveGalleryTool && 'make_test_gallery is not built', c
 
   const withGallery = (dir, options, body) => checkGallery(browser, dir, options, body);
 
-  test('on a phone the command-line design fills the width at scale 1 with finger-sized controls, next button in view', () =>
-    withGallery(makeGallery('phone', { pictures: 5, template: 'sample40_modern' }), { viewport: PHONE, touch: true }, async (page) => {
+  test('on a phone the command-line design fills the width at scale 1 with finger-sized controls, next button in view', async () =>
+    withGallery(await makeGallery('phone', { pictures: 5, template: 'sample40_modern' }), { viewport: PHONE, touch: true }, async (page) => {
       await waitIdle(page);
       const layout = await page.evaluate(() => {
         const size = (el) => [Math.round(el.getBoundingClientRect().width), Math.round(el.getBoundingClientRect().height)];
@@ -40,7 +40,7 @@ describe('page', { skip: !haveGalleryTool && 'make_test_gallery is not built', c
     }));
 
   test('the first picture is fetched first and the gallery shows it while the others are still loading', async () => {
-    const dir = makeGallery('first-picture', { pictures: 6 });
+    const dir = await makeGallery('first-picture', { pictures: 6 });
     const requested = [];
     const stall = (path) => {
       requested.push(path);
@@ -59,8 +59,8 @@ describe('page', { skip: !haveGalleryTool && 'make_test_gallery is not built', c
     });
   });
 
-  test('#3 opens slide 3; moving replaces the address instead of adding history', () =>
-    withGallery(makeGallery('deeplink', { pictures: 4 }), { hash: '#3' }, async (page) => {
+  test('#3 opens slide 3; moving replaces the address instead of adding history', async () =>
+    withGallery(await makeGallery('deeplink', { pictures: 4 }), { hash: '#3' }, async (page) => {
       await waitIdle(page);
       assert.deepEqual((await slideState(page)).shown, [2]);
       const before = await page.evaluate(() => history.length);
@@ -75,8 +75,8 @@ describe('page', { skip: !haveGalleryTool && 'make_test_gallery is not built', c
       assert.deepEqual((await slideState(page)).shown, [0]);
     }));
 
-  test('the fullscreen button puts the gallery on the whole screen and back', () =>
-    withGallery(makeGallery('fullscreen', { pictures: 2 }), {}, async (page) => {
+  test('the fullscreen button puts the gallery on the whole screen and back', async () =>
+    withGallery(await makeGallery('fullscreen', { pictures: 2 }), {}, async (page) => {
       await waitIdle(page);
       const state = () => page.evaluate(() => ({
         element: document.fullscreenElement?.id ?? null,
@@ -98,8 +98,8 @@ describe('page', { skip: !haveGalleryTool && 'make_test_gallery is not built', c
       assert.deepEqual(await state(), { element: null, pressed: 'false' });
     }));
 
-  test('a running slide show has a pause button that stops it and plays it again', () =>
-    withGallery(makeGallery('pause', { pictures: 3, set: { AutoSlideShow: true, SlideshowInterval: 0.5 } }), {}, async (page) => {
+  test('a running slide show has a pause button that stops it and plays it again', async () =>
+    withGallery(await makeGallery('pause', { pictures: 3, set: { AutoSlideShow: true, SlideshowInterval: 0.5 } }), {}, async (page) => {
       await waitIdle(page);
       const button = page.locator('.zq_playpause');
       assert.equal(await button.getAttribute('aria-label'), 'Pause slide show');

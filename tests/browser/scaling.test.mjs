@@ -13,7 +13,7 @@ describe('scaling and progress', { skip: !haveGalleryTool && 'make_test_gallery 
   after(() => browser?.close());
 
   test('a narrow window scales the gallery down, never below minscale, and a wide one back to 1', async () => {
-    const dir = makeGallery('responsive', { pictures: 3, set: { Responsive: true, MinScale: 50 } });
+    const dir = await makeGallery('responsive', { pictures: 3, set: { Responsive: true, MinScale: 50 } });
     const g = await openGallery(browser, dir, { viewport: { width: 1000, height: 700 } });
     try {
       await waitIdle(g.page);
@@ -55,7 +55,7 @@ describe('scaling and progress', { skip: !haveGalleryTool && 'make_test_gallery 
   });
 
   test('on a phone the dot controller keeps one row: a few dots around the current slide', async () => {
-    const dir = makeGallery('dot-window', { pictures: 12, set: { ControllerType: 2, Responsive: true, MinScale: 10 } });
+    const dir = await makeGallery('dot-window', { pictures: 12, set: { ControllerType: 2, Responsive: true, MinScale: 10 } });
     const g = await openGallery(browser, dir, { viewport: { width: 390, height: 844 }, touch: true });
     try {
       await waitIdle(g.page);
@@ -89,7 +89,7 @@ describe('scaling and progress', { skip: !haveGalleryTool && 'make_test_gallery 
   });
 
   test('with pictures that never load, the slider starts about half a second after the page', async () => {
-    const dir = makeGallery('progress', { pictures: 3, set: { ProgressBar: true } });
+    const dir = await makeGallery('progress', { pictures: 3, set: { ProgressBar: true } });
     const g = await openGallery(browser, dir, { stall: (path) => path.startsWith('/img/'), waitUntil: 'domcontentloaded' });
     try {
       const progress = g.page.locator('.zel_progress');

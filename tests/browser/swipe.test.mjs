@@ -42,7 +42,7 @@ describe('swiping', { skip: !haveGalleryTool && 'make_test_gallery is not built'
 
   for (const [name, swipe, touch] of [['touch', touchSwipe, true], ['mouse drag', mouseDrag, false]]) {
     test(`${name}: to the left shows the next slide, to the right the previous one`, async () => {
-      const dir = makeGallery(`swipe-${touch ? 'touch' : 'mouse'}`, { pictures: 3, set: { MouseEmulateFlick: false } });
+      const dir = await makeGallery(`swipe-${touch ? 'touch' : 'mouse'}`, { pictures: 3, set: { MouseEmulateFlick: false } });
       const g = await openGallery(browser, dir, { touch });
       try {
         await waitIdle(g.page);

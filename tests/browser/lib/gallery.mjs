@@ -2,7 +2,7 @@
 // headless Chromium. Every page records console errors and uncaught exceptions; tests end with
 // expectClean() so that none of them goes unnoticed.
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
+import { spawn } from 'node:child_process';
 import { mkdirSync, rmSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before } from 'node:test';
@@ -26,7 +26,8 @@ const BASE_SETTINGS = { ImageWidth: 720, ImageHeight: 270, ThumbWidth: 100, Thum
 // Writes a gallery folder named `name`: make_test_gallery OUTDIR --pictures N --set K=V --picture K:F=V.
 // With `template` the gallery has that design template's settings (sizes included) instead. `args`
 // are passed on as they are (--fit colour|blur, --hidpi, --turn DEGREES).
-export function makeGallery(name, { pictures = 4, template, set = {}, picture = {}, args: extra = [] } = {}) {
+// Asynchronous, so that pages already open in this process keep being served while it runs.
+export async function makeGallery(name, { pictures = 4, template, set = {}, picture = {}, args: extra = [] } = {}) {
   const dir = join(GALLERY_ROOT, name);
   rmSync(dir, { recursive: true, force: true });
   mkdirSync(dir, { recursive: true });
@@ -38,7 +39,11 @@ export function makeGallery(name, { pictures = 4, template, set = {}, picture = 
   }
   args.push(...extra);
   const [command, ...prefix] = TOOL.split(' ');
-  execFileSync(command, [...prefix, ...args], { stdio: ['ignore', 'ignore', 'inherit'] });
+  await new Promise((resolve, reject) => {
+    const child = spawn(command, [...prefix, ...args], { stdio: ['ignore', 'ignore', 'inherit'] });
+    child.on('error', reject);
+    child.on('exit', (code, signal) => (code === 0 ? resolve() : reject(new Error(`make_test_gallery ${name} failed (${signal ?? `exit code ${code}`})`))));
+  });
   return dir;
 }
 
@@ -122,7 +127,7 @@ export function galleriesInBrowser() {
     browser = await launchBrowser();
   });
   after(() => browser?.close());
-  return (name, options, body) => checkGallery(browser, makeGallery(name, options), {}, async (page) => {
+  return async (name, options, body) => checkGallery(browser, await makeGallery(name, options), {}, async (page) => {
     await waitIdle(page);
     await body(page);
   });
