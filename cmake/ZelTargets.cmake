@@ -12,7 +12,9 @@ function(zel_apply_common_options target)
   target_compile_options(${target} PRIVATE ${ZEL_WARNINGS})
   target_compile_definitions(${target} PRIVATE QT_NO_NARROWING_CONVERSIONS_IN_CONNECT)
   if(ZEL_SANITIZE)
-    target_compile_options(${target} PRIVATE ${ZEL_SANITIZER_FLAGS})
+    # Optimised a little in Debug builds: unoptimised instrumented code made the picture work of the
+    # browser tests' gallery writer several times slower, and the tests slow under load.
+    target_compile_options(${target} PRIVATE ${ZEL_SANITIZER_FLAGS} $<$<CONFIG:Debug>:-O1>)
     target_link_options(${target} PRIVATE ${ZEL_SANITIZER_FLAGS})
   endif()
   if(ZEL_FUZZ)
