@@ -4,6 +4,7 @@
 #include "appshell/MessageCatalogue.h"
 #include "appshell/SettingsCheck.h"
 #include "base/ZelError.h"
+#include "imaging/DoubleSize.h"
 #include "picturelist/PictureList.h"
 
 #include <QColor>
@@ -107,6 +108,7 @@ bool GalleryBuild::start(const QString &folder, const QList<ResizeJob> &jobs, co
     m_resizer.fitBackground = QColor(u'#' + m_settings.backgroundColorHex.left(6)).rgb();
     m_resizer.cropMode = options.cropMode;
     m_resizer.hidpi = options.hidpi;
+    m_resizer.halfSize = m_settings.responsive && m_settings.imageWidth >= halfSizeMinimumWidth;
     m_resizer.setOutputFolder(outFolder + QStringLiteral("img"));
     m_resizer.aspectWidth = m_settings.imageWidth;
     m_resizer.aspectHeight = m_settings.imageHeight;
@@ -156,7 +158,7 @@ void GalleryBuild::makePage()
     m_settings.suppressWrapperNote = !m_options.separateClasses;
     m_settings.demoMode = m_options.demoMode;
     m_writer.setPicturesLeftOut(m_failed);
-    m_writer.offerDoubleSize = m_options.hidpi;
+    m_writer.offeredCopies = {m_resizer.halfSize, m_options.hidpi};
     // A file that cannot be written is its own cause; only a missing plug-in script means the
     // program's files are damaged.
     QString message = messageFormatter(Msg::SystemFilesDamaged, {});

@@ -18,11 +18,14 @@ constexpr qint64 saveIntervalMs = 1000;
 // its recipe, which holds the hidpi switch, tells whether the copies belong to it.
 QStringList filesOf(int index, const BatchResizer &resizer, const QDir &folder)
 {
-    QStringList files{folder.relativeFilePath(resizer.imageFileName(index))};
+    QStringList pictures{folder.relativeFilePath(resizer.imageFileName(index))};
     if (resizer.makeThumbnails)
-        files << folder.relativeFilePath(resizer.thumbFileName(index));
+        pictures << folder.relativeFilePath(resizer.thumbFileName(index));
+    QStringList files = pictures;
+    if (resizer.halfSize)
+        files << halfSizeFileName(pictures.first());
     if (resizer.hidpi) {
-        for (const QString &file : QStringList(files)) {
+        for (const QString &file : pictures) {
             const QString copy = doubleSizeFileName(file);
             if (QFileInfo(folder.filePath(copy)).isFile())
                 files << copy;

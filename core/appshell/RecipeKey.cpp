@@ -27,6 +27,7 @@ RecipeKey RecipeKey::of(const ResizeJob &job, const BatchResizer &resizer, const
         key.fitBackground = resizer.fitBackground;
     key.cropMode = int(resizer.cropMode);
     key.hidpi = resizer.hidpi;
+    key.halfSize = resizer.halfSize;
     if (options.watermark && !options.watermarkText.isEmpty()) {
         key.watermarkText = options.watermarkText;
         key.watermarkFont =
@@ -56,6 +57,7 @@ QString RecipeKey::text() const
         {"fit.background", QString::number(fitBackground, 16)},
         {"crop.mode", cropMode},
         {"hidpi", hidpi},
+        {"half-size", halfSize},
         {"watermark.text", watermarkText},
         {"watermark.font", watermarkFont},
         {"pipeline", pipelineVersion},

@@ -39,6 +39,7 @@ struct RecipeKey {
     QRgb fitBackground = 0;
     int cropMode = 0;
     bool hidpi = false;
+    bool halfSize = false;
     // Both empty when no watermark is drawn.
     QString watermarkText;
     QString watermarkFont;

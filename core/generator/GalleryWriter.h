@@ -5,6 +5,7 @@
 // ZelError naming the file. Called on the UI thread only.
 
 #include "generator/GallerySettings.h"
+#include "generator/SourceSet.h"
 
 #include <QSet>
 #include <QSize>
@@ -37,7 +38,8 @@ public:
     // others keep their numbers.
     void setPicturesLeftOut(const QSet<int> &indices) { m_leftOut = indices; }
     // Pictures and thumbnails with a double-size copy in the output folder offer it (srcset).
-    bool offerDoubleSize = false;
+    // The copies of other sizes the pictures were written with (SourceSet.h).
+    OfferedCopies offeredCopies;
     // The language the written page declares (its html element's lang); empty keeps the template's.
     QString pageLanguage;
 
@@ -80,14 +82,16 @@ private:
     QString pageTemplateName() const;
     QStringList demoBlock(const QStringList &galleryBlock) const;
     void insertPageHeader(QStringList &lines);
+    void insertStartFunction(QStringList &lines) const;
     QSize copyControlImages(const QString &cssFolder) const;
     QStringList styleRules(QSize arrow, int wrapperHeight, int stripHeight, const QString &wrapperExtra) const;
+    QStringList firstSlideRules(int wrapperHeight) const;
     void writeThumbBackgroundImages(const QString &cssFolder, int stripHeight) const;
     void writeDemoStyleSheet(const QString &cssFolder) const;
     void writeColumnStyleSheet(const QString &cssFolder, int wrapperHeight) const;
     const PictureItem *pictureAt(int index, PictureItem &scratch) const;
-    // The srcset attributes of a picture address when double-size copies are offered and written.
-    QString doubleSize(const QString &address, int width) const;
+    // The srcset attributes of a picture address when copies of other sizes are offered and written.
+    QString sourceSet(const QString &address, int width, OfferedCopies offered) const;
 
     const GallerySettings &m_settings;
     const PictureList *m_pictures = nullptr;

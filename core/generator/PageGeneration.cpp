@@ -8,6 +8,8 @@
 #include "picturelist/PictureLine.h"
 #include "picturelist/PictureList.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 const char *const controllerNames[] = {"thumb", "num", "dot", "none"};
@@ -109,9 +111,9 @@ void GalleryWriter::pictureEntries(int index, int baseIndent, QString &slideLI, 
     QString tooltip = plainTitle.isEmpty() ? QString() : QStringLiteral("title=\"%1\"").arg(escapeAttr(plainTitle));
     const QString alt = escapeAttr(pictureAltText(plainTitle, n, int(m_settings.pictureLines.size())));
     const QString thumbAddress = QStringLiteral("img/thumb/%1.jpg").arg(n);
-    thumbLI =
-        QStringLiteral("<li><img src=\"%1\"%2 alt=\"%3\" %4 %5 /></li>")
-            .arg(thumbAddress, doubleSize(thumbAddress, m_settings.thumbWidth), alt, thumbFetchAttribute(), tooltip);
+    thumbLI = QStringLiteral("<li><img src=\"%1\"%2 alt=\"%3\" %4 %5 /></li>")
+                  .arg(thumbAddress, sourceSet(thumbAddress, m_settings.thumbWidth, {false, offeredCopies.twice}), alt,
+                       thumbFetchAttribute(), tooltip);
 
     QString anchor = linkAnchor(text);
     if (text.url.size() > 5)
@@ -123,19 +125,18 @@ void GalleryWriter::pictureEntries(int index, int baseIndent, QString &slideLI, 
         caption = in + QStringLiteral("<span>%1</span>").arg(caption);
 
     const QString address = QStringLiteral("img/img%1.jpg").arg(n);
-    const QString image =
-        QStringLiteral("<img src=\"%1\"%2 alt=\"%3\" %4 %5 />")
-            .arg(address, doubleSize(address, m_settings.imageWidth), alt, slideFetchAttribute(n), tooltip);
+    const QString image = QStringLiteral("<img src=\"%1\"%2 alt=\"%3\" %4 %5 />")
+                              .arg(address, sourceSet(address, m_settings.imageWidth, offeredCopies), alt,
+                                   slideFetchAttribute(n), tooltip);
     if (anchor.isEmpty() && caption.isEmpty())
         slideLI = QStringLiteral("<li>") + image + QStringLiteral("</li>");
     else
         slideLI = QStringLiteral("<li>") + anchor + in + image + caption + out + QStringLiteral("</li>");
 }
 
-QString GalleryWriter::doubleSize(const QString &address, int width) const
+QString GalleryWriter::sourceSet(const QString &address, int width, OfferedCopies offered) const
 {
-    return offerDoubleSize ? doubleSizeAttributes(m_settings.outFolder, address, width, m_settings.responsive)
-                           : QString();
+    return sourceSetAttributes(m_settings.outFolder, address, width, m_settings.responsive, offered);
 }
 
 QStringList GalleryWriter::galleryBlock(const QString &wrapperId) const
@@ -266,6 +267,17 @@ void GalleryWriter::insertPageHeader(QStringList &lines)
     insertLines(readTextLines(m_rscFolder + QStringLiteral("index-header.html")), lines, keyIndex[3].id + 1);
 }
 
+// The page templates start the slider through zelSliderStart (rsc/page-start.js), which loads the
+// scripts once the first picture is in; its definition goes in front of the call. A template that
+// starts the slider otherwise is left as it is.
+void GalleryWriter::insertStartFunction(QStringList &lines) const
+{
+    static const QRegularExpression call(QStringLiteral("^\\s*zelSliderStart\\(.*"));
+    const qsizetype at = lines.indexOf(call); // a whole-line match
+    if (at >= 0)
+        insertLines(readTextLines(m_rscFolder + QStringLiteral("page-start.js")), lines, int(at));
+}
+
 void GalleryWriter::writePage()
 {
     QStringList page = m_pageTemplate;
@@ -304,6 +316,7 @@ void GalleryWriter::writePage()
     }
     if (m_settings.showZelHeader == 1)
         insertPageHeader(page);
+    insertStartFunction(page);
     setPageLanguage(page, pageLanguage);
     writeTextLines(m_settings.outFolder + m_settings.pageFileName(), page, LinkAtName::Replace);
 }

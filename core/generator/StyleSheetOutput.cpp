@@ -111,6 +111,39 @@ QStringList GalleryWriter::styleRules(QSize arrow, int wrapperHeight, int stripH
     };
 }
 
+// Until the slider starts, the page shows the first slide's picture where the slider will show it,
+// so that visitors see it before the scripts have arrived. A visit that links to another slide
+// ("#3", marked on the page's root element) and a gallery with a loading bar wait for the slider.
+// No selector names a "zq" class: the generator scopes those to the gallery by a descendant id.
+QStringList GalleryWriter::firstSlideRules(int wrapperHeight) const
+{
+    if (m_settings.progressBar)
+        return {};
+    const QString before = QStringLiteral("#zq_wrapper:not([aria-roledescription])");
+    const QString firstSlide = before + QStringLiteral(" > div:first-child > ul > li:first-child");
+    QStringList rules = {
+        before + QStringLiteral(" {opacity:1; visibility:visible;}"),
+        QStringLiteral("html[data-zel-linked] ") + before + QStringLiteral(" {opacity:0; visibility:hidden;}"),
+        firstSlide + QStringLiteral(" {display:block; position:relative;}"),
+        firstSlide + QStringLiteral(" > img {display:block; width:100%; height:auto;}"),
+        firstSlide + QStringLiteral(" > span {display:none;}"),
+    };
+    if (m_settings.responsive) {
+        // The slider's own fit: the holding element's width, the window less 20 px across and 60 px down.
+        const int width = m_settings.imageWidth;
+        rules << before
+                     + QStringLiteral(" {max-width:min(100%, calc(100vw - 20px), calc((100vh - 60px) * %1 / %2)); "
+                                      "height:auto; aspect-ratio:%1 / %2;}")
+                           .arg(width)
+                           .arg(wrapperHeight)
+              << before
+                     + QStringLiteral(" > div:first-child {max-width:100%; height:auto; aspect-ratio:%1 / %2;}")
+                           .arg(width)
+                           .arg(m_settings.imageHeight);
+    }
+    return rules;
+}
+
 void GalleryWriter::writeStyleSheet()
 {
     const QString css = m_settings.outFolder + QStringLiteral("css/");
@@ -137,6 +170,7 @@ void GalleryWriter::writeStyleSheet()
     else if (m_settings.frameType == 2)
         insertLines({colouredFrameRule.arg(m_settings.galleryFrameColorHex)}, lines, m_styleMarkers[0].id + 1);
 
+    lines << firstSlideRules(wrapperHeight);
     // The wrapper id first, so that the numbered id it makes is not scoped again by the class rule.
     if (m_settings.demoMode)
         replaceInList(lines, QStringLiteral("#zq_wrapper"), QStringLiteral(" .zq_wrapbase"));

@@ -162,6 +162,8 @@ bool BatchResizer::writePicture(int index, const ResizeJob &given, const std::fu
         copyFileAtomically(job.fileName, imageFileName(index), LinkAtName::Replace);
     else
         saveJpegOrThrow(imageFileName(index), bitmap, imageQuality);
+    if (halfSize)
+        saveJpegOrThrow(halfSizeFileName(imageFileName(index)), halfSizeBitmap(bitmap), imageQuality);
     if (makeThumbnails)
         writeThumbnail(thumbFileName(index), bitmap, {thumbWidth, thumbHeight});
     if (hidpi)

@@ -74,6 +74,8 @@ public:
     CropMode cropMode = CropMode::Centre;
     // Also writes img<N>@2x.jpg and thumb/<N>@2x.jpg at twice the sizes (DoubleSize.h).
     bool hidpi = false;
+    // Also writes img<N>@0.5x.jpg at half the size (DoubleSize.h).
+    bool halfSize = false;
 
     // Shared by the workers: each picture's load is reserved from it before the picture is handed
     // to a worker. None: no budget. Must outlive the run.

@@ -6,14 +6,36 @@
 #include "imaging/PictureFile.h"
 
 #include <QFileInfo>
+#include <algorithm>
 
-QString doubleSizeFileName(const QString &fileName)
+namespace {
+
+// fileName with tag before its extension.
+QString taggedFileName(const QString &fileName, const QString &tag)
 {
     const QFileInfo info(fileName);
     const QString suffix = info.suffix();
     if (suffix.isEmpty() || info.fileName().startsWith(u'.'))
-        return fileName + QStringLiteral("@2x");
-    return fileName.left(fileName.size() - suffix.size() - 1) + QStringLiteral("@2x.") + suffix;
+        return fileName + tag;
+    return fileName.left(fileName.size() - suffix.size() - 1) + tag + u'.' + suffix;
+}
+
+} // namespace
+
+QString doubleSizeFileName(const QString &fileName)
+{
+    return taggedFileName(fileName, QStringLiteral("@2x"));
+}
+
+QString halfSizeFileName(const QString &fileName)
+{
+    return taggedFileName(fileName, QStringLiteral("@0.5x"));
+}
+
+QImage halfSizeBitmap(const QImage &bitmap)
+{
+    return bitmap.scaled(std::max(1, bitmap.width() / 2), std::max(1, bitmap.height() / 2), Qt::IgnoreAspectRatio,
+                         Qt::SmoothTransformation);
 }
 
 QSize uprightPictureSize(const QString &fileName, int userAngle)

@@ -9,11 +9,18 @@
 #include "base/Rect.h"
 #include "imaging/FitFrame.h"
 
+#include <QImage>
 #include <QSize>
 #include <QString>
 
 // The name of the double-size copy of a picture file: "@2x" before the extension.
 QString doubleSizeFileName(const QString &fileName);
+
+// Responsive galleries at least halfSizeMinimumWidth wide also get a copy of each picture at half
+// the size for narrow windows (a phone): img1@0.5x.jpg, scaled down from the gallery picture.
+constexpr int halfSizeMinimumWidth = 960;
+QString halfSizeFileName(const QString &fileName);
+QImage halfSizeBitmap(const QImage &bitmap);
 
 // The size of the picture turned upright (EXIF orientation, then userAngle), from its header.
 QSize uprightPictureSize(const QString &fileName, int userAngle);

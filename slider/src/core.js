@@ -81,6 +81,7 @@ class Slider {
     this.state = 'none';
     this.queued = null;
     this.first = true;
+    this.preShown = false;
     this.slideshow = !!this.opts.autoslideshow;
     this.token = null;
     this.destroyed = false;
@@ -157,6 +158,10 @@ class Slider {
   }
 
   begin() {
+    // A page whose style sheet shows the first slide before the slider starts keeps it in view: the
+    // gallery then does not fade in from nothing.
+    this.preShown = this.$wrapper.css('visibility') === 'visible' && Number(this.$wrapper.css('opacity')) === 1;
+    if (this.preShown) this.$wrapper.css('opacity', 1);
     this.$wrapper.css('visibility', 'visible').attr({ role: 'region', 'aria-roledescription': 'carousel', 'aria-label': 'Gallery' });
     this.emit('prepare');
     this.emit('build');

@@ -24,7 +24,8 @@ async function runTransition(slider, n) {
   slider.$wrapper.attr('data-zq-effect', choice.name);
 
   const playing = slider.mode.play(slider, choice, from, token);
-  const fading = slider.first ? token.animate(slider.$wrapper, { opacity: 1 }, slider.duration(GALLERY_FADE_MS), 'linear') : null;
+  // The first transition fades the whole gallery in, unless the page has shown it already.
+  const fading = slider.first && !slider.preShown ? token.animate(slider.$wrapper, { opacity: 1 }, slider.duration(GALLERY_FADE_MS), 'linear') : null;
   await Promise.all([playing, fading]);
   if (slider.destroyed) return;
 

@@ -98,9 +98,10 @@ describe('transition effects', { skip: !haveGalleryTool && 'make_test_gallery is
     }
   });
 
-  test('the first transition fades the whole gallery in', async () => {
+  // A page that shows its first picture before the slider starts is not faded; one linked to a slide is.
+  test('the first transition fades the whole gallery in when the page has not shown it', async () => {
     const dir = await makeGallery('first-fade', { pictures: 2, set: { TransitIndex: TRANSIT_INDEX.door } });
-    const g = await openGallery(browser, dir, { waitUntil: 'domcontentloaded' });
+    const g = await openGallery(browser, dir, { waitUntil: 'domcontentloaded', hash: '#1' });
     try {
       // Sampled in the page on every frame, so a slow test process cannot miss the fade.
       const opacities = await g.page.evaluate(

@@ -15,7 +15,7 @@ describe('page', { skip: !haveGalleryTool && 'make_test_gallery is not built', c
 
   const withGallery = (dir, options, body) => checkGallery(browser, dir, options, body);
 
-  test('on a phone the command-line design fills the width at scale 1 with finger-sized controls, next button in view', async () =>
+  test('on a phone the command-line design fills the width at scale 1 with finger-sized controls, next button in view, half-size pictures', async () =>
     withGallery(await makeGallery('phone', { pictures: 5, template: 'sample40_modern' }), { viewport: PHONE, touch: true }, async (page) => {
       await waitIdle(page);
       const layout = await page.evaluate(() => {
@@ -28,6 +28,7 @@ describe('page', { skip: !haveGalleryTool && 'make_test_gallery is not built', c
           gallery: size(document.querySelector('#zq_wrapper0')),
           controls: [...document.querySelectorAll('.zq_navi_btn, .zq_ctrl_btn, #control_body li')].map(size),
           nextInView: next.left >= slides.left && next.right <= slides.right,
+          picture: document.querySelector('.zq_slides img').currentSrc.replace(/.*\//, ''),
         };
       });
       assert.equal(layout.scale, 1);
@@ -37,6 +38,7 @@ describe('page', { skip: !haveGalleryTool && 'make_test_gallery is not built', c
       assert.ok(layout.controls.length >= 8);
       for (const [w, h] of layout.controls) assert.ok(w >= 44 && h >= 44, `a control of ${w} x ${h}`);
       assert.ok(layout.nextInView, 'the next button is there without a first tap');
+      assert.equal(layout.picture, 'img1@0.5x.jpg');
     }));
 
   test('the first picture is fetched first and the gallery shows it while the others are still loading', async () => {
@@ -58,6 +60,82 @@ describe('page', { skip: !haveGalleryTool && 'make_test_gallery is not built', c
       assert.ok(slides.length > 1, 'the other slides are asked for once the gallery has started');
     });
   });
+
+  // The first picture's box and whether the gallery is in view; the other slides and the strip must not be.
+  const firstPicture = (page) => page.evaluate(() => {
+    const wrapper = document.querySelector('#zq_wrapper0');
+    const img = wrapper.querySelector('.zq_slides img');
+    const box = img.getBoundingClientRect();
+    const shown = (el) => el.getClientRects().length > 0 && getComputedStyle(el).visibility === 'visible';
+    return {
+      box: [box.x, box.y, box.width, box.height].map(Math.round),
+      complete: img.complete && img.naturalWidth > 0,
+      inView: shown(img) && Number(getComputedStyle(wrapper).opacity) === 1,
+      othersShown: [...wrapper.querySelectorAll('.zq_slides li + li img, .zq_thumb img')].filter(shown).length,
+    };
+  });
+  const until = async (condition) => {
+    for (const end = Date.now() + 15000; !condition(); await new Promise((resolve) => setTimeout(resolve, 20))) {
+      if (Date.now() > end) throw new Error(`still false after 15 s: ${condition}`);
+    }
+  };
+  const nearly = (a, b) => a.every((v, i) => Math.abs(v - b[i]) <= 1);
+
+  for (const [name, options, view] of [
+    ['fixed size, thumbnails', { pictures: 3, set: { ProgressBar: false } }, { viewport: { width: 1000, height: 600 } }],
+    ['command-line design, phone', { pictures: 3, template: 'sample40_modern' }, { viewport: PHONE, touch: true }],
+    ['command-line design, short window', { pictures: 3, template: 'sample40_modern' }, { viewport: { width: 1000, height: 600 } }],
+  ]) {
+    test(`${name}: the page shows the first picture before the scripts arrive, where the slider keeps it without a flash`, async () => {
+      const dir = await makeGallery(`before-scripts-${name.replace(/\W+/g, '-')}`, options);
+      const stall = (path) => path.startsWith('/js/');
+      let early;
+      await withGallery(dir, { ...view, stall, waitUntil: 'domcontentloaded' }, async (page) => {
+        await page.waitForFunction(() => document.querySelector('.zq_slides img').complete);
+        early = await firstPicture(page);
+        assert.equal(early.inView && early.complete, true, 'the first picture is in view');
+        assert.equal(early.othersShown, 0);
+      });
+      await withGallery(dir, { ...view, waitUntil: 'domcontentloaded' }, async (page) => {
+        const hidden = await page.evaluate(() => new Promise((resolve) => {
+          const wrapper = document.querySelector('#zq_wrapper0');
+          const seen = [];
+          const sample = () => {
+            const style = getComputedStyle(wrapper);
+            seen.push(style.visibility === 'visible' ? Number(style.opacity) : 0);
+            if (wrapper.querySelector('.zq_slides[aria-busy="false"]') || seen.length > 2000) resolve(seen.filter((o) => o < 1).length);
+            else requestAnimationFrame(sample);
+          };
+          sample();
+        }));
+        assert.equal(hidden, 0, 'frames in which the gallery was not fully shown');
+        const started = await firstPicture(page);
+        assert.ok(nearly(started.box, early.box), `before the scripts ${early.box}, after the start ${started.box}`);
+      });
+    });
+  }
+
+  test('the scripts are asked for once the first picture has arrived, or 3 s later when it does not', async () => {
+    const dir = await makeGallery('scripts-after-picture', { pictures: 2, set: { ProgressBar: false } });
+    const requested = [];
+    const stall = (path) => {
+      requested.push(path);
+      return path === '/img/img1.jpg' || path.startsWith('/js/');
+    };
+    const scriptAsked = () => requested.some((path) => path.startsWith('/js/'));
+    await withGallery(dir, { stall, waitUntil: 'domcontentloaded' }, async (page) => {
+      await page.waitForTimeout(1000);
+      assert.equal(scriptAsked(), false, `asked for while the picture loads: ${requested}`);
+      await page.waitForFunction(() => performance.now() > 3200);
+      await until(scriptAsked);
+    });
+  });
+
+  test('a visit linked to a slide does not show the first one before the slider starts there', async () =>
+    withGallery(await makeGallery('linked-start', { pictures: 3, set: { ProgressBar: false } }), { hash: '#2', stall: (path) => path.startsWith('/js/'), waitUntil: 'domcontentloaded' }, async (page) => {
+      await page.waitForFunction(() => document.querySelector('.zq_slides img').complete);
+      assert.equal((await firstPicture(page)).inView, false);
+    }));
 
   test('#3 opens slide 3; moving replaces the address instead of adding history', async () =>
     withGallery(await makeGallery('deeplink', { pictures: 4 }), { hash: '#3' }, async (page) => {

@@ -30,6 +30,13 @@ function pictureFolder(names) {
   return { dir, input };
 }
 
+// The picture addresses a page uses: every src, and every candidate of every srcset.
+function pictureReferences(page) {
+  const sources = [...page.matchAll(/src="(img\/[^"]+)"/g)].map((m) => m[1]);
+  const candidates = [...page.matchAll(/srcset="([^"]+)"/g)].flatMap((m) => m[1].split(', ').map((c) => c.split(' ')[0]));
+  return [...new Set([...sources, ...candidates])].sort();
+}
+
 function listFiles(folder, prefix = '') {
   return readdirSync(folder, { withFileTypes: true }).flatMap((e) =>
     e.isDirectory() ? listFiles(join(folder, e.name), `${prefix}${e.name}/`) : [`${prefix}${e.name}`]);
@@ -43,10 +50,14 @@ test('build of a folder writes a gallery that references exactly its pictures an
   assert.equal(r.out.trim(), join(out, 'index.html'));
 
   const page = readFileSync(join(out, 'index.html'), 'utf8');
-  const referenced = [...page.matchAll(/src="(img\/[^"]+)"/g)].map((m) => m[1]).sort();
+  const referenced = pictureReferences(page);
   const written = listFiles(join(out, 'img')).map((f) => `img/${f}`).sort();
   assert.deepEqual(referenced, written);
-  assert.deepEqual(written, ['img/img1.jpg', 'img/img2.jpg', 'img/img3.jpg', 'img/thumb/1.jpg', 'img/thumb/2.jpg', 'img/thumb/3.jpg']);
+  // The command line's design is responsive and wide: each picture also at half the size for phones.
+  assert.deepEqual(written, [
+    'img/img1.jpg', 'img/img1@0.5x.jpg', 'img/img2.jpg', 'img/img2@0.5x.jpg', 'img/img3.jpg', 'img/img3@0.5x.jpg',
+    'img/thumb/1.jpg', 'img/thumb/2.jpg', 'img/thumb/3.jpg',
+  ]);
 
   const browser = await chromium.launch({
     executablePath: '/usr/bin/chromium',
@@ -204,9 +215,10 @@ test('a build goes on past missing and broken pictures, names each once and exit
     assert.match(r.err, /2 of 5 pictures were not written/);
     // Natural order: Aqua, Broken, Dune, Garden, Wood.
     const page = readFileSync(join(out, 'index.html'), 'utf8');
-    const referenced = [...page.matchAll(/src="(img\/[^"]+)"/g)].map((m) => m[1]).sort();
-    assert.deepEqual(referenced, ['img/img1.jpg', 'img/img3.jpg', 'img/img5.jpg', 'img/thumb/1.jpg', 'img/thumb/3.jpg', 'img/thumb/5.jpg']);
-    assert.deepEqual(listFiles(join(out, 'img')).sort(), ['img1.jpg', 'img3.jpg', 'img5.jpg', 'thumb/1.jpg', 'thumb/3.jpg', 'thumb/5.jpg']);
+    const referenced = pictureReferences(page);
+    const pictures = ['img1.jpg', 'img1@0.5x.jpg', 'img3.jpg', 'img3@0.5x.jpg', 'img5.jpg', 'img5@0.5x.jpg', 'thumb/1.jpg', 'thumb/3.jpg', 'thumb/5.jpg'];
+    assert.deepEqual(referenced, pictures.map((p) => `img/${p}`));
+    assert.deepEqual(listFiles(join(out, 'img')).sort(), pictures);
   }
 });
 
@@ -311,5 +323,5 @@ test('a build into the folder of an earlier one keeps its pictures, says so, and
   rmSync(join(input, 'Dune.jpg'));
   const fewer = run('build', input, '-o', out);
   assert.match(fewer.err, /1 of 1 pictures were up to date and kept/);
-  assert.deepEqual(listFiles(join(out, 'img')).sort(), ['img1.jpg', 'thumb/1.jpg']);
+  assert.deepEqual(listFiles(join(out, 'img')).sort(), ['img1.jpg', 'img1@0.5x.jpg', 'thumb/1.jpg']);
 });

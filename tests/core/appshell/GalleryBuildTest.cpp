@@ -1,5 +1,6 @@
 #include "GalleryBuildFixture.h"
 #include "appshell/MessageCatalogue.h"
+#include "base/TextFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -48,6 +49,33 @@ TEST_F(GalleryBuildTest, WritesTheWholeGalleryWithProgress)
                              "js/jquery.zelslider.min.js", "img/img3.jpg", "img/thumb/3.jpg"}) {
         SCOPED_TRACE(file);
         EXPECT_TRUE(QFile::exists(out + "/" + file));
+    }
+}
+
+// Only responsive galleries wide enough for a phone to gain from it get half-size copies; a build
+// without them does not offer the copies an earlier build left behind.
+TEST_F(GalleryBuildTest, WideResponsiveGalleriesAlsoWriteHalfSizePicturesForNarrowWindows)
+{
+    const QList<ResizeJob> jobs = pictures(2);
+    const QString out = dir.filePath("gallery");
+    const struct {
+        bool responsive;
+        int width;
+        bool half;
+    } cases[] = {{true, 1000, true}, {false, 1000, false}, {true, 720, false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.width);
+        zel.responsive = c.responsive;
+        zel.imageWidth = c.width;
+        zel.imageHeight = c.width / 2;
+        QSignalSpy finished(&build, &GalleryBuild::finished);
+        QString message;
+        ASSERT_TRUE(build.start(out, jobs, BuildOptions(), message)) << message.toStdString();
+        ASSERT_TRUE(finished.wait(60000));
+        const QString page = readTextLines(out + "/index.html").join(u'\n');
+        EXPECT_EQ(page.contains("srcset=\"img/img2@0.5x.jpg 500w, img/img2.jpg 1000w\""), c.half);
+        if (c.half)
+            EXPECT_EQ(readPictureSize(out + "/img/img2@0.5x.jpg"), QSize(500, 250));
     }
 }
 

@@ -115,16 +115,39 @@ TEST_F(FramedBuild, AttentionCropFollowsTheSubjectUnlessACropIsStored)
     EXPECT_TRUE(near(written("img1.jpg").pixel(30, 20), qRgb(128, 128, 128))) << "a stored crop is kept";
 }
 
-TEST_F(FramedBuild, PageOffersACopyOnlyWhereOneWasWritten)
+TEST_F(FramedBuild, PageOffersACopyOnlyWhereOneWasOfferedAndWritten)
 {
     const QString folder = dir.path() + u'/';
     QDir().mkpath(folder + "img");
-    QFile copy(folder + "img/img2@2x.jpg");
-    ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
-    EXPECT_EQ(doubleSizeAttributes(folder, "img/img2.jpg", 720, false),
-              " srcset=\"img/img2.jpg 720w, img/img2@2x.jpg 1440w\" sizes=\"720px\"");
-    EXPECT_EQ(doubleSizeAttributes(folder, "img/img2.jpg", 720, true),
-              " srcset=\"img/img2.jpg 720w, img/img2@2x.jpg 1440w\" sizes=\"(max-width: 720px) 100vw, 720px\"");
-    EXPECT_EQ(doubleSizeAttributes(folder, "img/img1.jpg", 720, true), "");
+    for (const char *name : {"img/img2@2x.jpg", "img/img2@0.5x.jpg", "img/img3@0.5x.jpg"}) {
+        QFile copy(folder + name);
+        ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
+    }
+    const struct {
+        const char *address;
+        bool fluid;
+        OfferedCopies offered;
+        const char *attributes;
+    } cases[] = {
+        {"img/img2.jpg", false, {false, true}, " srcset=\"img/img2.jpg 720w, img/img2@2x.jpg 1440w\" sizes=\"720px\""},
+        {"img/img2.jpg",
+         true,
+         {true, true},
+         " srcset=\"img/img2@0.5x.jpg 360w, img/img2.jpg 720w, img/img2@2x.jpg 1440w\" sizes=\"(max-width: 720px) "
+         "100vw, "
+         "720px\""},
+        {"img/img3.jpg",
+         true,
+         {true, true},
+         " srcset=\"img/img3@0.5x.jpg 360w, img/img3.jpg 720w\" sizes=\"(max-width: "
+         "720px) 100vw, 720px\""},
+        {"img/img2.jpg", true, {false, false}, ""},
+        {"img/img1.jpg", true, {true, true}, ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.attributes);
+        EXPECT_EQ(sourceSetAttributes(folder, c.address, 720, c.fluid, c.offered), c.attributes);
+    }
     EXPECT_EQ(doubleSizeFileName("a/thumb/3.jpg"), "a/thumb/3@2x.jpg");
+    EXPECT_EQ(halfSizeFileName("a/img3.jpg"), "a/img3@0.5x.jpg");
 }

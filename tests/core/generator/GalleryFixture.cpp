@@ -13,7 +13,7 @@ GalleryFixture::GalleryFixture()
         QDir().mkpath(rscFolder() + folder);
     QDir().mkpath(outFolder());
     for (const char *name : {"index-plain.html", "index-1columns.html", "index-2columns.html", "index-3columns.html",
-                             "index-demo.html", "index-header.html"}) {
+                             "index-demo.html", "index-header.html", "page-start.js"}) {
         QFile::copy(QString(ZEL_RSC_DIR) + name, rscFolder() + name);
     }
     QByteArray css;
