@@ -18,6 +18,14 @@ function hasBanner(slider, i) {
   return slider.opts.showbanner && slider.$items.eq(i).children('.zq_topicbase').length > 0;
 }
 
+// The height a number or dot controller takes at the bottom of the slides (0 elsewhere). A caption
+// at the bottom grows by it, so the entries sit on the caption's bar below the words, not on them.
+function bottomControllerHeight(slider) {
+  const { controller } = slider;
+  if (!controller || !controller.$body || controller.below) return 0;
+  return controller.$body.outerHeight() + (Number(slider.opts.controllerpos.bottom) || 0);
+}
+
 // Where the caption starts and where it ends, for the given `cmteffect`.
 function captionPlacement(slider, i, $span, effect) {
   const { width: W, height: H } = slider;
@@ -25,7 +33,8 @@ function captionPlacement(slider, i, $span, effect) {
   let width = W;
   if (effect === 'down') padLeft = hasBanner(slider, i) ? BANNER_CAPTION_INDENT : PLAIN_CAPTION_INDENT;
   if (effect.startsWith('custom')) width = Math.round(W * (Number(slider.opts.cmtwidth) || 0.6));
-  $span.css({ paddingLeft: padLeft, width: width - padLeft - CAPTION_PADDING });
+  const padBottom = CAPTION_PADDING + (effect === 'down' ? 0 : bottomControllerHeight(slider));
+  $span.css({ paddingLeft: padLeft, paddingBottom: padBottom, width: width - padLeft - CAPTION_PADDING });
   const h = $span.outerHeight();
   const bottom = H - h;
   switch (effect) {

@@ -136,6 +136,24 @@ describe('controllers', { skip: !haveGalleryTool && 'make_test_gallery is not bu
       assert.deepEqual(caption, { shown: true, inside: true }, 'the description of the cut-short slide is in view');
     }));
 
+  test('a caption over a dot controller at the bottom keeps its words above the dots, which stay in reach', () =>
+    withGallery('caption-over-dots', {
+      pictures: 3,
+      set: { ControllerType: 2, CtrlPosition: 4, AutoHideCtrl: false },
+      picture: { 1: { Title: 'Evening light over the harbour, seen from the old lighthouse at the end of the pier' } },
+    }, async (page) => {
+      await page.waitForFunction(() => Number(getComputedStyle(document.querySelector('span.zq_slides_span')).opacity) === 1);
+      const boxes = await page.evaluate(() => {
+        const box = (el) => el.getBoundingClientRect();
+        const span = document.querySelector('span.zq_slides_span');
+        return { words: box(span.querySelector('p')), bar: box(span), dots: box(document.querySelector('#control_body')) };
+      });
+      assert.ok(boxes.words.bottom <= boxes.dots.top, `words end at ${boxes.words.bottom}, dots start at ${boxes.dots.top}`);
+      assert.ok(boxes.dots.bottom <= boxes.bar.bottom + 1 && boxes.dots.top >= boxes.bar.top, 'the dots sit on the caption bar');
+      await page.click('#control_body li:nth-child(2)', { timeout: 5000 });
+      await page.waitForFunction(() => document.querySelectorAll('#control_body li')[1].getAttribute('aria-selected') === 'true');
+    }));
+
   test('the slide show advances by itself and wraps to the first slide', () =>
     withGallery('slideshow', { pictures: 3, set: { AutoSlideShow: true, SlideshowInterval: 1 } }, async (page) => {
       await recordCurrentSlides(page);
