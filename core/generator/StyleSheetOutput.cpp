@@ -112,13 +112,11 @@ QStringList GalleryWriter::styleRules(QSize arrow, int wrapperHeight, int stripH
 }
 
 // Until the slider starts, the page shows the first slide's picture where the slider will show it,
-// so that visitors see it before the scripts have arrived. A visit that links to another slide
-// ("#3", marked on the page's root element) and a gallery with a loading bar wait for the slider.
+// so that visitors see it before the scripts have arrived (a loading bar then comes over it). A
+// visit that links to another slide ("#3", marked on the page's root element) waits for the slider.
 // No selector names a "zq" class: the generator scopes those to the gallery by a descendant id.
 QStringList GalleryWriter::firstSlideRules(int wrapperHeight) const
 {
-    if (m_settings.progressBar)
-        return {};
     const QString before = QStringLiteral("#zq_wrapper:not([aria-roledescription])");
     const QString firstSlide = before + QStringLiteral(" > div:first-child > ul > li:first-child");
     QStringList rules = {

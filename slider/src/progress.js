@@ -16,7 +16,11 @@ addFeature({
       const $bar = $('<div class="zel_progress"><p class="zel_progtext"></p><div class="zel_progbar"><span></span></div></div>')
         .css({ width: Math.round(slider.width * 0.6), marginLeft: -Math.round(slider.width * 0.3) })
         .insertAfter($wrapper);
-      $bar.css('top', marginTop + Math.round(($wrapper.outerHeight() - $bar.outerHeight()) / 2));
+      // Centred on the gallery, which may be wider than the element holding it (a fixed-size gallery on a phone).
+      $bar.css({
+        top: marginTop + Math.round(($wrapper.outerHeight() - $bar.outerHeight()) / 2),
+        left: $wrapper[0].offsetLeft + Math.round($wrapper.outerWidth() / 2),
+      });
       const $thumbs = $wrapper.children('.zq_thumb');
       const $first = slider.$items.eq(slider.startSlide);
       const $watched = $thumbs.find('img').length ? $thumbs.add($first) : slider.$slides;

@@ -49,15 +49,15 @@ describe('page', { skip: !haveGalleryTool && 'make_test_gallery is not built', c
       return path.startsWith('/img/img') && path !== '/img/img1.jpg';
     };
     await withGallery(dir, { stall, waitUntil: 'domcontentloaded' }, async (page) => {
-      await page.waitForFunction(() => Number(getComputedStyle(document.querySelector('#zq_wrapper0')).opacity) === 1, null, { timeout: 10000 });
+      await page.waitForFunction(() => document.querySelector('#zq_wrapper0').hasAttribute('aria-roledescription'), null, { timeout: 10000 });
       const first = await page.evaluate(() => {
         const img = document.querySelector('.zq_slides img');
         return { complete: img.complete && img.naturalWidth > 0, priority: img.getAttribute('fetchpriority') };
       });
       assert.deepEqual(first, { complete: true, priority: 'high' });
-      const slides = requested.filter((p) => p.startsWith('/img/img'));
-      assert.equal(slides[0], '/img/img1.jpg', `request order: ${slides}`);
-      assert.ok(slides.length > 1, 'the other slides are asked for once the gallery has started');
+      const slides = () => requested.filter((p) => p.startsWith('/img/img'));
+      await until(() => slides().length > 1);
+      assert.equal(slides()[0], '/img/img1.jpg', `request order: ${slides()}`);
     });
   });
 
@@ -82,7 +82,7 @@ describe('page', { skip: !haveGalleryTool && 'make_test_gallery is not built', c
   const nearly = (a, b) => a.every((v, i) => Math.abs(v - b[i]) <= 1);
 
   for (const [name, options, view] of [
-    ['fixed size, thumbnails', { pictures: 3, set: { ProgressBar: false } }, { viewport: { width: 1000, height: 600 } }],
+    ['fixed size, thumbnails, loading bar', { pictures: 3, set: { ProgressBar: true } }, { viewport: { width: 1000, height: 600 } }],
     ['command-line design, phone', { pictures: 3, template: 'sample40_modern' }, { viewport: PHONE, touch: true }],
     ['command-line design, short window', { pictures: 3, template: 'sample40_modern' }, { viewport: { width: 1000, height: 600 } }],
   ]) {
@@ -116,7 +116,7 @@ describe('page', { skip: !haveGalleryTool && 'make_test_gallery is not built', c
   }
 
   test('the scripts are asked for once the first picture has arrived, or 3 s later when it does not', async () => {
-    const dir = await makeGallery('scripts-after-picture', { pictures: 2, set: { ProgressBar: false } });
+    const dir = await makeGallery('scripts-after-picture', { pictures: 2 });
     const requested = [];
     const stall = (path) => {
       requested.push(path);
@@ -132,7 +132,7 @@ describe('page', { skip: !haveGalleryTool && 'make_test_gallery is not built', c
   });
 
   test('a visit linked to a slide does not show the first one before the slider starts there', async () =>
-    withGallery(await makeGallery('linked-start', { pictures: 3, set: { ProgressBar: false } }), { hash: '#2', stall: (path) => path.startsWith('/js/'), waitUntil: 'domcontentloaded' }, async (page) => {
+    withGallery(await makeGallery('linked-start', { pictures: 3 }), { hash: '#2', stall: (path) => path.startsWith('/js/'), waitUntil: 'domcontentloaded' }, async (page) => {
       await page.waitForFunction(() => document.querySelector('.zq_slides img').complete);
       assert.equal((await firstPicture(page)).inView, false);
     }));

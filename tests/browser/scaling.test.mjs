@@ -88,15 +88,17 @@ describe('scaling and progress', { skip: !haveGalleryTool && 'make_test_gallery 
     }
   });
 
-  test('with pictures that never load, the slider starts about half a second after the page', async () => {
+  // The page waits up to 3 s for the first picture before it asks for the scripts; the loading bar
+  // then waits about half a second for pictures that do not come.
+  test('with pictures that never load, the slider starts with its loading bar about 3.5 s after the page', async () => {
     const dir = await makeGallery('progress', { pictures: 3, set: { ProgressBar: true } });
     const g = await openGallery(browser, dir, { stall: (path) => path.startsWith('/img/'), waitUntil: 'domcontentloaded' });
     try {
       const progress = g.page.locator('.zel_progress');
       await progress.waitFor({ state: 'attached' });
-      await g.page.waitForFunction(() => getComputedStyle(document.querySelector('#zq_wrapper0')).visibility === 'visible');
+      await g.page.waitForFunction(() => document.querySelector('#zq_wrapper0').hasAttribute('aria-roledescription'));
       const startedAfter = await g.page.evaluate(() => performance.now() - performance.getEntriesByType('navigation')[0].domContentLoadedEventEnd);
-      assert.ok(startedAfter >= 450 && startedAfter < 1500, `started ${Math.round(startedAfter)} ms after the page`);
+      assert.ok(startedAfter >= 3450 && startedAfter < 6000, `started ${Math.round(startedAfter)} ms after the page`);
       assert.equal(await g.page.textContent('.zel_progtext'), 'Now Reading.... 100 %');
       assert.equal(await g.page.evaluate(() => document.querySelector('#zq_wrapper0').parentElement.id), 'zq_wrapper0mama');
       await waitIdle(g.page);

@@ -141,9 +141,9 @@ TEST(StyleSheet, RulesAndScoping)
              EXPECT_TRUE(css[0].contains("height:360px;"));
              EXPECT_FALSE(filesIn(f.outFolder() + "css").join(",").contains("ie8thumb"));
          }},
-        {"the first picture is shown before the slider starts, fitted as the slider will fit it",
+        {"the first picture is shown before the slider starts (under a loading bar too), fitted as the slider will fit it",
          [](GalleryFixture &f) {
-             f.zel.progressBar = false;
+             f.zel.progressBar = true;
              f.zel.responsive = true;
              f.zel.controllerType = 3;
              f.zel.imageWidth = 900;
@@ -157,9 +157,6 @@ TEST(StyleSheet, RulesAndScoping)
              for (const QString &rule : css.filter(":not([aria-roledescription])"))
                  EXPECT_EQ(rule.count("#zq_wrapper0"), 1) << "scoped once: " << rule.toStdString();
          }},
-        {"a gallery with a loading bar stays hidden until the slider starts",
-         [](GalleryFixture &f) { f.zel.progressBar = true; },
-         [](const QStringList &css, GalleryFixture &) { EXPECT_FALSE(css.join("\n").contains("visibility:visible")); }},
         {"coloured frame rule after the wrapper rule, margin 0 in site layouts",
          [](GalleryFixture &f) {
              f.zel.frameType = 2;
