@@ -141,7 +141,8 @@ TEST(StyleSheet, RulesAndScoping)
              EXPECT_TRUE(css[0].contains("height:360px;"));
              EXPECT_FALSE(filesIn(f.outFolder() + "css").join(",").contains("ie8thumb"));
          }},
-        {"the first picture is shown before the slider starts (under a loading bar too), fitted as the slider will fit it",
+        {"the first picture is shown before the slider starts (under a loading bar too), fitted as the slider will fit "
+         "it",
          [](GalleryFixture &f) {
              f.zel.progressBar = true;
              f.zel.responsive = true;
