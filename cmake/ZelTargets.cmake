@@ -12,35 +12,46 @@ function(zel_apply_common_options target)
   target_compile_options(${target} PRIVATE ${ZEL_WARNINGS})
   target_compile_definitions(${target} PRIVATE QT_NO_NARROWING_CONVERSIONS_IN_CONNECT)
   if(ZEL_SANITIZE)
-    # Optimised a little in Debug builds: unoptimised instrumented code made the picture work of the
-    # browser tests' gallery writer several times slower, and the tests slow under load.
-    target_compile_options(${target} PRIVATE ${ZEL_SANITIZER_FLAGS} $<$<CONFIG:Debug>:-O1>)
+    target_compile_options(${target} PRIVATE ${ZEL_SANITIZER_FLAGS})
     target_link_options(${target} PRIVATE ${ZEL_SANITIZER_FLAGS})
   endif()
-  if(ZEL_FUZZ)
-    # Coverage instrumentation everywhere, so the fuzzers see into the libraries they drive.
+  if(ZEL_FUZZ_COVERAGE)
+    # Coverage instrumentation everywhere, so that long fuzzing runs see into the libraries they
+    # drive. Only scripts/fuzz-long's build has it: it makes all picture work about three times slower.
     target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link)
   endif()
 endfunction()
 
-# zel_add_core_library(<name> SOURCES ... LINKS ...): a static library of the headless core.
-# Headers are included as "<folder>/<Header>.h" relative to core/.
+include(ZelPrecompiledHeaders)
+
+# zel_add_core_library(<name> [PIXEL_WORK] SOURCES ... LINKS ...): a static library of the headless
+# core. Headers are included as "<folder>/<Header>.h" relative to core/. A PIXEL_WORK library is
+# optimised a little (-O1) in sanitizer Debug builds too: unoptimised instrumented pixel loops make
+# every test that writes a gallery several times slower. Optimising everything instead would triple
+# the compile time of the rest, which gains nothing from it.
 function(zel_add_core_library name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "PIXEL_WORK" "" "SOURCES;LINKS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/core)
   target_link_libraries(${name} PUBLIC Qt6::Core Qt6::Gui ${ARG_LINKS})
   zel_apply_common_options(${name})
+  if(ARG_PIXEL_WORK AND ZEL_SANITIZE)
+    target_compile_options(${name} PRIVATE $<$<CONFIG:Debug>:-O1>)
+    zel_precompile_own_headers(${name} core)
+  else()
+    zel_reuse_precompiled_headers(${name} core)
+  endif()
 endfunction()
 
-# zel_add_program(<name> [INSTALL] SOURCES ... LINKS ...): an executable placed in bin/ beside rsc/;
-# with INSTALL also installed into the application folder, with a link to it in the binary folder.
+# zel_add_program(<name> [INSTALL] SOURCES ... LINKS ...): an executable placed in bin/ beside rsc/
+# (which the whole build writes; nothing waits for it to compile); with INSTALL also installed into the
+# application folder, with a link to it in the binary folder.
 function(zel_add_program name)
   cmake_parse_arguments(ARG "INSTALL" "" "SOURCES;LINKS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LINKS})
-  add_dependencies(${name} zel_rsc)
   zel_apply_common_options(${name})
+  zel_reuse_precompiled_headers(${name} program)
   if(NOT ARG_INSTALL)
     return()
   endif()
@@ -55,7 +66,8 @@ function(zel_add_program name)
 endfunction()
 
 # zel_add_unit_test(<name> SOURCES ... LINKS ...): a GoogleTest executable registered with CTest.
-# Tests find their data through compile definitions, never through the working folder.
+# Tests find their data through compile definitions, never through the working folder; the resource
+# folder they read is written by the whole build, so they are run after it.
 # MAIN names the library with main() (zel_test_main, a headless QGuiApplication, unless given).
 function(zel_add_unit_test name)
   cmake_parse_arguments(ARG "" "MAIN" "SOURCES;LINKS" ${ARGN})
@@ -68,10 +80,22 @@ function(zel_add_unit_test name)
     ZEL_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data"
     ZEL_SHARED_DIR="${PROJECT_SOURCE_DIR}/../shared"
     ZEL_RSC_DIR="${CMAKE_BINARY_DIR}/bin/rsc/")
-  add_dependencies(${name} zel_rsc)
   zel_apply_common_options(${name})
+  zel_reuse_precompiled_headers(${name} test)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()
+
+# zel_add_test_support(<name> SOURCES ... LINKS ...): fixtures shared by several test executables,
+# compiled once as a static library; its folder is on its users' include path.
+function(zel_add_test_support name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC GTest::gtest ${ARG_LINKS})
+  target_compile_definitions(${name} PRIVATE ZEL_RSC_DIR="${CMAKE_BINARY_DIR}/bin/rsc/")
+  zel_apply_common_options(${name})
+  zel_reuse_precompiled_headers(${name} widgets)
 endfunction()
 
 # zel_add_fuzzer(<name> SOURCES ... LINKS ... [SEEDS dir] [SECONDS n] [RSS_MB n] [TIMEOUT s]): a libFuzzer
@@ -98,7 +122,7 @@ function(zel_add_fuzzer name)
   add_test(NAME fuzz.${name}
     COMMAND ${name} -max_total_time=${ARG_SECONDS} -rss_limit_mb=${ARG_RSS_MB} -timeout=${ARG_TIMEOUT} ${corpus}
             ${ARG_SEEDS})
-  set_tests_properties(fuzz.${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  set_tests_properties(fuzz.${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" COST ${ARG_SECONDS})
 endfunction()
 
 # zel_add_gui_library(<name> SOURCES ... LINKS ...): a static library of desktop widgets (Qt Widgets).
@@ -109,6 +133,7 @@ function(zel_add_gui_library name)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/gui)
   target_link_libraries(${name} PUBLIC Qt6::Widgets ${ARG_LINKS})
   zel_apply_common_options(${name})
+  zel_reuse_precompiled_headers(${name} widgets)
 endfunction()
 
 # zel_add_gui_test(<name> SOURCES ... LINKS ...): a unit test of widgets, run under a QApplication on
