@@ -16,7 +16,7 @@ describe('page', { skip: !haveGalleryTool && 'make_test_gallery is not built', c
   const withGallery = (dir, options, body) => checkGallery(browser, dir, options, body);
 
   test('on a phone the command-line design fills the width at scale 1 with finger-sized controls, next button in view, half-size pictures', async () =>
-    withGallery(await makeGallery('phone', { pictures: 5, template: 'sample40_modern' }), { viewport: PHONE, touch: true }, async (page) => {
+    withGallery(await makeGallery('phone', { pictures: 5, template: 'sample40_modern', args: ['--demo-photos'] }), { viewport: PHONE, touch: true }, async (page) => {
       await waitIdle(page);
       const layout = await page.evaluate(() => {
         const size = (el) => [Math.round(el.getBoundingClientRect().width), Math.round(el.getBoundingClientRect().height)];

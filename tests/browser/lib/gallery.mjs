@@ -1,6 +1,6 @@
-// Galleries written by make_test_gallery (the real generator on real pictures), opened in Debian's
-// headless Chromium. Every page records console errors and uncaught exceptions; tests end with
-// expectClean() so that none of them goes unnoticed.
+// Galleries written by make_test_gallery (the real build flow, on pictures it draws or on the demo
+// photos), opened in Debian's headless Chromium. Every page records console errors and uncaught
+// exceptions; tests end with expectClean() so that none of them goes unnoticed.
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
 import { mkdirSync, rmSync } from 'node:fs';
@@ -25,7 +25,7 @@ const BASE_SETTINGS = { ImageWidth: 720, ImageHeight: 270, ThumbWidth: 100, Thum
 
 // Writes a gallery folder named `name`: make_test_gallery OUTDIR --pictures N --set K=V --picture K:F=V.
 // With `template` the gallery has that design template's settings (sizes included) instead. `args`
-// are passed on as they are (--fit colour|blur, --hidpi, --turn DEGREES).
+// are passed on as they are (--fit colour|blur, --hidpi, --turn DEGREES, --demo-photos).
 // Asynchronous, so that pages already open in this process keep being served while it runs.
 export async function makeGallery(name, { pictures = 4, template, set = {}, picture = {}, args: extra = [] } = {}) {
   const dir = join(GALLERY_ROOT, name);

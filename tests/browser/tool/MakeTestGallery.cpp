@@ -1,10 +1,12 @@
-// Writes a gallery for the browser tests with the real build flow from the installed demo photos:
+// Writes a gallery for the browser tests with the real build flow:
 //   make_test_gallery OUTDIR [--pictures N] [--template STEM] [--set Property=Value]... [--picture K:Field=Value]...
-//                    [--fit colour|blur] [--hidpi] [--turn DEGREES]
+//                    [--fit colour|blur] [--hidpi] [--turn DEGREES] [--demo-photos]
 // The design is the factory design, or the resource folder's template STEM; Field is Title, Topic,
 // url, Target or Memo (lines separated by "|"); K counts from 1. --fit letterboxes the pictures,
 // --hidpi adds their double-size copies, --turn gives every picture that clockwise user rotation (a
-// quarter turn makes the landscape demo photos portrait).
+// quarter turn makes the landscape pictures portrait). The pictures are landscape JPEGs drawn here,
+// a little larger than the gallery needs, so that writing a gallery takes little of a test's time;
+// --demo-photos takes the installed demo photographs instead.
 
 #include "appshell/FactorySettings.h"
 #include "appshell/GalleryBuild.h"
@@ -14,8 +16,12 @@
 #include "picturelist/FolderScan.h"
 #include "picturelist/PictureLine.h"
 
+#include "imaging/JpegCodec.h"
+
 #include <QDir>
 #include <QGuiApplication>
+#include <QPainter>
+#include <QTemporaryDir>
 #include <cstdio>
 
 namespace {
@@ -30,6 +36,7 @@ struct Request {
     QStringList pictureFields;
     BuildOptions options;
     int turn = 0;
+    bool demoPhotos = false;
 };
 
 bool fail(const QString &message)
@@ -57,6 +64,8 @@ bool parseArguments(const QStringList &args, Request &r)
             r.options.hidpi = true;
         else if (a == u"--turn" && hasValue)
             r.turn = args[++i].toInt();
+        else if (a == u"--demo-photos")
+            r.demoPhotos = true;
         else if (r.outDir.isEmpty() && !a.startsWith(u'-'))
             r.outDir = a;
         else
@@ -94,11 +103,49 @@ bool applyPictureField(QList<PictureItem> &items, const QString &assignment)
     return fail(QStringLiteral("unknown picture field '%1'").arg(field));
 }
 
-bool preparePictures(const Request &r, GallerySettings &zel, QList<ResizeJob> &jobs)
+// A 16:10 landscape picture of its own for each index: a diagonal blend of two hues with a light
+// disc, so neighbouring slides differ everywhere and none is mistaken for a plain background.
+QImage drawnPicture(int index, QSize size)
 {
-    const QStringList photos = scanFolder(demoPhotoFolder, {QStringLiteral(".jpg")}, 1);
-    if (photos.isEmpty())
-        return fail(QStringLiteral("no demo photos in %1 (run scripts/setup)").arg(demoPhotoFolder));
+    QImage picture(size, QImage::Format_RGB32);
+    QPainter painter(&picture);
+    QLinearGradient blend(0, 0, size.width(), size.height());
+    blend.setColorAt(0, QColor::fromHsv((index * 67) % 360, 200, 230));
+    blend.setColorAt(1, QColor::fromHsv((index * 67 + 150) % 360, 220, 120));
+    painter.fillRect(picture.rect(), blend);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(255, 255, 255, 160));
+    const int r = size.height() / 4;
+    painter.drawEllipse(QPoint(size.width() / 3 + index * 37 % (size.width() / 3), size.height() / 2), r, r);
+    painter.end();
+    return picture.convertToFormat(QImage::Format_BGR888);
+}
+
+// Writes the drawn pictures into `folder`: wide enough for the gallery (twice over with double-size
+// copies) with a quarter to spare, so the pictures are still resampled and cropped as photos are.
+QStringList writeDrawnPictures(const Request &r, const GallerySettings &zel, const QString &folder)
+{
+    const int scale = r.options.hidpi ? 2 : 1;
+    const int width = std::max(zel.imageWidth, zel.imageHeight * 8 / 5) * scale * 5 / 4;
+    QStringList files;
+    for (int i = 0; i < r.pictures; ++i) {
+        const QString file = folder + QStringLiteral("/picture%1.jpg").arg(i + 1);
+        QFile out(file);
+        if (!out.open(QIODevice::WriteOnly) || out.write(encodeJpeg(drawnPicture(i, {width, width * 5 / 8}), 90)) < 0)
+            return {};
+        files << file;
+    }
+    return files;
+}
+
+bool preparePictures(const Request &r, GallerySettings &zel, QList<ResizeJob> &jobs, const QString &drawnFolder)
+{
+    const QStringList photos = r.demoPhotos ? scanFolder(demoPhotoFolder, {QStringLiteral(".jpg")}, 1)
+                                            : writeDrawnPictures(r, zel, drawnFolder);
+    if (photos.isEmpty()) {
+        return fail(r.demoPhotos ? QStringLiteral("no demo photos in %1 (run scripts/setup)").arg(demoPhotoFolder)
+                                 : QStringLiteral("cannot write pictures into %1").arg(drawnFolder));
+    }
     QList<PictureItem> items(r.pictures);
     for (int i = 0; i < r.pictures; ++i) {
         items[i].fileName = photos[i % photos.size()];
@@ -119,7 +166,6 @@ bool applySettings(const Request &r, GallerySettings &zel)
 {
     for (const QString &setting : r.settings) {
         const qsizetype equals = setting.indexOf(u'=');
-        QString error;
         if (equals < 0)
             return fail(QStringLiteral("bad --set '%1'").arg(setting));
         try {
@@ -162,7 +208,8 @@ int main(int argc, char **argv)
         fail(e.message());
         return 2;
     }
-    if (!applySettings(request, zel) || !preparePictures(request, zel, jobs))
+    const QTemporaryDir drawnFolder;
+    if (!applySettings(request, zel) || !preparePictures(request, zel, jobs, drawnFolder.path()))
         return 2;
 
     BatchResizer resize;
