@@ -16,7 +16,7 @@ const QByteArray xmpSignature("http://ns.adobe.com/xap/1.0/\0", 29);
 constexpr int kIptcResource = 0x0404;
 constexpr int kIptcTag = 0x1C;
 
-int byteAt(const QByteArray &b, qsizetype i)
+int metadataByte(const QByteArray &b, qsizetype i)
 {
     return static_cast<quint8>(b[i]);
 }
@@ -25,7 +25,7 @@ quint32 bigEndian(const QByteArray &b, qsizetype pos, int n)
 {
     quint32 v = 0;
     for (int i = 0; i < n; ++i)
-        v = v << 8 | static_cast<quint32>(byteAt(b, pos + i));
+        v = v << 8 | static_cast<quint32>(metadataByte(b, pos + i));
     return v;
 }
 
@@ -44,7 +44,7 @@ QString utf16LittleEndian(const QByteArray &bytes)
 {
     QString text;
     for (qsizetype i = 0; i + 1 < bytes.size(); i += 2) {
-        const char16_t c = static_cast<char16_t>(byteAt(bytes, i) | byteAt(bytes, i + 1) << 8);
+        const char16_t c = static_cast<char16_t>(metadataByte(bytes, i) | metadataByte(bytes, i + 1) << 8);
         if (c == 0)
             break;
         text.append(QChar(c));
@@ -84,9 +84,9 @@ QString iptcCaption(const QByteArray &iptc)
     static const QByteArray utf8Escape("\x1B%G");
     QByteArray caption;
     bool utf8 = false;
-    for (qsizetype pos = 0; pos + 5 <= iptc.size() && byteAt(iptc, pos) == kIptcTag;) {
-        const int record = byteAt(iptc, pos + 1);
-        const int dataset = byteAt(iptc, pos + 2);
+    for (qsizetype pos = 0; pos + 5 <= iptc.size() && metadataByte(iptc, pos) == kIptcTag;) {
+        const int record = metadataByte(iptc, pos + 1);
+        const int dataset = metadataByte(iptc, pos + 2);
         const qsizetype length = qsizetype(bigEndian(iptc, pos + 3, 2));
         // Lengths with the top bit set introduce the extended form, used only for large binary data.
         if (length & 0x8000 || length > iptc.size() - pos - 5)
@@ -108,7 +108,7 @@ QByteArray iptcResource(const QByteArray &resources)
     qsizetype pos = 0;
     while (pos + 8 <= resources.size() && resources.mid(pos, 4) == "8BIM") {
         const int id = int(bigEndian(resources, pos + 4, 2));
-        const qsizetype sizeAt = pos + 6 + ((byteAt(resources, pos + 6) + 2) & ~1);
+        const qsizetype sizeAt = pos + 6 + ((metadataByte(resources, pos + 6) + 2) & ~1);
         if (sizeAt + 4 > resources.size())
             break;
         const qsizetype size = qsizetype(bigEndian(resources, sizeAt, 4));

@@ -40,16 +40,16 @@ namespace {
 constexpr qint64 kJpegHeadBytes = qint64(256) << 10;
 
 // Source pixels under one output pixel's span along one axis, with the length of each that it covers.
-struct Taps {
+struct SpanTaps {
     std::vector<int> first; // taps of output k are [first[k], first[k + 1])
     std::vector<int> index;
     std::vector<double> weight;
 };
 
 // The span of output k is [start + k f, start + (k + 1) f) with f = length / outSize.
-Taps spanTaps(double start, double length, int outSize, int sourceSize)
+SpanTaps spanTaps(double start, double length, int outSize, int sourceSize)
 {
-    Taps t;
+    SpanTaps t;
     const double f = length / outSize;
     for (int k = 0; k < outSize; ++k) {
         t.first.push_back(int(t.index.size()));
@@ -74,8 +74,8 @@ QImage boxAverageWindow(const QImage &source, const QRectF &window, QSize size)
     QImage out = newImage(size.width(), size.height(), QImage::Format_BGR888);
     if (out.isNull())
         return out;
-    const Taps cols = spanTaps(window.left(), window.width(), size.width(), source.width());
-    const Taps rows = spanTaps(window.top(), window.height(), size.height(), source.height());
+    const SpanTaps cols = spanTaps(window.left(), window.width(), size.width(), source.width());
+    const SpanTaps rows = spanTaps(window.top(), window.height(), size.height(), source.height());
     const int firstCol = cols.index.front();
     const int spanCols = cols.index.back() + 1 - firstCol;
     const double area = window.width() / size.width() * window.height() / size.height();

@@ -9,7 +9,7 @@
 
 namespace {
 
-const QSize DesignSize(550, 275);
+const QSize AboutDesignSize(550, 275);
 const QString RightsNotice = QStringLiteral("Copyright © Tallowby Software. All rights reserved.");
 const QStringList TitleFonts = {QStringLiteral("Meiryo UI"), QStringLiteral("Noto Sans CJK JP")};
 const QStringList TextFonts = {QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans")};
@@ -27,7 +27,7 @@ AboutWindow::AboutWindow(const QString &backgroundFile, const QString &version, 
     setObjectName(QStringLiteral("ChaAbout"));
     setWindowTitle(messageText(Msg::ProductName));
     if (m_background.isNull()) {
-        m_background = QImage(DesignSize, QImage::Format_RGB32);
+        m_background = QImage(AboutDesignSize, QImage::Format_RGB32);
         m_background.fill(QColor(28, 44, 74));
     }
     m_background = m_background.convertToFormat(QImage::Format_RGB32);

@@ -40,7 +40,7 @@
 
 namespace {
 
-const QSize DesignSize(1000, 700);
+const QSize WindowDesignSize(1000, 700);
 
 } // namespace
 
@@ -65,7 +65,7 @@ MainWindow::MainWindow(const AppFolders &folders, DesktopServices &desktop, QWid
     showPage(Page::PictureList);
     setWindowIcon(QIcon(m_folders.rscDir() + QStringLiteral("zelslider.png")));
     setWindowTitle(captionFor(QString()));
-    resize(DesignSize);
+    resize(WindowDesignSize);
     m_about =
         new AboutWindow(m_folders.rscDir() + QStringLiteral("about.png"), AppVersion::current().shortVersion(), this);
 

@@ -1,3 +1,4 @@
+#include "TestPictures.h"
 #include "imaging/BatchResizer.h"
 #include "base/ZelError.h"
 #include "imaging/PictureFile.h"
@@ -24,12 +25,6 @@ QImage pattern(int w, int h, quint32 seed)
             row[x] = uchar((x * 7 + y * 3) ^ random.bounded(64));
     }
     return picture;
-}
-
-QByteArray bytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 class BatchResize : public ::testing::Test {
@@ -132,7 +127,7 @@ TEST_F(BatchResize, ParallelOutputIsByteIdenticalToSerial)
         compo.setOutputFolder(dir.filePath(QString("run%1").arg(run)));
         runToEnd(compo, jobs);
         for (int i = 0; i < jobs.size(); ++i)
-            outputs[run] << bytes(compo.imageFileName(i)) << bytes(compo.thumbFileName(i));
+            outputs[run] << fileBytes(compo.imageFileName(i)) << fileBytes(compo.thumbFileName(i));
     }
     for (int i = 0; i < outputs[0].size(); ++i) {
         SCOPED_TRACE(i);
@@ -161,8 +156,8 @@ TEST_F(BatchResize, SkipCopyAndThumbnailSwitches)
     QSignalSpy each(&compo, &BatchResizer::pictureWritten);
     runToEnd(compo, jobs);
     EXPECT_EQ(each.count(), 3) << "a kept picture still counts";
-    EXPECT_EQ(bytes(outputPath() + "/img2.jpg"), "kept");
-    EXPECT_EQ(bytes(outputPath() + "/img3.jpg"), bytes(sameSize)) << "a same-size JPEG is copied byte for byte";
+    EXPECT_EQ(fileBytes(outputPath() + "/img2.jpg"), "kept");
+    EXPECT_EQ(fileBytes(outputPath() + "/img3.jpg"), fileBytes(sameSize)) << "a same-size JPEG is copied byte for byte";
     EXPECT_FALSE(QFile::exists(outputPath() + "/thumb/1.jpg"));
     EXPECT_TRUE(QDir(outputPath() + "/thumb").exists());
 }

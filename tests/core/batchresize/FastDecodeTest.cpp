@@ -1,3 +1,4 @@
+#include "TestPictures.h"
 #include "imaging/BatchResizer.h"
 #include "imaging/PictureCropper.h"
 #include "imaging/PictureFile.h"
@@ -45,12 +46,6 @@ double psnr(const QImage &a, const QImage &b)
     }
     const double mse = sum / (double(a.width()) * a.height() * 3);
     return mse == 0 ? INFINITY : 10 * std::log10(255.0 * 255.0 / mse);
-}
-
-QByteArray bytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 class FastDecode : public ::testing::Test {
@@ -191,10 +186,10 @@ TEST_F(FastDecode, FilesItCannotReduceComeOutByteIdentical)
         const ResizeJob job{c.file, 0, {}};
         ASSERT_TRUE(exact.writePicture(0, job, {}));
         ASSERT_TRUE(fast.writePicture(0, job, {}));
-        EXPECT_EQ(bytes(fast.imageFileName(0)), bytes(exact.imageFileName(0)));
-        EXPECT_EQ(bytes(fast.thumbFileName(0)), bytes(exact.thumbFileName(0)));
+        EXPECT_EQ(fileBytes(fast.imageFileName(0)), fileBytes(exact.imageFileName(0)));
+        EXPECT_EQ(fileBytes(fast.thumbFileName(0)), fileBytes(exact.thumbFileName(0)));
     }
-    EXPECT_EQ(bytes(fast.imageFileName(0)), bytes(same));
+    EXPECT_EQ(fileBytes(fast.imageFileName(0)), fileBytes(same));
     EXPECT_FALSE(fast.writePicture(0, {inputPath("missing.jpg"), 0, {}}, {}))
         << "a missing file writes nothing, as before";
 }

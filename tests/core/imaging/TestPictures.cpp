@@ -35,6 +35,12 @@ QImage solidPicture(int w, int h, quint8 b, quint8 g, quint8 r)
     return image;
 }
 
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 QByteArray TiffBuilder::shortBytes(quint16 v) const
 {
     QByteArray b(2, 0);

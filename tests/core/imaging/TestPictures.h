@@ -14,6 +14,8 @@
 QImage randomPicture(int w, int h, unsigned seed, int levels = 0);
 // A 24-bit picture of one colour (blue, green, red bytes).
 QImage solidPicture(int w, int h, quint8 b, quint8 g, quint8 r);
+// The whole content of a file, or nothing when it cannot be read.
+QByteArray fileBytes(const QString &path);
 
 // One directory entry with its value bytes already in the block's byte order.
 struct TiffEntry {
