@@ -2,7 +2,7 @@
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 import {
-  TRANSIT_INDEX, galleriesInBrowser, haveGalleryTool, launchBrowser, makeGallery, openGallery, selectAndWait, slideState, waitIdle,
+  TRANSIT_INDEX, advanceUntil, galleriesInBrowser, haveGalleryTool, launchBrowser, makeGallery, openGallery, selectAndWait, slideState, waitIdle,
 } from './lib/gallery.mjs';
 
 // Records, in order, every slide that becomes current (seen through the controllers' selected tab).
@@ -157,7 +157,7 @@ describe('controllers', { skip: !haveGalleryTool && 'make_test_gallery is not bu
   test('the slide show advances by itself and wraps to the first slide', () =>
     withGallery('slideshow', { pictures: 3, set: { AutoSlideShow: true, SlideshowInterval: 1 } }, async (page) => {
       await recordCurrentSlides(page);
-      await page.waitForFunction(() => window.currentSlides.length >= 3, null, { timeout: 15000 });
+      await advanceUntil(page, () => window.currentSlides.length >= 3);
       assert.deepEqual((await page.evaluate(() => window.currentSlides)).slice(0, 3), [1, 2, 0]);
     }));
 });

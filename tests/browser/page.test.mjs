@@ -2,7 +2,7 @@
 // and the slide show's pause button.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
-import { checkGallery, haveGalleryTool, launchBrowser, makeGallery, selectAndWait, slideState, waitIdle } from './lib/gallery.mjs';
+import { advanceUntil, checkGallery, haveGalleryTool, launchBrowser, makeGallery, selectAndWait, slideState, waitIdle } from './lib/gallery.mjs';
 
 const PHONE = { width: 390, height: 844 };
 
@@ -124,9 +124,9 @@ describe('page', { skip: !haveGalleryTool && 'make_test_gallery is not built', c
     };
     const scriptAsked = () => requested.some((path) => path.startsWith('/js/'));
     await withGallery(dir, { stall, waitUntil: 'domcontentloaded' }, async (page) => {
-      await page.waitForTimeout(1000);
+      await page.clock.runFor(1000);
       assert.equal(scriptAsked(), false, `asked for while the picture loads: ${requested}`);
-      await page.waitForFunction(() => performance.now() > 3200);
+      await page.clock.runFor(2200);
       await until(scriptAsked);
     });
   });
@@ -193,6 +193,6 @@ describe('page', { skip: !haveGalleryTool && 'make_test_gallery is not built', c
       const paused = (await slideState(page)).shown[0];
       await button.click();
       assert.equal(await button.getAttribute('aria-label'), 'Pause slide show');
-      await page.waitForFunction((n) => !document.querySelectorAll('.zq_slides > ul > li')[n].classList.contains('active'), paused);
+      await advanceUntil(page, (n) => !document.querySelectorAll('.zq_slides > ul > li')[n].classList.contains('active'), paused);
     }));
 });

@@ -2,7 +2,7 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import {
-  haveGalleryTool, launchBrowser, makeGallery, openGallery, selectAndWait, slideAt, slideState, waitIdle,
+  advanceUntil, haveGalleryTool, launchBrowser, makeGallery, openGallery, selectAndWait, slideAt, slideState, waitIdle,
 } from './lib/gallery.mjs';
 
 describe('scaling and progress', { skip: !haveGalleryTool && 'make_test_gallery is not built' }, () => {
@@ -96,8 +96,8 @@ describe('scaling and progress', { skip: !haveGalleryTool && 'make_test_gallery 
     try {
       const progress = g.page.locator('.zel_progress');
       await progress.waitFor({ state: 'attached' });
-      await g.page.waitForFunction(() => document.querySelector('#zq_wrapper0').hasAttribute('aria-roledescription'));
-      const startedAfter = await g.page.evaluate(() => performance.now() - performance.getEntriesByType('navigation')[0].domContentLoadedEventEnd);
+      await advanceUntil(g.page, () => document.querySelector('#zq_wrapper0').hasAttribute('aria-roledescription'));
+      const startedAfter = await g.page.evaluate(() => performance.now() - window.zqReadyAt);
       assert.ok(startedAfter >= 3450 && startedAfter < 6000, `started ${Math.round(startedAfter)} ms after the page`);
       assert.equal(await g.page.textContent('.zel_progtext'), 'Now Reading.... 100 %');
       assert.equal(await g.page.evaluate(() => document.querySelector('#zq_wrapper0').parentElement.id), 'zq_wrapper0mama');

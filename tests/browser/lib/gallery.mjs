@@ -80,6 +80,10 @@ export async function openGallery(browser, dir, { viewport = { width: 1000, heig
     userAgent: touch ? 'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/130.0 Mobile Safari/537.36' : undefined,
   });
   await context.addInitScript(seedRandom);
+  // The page's timers and animation frames run on Playwright's clock, which advanceUntil moves ahead;
+  // zqReadyAt is that clock's time when the document was parsed.
+  await context.clock.install();
+  await context.addInitScript(() => document.addEventListener('DOMContentLoaded', () => (window.zqReadyAt = performance.now())));
   const page = await context.newPage();
   const errors = [];
   page.on('console', (msg) => {
@@ -133,11 +137,21 @@ export function galleriesInBrowser() {
   });
 }
 
+// A step of the page's clock while waiting: a few animation frames.
+const CLOCK_STEP_MS = 50;
+
+// Waits until predicate() (run in the page) is true, moving the page's clock ahead in steps, so that
+// a test waits for what happens rather than for the time it takes (the slider pauses 800 ms after
+// every transition before the caption comes; the page waits up to 3 s for the first picture).
+export async function advanceUntil(page, predicate, arg, { timeout = 30000 } = {}) {
+  for (const end = Date.now() + timeout; !(await page.evaluate(predicate, arg)); await page.clock.fastForward(CLOCK_STEP_MS)) {
+    if (Date.now() > end) throw new Error(`still false after ${timeout} ms: ${predicate}`);
+  }
+}
+
+// Waits until the slider is idle: no transition running or waiting, the caption in place.
 export function waitIdle(page) {
-  return page.waitForFunction(() => {
-    const slides = document.querySelector('.zq_slides');
-    return slides && slides.getAttribute('aria-busy') === 'false';
-  });
+  return advanceUntil(page, () => document.querySelector('.zq_slides')?.getAttribute('aria-busy') === 'false');
 }
 
 // Clicks `selector` and waits until the transition that it starts has ended. A short transition on
