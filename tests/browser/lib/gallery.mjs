@@ -137,8 +137,8 @@ export function galleriesInBrowser() {
   });
 }
 
-// A step of the page's clock while waiting: a few animation frames.
-const CLOCK_STEP_MS = 50;
+// A step of the page's clock while waiting: a short transition passes in one, so few frames are drawn.
+const CLOCK_STEP_MS = 200;
 
 // Waits until predicate() (run in the page) is true, moving the page's clock ahead in steps, so that
 // a test waits for what happens rather than for the time it takes (the slider pauses 800 ms after
