@@ -59,11 +59,14 @@ endfunction()
 # zel_reuse_precompiled_headers(<target> <kind>): <target> uses the header of that kind's anchor. A
 # project that includes these helpers without making the anchors (the imaging benchmark) builds
 # without precompiled headers.
-# The user also gets the anchor's include path (not its libraries): ccache preprocesses a source
-# without the compiled header, so everything the header includes must be found then too.
+# The user also gets the anchor's include path and definitions (not its libraries): ccache
+# preprocesses a source without the compiled header, so everything the header includes must be found
+# then too, and GCC uses a compiled header only where the macros it was made with (QT_GUI_LIB, ...)
+# are defined alike.
 function(zel_reuse_precompiled_headers target kind)
   if(TARGET zel_pch_${kind})
     target_precompile_headers(${target} REUSE_FROM zel_pch_${kind})
     target_include_directories(${target} SYSTEM PRIVATE $<TARGET_PROPERTY:zel_pch_${kind},INCLUDE_DIRECTORIES>)
+    target_compile_definitions(${target} PRIVATE $<TARGET_PROPERTY:zel_pch_${kind},COMPILE_DEFINITIONS>)
   endif()
 endfunction()
