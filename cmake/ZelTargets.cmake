@@ -119,8 +119,10 @@ function(zel_add_fuzzer name)
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)
   set(corpus ${CMAKE_BINARY_DIR}/fuzz-corpus/${name})
   file(MAKE_DIRECTORY ${corpus})
+  # A fixed seed: the suite's short run tries the same inputs every time, so its outcome does not
+  # depend on luck; scripts/fuzz-long explores at random.
   add_test(NAME fuzz.${name}
-    COMMAND ${name} -max_total_time=${ARG_SECONDS} -rss_limit_mb=${ARG_RSS_MB} -timeout=${ARG_TIMEOUT} ${corpus}
+    COMMAND ${name} -seed=1 -max_total_time=${ARG_SECONDS} -rss_limit_mb=${ARG_RSS_MB} -timeout=${ARG_TIMEOUT} ${corpus}
             ${ARG_SEEDS})
   set_tests_properties(fuzz.${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" COST ${ARG_SECONDS})
 endfunction()
