@@ -1,8 +1,8 @@
 # ccache, when installed, in front of the compilers. Its cache lives in the user's cache folder, outside
-# the build and the clone, so a new clone or a fresh build folder on the same machine reuses it.
-# Paths below the project root are hashed relative to it, so clones in other folders share entries;
-# the precompiled headers need ccache's "sloppiness" for them and, with clang, headers without a
-# time stamp.
+# the build and the clone, so a new clone in the same folder finds nearly every object there. Paths
+# below the project root are hashed relative to it, but the precompiled headers record absolute
+# paths, so a clone in another folder finds few. The precompiled headers need ccache's "sloppiness"
+# for them and, with clang, headers without a time stamp.
 option(ZEL_CCACHE "Use ccache when it is installed" ON)
 find_program(ZEL_CCACHE_PROGRAM ccache)
 if(ZEL_CCACHE AND ZEL_CCACHE_PROGRAM AND NOT CMAKE_CXX_COMPILER_LAUNCHER)

@@ -4,15 +4,13 @@
 # -fPIE), so there is one small anchor target per kind, set up exactly like its users:
 #   core      static libraries of the headless core (Qt Core and Gui, no widgets)
 #   widgets   static libraries of desktop widgets
-#   program   executables: the programs, build-time tools and benchmarks
-#   test      unit-test executables (with GoogleTest, QtTest and the tests' Qt printers)
+#   program   executables: the programs, build-time tools and benchmarks (Qt Core and Gui; the few
+#             sources of the desktop program's executables parse the widget headers themselves)
+#   test      unit-test executables (with Qt Widgets, QtTest and GoogleTest)
 # Set CMAKE_DISABLE_PRECOMPILE_HEADERS to build without them.
 
 set(ZEL_PCH_STANDARD <algorithm> <array> <cmath> <cstdint> <cstdio> <cstdlib> <cstring> <functional>
                      <map> <memory> <optional> <utility> <vector>)
-
-# Compiled into every test through its precompiled header, so failures show Qt values as text.
-set(ZEL_TEST_PRINTERS ${PROJECT_SOURCE_DIR}/tests/support/QtPrinters.h)
 
 # zel_add_precompiled_header_anchors(): the four anchor targets; call once Qt (and GoogleTest, when
 # the tests are built) have been found.
@@ -29,8 +27,8 @@ function(zel_add_precompiled_header_anchors)
   target_precompile_headers(zel_pch_widgets PRIVATE <QtCore> <QtGui> <QtWidgets> ${ZEL_PCH_STANDARD})
 
   add_executable(zel_pch_program ${source})
-  target_link_libraries(zel_pch_program PRIVATE Qt6::Widgets)
-  target_precompile_headers(zel_pch_program PRIVATE <QtCore> <QtGui> <QtWidgets> ${ZEL_PCH_STANDARD})
+  target_link_libraries(zel_pch_program PRIVATE Qt6::Core Qt6::Gui)
+  target_precompile_headers(zel_pch_program PRIVATE <QtCore> <QtGui> ${ZEL_PCH_STANDARD})
 
   set(anchors zel_pch_core zel_pch_widgets zel_pch_program)
   if(ZEL_TESTS)
@@ -40,7 +38,7 @@ function(zel_add_precompiled_header_anchors)
     target_link_libraries(zel_pch_test PRIVATE Qt6::Widgets GTest::gtest)
     target_include_directories(zel_pch_test PRIVATE $<TARGET_PROPERTY:Qt6::Test,INTERFACE_INCLUDE_DIRECTORIES>)
     target_precompile_headers(zel_pch_test PRIVATE <QtCore> <QtGui> <QtWidgets> <QtTest> <gtest/gtest.h>
-                              ${ZEL_PCH_STANDARD} ${ZEL_TEST_PRINTERS})
+                              ${ZEL_PCH_STANDARD})
     list(APPEND anchors zel_pch_test)
   endif()
   foreach(anchor IN LISTS anchors)

@@ -39,7 +39,7 @@ async function makeGallery({ name, settings }) {
   const args = [dir, '--pictures', '2', '--picture', '1:Title=Sea & "sky"', '--picture', '1:Memo=line one|line <b>two</b>',
     '--picture', '2:URL=https://example.org/?a=1&b=2', '--picture', '2:Topic=NEW'];
   for (const [key, value] of Object.entries(settings)) args.push('--set', `${key}=${value}`);
-  await run(tool, args, { stdio: ['ignore', 'ignore', 'inherit'] });
+  await run(tool, args);
   return dir;
 }
 
