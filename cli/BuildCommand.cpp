@@ -9,9 +9,9 @@
 #include "PictureOrder.h"
 #include "PixelLimitOption.h"
 #include "ProgressReporter.h"
-#include "appshell/FactorySettings.h"
-#include "appshell/GalleryBuild.h"
 #include "base/ZelError.h"
+#include "build/FactorySettings.h"
+#include "build/GalleryBuild.h"
 
 #include <QCoreApplication>
 #include <QDir>

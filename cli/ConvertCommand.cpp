@@ -6,8 +6,8 @@
 #include "PixelLimitOption.h"
 #include "base/SizeText.h"
 #include "base/ZelError.h"
-#include "imaging/PictureCropper.h"
-#include "imaging/PictureFile.h"
+#include "imaging/codecs/PictureFile.h"
+#include "imaging/loading/PictureCropper.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #include "DesignOptions.h"
-#include "appshell/ProjectSession.h"
 #include "base/ZelError.h"
+#include "build/FileNameRoutines.h"
 
 #include "base/FileNames.h"
 #include "base/SizeText.h"
@@ -26,7 +26,7 @@ QString badValue(const char *option, const QString &value, const QString &expect
 
 bool hasProjectInput(const QStringList &inputs)
 {
-    return std::any_of(inputs.begin(), inputs.end(), ProjectSession::isProjectFile);
+    return std::any_of(inputs.begin(), inputs.end(), isProjectFile);
 }
 
 bool applyTemplate(const QString &stem, GallerySettings &zel, TemplateUse use, QString &error)

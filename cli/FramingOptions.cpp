@@ -3,7 +3,7 @@
 #include "Console.h"
 #include "DesignOptions.h"
 #include "base/ZelError.h"
-#include "imaging/AttentionCrop.h"
+#include "imaging/loading/AttentionCrop.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // --hidpi (double-size copies). build takes them all; new takes --crop and stores the crops it
 // chooses in the project, where the desktop program shows and edits them.
 
-#include "appshell/GalleryBuild.h"
+#include "build/GalleryBuild.h"
 #include "generator/GallerySettings.h"
 #include "picturelist/PictureList.h"
 

@@ -4,10 +4,10 @@
 #include "CommandLine.h"
 #include "Console.h"
 #include "generator/PublishedProperties.h"
-#include "imaging/Exif.h"
-#include "imaging/Orientation.h"
-#include "imaging/PhotoCaption.h"
-#include "imaging/PictureFile.h"
+#include "imaging/codecs/PictureFile.h"
+#include "imaging/metadata/Exif.h"
+#include "imaging/metadata/PhotoCaption.h"
+#include "imaging/pixels/Orientation.h"
 #include "picturelist/PictureLine.h"
 
 #include <QFileInfo>

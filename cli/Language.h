@@ -3,7 +3,7 @@
 // or LANG, in that order), in which case the messages that the desktop program shows come from
 // its message catalogue.
 
-#include "appshell/MessageCatalogue.h"
+#include "build/MessageCatalogue.h"
 
 bool speaksJapanese();
 // A catalogue message in the command line's language.

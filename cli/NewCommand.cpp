@@ -6,8 +6,8 @@
 #include "FramingOptions.h"
 #include "PictureInputs.h"
 #include "PictureOrder.h"
-#include "appshell/FactorySettings.h"
 #include "base/ZelError.h"
+#include "build/FactorySettings.h"
 
 int runNew(const QStringList &arguments)
 {

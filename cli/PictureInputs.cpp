@@ -2,7 +2,7 @@
 #include "Console.h"
 #include "base/FileNames.h"
 #include "base/ZelError.h"
-#include "imaging/PhotoCaption.h"
+#include "imaging/metadata/PhotoCaption.h"
 
 #include "picturelist/FolderScan.h"
 #include "picturelist/PictureLine.h"

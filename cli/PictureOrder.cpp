@@ -2,7 +2,7 @@
 
 #include "base/NaturalOrder.h"
 #include "base/ZelError.h"
-#include "imaging/Exif.h"
+#include "imaging/metadata/Exif.h"
 
 #include <QFileInfo>
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "PixelLimitOption.h"
 
-#include "imaging/PictureLimits.h"
+#include "imaging/codecs/PictureLimits.h"
 
 void addPixelLimitOption(QCommandLineParser &parser)
 {

@@ -3,8 +3,8 @@
 #include "Console.h"
 #include "base/ZelError.h"
 
-#include "appshell/AppVersion.h"
 #include "base/HeadlessQt.h"
+#include "build/AppVersion.h"
 
 #include <QGuiApplication>
 #include <map>

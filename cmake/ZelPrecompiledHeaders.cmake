@@ -3,6 +3,7 @@
 # options as its users (clang also refuses one made for a library in an executable, -fPIC against
 # -fPIE), so there is one small anchor target per kind, set up exactly like its users:
 #   core      static libraries of the headless core (Qt Core and Gui, no widgets)
+#   pixelwork the core's pixel-work libraries in sanitizer builds, which are optimised a little
 #   widgets   static libraries of desktop widgets
 #   program   executables: the programs, build-time tools and benchmarks (Qt Core and Gui; the few
 #             sources of the desktop program's executables parse the widget headers themselves)
@@ -12,7 +13,7 @@
 set(ZEL_PCH_STANDARD <algorithm> <array> <cmath> <cstdint> <cstdio> <cstdlib> <cstring> <functional>
                      <map> <memory> <optional> <utility> <vector>)
 
-# zel_add_precompiled_header_anchors(): the four anchor targets; call once Qt (and GoogleTest, when
+# zel_add_precompiled_header_anchors(): the anchor targets; call once Qt (and GoogleTest, when
 # the tests are built) have been found.
 function(zel_add_precompiled_header_anchors)
   set(source ${CMAKE_BINARY_DIR}/precompiled-header-anchor.cpp)
@@ -22,6 +23,15 @@ function(zel_add_precompiled_header_anchors)
   target_link_libraries(zel_pch_core PRIVATE Qt6::Core Qt6::Gui)
   target_precompile_headers(zel_pch_core PRIVATE <QtCore> <QtGui> ${ZEL_PCH_STANDARD})
 
+  set(anchors zel_pch_core zel_pch_widgets zel_pch_program)
+  if(ZEL_SANITIZE)
+    add_library(zel_pch_pixelwork OBJECT ${source})
+    target_link_libraries(zel_pch_pixelwork PRIVATE Qt6::Core Qt6::Gui)
+    target_precompile_headers(zel_pch_pixelwork PRIVATE <QtCore> <QtGui> ${ZEL_PCH_STANDARD})
+    zel_optimise_pixel_work(zel_pch_pixelwork)
+    list(APPEND anchors zel_pch_pixelwork)
+  endif()
+
   add_library(zel_pch_widgets OBJECT ${source})
   target_link_libraries(zel_pch_widgets PRIVATE Qt6::Widgets)
   target_precompile_headers(zel_pch_widgets PRIVATE <QtCore> <QtGui> <QtWidgets> ${ZEL_PCH_STANDARD})
@@ -30,7 +40,6 @@ function(zel_add_precompiled_header_anchors)
   target_link_libraries(zel_pch_program PRIVATE Qt6::Core Qt6::Gui)
   target_precompile_headers(zel_pch_program PRIVATE <QtCore> <QtGui> ${ZEL_PCH_STANDARD})
 
-  set(anchors zel_pch_core zel_pch_widgets zel_pch_program)
   if(ZEL_TESTS)
     add_executable(zel_pch_test ${source})
     # QtTest's headers but not its definitions: it defines QT_TESTCASE_BUILDDIR as each user's own
@@ -45,13 +54,6 @@ function(zel_add_precompiled_header_anchors)
     zel_apply_common_options(${anchor})
     set_target_properties(${anchor} PROPERTIES EXCLUDE_FROM_ALL ON)
   endforeach()
-endfunction()
-
-# zel_precompile_own_headers(<target> <kind>): the headers of that kind compiled for <target> alone,
-# for a target whose options differ from its kind's.
-function(zel_precompile_own_headers target kind)
-  get_target_property(headers zel_pch_${kind} PRECOMPILE_HEADERS)
-  target_precompile_headers(${target} PRIVATE ${headers})
 endfunction()
 
 # zel_reuse_precompiled_headers(<target> <kind>): <target> uses the header of that kind's anchor. A

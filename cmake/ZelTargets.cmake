@@ -4,6 +4,8 @@
 # the build tree's bin/; links in the binary folder put them on the PATH.
 include(GNUInstallDirs)
 set(ZEL_INSTALL_APPDIR ${CMAKE_INSTALL_LIBDIR}/zelHTML5Gallery)
+# The repository's root, also for projects of their own that build parts of it (the imaging benchmark).
+get_filename_component(ZEL_SOURCE_ROOT ${CMAKE_CURRENT_LIST_DIR}/.. ABSOLUTE)
 
 set(ZEL_WARNINGS -Wall -Wextra -Wpedantic)
 set(ZEL_SANITIZER_FLAGS -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
@@ -28,16 +30,21 @@ include(ZelPrecompiledHeaders)
 # core. Headers are included as "<folder>/<Header>.h" relative to core/. A PIXEL_WORK library is
 # optimised a little (-O1) in sanitizer Debug builds too: unoptimised instrumented pixel loops make
 # every test that writes a gallery several times slower. Optimising everything instead would triple
-# the compile time of the rest, which gains nothing from it.
+# the compile time of the rest, which gains nothing from it. The pixel-work libraries share one
+# precompiled header made with their options.
+function(zel_optimise_pixel_work target)
+  target_compile_options(${target} PRIVATE $<$<CONFIG:Debug>:-O1>)
+endfunction()
+
 function(zel_add_core_library name)
   cmake_parse_arguments(ARG "PIXEL_WORK" "" "SOURCES;LINKS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
-  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/core)
+  target_include_directories(${name} PUBLIC ${ZEL_SOURCE_ROOT}/core)
   target_link_libraries(${name} PUBLIC Qt6::Core Qt6::Gui ${ARG_LINKS})
   zel_apply_common_options(${name})
   if(ARG_PIXEL_WORK AND ZEL_SANITIZE)
-    target_compile_options(${name} PRIVATE $<$<CONFIG:Debug>:-O1>)
-    zel_precompile_own_headers(${name} core)
+    zel_optimise_pixel_work(${name})
+    zel_reuse_precompiled_headers(${name} pixelwork)
   else()
     zel_reuse_precompiled_headers(${name} core)
   endif()
@@ -132,7 +139,7 @@ endfunction()
 function(zel_add_gui_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
-  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/gui)
+  target_include_directories(${name} PUBLIC ${ZEL_SOURCE_ROOT}/gui)
   target_link_libraries(${name} PUBLIC Qt6::Widgets ${ARG_LINKS})
   zel_apply_common_options(${name})
   zel_reuse_precompiled_headers(${name} widgets)

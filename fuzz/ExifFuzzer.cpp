@@ -1,7 +1,7 @@
 // libFuzzer target: the EXIF reader and the reader of captions (EXIF, IPTC, XMP) on arbitrary file
 // contents.
-#include "imaging/Exif.h"
-#include "imaging/PhotoMetadata.h"
+#include "imaging/metadata/Exif.h"
+#include "imaging/metadata/PhotoMetadata.h"
 
 #include <QBuffer>
 #include <cstddef>

@@ -5,9 +5,9 @@
 // and out-of-bounds accesses are what the fuzzer looks for.
 #include "base/HeadlessQt.h"
 #include "base/ZelError.h"
-#include "imaging/BoxShrinker.h"
-#include "imaging/JpegRegionDecoder.h"
-#include "imaging/PictureFile.h"
+#include "imaging/codecs/JpegRegionDecoder.h"
+#include "imaging/codecs/PictureFile.h"
+#include "imaging/pixels/BoxShrinker.h"
 
 #include <QGuiApplication>
 #include <cstddef>

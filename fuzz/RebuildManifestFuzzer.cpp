@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the rebuild manifest reader: it must never crash, and every file it
 // keeps must be one that a rebuild may delete (a clean path inside the picture folder).
-#include "appshell/RebuildManifest.h"
+#include "build/RebuildManifest.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -3,11 +3,11 @@
 // shrink against a pass that only sums every source byte, and our full JPEG decode against djpeg on the same file.
 // Times are the best of several runs in processor time (user + system), which a busy shared machine disturbs least.
 //   imaging_bench PHOTO.jpg...
-#include "imaging/Fitting.h"
-#include "imaging/JpegCodec.h"
-#include "imaging/PictureFile.h"
-#include "imaging/Resample.h"
-#include "imaging/Transform.h"
+#include "imaging/codecs/JpegCodec.h"
+#include "imaging/codecs/PictureFile.h"
+#include "imaging/pixels/Fitting.h"
+#include "imaging/pixels/Resample.h"
+#include "imaging/pixels/Transform.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -4,8 +4,8 @@
 //   rebuild_bench PHOTO_FOLDER OUT_FOLDER [ROUNDS]
 // The gallery is the one bench/gallery/run times: 720x270 pictures with 112x44 thumbnails at JPEG
 // quality 80, two workers.
-#include "appshell/GalleryBuild.h"
 #include "base/HeadlessQt.h"
+#include "build/GalleryBuild.h"
 
 #include <QDir>
 #include <QEventLoop>

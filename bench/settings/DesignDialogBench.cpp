@@ -7,10 +7,10 @@
 // once per process) is reported on its own.
 //   design_dialog_bench [RUNS]
 
-#include "appshell/FactoryTable.h"
+#include "build/FactoryTable.h"
+#include "colour/ColorButton.h"
+#include "colour/ColorPopup.h"
 #include "settings/DesignDialog.h"
-#include "widgets/ColorButton.h"
-#include "widgets/ColorPopup.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -6,8 +6,8 @@
 //   longest UI-thread stall while loading and wheel-scrolling top to bottom, p99; a 1920x1080 repaint
 //   memory: resident growth against the thumbnails' bytes
 
-#include "imaging/JpegCodec.h"
-#include "imaging/PictureFile.h"
+#include "imaging/codecs/JpegCodec.h"
+#include "imaging/codecs/PictureFile.h"
 #include "picturelist/PictureList.h"
 #include "thumbnails/ThumbnailGrid.h"
 

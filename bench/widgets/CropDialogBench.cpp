@@ -14,13 +14,13 @@
 //                                        progressive; the last one named is enlarged to the 24 MP one)
 
 #include "base/HeadlessQt.h"
-#include "imaging/JpegCodec.h"
-#include "imaging/PictureFile.h"
-#include "imaging/Resample.h"
-#include "imaging/ScaledLoad.h"
+#include "crop/CropDialog.h"
+#include "crop/CropEditor.h"
+#include "imaging/codecs/JpegCodec.h"
+#include "imaging/codecs/PictureFile.h"
+#include "imaging/loading/ScaledLoad.h"
+#include "imaging/pixels/Resample.h"
 #include "picturelist/PictureList.h"
-#include "widgets/CropDialog.h"
-#include "widgets/CropEditor.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

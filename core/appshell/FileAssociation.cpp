@@ -2,9 +2,9 @@
 
 #include "appshell/AppFolders.h"
 #include "appshell/KeyFile.h"
-#include "appshell/MessageCatalogue.h"
 #include "base/AtomicFile.h"
 #include "base/ZelError.h"
+#include "build/MessageCatalogue.h"
 
 #include <QDir>
 #include <QFileInfo>

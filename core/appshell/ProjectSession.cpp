@@ -1,11 +1,11 @@
 #include "appshell/ProjectSession.h"
 
 #include "BuiltinSliderScript.h"
-#include "appshell/FileNameRoutines.h"
-#include "appshell/MessageCatalogue.h"
 #include "appshell/ProjectHistory.h"
 #include "base/TextFile.h"
 #include "base/ZelError.h"
+#include "build/FileNameRoutines.h"
+#include "build/MessageCatalogue.h"
 #include "generator/PublishedProperties.h"
 
 #include <QDir>
@@ -49,12 +49,6 @@ ProjectSession::ProjectSession(const QString &rscDir, const QString &documentDir
         m_resourceError = e.message();
     }
     m_gallery.setOutFolder(documentDir);
-}
-
-bool ProjectSession::isProjectFile(const QString &path)
-{
-    const QFileInfo file(path);
-    return file.isFile() && file.suffix().compare(QStringLiteral("zel"), Qt::CaseInsensitive) == 0;
 }
 
 QString ProjectSession::proposedFileName(const QString &title, const QDate &date, const QString &folder)

@@ -33,8 +33,6 @@ public:
     // projects.
     ProjectSession(const QString &rscDir, const QString &documentDir);
 
-    // An existing file whose extension, in lower case, is ".zel".
-    static bool isProjectFile(const QString &path);
     // The name proposed for a project never saved: title cleaned for a file name (or the default
     // project name when that is empty), "_", date as YYYYMMDD and ".zel", made unique in folder.
     static QString proposedFileName(const QString &title, const QDate &date, const QString &folder);

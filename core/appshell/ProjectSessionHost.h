@@ -6,7 +6,7 @@
 //
 // Called on the UI thread only, from inside the session's operations.
 
-#include "appshell/MessageCatalogue.h"
+#include "build/MessageCatalogue.h"
 
 #include <QSize>
 #include <QString>

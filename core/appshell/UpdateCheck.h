@@ -12,7 +12,7 @@
 // Only parsed numbers leave this class: the server's text is never shown as it came.
 // Called on the UI thread only; results come through finished().
 
-#include "appshell/AppVersion.h"
+#include "build/AppVersion.h"
 
 #include <QByteArray>
 #include <QDateTime>

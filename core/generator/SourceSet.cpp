@@ -1,6 +1,6 @@
 #include "generator/SourceSet.h"
 
-#include "imaging/DoubleSize.h"
+#include "imaging/loading/DoubleSize.h"
 
 #include <QFile>
 #include <QStringList>

@@ -1,5 +1,5 @@
 #pragma once
-// The srcset and sizes attributes that offer a picture's copies at other sizes (imaging/DoubleSize.h):
+// The srcset and sizes attributes that offer a picture's copies at other sizes (imaging/loading/DoubleSize.h):
 // the half-size copy to narrow windows, the double-size copy to screens of high pixel density.
 // Width descriptors let the browser take the copy it needs for the width the picture is shown at.
 

@@ -6,8 +6,8 @@
 #include "generator/CssColourText.h"
 #include "generator/OutputFolders.h"
 #include "generator/ReplaceInList.h"
-#include "imaging/ColorOps.h"
-#include "imaging/PictureFile.h"
+#include "imaging/codecs/PictureFile.h"
+#include "imaging/pixels/ColorOps.h"
 
 #include <QDir>
 #include <QFile>

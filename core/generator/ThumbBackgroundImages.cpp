@@ -1,9 +1,9 @@
 #include "generator/GalleryWriter.h"
 
 #include "base/Rounding.h"
-#include "imaging/ColorOps.h"
-#include "imaging/Effects.h"
-#include "imaging/PictureFile.h"
+#include "imaging/codecs/PictureFile.h"
+#include "imaging/pixels/ColorOps.h"
+#include "imaging/pixels/Effects.h"
 
 namespace {
 

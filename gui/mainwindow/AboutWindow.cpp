@@ -1,7 +1,7 @@
 #include "mainwindow/AboutWindow.h"
 
-#include "appshell/MessageCatalogue.h"
-#include "imaging/ShadowedText.h"
+#include "build/MessageCatalogue.h"
+#include "imaging/pixels/ShadowedText.h"
 
 #include <QKeyEvent>
 #include <QPainter>

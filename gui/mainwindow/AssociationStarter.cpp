@@ -2,7 +2,7 @@
 
 #include "mainwindow/MessageBoxes.h"
 
-#include "appshell/MessageCatalogue.h"
+#include "build/MessageCatalogue.h"
 
 #include <QCoreApplication>
 #include <QWidget>

@@ -1,6 +1,6 @@
 #include "mainwindow/BuildReportDialog.h"
 
-#include "appshell/MessageCatalogue.h"
+#include "build/MessageCatalogue.h"
 
 #include <QClipboard>
 #include <QDialogButtonBox>

@@ -6,8 +6,8 @@
 #include "mainwindow/MakePage.h"
 #include "mainwindow/MessageBoxes.h"
 
-#include "appshell/MessageCatalogue.h"
 #include "base/FileNames.h"
+#include "build/MessageCatalogue.h"
 
 #include <QAction>
 #include <QCheckBox>

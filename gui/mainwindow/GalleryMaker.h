@@ -12,7 +12,7 @@
 
 #include "mainwindow/BusyPart.h"
 
-#include "appshell/GalleryBuild.h"
+#include "build/GalleryBuild.h"
 
 #include <QObject>
 #include <QStringList>

@@ -1,7 +1,6 @@
 #include "mainwindow/MainWindow.h"
 
 #include "mainwindow/AboutWindow.h"
-#include "mainwindow/AppStyle.h"
 #include "mainwindow/BusyPart.h"
 #include "mainwindow/DesignCommand.h"
 #include "mainwindow/DesktopServices.h"
@@ -15,12 +14,14 @@
 #include "mainwindow/ProjectPage.h"
 #include "mainwindow/TabStrip.h"
 #include "mainwindow/UpdateOffer.h"
+#include "style/AppStyle.h"
 
-#include "appshell/AppVersion.h"
 #include "appshell/IniFile.h"
-#include "appshell/MessageCatalogue.h"
 #include "appshell/WindowPlacement.h"
 #include "base/ZelError.h"
+#include "build/AppVersion.h"
+#include "build/FileNameRoutines.h"
+#include "build/MessageCatalogue.h"
 #include "thumbnails/ThumbnailGrid.h"
 
 #include <QActionGroup>
@@ -316,7 +317,7 @@ void MainWindow::saveSettings()
 void MainWindow::takeCommandLineProject(const QStringList &arguments)
 {
     const QString path = arguments.value(1);
-    if (!ProjectSession::isProjectFile(path))
+    if (!isProjectFile(path))
         return;
     // Stored absolute, so that the next start finds it from any working folder.
     const QFileInfo file(path);
@@ -433,7 +434,7 @@ void MainWindow::wake(const QString &projectPath)
     show();
     raise();
     activateWindow();
-    if (ProjectSession::isProjectFile(projectPath))
+    if (isProjectFile(projectPath))
         requestProjectOpen(QFileInfo(projectPath).absoluteFilePath());
 }
 

@@ -1,6 +1,6 @@
 #include "mainwindow/MessageBoxes.h"
 
-#include "appshell/MessageCatalogue.h"
+#include "build/MessageCatalogue.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // zero. Texts are shown as plain text (a file name never renders as markup); "\r" breaks a line.
 // Called on the UI thread only.
 
-#include "appshell/MessageCatalogue.h"
+#include "build/MessageCatalogue.h"
 
 #include <QMessageBox>
 #include <QVariantList>

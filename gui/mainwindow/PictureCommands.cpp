@@ -6,12 +6,12 @@
 #include "mainwindow/PicturePage.h"
 #include "mainwindow/TabStrip.h"
 
-#include "appshell/MessageCatalogue.h"
 #include "base/PictureExtensions.h"
+#include "build/MessageCatalogue.h"
+#include "crop/CropDialog.h"
 #include "details/PictureDetailsPanel.h"
 #include "picturelist/FolderScan.h"
 #include "thumbnails/ThumbnailGrid.h"
-#include "widgets/CropDialog.h"
 
 #include <QAction>
 #include <QActionGroup>

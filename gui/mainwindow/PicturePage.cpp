@@ -1,6 +1,6 @@
 #include "mainwindow/PicturePage.h"
 
-#include "appshell/MessageCatalogue.h"
+#include "build/MessageCatalogue.h"
 #include "details/PictureDetailsPanel.h"
 #include "thumbnails/ThumbnailGrid.h"
 

@@ -7,8 +7,8 @@
 #include "mainwindow/RenameDialog.h"
 #include "mainwindow/TabStrip.h"
 
-#include "appshell/MessageCatalogue.h"
 #include "base/TextFile.h"
+#include "build/MessageCatalogue.h"
 
 #include <QAction>
 #include <QFileDialog>

@@ -3,8 +3,8 @@
 
 #include "mainwindow/MessageBoxes.h"
 
-#include "appshell/FileNameRoutines.h"
 #include "appshell/ProjectSession.h"
+#include "build/FileNameRoutines.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>

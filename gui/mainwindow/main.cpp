@@ -1,13 +1,14 @@
 // zelHTML5Gallery, the desktop gallery builder. One instance per user: a second start hands its
 // project to the running one and ends.
-#include "mainwindow/AppStyle.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/SystemDesktopServices.h"
+#include "style/AppStyle.h"
 
 #include "appshell/AppFolders.h"
-#include "appshell/AppVersion.h"
 #include "appshell/ProjectSession.h"
 #include "appshell/SingleInstance.h"
+#include "build/AppVersion.h"
+#include "build/FileNameRoutines.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -24,7 +25,7 @@ constexpr int WakeTimeoutMs = 5000;
 QString projectArgument()
 {
     const QString argument = QCoreApplication::arguments().value(1);
-    return ProjectSession::isProjectFile(argument) ? QFileInfo(argument).absoluteFilePath() : QString();
+    return isProjectFile(argument) ? QFileInfo(argument).absoluteFilePath() : QString();
 }
 
 // The standard buttons and dialogs speak Japanese, as the rest of the program does.

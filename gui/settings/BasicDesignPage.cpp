@@ -1,8 +1,8 @@
 #include "settings/BasicDesignPage.h"
 
+#include "colour/ColorButton.h"
 #include "settings/DesignControls.h"
 #include "settings/TemplateRowDelegate.h"
-#include "widgets/ColorButton.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #include "settings/DesignControls.h"
 
-#include "widgets/ColorButton.h"
+#include "colour/ColorButton.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,13 +1,13 @@
 #include "settings/DesignDialog.h"
 
-#include "appshell/FactoryTable.h"
-#include "appshell/MessageCatalogue.h"
 #include "base/ZelError.h"
+#include "build/FactoryTable.h"
+#include "build/MessageCatalogue.h"
+#include "colour/ColorButton.h"
 #include "generator/TransitTable.h"
 #include "settings/BasicDesignPage.h"
 #include "settings/BehaviourPage.h"
 #include "settings/DetailDesignPage.h"
-#include "widgets/ColorButton.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,10 +1,10 @@
 #include "settings/DesignForm.h"
 
-#include "appshell/FactoryTable.h"
 #include "base/SizeText.h"
+#include "build/FactoryTable.h"
+#include "colour/ColorButton.h"
 #include "generator/PublishedProperties.h"
-#include "imaging/ColorOps.h"
-#include "widgets/ColorButton.h"
+#include "imaging/pixels/ColorOps.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

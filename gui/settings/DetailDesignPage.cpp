@@ -1,10 +1,10 @@
 #include "settings/DetailDesignPage.h"
 
-#include "appshell/FactoryTable.h"
+#include "build/FactoryTable.h"
+#include "colour/ColorButton.h"
 #include "settings/ButtonPreview.h"
 #include "settings/DesignControls.h"
 #include "settings/GradientPreview.h"
-#include "widgets/ColorButton.h"
 
 #include <QCheckBox>
 #include <QComboBox>

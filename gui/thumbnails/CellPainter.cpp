@@ -1,8 +1,8 @@
 #include "thumbnails/CellPainter.h"
 
 #include "base/Rect.h"
-#include "imaging/ColorOps.h"
-#include "imaging/Fitting.h"
+#include "imaging/pixels/ColorOps.h"
+#include "imaging/pixels/Fitting.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #include "thumbnails/GridOptions.h"
 
-#include "imaging/PictureFile.h"
+#include "imaging/codecs/PictureFile.h"
 
 #include <algorithm>
 

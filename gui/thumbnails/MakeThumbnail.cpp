@@ -1,11 +1,11 @@
 #include "thumbnails/MakeThumbnail.h"
 
 #include "base/ZelError.h"
-#include "imaging/Exif.h"
-#include "imaging/Fitting.h"
-#include "imaging/JpegCodec.h"
-#include "imaging/Orientation.h"
-#include "imaging/PictureFile.h"
+#include "imaging/codecs/JpegCodec.h"
+#include "imaging/codecs/PictureFile.h"
+#include "imaging/metadata/Exif.h"
+#include "imaging/pixels/Fitting.h"
+#include "imaging/pixels/Orientation.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #include "thumbnails/ThumbnailGrid.h"
 
-#include "imaging/Fitting.h"
-#include "imaging/PictureFile.h"
+#include "imaging/codecs/PictureFile.h"
+#include "imaging/pixels/Fitting.h"
 #include "picturelist/PictureList.h"
 #include "thumbnails/CellCaptions.h"
 

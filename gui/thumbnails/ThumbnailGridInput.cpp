@@ -1,7 +1,7 @@
 // The thumbnail grid's mouse, wheel, keyboard, drop and hint handling.
 #include "thumbnails/ThumbnailGrid.h"
 
-#include "imaging/Fitting.h"
+#include "imaging/pixels/Fitting.h"
 #include "picturelist/PictureList.h"
 #include "thumbnails/CellCaptions.h"
 #include "thumbnails/InitialSearch.h"

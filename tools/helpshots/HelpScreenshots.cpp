@@ -14,12 +14,12 @@
 #include "appshell/AppFolders.h"
 #include "base/HeadlessQt.h"
 #include "base/PictureExtensions.h"
-#include "imaging/PictureFile.h"
+#include "crop/CropDialog.h"
+#include "crop/CropEditor.h"
+#include "imaging/codecs/PictureFile.h"
 #include "picturelist/FolderScan.h"
 #include "settings/DesignDialog.h"
 #include "thumbnails/ThumbnailGrid.h"
-#include "widgets/CropDialog.h"
-#include "widgets/CropEditor.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>

@@ -1,7 +1,7 @@
 #include "PaletteSets.h"
 
-#include "widgets/ColorTexts.h"
-#include "widgets/HsbColor.h"
+#include "colour/ColorTexts.h"
+#include "colour/HsbColor.h"
 
 #include <algorithm>
 #include <vector>

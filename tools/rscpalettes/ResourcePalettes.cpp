@@ -4,7 +4,7 @@
 
 #include "PaletteSets.h"
 
-#include "widgets/BuiltinPalettes.h"
+#include "colour/BuiltinPalettes.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 #pragma once
 // Colour values and RRGGBB texts of the settings as Qt colours for drawing.
 
-#include "imaging/ColorOps.h"
+#include "imaging/pixels/ColorOps.h"
 
 #include <QColor>
 

@@ -1,6 +1,6 @@
 #include "DesignTemplates.h"
 
-#include "appshell/FactoryTable.h"
+#include "build/FactoryTable.h"
 
 namespace {
 

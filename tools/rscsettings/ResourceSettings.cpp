@@ -1,5 +1,5 @@
 // Writes the settings data that ships in the resource folder, so that it is made reproducibly
-// from the factory table (core/appshell/FactoryTable.cpp) and DesignTemplates.cpp instead of living in the
+// from the factory table (core/build/FactoryTable.cpp) and DesignTemplates.cpp instead of living in the
 // repository as binary files.
 //   zel_rsc_settings RSC_FOLDER
 // RSC_FOLDER receives stdSetting.zel and samples/: sample.txt, and each template's .zel (no
@@ -7,10 +7,10 @@
 
 #include "DesignTemplates.h"
 #include "TemplatePreview.h"
-#include "appshell/FactoryTable.h"
 #include "base/HeadlessQt.h"
 #include "base/TextFile.h"
 #include "base/ZelError.h"
+#include "build/FactoryTable.h"
 
 #include <QDir>
 #include <QGuiApplication>

@@ -7,14 +7,14 @@
 //       each page, DIR/<style>-template.png with a template applied and DIR/<style>-popup.png with
 //       a colour panel open over the detailed page (a cell hovered), then ends
 
-#include "appshell/FactoryTable.h"
 #include "base/ZelError.h"
+#include "build/FactoryTable.h"
+#include "colour/ColorButton.h"
+#include "colour/ColorPanel.h"
+#include "colour/ColorPopup.h"
 #include "generator/PublishedProperties.h"
-#include "mainwindow/AppStyle.h"
 #include "settings/DesignDialog.h"
-#include "widgets/ColorButton.h"
-#include "widgets/ColorPanel.h"
-#include "widgets/ColorPopup.h"
+#include "style/AppStyle.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

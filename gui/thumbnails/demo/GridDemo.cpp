@@ -5,8 +5,8 @@
 //                                           and every caption choice, a band selection, a drag of the
 //                                           selection and the empty list, then ends
 
-#include "mainwindow/AppStyle.h"
 #include "picturelist/PictureList.h"
+#include "style/AppStyle.h"
 #include "thumbnails/ThumbnailGrid.h"
 
 #include <QApplication>

@@ -8,15 +8,15 @@
 // a little larger than the gallery needs, so that writing a gallery takes little of a test's time;
 // --demo-photos takes the installed demo photographs instead.
 
-#include "appshell/FactorySettings.h"
-#include "appshell/GalleryBuild.h"
 #include "base/HeadlessQt.h"
 #include "base/ZelError.h"
+#include "build/FactorySettings.h"
+#include "build/GalleryBuild.h"
 #include "generator/PublishedProperties.h"
 #include "picturelist/FolderScan.h"
 #include "picturelist/PictureLine.h"
 
-#include "imaging/JpegCodec.h"
+#include "imaging/codecs/JpegCodec.h"
 
 #include <QDir>
 #include <QGuiApplication>

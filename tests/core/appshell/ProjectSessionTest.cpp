@@ -1,8 +1,8 @@
 // The project workflow's rules on a session whose window is a script: every question must be
 // expected (key and answer), and the window's project fields are plain values.
 #include "appshell/ProjectSession.h"
-#include "appshell/MessageCatalogue.h"
 #include "appshell/ProjectHistory.h"
+#include "build/MessageCatalogue.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "appshell/UpdateCheck.h"
 
-#include "../../support/VersionServer.h"
+#include "VersionServer.h"
 
 #include <QSettings>
 #include <QSignalSpy>

@@ -1,8 +1,8 @@
+#include "imaging/batch/BatchResizer.h"
 #include "TestPictures.h"
-#include "imaging/BatchResizer.h"
 #include "base/ZelError.h"
-#include "imaging/PictureFile.h"
-#include "imaging/Transform.h"
+#include "imaging/codecs/PictureFile.h"
+#include "imaging/pixels/Transform.h"
 
 #include <QDir>
 #include <QFile>

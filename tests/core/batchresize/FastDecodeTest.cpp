@@ -1,8 +1,8 @@
 #include "TestPictures.h"
-#include "imaging/BatchResizer.h"
-#include "imaging/PictureCropper.h"
-#include "imaging/PictureFile.h"
-#include "imaging/ScaledLoad.h"
+#include "imaging/batch/BatchResizer.h"
+#include "imaging/codecs/PictureFile.h"
+#include "imaging/loading/PictureCropper.h"
+#include "imaging/loading/ScaledLoad.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
-#include "imaging/AttentionCrop.h"
-#include "imaging/CropGeometry.h"
-#include "imaging/PictureFile.h"
+#include "imaging/loading/AttentionCrop.h"
+#include "imaging/codecs/PictureFile.h"
+#include "imaging/pixels/CropGeometry.h"
 
-#include "../imaging/TestPictures.h"
+#include "TestPictures.h"
 
 #include <QPainter>
 #include <QRandomGenerator>

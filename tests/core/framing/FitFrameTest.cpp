@@ -1,6 +1,6 @@
-#include "imaging/FitFrame.h"
+#include "imaging/pixels/FitFrame.h"
 
-#include "../imaging/TestPictures.h"
+#include "TestPictures.h"
 #include "SplitPicture.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "generator/SourceSet.h"
-#include "imaging/BatchResizer.h"
-#include "imaging/DoubleSize.h"
-#include "imaging/PictureFile.h"
+#include "imaging/batch/BatchResizer.h"
+#include "imaging/codecs/PictureFile.h"
+#include "imaging/loading/DoubleSize.h"
 
 #include "SplitPicture.h"
 

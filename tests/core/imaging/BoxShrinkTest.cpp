@@ -1,8 +1,8 @@
 // The box shrink pinned to the bytes it gave before it was rewritten to stream rows in any
 // orientation: every case's output hashed, over windows, odd sizes, exact halves and both sum widths.
 #include "TestPictures.h"
-#include "imaging/BoxShrinker.h"
-#include "imaging/Resample.h"
+#include "imaging/pixels/BoxShrinker.h"
+#include "imaging/pixels/Resample.h"
 
 #include <QCryptographicHash>
 #include <gtest/gtest.h>

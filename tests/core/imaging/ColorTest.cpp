@@ -1,4 +1,4 @@
-#include "imaging/ColorOps.h"
+#include "imaging/pixels/ColorOps.h"
 
 #include <gtest/gtest.h>
 

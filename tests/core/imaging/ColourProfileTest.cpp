@@ -1,10 +1,10 @@
 // Tagged photographs come out in sRGB; untagged and sRGB-tagged ones stay exactly as before. The
 // reference conversions come from Qt's own colour management, which shares no code with LittleCMS.
-#include "imaging/ColourProfile.h"
+#include "imaging/metadata/ColourProfile.h"
 #include "TestPictures.h"
-#include "imaging/JpegCodec.h"
-#include "imaging/JpegSegments.h"
-#include "imaging/PictureFile.h"
+#include "imaging/codecs/JpegCodec.h"
+#include "imaging/codecs/PictureFile.h"
+#include "imaging/metadata/JpegSegments.h"
 
 #include <QBuffer>
 #include <QColorSpace>

@@ -1,4 +1,4 @@
-#include "imaging/CropGeometry.h"
+#include "imaging/pixels/CropGeometry.h"
 
 #include <gtest/gtest.h>
 

@@ -2,14 +2,14 @@
 // refusing is quick (no file can make a decoder allocate or spin without bound).
 #include "TestPictures.h"
 #include "base/ZelError.h"
-#include "imaging/Exif.h"
-#include "imaging/JpegCodec.h"
-#include "imaging/JpegSegments.h"
-#include "imaging/PictureCropper.h"
-#include "imaging/PictureFile.h"
-#include "imaging/PictureLimits.h"
-#include "imaging/PicturePreview.h"
-#include "imaging/PngCodec.h"
+#include "imaging/codecs/JpegCodec.h"
+#include "imaging/codecs/PictureFile.h"
+#include "imaging/codecs/PictureLimits.h"
+#include "imaging/codecs/PngCodec.h"
+#include "imaging/loading/PictureCropper.h"
+#include "imaging/loading/PicturePreview.h"
+#include "imaging/metadata/Exif.h"
+#include "imaging/metadata/JpegSegments.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
-#include "imaging/Effects.h"
+#include "imaging/pixels/Effects.h"
 #include "TestPictures.h"
-#include "imaging/ColorOps.h"
+#include "imaging/pixels/ColorOps.h"
 
 #include <QPainter>
 #include <QSet>

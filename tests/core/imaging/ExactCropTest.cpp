@@ -2,9 +2,9 @@
 // stored order) against the whole-picture pipeline (full decode, turned upright, then resampled):
 // byte for byte, for every orientation, chroma layout, crop place and odd size.
 #include "TestPictures.h"
-#include "imaging/JpegRegionDecoder.h"
-#include "imaging/PictureCropper.h"
-#include "imaging/ScaledLoad.h"
+#include "imaging/codecs/JpegRegionDecoder.h"
+#include "imaging/loading/PictureCropper.h"
+#include "imaging/loading/ScaledLoad.h"
 
 #include <QBuffer>
 #include <QColorSpace>

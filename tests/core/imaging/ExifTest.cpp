@@ -1,6 +1,6 @@
-#include "imaging/Exif.h"
+#include "imaging/metadata/Exif.h"
 #include "TestPictures.h"
-#include "imaging/PictureCropper.h"
+#include "imaging/loading/PictureCropper.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -1,5 +1,5 @@
-#include "imaging/Fitting.h"
-#include "imaging/Ratio.h"
+#include "imaging/pixels/Fitting.h"
+#include "imaging/pixels/Ratio.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "imaging/MemoryBudget.h"
-#include "imaging/PictureQueue.h"
+#include "imaging/batch/MemoryBudget.h"
+#include "imaging/batch/PictureQueue.h"
 
 #include <QThread>
 #include <atomic>

@@ -1,11 +1,11 @@
-#include "imaging/Orientation.h"
+#include "imaging/pixels/Orientation.h"
 #include "TestPictures.h"
-#include "imaging/JpegCodec.h"
-#include "imaging/PictureCropper.h"
-#include "imaging/PictureFile.h"
-#include "imaging/PicturePreview.h"
-#include "imaging/ScaledLoad.h"
-#include "imaging/Transform.h"
+#include "imaging/codecs/JpegCodec.h"
+#include "imaging/codecs/PictureFile.h"
+#include "imaging/loading/PictureCropper.h"
+#include "imaging/loading/PicturePreview.h"
+#include "imaging/loading/ScaledLoad.h"
+#include "imaging/pixels/Transform.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

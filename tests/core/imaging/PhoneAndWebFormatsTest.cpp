@@ -2,10 +2,10 @@
 // files are encoded here with libheif and libwebp.
 #include "TestPictures.h"
 #include "base/PictureExtensions.h"
-#include "imaging/PictureCropper.h"
-#include "imaging/PictureFile.h"
-#include "imaging/PicturePreview.h"
-#include "imaging/Transform.h"
+#include "imaging/codecs/PictureFile.h"
+#include "imaging/loading/PictureCropper.h"
+#include "imaging/loading/PicturePreview.h"
+#include "imaging/pixels/Transform.h"
 
 #include <QTemporaryDir>
 #include <cstring>

@@ -1,6 +1,6 @@
-#include "imaging/PhotoCaption.h"
+#include "imaging/metadata/PhotoCaption.h"
 #include "TestPictures.h"
-#include "imaging/JpegCodec.h"
+#include "imaging/codecs/JpegCodec.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
-#include "imaging/PictureCropper.h"
+#include "imaging/loading/PictureCropper.h"
 #include "TestPictures.h"
-#include "imaging/PictureFile.h"
-#include "imaging/Transform.h"
+#include "imaging/codecs/PictureFile.h"
+#include "imaging/pixels/Transform.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
-#include "imaging/PictureFile.h"
+#include "imaging/codecs/PictureFile.h"
 #include "TestPictures.h"
 #include "base/ZelError.h"
-#include "imaging/ColorOps.h"
-#include "imaging/JpegCodec.h"
+#include "imaging/codecs/JpegCodec.h"
+#include "imaging/pixels/ColorOps.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
-#include "imaging/PicturePreview.h"
+#include "imaging/loading/PicturePreview.h"
 #include "TestPictures.h"
-#include "imaging/PictureFile.h"
+#include "imaging/codecs/PictureFile.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "imaging/PixelBlocks.h"
-#include "imaging/RowImage.h"
+#include "imaging/pixels/PixelBlocks.h"
+#include "imaging/pixels/RowImage.h"
 
 #include <gtest/gtest.h>
 #include <thread>

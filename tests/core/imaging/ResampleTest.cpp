@@ -1,7 +1,7 @@
 // The resampler against a direct per-pixel transcription of its three formulas.
-#include "imaging/Resample.h"
+#include "imaging/pixels/Resample.h"
 #include "TestPictures.h"
-#include "imaging/Transform.h"
+#include "imaging/pixels/Transform.h"
 
 #include <QDir>
 #include <algorithm>

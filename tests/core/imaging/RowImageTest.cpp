@@ -1,4 +1,4 @@
-#include "imaging/RowImage.h"
+#include "imaging/pixels/RowImage.h"
 
 #include <gtest/gtest.h>
 

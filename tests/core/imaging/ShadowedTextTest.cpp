@@ -1,6 +1,6 @@
-#include "imaging/ShadowedText.h"
+#include "imaging/pixels/ShadowedText.h"
 #include "TestPictures.h"
-#include "imaging/ColorOps.h"
+#include "imaging/pixels/ColorOps.h"
 
 #include <QFont>
 #include <gtest/gtest.h>

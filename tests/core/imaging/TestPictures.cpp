@@ -1,7 +1,7 @@
 #include "TestPictures.h"
 
 #include "base/ZelError.h"
-#include "imaging/JpegCodec.h"
+#include "imaging/codecs/JpegCodec.h"
 
 #include <QFile>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "imaging/Transform.h"
+#include "imaging/pixels/Transform.h"
 #include "TestPictures.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,4 @@
 #include "ListTestSupport.h"
-#include "imaging/CountBadge.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -153,10 +152,6 @@ TEST(PictureList, ComparedThumbIsTheLastComparedItemWithOne)
 
     list.compareSelected();
     EXPECT_EQ(list.comparedThumbnail(), thumb);
-    QImage withCount = list.comparedThumbnail();
-    drawCountBadge(withCount, 3, QFont());
-    EXPECT_NE(withCount, thumb) << "the count of three is drawn";
-    EXPECT_EQ(list.itemAt(1)->bmp, thumb) << "the item's own thumbnail is untouched";
 
     for (int i : {0, 2})
         list.itemAt(i)->selected = false;

@@ -1,6 +1,6 @@
 #include "ShippedSettings.h"
 
-#include "appshell/FactoryTable.h"
+#include "build/FactoryTable.h"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,8 @@
 #include "mainwindow/MakePage.h"
 #include "mainwindow/ProjectCommands.h"
 
-#include "appshell/MessageCatalogue.h"
-#include "imaging/PictureFile.h"
+#include "build/MessageCatalogue.h"
+#include "imaging/codecs/PictureFile.h"
 
 #include <QAction>
 #include <QDir>

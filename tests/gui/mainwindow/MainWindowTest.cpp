@@ -5,7 +5,7 @@
 #include "mainwindow/ProjectPage.h"
 
 #include "appshell/IniFile.h"
-#include "appshell/MessageCatalogue.h"
+#include "build/MessageCatalogue.h"
 
 #include <QDir>
 #include <QFile>

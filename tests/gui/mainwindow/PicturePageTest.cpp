@@ -2,7 +2,7 @@
 // rules, drops and the picture commands, on JPEGs made in code.
 #include "ShellFixture.h"
 
-#include "../thumbnails/ThumbnailFixtures.h"
+#include "ThumbnailFixtures.h"
 #include "DialogDriver.h"
 
 #include "mainwindow/GalleryMaker.h"
@@ -11,12 +11,12 @@
 #include "mainwindow/ProjectCommands.h"
 #include "mainwindow/TabStrip.h"
 
-#include "appshell/MessageCatalogue.h"
+#include "build/MessageCatalogue.h"
+#include "crop/CropDialog.h"
 #include "details/PictureDetailsPanel.h"
 #include "details/SelectionPreview.h"
 #include "settings/DesignDialog.h"
 #include "thumbnails/ThumbnailGrid.h"
-#include "widgets/CropDialog.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -3,7 +3,7 @@
 // code otherwise).
 #include "ShellFixture.h"
 
-#include "../thumbnails/ThumbnailFixtures.h"
+#include "ThumbnailFixtures.h"
 #include "DialogDriver.h"
 
 #include "mainwindow/DesignCommand.h"
@@ -13,12 +13,12 @@
 #include "mainwindow/ProjectCommands.h"
 
 #include "base/PictureExtensions.h"
+#include "crop/CropDialog.h"
+#include "crop/CropEditor.h"
 #include "details/PictureDetailsPanel.h"
 #include "picturelist/FolderScan.h"
 #include "settings/DesignDialog.h"
 #include "thumbnails/ThumbnailGrid.h"
-#include "widgets/CropDialog.h"
-#include "widgets/CropEditor.h"
 
 #include <QApplication>
 #include <QDir>

@@ -7,7 +7,7 @@
 #include "mainwindow/ProjectPage.h"
 #include "mainwindow/RenameDialog.h"
 
-#include "appshell/MessageCatalogue.h"
+#include "build/MessageCatalogue.h"
 
 #include <QAction>
 #include <QDir>

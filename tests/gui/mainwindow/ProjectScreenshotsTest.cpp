@@ -10,7 +10,7 @@
 #include "mainwindow/ProjectPage.h"
 #include "mainwindow/RenameDialog.h"
 
-#include "imaging/PictureFile.h"
+#include "imaging/codecs/PictureFile.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,7 +1,7 @@
 // What the user is told by the update check, against a local server.
 #include "ShellFixture.h"
 
-#include "../../support/VersionServer.h"
+#include "VersionServer.h"
 
 #include "mainwindow/UpdateOffer.h"
 

@@ -1,7 +1,7 @@
 #include "DesignDialogFixture.h"
 
-#include "appshell/FactoryTable.h"
 #include "base/TextFile.h"
+#include "build/FactoryTable.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,16 +1,16 @@
 #include "DesignDialogFixture.h"
 #include "ShippedSettings.h"
 
-#include "appshell/FactoryTable.h"
+#include "build/FactoryTable.h"
+#include "colour/ColorButton.h"
+#include "colour/ColorPopup.h"
 #include "generator/PublishedProperties.h"
-#include "imaging/ColorOps.h"
+#include "imaging/pixels/ColorOps.h"
 #include "settings/BasicDesignPage.h"
 #include "settings/BehaviourPage.h"
 #include "settings/ButtonPreview.h"
 #include "settings/DesignBinding.h"
 #include "settings/DetailDesignPage.h"
-#include "widgets/ColorButton.h"
-#include "widgets/ColorPopup.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "settings/SampleList.h"
 #include "settings/TemplateRowDelegate.h"
 
-#include "mainwindow/AppStyle.h"
+#include "style/AppStyle.h"
 
 #include <QApplication>
 #include <QFile>

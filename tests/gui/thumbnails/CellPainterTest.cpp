@@ -1,5 +1,5 @@
 #include "thumbnails/CellPainter.h"
-#include "imaging/ColorOps.h"
+#include "imaging/pixels/ColorOps.h"
 #include "thumbnails/CellCaptions.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "ThumbnailFixtures.h"
 
-#include "../../core/imaging/TestPictures.h"
-#include "imaging/JpegCodec.h"
+#include "TestPictures.h"
+#include "imaging/codecs/JpegCodec.h"
 
 #include <QPainter>
 

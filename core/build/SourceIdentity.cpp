@@ -1,0 +1,36 @@
+#include "build/SourceIdentity.h"
+
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+constexpr qint64 endBytes = 64 * 1024;
+
+} // namespace
+
+SourceIdentity SourceIdentity::of(const QString &fileName)
+{
+    const QFileInfo info(fileName);
+    QFile file(fileName);
+    // Only regular files: a FIFO would block the read.
+    if (!info.isFile() || !file.open(QIODevice::ReadOnly))
+        return {};
+    SourceIdentity identity;
+    identity.size = info.size();
+    identity.modified = info.lastModified().toMSecsSinceEpoch();
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    const QByteArray head = file.read(endBytes);
+    hash.addData(head);
+    if (identity.size > endBytes) {
+        if (!file.seek(std::max(endBytes, identity.size - endBytes)))
+            return {};
+        hash.addData(file.read(endBytes));
+    }
+    if (file.error() != QFileDevice::NoError)
+        return {};
+    identity.contentHash = hash.result().toHex();
+    return identity;
+}

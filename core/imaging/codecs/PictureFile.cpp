@@ -1,0 +1,278 @@
+#include "imaging/codecs/PictureFile.h"
+
+#include "base/AtomicFile.h"
+#include "base/RegularFile.h"
+#include "base/ZelError.h"
+#include "imaging/codecs/HeifCodec.h"
+#include "imaging/codecs/JpegCodec.h"
+#include "imaging/codecs/PictureLimits.h"
+#include "imaging/codecs/PngCodec.h"
+#include "imaging/codecs/WebpCodec.h"
+#include "imaging/metadata/JpegSegments.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QSaveFile>
+#include <algorithm>
+#include <climits>
+
+namespace {
+
+QImage decodeWithQt(const QByteArray &data, const char *format, const QString &sourceName, qint64 limitBytes)
+{
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, format);
+    const QSize size = reader.size();
+    if (size.isValid())
+        checkPixelLimit(size.width(), size.height(), sourceName);
+    if (size.isValid() && !pictureFitsLimit(size.width(), size.height(), 4, limitBytes))
+        throw ZelError(QStringLiteral("%1: picture of %2 x %3 pixels is too large")
+                           .arg(sourceName)
+                           .arg(size.width())
+                           .arg(size.height()));
+    reader.setAllocationLimit(static_cast<int>(std::max<qint64>(limitBytes / (1024 * 1024), 1)));
+    const QImage image = reader.read();
+    if (image.isNull())
+        throw ZelError(QStringLiteral("%1: %2 decoder: %3")
+                           .arg(sourceName, QString::fromLatin1(format).toUpper(), reader.errorString()));
+    QImage out = copyBitmap24(image);
+    if (out.isNull())
+        throw ZelError(QStringLiteral("%1: not enough memory for the picture").arg(sourceName));
+    return out;
+}
+
+// Encoder errors name the file that was to be written.
+template <typename Encode> void encodeAndWrite(const QString &fileName, Encode encode)
+{
+    QByteArray bytes;
+    try {
+        bytes = encode();
+    } catch (const ZelError &e) {
+        throw ZelError(QStringLiteral("%1: %2").arg(fileName, e.message()));
+    }
+    writeFileAtomically(fileName, bytes, LinkAtName::Replace);
+}
+
+bool hasPixels(const QImage &bitmap)
+{
+    return !bitmap.isNull() && bitmap.width() > 0 && bitmap.height() > 0;
+}
+
+QImage as24Bit(const QImage &bitmap)
+{
+    return bitmap.format() == QImage::Format_BGR888 ? bitmap : copyBitmap24(bitmap);
+}
+
+// The scale divisor for a thumbnail box w x h, from the estimated full width of a 1/8 decode.
+int scaleDivisor(int fullWidth, int w)
+{
+    if (fullWidth < 2 * qint64(w))
+        return 1;
+    if (4 * qint64(w) >= fullWidth)
+        return 2;
+    if (8 * qint64(w) >= fullWidth)
+        return 4;
+    return 8;
+}
+
+qint32 littleEndian32(const QByteArray &data, int at)
+{
+    const auto *b = reinterpret_cast<const uchar *>(data.constData() + at);
+    return qint32(quint32(b[0]) | quint32(b[1]) << 8 | quint32(b[2]) << 16 | quint32(b[3]) << 24);
+}
+
+int littleEndian16(const QByteArray &data, int at)
+{
+    const auto *b = reinterpret_cast<const uchar *>(data.constData() + at);
+    return b[0] | b[1] << 8;
+}
+
+// Bytes of the file's start in which every format's header lies (a JPEG's frame header may follow
+// large EXIF and ICC segments).
+constexpr qint64 kHeaderBytes = qint64(256) << 10;
+
+// Peak bytes per pixel of a load: the decoder's 32-bit picture, its 24-bit copy and the upright copy.
+constexpr qint64 kPeakBytesPerPixel = 10;
+
+} // namespace
+
+// Files larger than this are not picture files this program can hold in memory.
+constexpr qint64 kMaxPictureFileBytes = qint64(1) << 30;
+
+QByteArray readPictureBytes(const QString &fileName)
+{
+    return readRegularFile(fileName, kMaxPictureFileBytes);
+}
+
+QSize pictureStoredSize(const QByteArray &head, PictureFormat format)
+{
+    switch (format) {
+    case PictureFormat::Jpeg:
+        return jpegFrameSize(head);
+    case PictureFormat::Png:
+        return pngSize(head);
+    case PictureFormat::Gif:
+        return head.size() >= 10 && head.startsWith("GIF8") ? QSize(littleEndian16(head, 6), littleEndian16(head, 8))
+                                                            : QSize();
+    case PictureFormat::Bmp:
+        // A negative height means rows top to bottom.
+        return head.size() >= 26 && head.startsWith("BM") ? QSize(
+                   littleEndian32(head, 18), int(std::min<qint64>(qAbs(qint64(littleEndian32(head, 22))), INT_MAX)))
+                                                          : QSize();
+    case PictureFormat::Webp:
+        try {
+            return webpSize(head, QString());
+        } catch (const ZelError &) {
+            return {};
+        }
+    case PictureFormat::Heif:
+        try {
+            return heifSize(head, QString());
+        } catch (const ZelError &) {
+            return {};
+        }
+    case PictureFormat::Unknown:
+        break;
+    }
+    return {};
+}
+
+QSize readPictureSize(const QString &fileName)
+{
+    const PictureFormat format = pictureFormatOfName(fileName);
+    if (format == PictureFormat::Unknown)
+        throw ZelError(QStringLiteral("%1: not a picture format this program reads").arg(fileName));
+    // HEIF keeps its sizes in boxes anywhere in the file.
+    const QByteArray head =
+        format == PictureFormat::Heif ? readPictureBytes(fileName) : readFileHead(fileName, kHeaderBytes);
+    const QSize size = pictureStoredSize(head, format);
+    if (size.width() <= 0 || size.height() <= 0)
+        throw ZelError(QStringLiteral("%1: no picture header of its format").arg(fileName));
+    return size;
+}
+
+qint64 pictureDecodeBytes(const QString &fileName)
+{
+    try {
+        const QSize size = readPictureSize(fileName);
+        return qint64(size.width()) * size.height() * kPeakBytesPerPixel;
+    } catch (const ZelError &) {
+        return 0; // the load itself reports the file
+    }
+}
+
+PictureFormat pictureFormatOfName(const QString &fileName)
+{
+    const QString suffix = QFileInfo(fileName).suffix().toLower();
+    if (suffix == u"jpg" || suffix == u"jpeg" || suffix == u"jpe")
+        return PictureFormat::Jpeg;
+    if (suffix == u"png")
+        return PictureFormat::Png;
+    if (suffix == u"gif")
+        return PictureFormat::Gif;
+    if (suffix == u"bmp")
+        return PictureFormat::Bmp;
+    if (suffix == u"heic" || suffix == u"heif")
+        return PictureFormat::Heif;
+    if (suffix == u"webp")
+        return PictureFormat::Webp;
+    return PictureFormat::Unknown;
+}
+
+QImage decodePicture(const QByteArray &data, PictureFormat format, const QString &sourceName, qint64 limitBytes,
+                     QString *warning)
+{
+    switch (format) {
+    case PictureFormat::Jpeg: {
+        DecodedJpeg decoded = decodeJpeg(data, sourceName, 1, false, limitBytes);
+        if (warning)
+            *warning = decoded.warning;
+        return std::move(decoded.image);
+    }
+    case PictureFormat::Png:
+        return decodePng(data, sourceName, limitBytes);
+    case PictureFormat::Gif:
+        return decodeWithQt(data, "gif", sourceName, limitBytes);
+    case PictureFormat::Bmp:
+        return decodeWithQt(data, "bmp", sourceName, limitBytes);
+    case PictureFormat::Heif:
+        return decodeHeif(data, sourceName, limitBytes);
+    case PictureFormat::Webp:
+        return decodeWebp(data, sourceName, limitBytes);
+    case PictureFormat::Unknown:
+        break;
+    }
+    throw ZelError(QStringLiteral("%1: not a picture format this program reads").arg(sourceName));
+}
+
+QImage loadPictureFile(const QString &fileName, QString *warning)
+{
+    if (fileName.isEmpty())
+        return {};
+    const PictureFormat format = pictureFormatOfName(fileName);
+    if (format == PictureFormat::Unknown)
+        throw ZelError(QStringLiteral("%1: not a picture format this program reads").arg(fileName));
+    return decodePicture(readPictureBytes(fileName), format, fileName, kMaxPictureBytes, warning);
+}
+
+QImage loadJpegScaled(const QString &fileName, int &w, int &h)
+{
+    const QByteArray data = readPictureBytes(fileName);
+    DecodedJpeg decoded = decodeJpeg(data, fileName, 8, true);
+    if (decoded.image.width() < w && decoded.image.height() < h) {
+        const int divisor = scaleDivisor(decoded.image.width() * 8, w);
+        if (divisor != 8)
+            decoded = decodeJpeg(data, fileName, divisor, true);
+    }
+    w = decoded.fullSize.width();
+    h = decoded.fullSize.height();
+    return decoded.image;
+}
+
+QImage loadResourcePicture(const QString &name, const QString &kind)
+{
+    static const struct {
+        const char *kind;
+        PictureFormat format;
+    } kinds[] = {{".png", PictureFormat::Png},
+                 {".jpg", PictureFormat::Jpeg},
+                 {".gif", PictureFormat::Gif},
+                 {".bmp", PictureFormat::Bmp}};
+    for (const auto &k : kinds) {
+        if (kind != QLatin1String(k.kind))
+            continue;
+        QFile file(QStringLiteral(":/") + name);
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        const QImage picture = decodePicture(file.readAll(), k.format, file.fileName());
+        return hasPixels(picture) ? picture : QImage();
+    }
+    return {};
+}
+
+bool saveBitmapAsJpeg(const QString &fileName, const QImage &bitmap, int quality)
+{
+    if (!hasPixels(bitmap))
+        return false;
+    encodeAndWrite(fileName, [&] { return encodeJpeg(as24Bit(bitmap), quality & 0xFF); });
+    return true;
+}
+
+bool saveBitmapAsPng(const QString &fileName, const QImage &bitmap, Color colour, bool useTransparent)
+{
+    return saveBitmapAsPngAlpha(fileName, bitmap, QImage(), useTransparent, colour);
+}
+
+bool saveBitmapAsPngAlpha(const QString &fileName, const QImage &bitmap, const QImage &mask, bool useTransparent,
+                          Color colour)
+{
+    if (!hasPixels(bitmap))
+        return false;
+    const std::optional<Color> transparent = useTransparent ? std::optional<Color>(colour) : std::nullopt;
+    encodeAndWrite(fileName, [&] { return encodePng(as24Bit(bitmap), mask, transparent); });
+    return true;
+}

@@ -1,0 +1,257 @@
+#include "imaging/loading/ScaledLoad.h"
+
+#include "base/RegularFile.h"
+#include "base/Rounding.h"
+#include "base/ZelError.h"
+#include "imaging/codecs/JpegCodec.h"
+#include "imaging/codecs/JpegRegionDecoder.h"
+#include "imaging/codecs/PictureFile.h"
+#include "imaging/metadata/Exif.h"
+#include "imaging/pixels/BoxShrinker.h"
+#include "imaging/pixels/CropGeometry.h"
+#include "imaging/pixels/Orientation.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRectF>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <turbojpeg.h>
+#include <vector>
+
+QSize jpegStoredSize(const QByteArray &data, const QString &sourceName)
+{
+    const std::unique_ptr<void, int (*)(tjhandle)> handle(tjInitDecompress(), tjDestroy);
+    int w = 0, h = 0, subsamp = 0, colorspace = 0;
+    if (!handle
+        || tjDecompressHeader3(handle.get(), reinterpret_cast<const unsigned char *>(data.constData()),
+                               static_cast<unsigned long>(data.size()), &w, &h, &subsamp, &colorspace)
+               != 0)
+        throw ZelError(QStringLiteral("%1: JPEG header: %2")
+                           .arg(sourceName, QString::fromLocal8Bit(tjGetErrorStr2(handle.get()))));
+    return {w, h};
+}
+
+namespace {
+
+// Bytes of a JPEG's start in which its headers lie (large EXIF and ICC segments included).
+constexpr qint64 kJpegHeadBytes = qint64(256) << 10;
+
+// Source pixels under one output pixel's span along one axis, with the length of each that it covers.
+struct SpanTaps {
+    std::vector<int> first; // taps of output k are [first[k], first[k + 1])
+    std::vector<int> index;
+    std::vector<double> weight;
+};
+
+// The span of output k is [start + k f, start + (k + 1) f) with f = length / outSize.
+SpanTaps spanTaps(double start, double length, int outSize, int sourceSize)
+{
+    SpanTaps t;
+    const double f = length / outSize;
+    for (int k = 0; k < outSize; ++k) {
+        t.first.push_back(int(t.index.size()));
+        const double a = start + k * f;
+        const double b = a + f;
+        for (int i = std::max(int(std::floor(a)), 0); i < std::min(int(std::ceil(b)), sourceSize); ++i) {
+            t.index.push_back(i);
+            t.weight.push_back(std::min(i + 1.0, b) - std::max(double(i), a));
+        }
+    }
+    t.first.push_back(int(t.index.size()));
+    return t;
+}
+
+// The box average of a window of source whose edges may fall inside pixels: a crop of the full-size
+// picture, mapped into one decoded at 1/s, rarely starts and ends on whole pixels, and rounding its
+// edges would shift the picture by up to half a decoded pixel. Every source pixel is weighted by the
+// area of it that an output pixel's span covers. Shrinking only (at least one source pixel per output
+// pixel), which the reduction rule guarantees.
+QImage boxAverageWindow(const QImage &source, const QRectF &window, QSize size)
+{
+    QImage out = newImage(size.width(), size.height(), QImage::Format_BGR888);
+    if (out.isNull())
+        return out;
+    const SpanTaps cols = spanTaps(window.left(), window.width(), size.width(), source.width());
+    const SpanTaps rows = spanTaps(window.top(), window.height(), size.height(), source.height());
+    const int firstCol = cols.index.front();
+    const int spanCols = cols.index.back() + 1 - firstCol;
+    const double area = window.width() / size.width() * window.height() / size.height();
+    std::vector<double> acc(size_t(spanCols) * 3);
+    for (int y = 0; y < size.height(); ++y) {
+        std::fill(acc.begin(), acc.end(), 0.0);
+        for (int r = rows.first[size_t(y)]; r < rows.first[size_t(y) + 1]; ++r) {
+            const uchar *in = source.constScanLine(rows.index[size_t(r)]) + size_t(firstCol) * 3;
+            const double w = rows.weight[size_t(r)];
+            for (size_t i = 0; i < acc.size(); ++i)
+                acc[i] += w * in[i];
+        }
+        uchar *px = out.scanLine(y);
+        for (int x = 0; x < size.width(); ++x, px += 3) {
+            double sum[3] = {0, 0, 0};
+            for (int c = cols.first[size_t(x)]; c < cols.first[size_t(x) + 1]; ++c) {
+                const double *a = acc.data() + size_t(cols.index[size_t(c)] - firstCol) * 3;
+                for (int ch = 0; ch < 3; ++ch)
+                    sum[ch] += cols.weight[size_t(c)] * a[ch];
+            }
+            for (int ch = 0; ch < 3; ++ch)
+                px[ch] = uchar(std::clamp(roundHalfEven(sum[ch] / area), 0, 255));
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+int dctDenominatorFor(QSize crop, QSize target)
+{
+    for (int s : {8, 4, 2}) {
+        if (qint64(crop.width()) >= 2 * qint64(target.width()) * s
+            && qint64(crop.height()) >= 2 * qint64(target.height()) * s)
+            return s;
+    }
+    return 1;
+}
+
+ScaledCropPlan planScaledCrop(QSize stored, Orientation orientation, const Rect &userCrop, QSize target)
+{
+    ScaledCropPlan plan;
+    plan.stored = stored;
+    plan.orientation = orientation;
+    const QSize upright = orientation.apply(stored);
+    plan.crop = CropGeometry::isValidCrop(userCrop, upright)
+                    ? userCrop
+                    : CropGeometry::autoCropRect(upright, target.width(), target.height());
+    plan.denominator = dctDenominatorFor({rectWidth(plan.crop), rectHeight(plan.crop)}, target);
+    return plan;
+}
+
+namespace {
+
+// The reduced picture's pixels under window, decoded alone where the decoder can (else the whole
+// reduced picture); window is moved to the returned picture's coordinates.
+QImage decodeReducedWindow(const QByteArray &data, const QString &sourceName, JpegRegionDecoder &decoder,
+                           int denominator, QRectF &window, QString *warning)
+{
+    const QSize stored = decoder.storedSize();
+    const Rect reduced{0, 0, (stored.width() + denominator - 1) / denominator,
+                       (stored.height() + denominator - 1) / denominator};
+    if (!decoder.decodesColour()) {
+        DecodedJpeg decoded = decodeJpeg(data, sourceName, denominator);
+        if (warning)
+            *warning = decoded.warning;
+        return std::move(decoded.image);
+    }
+    Rect region{int(std::floor(window.left())), int(std::floor(window.top())), int(std::ceil(window.right())),
+                int(std::ceil(window.bottom()))};
+    intersectRects(region, reduced, region);
+    QImage pixels = newImage(rectWidth(region), rectHeight(region), QImage::Format_BGR888);
+    if (pixels.isNull())
+        throw ZelError(QStringLiteral("%1: not enough memory for the picture").arg(sourceName));
+    int row = 0;
+    const QString complaint = decoder.decode(region, denominator, [&](const uchar *first, qsizetype stride, int count) {
+        for (int i = 0; i < count; ++i, ++row)
+            std::memcpy(pixels.scanLine(row), first + i * stride, size_t(pixels.width()) * 3);
+    });
+    if (warning)
+        *warning = complaint;
+    window.translate(-region.left, -region.top);
+    return pixels;
+}
+
+QImage scaledCrop(const QByteArray &data, const QString &sourceName, JpegRegionDecoder &decoder,
+                  const ScaledCropPlan &plan, QSize target, QString *warning)
+{
+    const Rect r = plan.orientation.storedRect(plan.crop, plan.stored);
+    if (target.isEmpty() || isRectEmpty(r) || !rectContains({0, 0, plan.stored.width(), plan.stored.height()}, r))
+        throw ZelError(QStringLiteral("%1: no crop or no target size to resample to").arg(sourceName));
+    // Pixel i of the reduced picture covers the stored pixels [i s, (i + 1) s).
+    const double s = plan.denominator;
+    QRectF window(r.left / s, r.top / s, rectWidth(r) / s, rectHeight(r) / s);
+    const QImage reduced = decodeReducedWindow(data, sourceName, decoder, plan.denominator, window, warning);
+    // Resampled before it is turned upright: turning the small result is cheaper.
+    const QImage stored = boxAverageWindow(reduced, window, plan.orientation.apply(target));
+    const QImage out = plan.orientation.apply(stored);
+    if (out.isNull())
+        throw ZelError(QStringLiteral("%1: not enough memory for the resampled picture").arg(sourceName));
+    return out;
+}
+
+// The exact crop: the stored rectangle under it streamed from the decoder into the box shrink.
+QImage streamedCrop(JpegRegionDecoder &decoder, const QString &sourceName, const ScaledCropPlan &plan, QSize target,
+                    QString *warning)
+{
+    const Rect r = plan.orientation.storedRect(plan.crop, plan.stored);
+    BoxShrinker shrinker({rectWidth(r), rectHeight(r)}, plan.orientation, target);
+    const QString complaint = decoder.decode(
+        r, 1, [&](const uchar *first, qsizetype stride, int count) { shrinker.addRows(first, stride, count); });
+    if (warning)
+        *warning = complaint;
+    QImage out = shrinker.result();
+    if (out.isNull())
+        throw ZelError(QStringLiteral("%1: not enough memory for the resampled picture").arg(sourceName));
+    return out;
+}
+
+} // namespace
+
+QImage decodeScaledCrop(const QByteArray &data, const QString &sourceName, const ScaledCropPlan &plan, QSize target,
+                        QString *warning)
+{
+    JpegRegionDecoder decoder(data, sourceName);
+    return scaledCrop(data, sourceName, decoder, plan, target, warning);
+}
+
+namespace {
+
+// Which way loadScaledCrop goes for a JPEG of the given header: a reduced decode, the exact stream,
+// or neither (std::nullopt).
+std::optional<ScaledCropPlan> chosenPlan(const QByteArray &data, const JpegRegionDecoder &decoder, int userAngle,
+                                         const Rect &userCrop, QSize target, CropDecode mode)
+{
+    const Orientation orientation = Orientation::upright(exifOrientationOfBytes(data), userAngle);
+    ScaledCropPlan plan = planScaledCrop(decoder.storedSize(), orientation, userCrop, target);
+    if (mode == CropDecode::Fast && plan.denominator > 1)
+        return plan;
+    plan.denominator = 1;
+    if (!BoxShrinker::shrinks({rectWidth(plan.crop), rectHeight(plan.crop)}, target) || !decoder.decodesColour())
+        return std::nullopt;
+    return plan;
+}
+
+} // namespace
+
+std::optional<QImage> loadScaledCrop(const QString &fileName, int userAngle, const Rect &userCrop, QSize target,
+                                     CropDecode mode, QString *warning)
+{
+    const QByteArray data = readPictureBytes(fileName);
+    JpegRegionDecoder decoder(data, fileName);
+    const std::optional<ScaledCropPlan> plan = chosenPlan(data, decoder, userAngle, userCrop, target, mode);
+    if (!plan)
+        return std::nullopt;
+    if (plan->denominator > 1)
+        return scaledCrop(data, fileName, decoder, *plan, target, warning);
+    return streamedCrop(decoder, fileName, *plan, target, warning);
+}
+
+std::optional<qint64> scaledCropPeakBytes(const QString &fileName, int userAngle, const Rect &userCrop, QSize target,
+                                          CropDecode mode)
+{
+    try {
+        const QByteArray head = readFileHead(fileName, kJpegHeadBytes);
+        const JpegRegionDecoder decoder(head, fileName);
+        const std::optional<ScaledCropPlan> plan = chosenPlan(head, decoder, userAngle, userCrop, target, mode);
+        if (!plan)
+            return std::nullopt;
+        const qint64 fileBytes = QFileInfo(fileName).size();
+        const Rect r = plan->orientation.storedRect(plan->crop, plan->stored);
+        const int s = plan->denominator;
+        // The reduced window's pixels, which the fast way holds; the stream holds a few rows.
+        const qint64 window = s > 1 ? qint64(rectWidth(r) / s + 2) * (rectHeight(r) / s + 2) * 3 : 0;
+        return fileBytes + decoder.peakBytes(r, fileBytes) + window;
+    } catch (const ZelError &) {
+        return std::nullopt;
+    }
+}

@@ -1,0 +1,246 @@
+#include "imaging/metadata/PhotoMetadata.h"
+
+#include "imaging/metadata/Exif.h"
+#include "imaging/metadata/JpegSegments.h"
+
+#include <QBuffer>
+#include <QStringDecoder>
+#include <QXmlStreamReader>
+#include <QtEndian>
+#include <cstring>
+
+namespace {
+
+const QByteArray photoshopSignature("Photoshop 3.0\0", 14);
+const QByteArray xmpSignature("http://ns.adobe.com/xap/1.0/\0", 29);
+constexpr int kIptcResource = 0x0404;
+constexpr int kIptcTag = 0x1C;
+
+int metadataByte(const QByteArray &b, qsizetype i)
+{
+    return static_cast<quint8>(b[i]);
+}
+
+quint32 bigEndian(const QByteArray &b, qsizetype pos, int n)
+{
+    quint32 v = 0;
+    for (int i = 0; i < n; ++i)
+        v = v << 8 | static_cast<quint32>(metadataByte(b, pos + i));
+    return v;
+}
+
+// Text fields without a declared encoding: phones and photo managers write UTF-8, older software
+// Latin-1; bytes that are not valid UTF-8 can only be the latter.
+QString utf8OrLatin1(const QByteArray &bytes)
+{
+    // Stateless: a sequence cut off at the end is an error, not a start kept for more bytes.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8(bytes);
+    return utf8.hasError() ? QString::fromLatin1(bytes) : text;
+}
+
+// UTF-16 in little-endian order up to its first NUL character; an odd last byte is dropped.
+QString utf16LittleEndian(const QByteArray &bytes)
+{
+    QString text;
+    for (qsizetype i = 0; i + 1 < bytes.size(); i += 2) {
+        const char16_t c = static_cast<char16_t>(metadataByte(bytes, i) | metadataByte(bytes, i + 1) << 8);
+        if (c == 0)
+            break;
+        text.append(QChar(c));
+    }
+    return text;
+}
+
+// The payloads of the segments with marker that start with signature, each without it.
+QList<QByteArray> signedPayloads(const QByteArray &head, int marker, const QByteArray &signature)
+{
+    QList<QByteArray> payloads;
+    for (const JpegSegment &s : jpegSegments(head)) {
+        if (s.marker == marker && s.length >= signature.size()
+            && std::memcmp(head.constData() + s.offset, signature.constData(), size_t(signature.size())) == 0)
+            payloads.append(head.mid(qsizetype(s.offset + signature.size()), qsizetype(s.length - signature.size())));
+    }
+    return payloads;
+}
+
+// head: a JPEG file's first bytes.
+void readExifTexts(const QByteArray &head, PhotoTexts &texts)
+{
+    QBuffer device;
+    device.setData(head);
+    device.open(QIODevice::ReadOnly);
+    ExifInfo info;
+    initExifInfo(info);
+    readExifFromDevice(device, info);
+    texts.description = utf8OrLatin1(info.record.description);
+    texts.xpTitle = utf16LittleEndian(info.record.xpTitle);
+}
+
+// The 2:120 caption of an IPTC record list, decoded as its 1:90 dataset declares (UTF-8 when it
+// holds the ISO 2022 escape for UTF-8, else as an undeclared text).
+QString iptcCaption(const QByteArray &iptc)
+{
+    static const QByteArray utf8Escape("\x1B%G");
+    QByteArray caption;
+    bool utf8 = false;
+    for (qsizetype pos = 0; pos + 5 <= iptc.size() && metadataByte(iptc, pos) == kIptcTag;) {
+        const int record = metadataByte(iptc, pos + 1);
+        const int dataset = metadataByte(iptc, pos + 2);
+        const qsizetype length = qsizetype(bigEndian(iptc, pos + 3, 2));
+        // Lengths with the top bit set introduce the extended form, used only for large binary data.
+        if (length & 0x8000 || length > iptc.size() - pos - 5)
+            break;
+        const QByteArray value = iptc.mid(pos + 5, length);
+        if (record == 1 && dataset == 90)
+            utf8 = value == utf8Escape;
+        else if (record == 2 && dataset == 120 && caption.isEmpty())
+            caption = value;
+        pos += 5 + length;
+    }
+    return utf8 ? QString::fromUtf8(caption) : utf8OrLatin1(caption);
+}
+
+// The IPTC block among the image resources of a Photoshop block: "8BIM", a 16-bit identifier, a
+// name as a Pascal string padded to an even length, a 32-bit size and the data padded likewise.
+QByteArray iptcResource(const QByteArray &resources)
+{
+    qsizetype pos = 0;
+    while (pos + 8 <= resources.size() && resources.mid(pos, 4) == "8BIM") {
+        const int id = int(bigEndian(resources, pos + 4, 2));
+        const qsizetype sizeAt = pos + 6 + ((metadataByte(resources, pos + 6) + 2) & ~1);
+        if (sizeAt + 4 > resources.size())
+            break;
+        const qsizetype size = qsizetype(bigEndian(resources, sizeAt, 4));
+        if (size > resources.size() - sizeAt - 4)
+            break;
+        if (id == kIptcResource)
+            return resources.mid(sizeAt + 4, size);
+        pos = sizeAt + 4 + size + (size & 1);
+    }
+    return {};
+}
+
+// The text of a language alternative (rdf:Alt of rdf:li with xml:lang) whose start element xml has
+// just read.
+QString languageAlternative(QXmlStreamReader &xml)
+{
+    static const QString rdf = QStringLiteral("http://www.w3.org/1999/02/22-rdf-syntax-ns#");
+    QString first;
+    for (int depth = 1; depth > 0 && !xml.atEnd();) {
+        const QXmlStreamReader::TokenType token = xml.readNext();
+        if (token == QXmlStreamReader::EndElement)
+            --depth;
+        if (token != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.namespaceUri() != rdf || xml.name() != u"li") {
+            ++depth;
+            continue;
+        }
+        const bool isDefault = xml.attributes().value(QLatin1String("xml:lang")) == u"x-default";
+        const QString text = xml.readElementText(QXmlStreamReader::SkipChildElements);
+        if (isDefault && !text.trimmed().isEmpty())
+            return text;
+        if (first.trimmed().isEmpty())
+            first = text;
+    }
+    return first;
+}
+
+QString xmpTitle(const QByteArray &packet)
+{
+    static const QString dc = QStringLiteral("http://purl.org/dc/elements/1.1/");
+    QXmlStreamReader xml(packet);
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.namespaceUri() == dc && xml.name() == u"title")
+            return languageAlternative(xml);
+    }
+    return {};
+}
+
+// A TIFF block as PNG and WebP keep it, read by the EXIF reader of JPEG files: it goes into the
+// APP1 segment of a JPEG start, as far as one segment can hold it. That reader loads eight bytes
+// more than the block from behind it (in a JPEG file the picture follows), so an end marker and
+// padding follow the segment.
+void readTiffTexts(QByteArray tiff, PhotoTexts &texts)
+{
+    if (tiff.startsWith(QByteArray("Exif\0\0", 6))) // some WebP writers keep the JPEG signature
+        tiff.remove(0, 6);
+    tiff = QByteArray("Exif\0\0", 6) + tiff.left(0xFFFF - 2 - 6);
+    const qsizetype length = tiff.size() + 2;
+    readExifTexts(QByteArray("\xFF\xD8\xFF\xE1", 4) + char(length >> 8) + char(length & 0xFF) + tiff
+                      + QByteArray("\xFF\xD9\0\0\0\0\0\0", 8),
+                  texts);
+}
+
+PhotoTexts jpegTexts(const QByteArray &head)
+{
+    PhotoTexts texts;
+    readExifTexts(head, texts);
+    // Photoshop splits resources too large for one segment over several; joined they read as one.
+    texts.iptcCaption = iptcCaption(iptcResource(signedPayloads(head, jpegmarker::kApp13, photoshopSignature).join()));
+    for (const QByteArray &packet : signedPayloads(head, jpegmarker::kApp1, xmpSignature)) {
+        texts.xmpTitle = xmpTitle(packet);
+        if (!texts.xmpTitle.isEmpty())
+            break;
+    }
+    return texts;
+}
+
+// PNG chunks: a 32-bit big-endian length, a type, the data and a CRC. The XMP packet is an iTXt
+// chunk: keyword, NUL, compression flag and method, language, NUL, translated keyword, NUL, text.
+PhotoTexts pngTexts(const QByteArray &head)
+{
+    static const QByteArray xmpKeyword("XML:com.adobe.xmp\0\0\0", 20);
+    PhotoTexts texts;
+    for (qsizetype pos = 8; pos + 12 <= head.size();) {
+        const qsizetype length = qsizetype(bigEndian(head, pos, 4));
+        if (length > head.size() - pos - 12)
+            break;
+        const QByteArray type = head.mid(pos + 4, 4);
+        const QByteArray data = head.mid(pos + 8, length);
+        if (type == "eXIf")
+            readTiffTexts(data, texts);
+        else if (type == "iTXt" && data.startsWith(xmpKeyword)) {
+            const qsizetype language = data.indexOf('\0', xmpKeyword.size());
+            const qsizetype translated = language < 0 ? -1 : data.indexOf('\0', language + 1);
+            if (translated >= 0)
+                texts.xmpTitle = xmpTitle(data.mid(translated + 1));
+        }
+        pos += 12 + length;
+    }
+    return texts;
+}
+
+// WebP: "RIFF", a size, "WEBP", then chunks of a type, a 32-bit little-endian size and the data,
+// padded to an even length.
+PhotoTexts webpTexts(const QByteArray &head)
+{
+    PhotoTexts texts;
+    for (qsizetype pos = 12; pos + 8 <= head.size();) {
+        const QByteArray type = head.mid(pos, 4);
+        const qsizetype size = qsizetype(qFromLittleEndian<quint32>(head.constData() + pos + 4));
+        if (size > head.size() - pos - 8)
+            break;
+        const QByteArray data = head.mid(pos + 8, size);
+        if (type == "EXIF")
+            readTiffTexts(data, texts);
+        else if (type == "XMP ")
+            texts.xmpTitle = xmpTitle(data);
+        pos += 8 + size + (size & 1);
+    }
+    return texts;
+}
+
+} // namespace
+
+PhotoTexts photoTexts(const QByteArray &head)
+{
+    if (head.startsWith("\xFF\xD8"))
+        return jpegTexts(head);
+    if (head.startsWith("\x89PNG\r\n\x1A\n"))
+        return pngTexts(head);
+    if (head.startsWith("RIFF") && head.mid(8, 4) == "WEBP")
+        return webpTexts(head);
+    return {};
+}

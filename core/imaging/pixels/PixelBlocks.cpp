@@ -1,0 +1,102 @@
+#include "imaging/pixels/PixelBlocks.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <sys/mman.h>
+#include <vector>
+
+namespace {
+
+constexpr size_t kHugePage = size_t(2) << 20;
+constexpr size_t kSparesPerThread = 2;
+
+struct Block {
+    void *pixels = nullptr;
+    size_t bytes = 0;
+};
+
+// Set once this thread's spares are gone, so that images freed later in the thread's end (by other
+// thread-local or static objects) free their blocks directly.
+thread_local bool tSparesEnded = false;
+
+// The blocks this thread freed last.
+class SpareBlocks {
+public:
+    SpareBlocks() = default;
+    SpareBlocks(const SpareBlocks &) = delete;
+    SpareBlocks &operator=(const SpareBlocks &) = delete;
+    ~SpareBlocks()
+    {
+        for (const Block &b : m_blocks)
+            std::free(b.pixels);
+        tSparesEnded = true;
+    }
+
+    // The smallest spare of at least bytes, taken out; an empty block when none is big enough.
+    Block take(size_t bytes)
+    {
+        auto best = m_blocks.end();
+        for (auto it = m_blocks.begin(); it != m_blocks.end(); ++it) {
+            if (it->bytes >= bytes && (best == m_blocks.end() || it->bytes < best->bytes))
+                best = it;
+        }
+        if (best == m_blocks.end())
+            return {};
+        const Block b = *best;
+        m_blocks.erase(best);
+        return b;
+    }
+
+    // Keeps b; beyond kSparesPerThread the smallest spare is freed, as it fits the fewest pictures.
+    void keep(const Block &b)
+    {
+        m_blocks.push_back(b);
+        if (m_blocks.size() <= kSparesPerThread)
+            return;
+        const auto smallest = std::min_element(m_blocks.begin(), m_blocks.end(),
+                                               [](const Block &x, const Block &y) { return x.bytes < y.bytes; });
+        std::free(smallest->pixels);
+        m_blocks.erase(smallest);
+    }
+
+private:
+    std::vector<Block> m_blocks;
+};
+
+thread_local SpareBlocks tSpares;
+
+Block allocateBlock(size_t bytes)
+{
+    const size_t rounded = (bytes + kHugePage - 1) / kHugePage * kHugePage;
+    void *pixels = std::aligned_alloc(kHugePage, rounded);
+    if (!pixels)
+        return {};
+#ifdef MADV_HUGEPAGE
+    madvise(pixels, rounded, MADV_HUGEPAGE);
+#endif
+    return {pixels, rounded};
+}
+
+// The QImage clean-up function; info is the image's Block, allocated with new.
+void releaseBlock(void *info)
+{
+    const Block *block = static_cast<Block *>(info);
+    if (tSparesEnded)
+        std::free(block->pixels);
+    else
+        tSpares.keep(*block);
+    delete block;
+}
+
+} // namespace
+
+QImage newImageOnLargeBlock(int w, int h, qsizetype bytesPerLine, QImage::Format format)
+{
+    const size_t bytes = size_t(bytesPerLine) * size_t(h);
+    Block block = tSparesEnded ? Block() : tSpares.take(bytes);
+    if (!block.pixels)
+        block = allocateBlock(bytes);
+    if (!block.pixels)
+        return {};
+    return QImage(static_cast<uchar *>(block.pixels), w, h, bytesPerLine, format, releaseBlock, new Block(block));
+}

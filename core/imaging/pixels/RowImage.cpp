@@ -1,0 +1,140 @@
+#include "imaging/pixels/RowImage.h"
+
+#include "imaging/pixels/PixelBlocks.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+QImage::Format formatOfBits(int bits)
+{
+    switch (bits) {
+    case 8:
+        return QImage::Format_Grayscale8;
+    case 16:
+        return QImage::Format_RGB16;
+    case 32:
+        return QImage::Format_RGB32;
+    default:
+        return QImage::Format_BGR888;
+    }
+}
+
+// Straight alpha over white, per channel: (c * a + 255 * (255 - a)) / 255, rounded.
+QImage compositeOnWhite(const QImage &source)
+{
+    const QImage argb = source.convertToFormat(QImage::Format_ARGB32);
+    QImage out = createBitmap(argb.width(), argb.height(), 24);
+    if (out.isNull() || argb.isNull())
+        return {};
+    for (int y = 0; y < argb.height(); ++y) {
+        const QRgb *in = reinterpret_cast<const QRgb *>(argb.constScanLine(y));
+        uchar *px = out.scanLine(y);
+        for (int x = 0; x < argb.width(); ++x, px += 3) {
+            const int a = qAlpha(in[x]);
+            const int white = 255 * (255 - a) + 127;
+            px[0] = static_cast<uchar>((qBlue(in[x]) * a + white) / 255);
+            px[1] = static_cast<uchar>((qGreen(in[x]) * a + white) / 255);
+            px[2] = static_cast<uchar>((qRed(in[x]) * a + white) / 255);
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+bool pictureFitsLimit(qint64 w, qint64 h, int bytesPerPixel, qint64 limitBytes)
+{
+    if (w <= 0 || h <= 0)
+        return false;
+    // Divisions instead of a product so that hostile sizes cannot overflow.
+    return w <= limitBytes / bytesPerPixel && h <= limitBytes / bytesPerPixel / w;
+}
+
+QImage newImage(int w, int h, QImage::Format format)
+{
+    const int bits = QImage::toPixelFormat(format).bitsPerPixel();
+    if (!pictureFitsLimit(w, h, std::max(bits / 8, 1)))
+        return {};
+    // QImage wants every line to start on a 32-bit boundary.
+    const qsizetype bytesPerLine = (qsizetype(w) * bits + 31) / 32 * 4;
+    if (bytesPerLine * h < kLargeBlockBytes)
+        return QImage(w, h, format);
+    return newImageOnLargeBlock(w, h, bytesPerLine, format);
+}
+
+void initRowImage(RowImage &s)
+{
+    s.rows.clear();
+    s.w = 0;
+    s.h = 0;
+    s.r = {};
+}
+
+void clearRowImage(RowImage &s)
+{
+    initRowImage(s);
+    s.bmp = QImage();
+}
+
+void attachRowImage(RowImage &s, QImage bmp)
+{
+    initRowImage(s);
+    s.bmp = std::move(bmp);
+    if (s.bmp.isNull())
+        return;
+    s.w = s.bmp.width();
+    s.h = s.bmp.height();
+    s.r = {0, 0, s.w, s.h};
+    uchar *bits = s.bmp.bits(); // detaches, so the rows belong to this record alone
+    s.rows.resize(static_cast<size_t>(s.h));
+    for (int y = 0; y < s.h; ++y)
+        s.rows[static_cast<size_t>(y)] = bits + static_cast<qsizetype>(y) * s.bmp.bytesPerLine();
+}
+
+void refreshRowImage(RowImage &s)
+{
+    attachRowImage(s, std::move(s.bmp));
+}
+
+void allocRowImage(RowImage &s, int w, int h, int bits)
+{
+    attachRowImage(s, createBitmap(w, h, bits));
+}
+
+bool resizeRowImage(RowImage &s, int w, int h, int bits)
+{
+    if (!s.bmp.isNull() && s.bmp.width() == w && s.bmp.height() == h)
+        return false;
+    clearRowImage(s);
+    if (w > 0 && h > 0)
+        allocRowImage(s, w, h, bits);
+    s.w = w;
+    s.h = h;
+    return !s.bmp.isNull();
+}
+
+QImage createBitmap(int w, int h, int bits)
+{
+    QImage bmp = newImage(w, h, formatOfBits(bits));
+    if (!bmp.isNull())
+        std::memset(bmp.bits(), 0xFF, static_cast<size_t>(bmp.sizeInBytes()));
+    return bmp;
+}
+
+QImage copyBitmap24(const QImage &bmp)
+{
+    if (bmp.isNull() || !pictureFitsLimit(bmp.width(), bmp.height(), 4))
+        return {};
+    if (bmp.format() == QImage::Format_BGR888)
+        return bmp.copy();
+    if (bmp.hasAlphaChannel())
+        return compositeOnWhite(bmp);
+    return bmp.convertToFormat(QImage::Format_BGR888);
+}
+
+int bitsPerPixel(const QImage &bmp)
+{
+    return bmp.depth();
+}
