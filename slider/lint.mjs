@@ -3,7 +3,9 @@
 //    browser or language global (a typo or a removed helper would otherwise fail only when that code path runs);
 //  - no top-level name is declared by two files (in the shared closure the later one would
 //    silently replace a function, or break the whole script for a const);
-//  - a file uses another file's top-level names only when that file is a shared module (SHARED).
+//  - a file uses another file's top-level names only when that file is a shared module (SHARED);
+//  - every jQuery plug-in the sources define ($.fn.name) is named zel…: $.fn is shared with the
+//    host page's own plug-ins, and a common name would replace one of them or be replaced by it.
 // Usage: node lint.mjs   (exit code 1 and one line per finding when something is wrong)
 import { readFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
@@ -73,12 +75,70 @@ function declarations(program) {
   return { all, top };
 }
 
+// Calls visit(node) for every node of the tree.
+function walkNodes(node, visit) {
+  if (!node || typeof node.type !== 'string') return;
+  visit(node);
+  for (const value of Object.values(node)) {
+    if (Array.isArray(value)) value.forEach((child) => walkNodes(child, visit));
+    else if (value && typeof value === 'object') walkNodes(value, visit);
+  }
+}
+
+const isJQuery = (node) => node.type === 'Identifier' && (node.name === '$' || node.name === 'jQuery');
+// $.fn or jQuery.fn
+const isPluginTable = (node) => node.type === 'MemberExpression' && !node.computed && isJQuery(node.object)
+  && node.property.name === 'fn';
+
+// The name a property key or member gives, or null when it is computed at run time.
+function staticName(key, computed) {
+  if (!computed && key.type === 'Identifier') return key.name;
+  if (key.type === 'Literal' && typeof key.value === 'string') return key.value;
+  return null;
+}
+
+// The jQuery plug-ins a program defines: assignments to $.fn.name and $.fn['name'], and the keys
+// of the objects passed to $.fn.extend(…) and $.extend([deep,] $.fn, …). A name computed at run
+// time is listed as null.
+export function pluginNames(program) {
+  const names = [];
+  const addKeys = (object) => {
+    if (object.type !== 'ObjectExpression') {
+      names.push(null);
+      return;
+    }
+    for (const prop of object.properties) names.push(prop.type === 'Property' ? staticName(prop.key, prop.computed) : null);
+  };
+  walkNodes(program, (node) => {
+    if (node.type === 'AssignmentExpression' && node.left.type === 'MemberExpression' && isPluginTable(node.left.object)) {
+      names.push(staticName(node.left.property, node.left.computed));
+    }
+    if (node.type !== 'CallExpression' || node.callee.type !== 'MemberExpression' || node.callee.computed) return;
+    const { object, property } = node.callee;
+    if (property.name !== 'extend') return;
+    if (isPluginTable(object)) node.arguments.forEach(addKeys);
+    else if (isJQuery(object)) {
+      const tableAt = node.arguments.findIndex(isPluginTable);
+      if (tableAt >= 0) node.arguments.slice(tableAt + 1).forEach(addKeys);
+    }
+  });
+  return names;
+}
+
+function pluginNameFindings(fileName, program) {
+  return pluginNames(program)
+    .filter((name) => !(name && name.startsWith('zel')))
+    .map((name) => (name
+      ? `${fileName}: the jQuery plug-in '${name}' is not named zel…, so it may clash with a plug-in of the host page`
+      : `${fileName}: a jQuery plug-in's name is computed, so it cannot be checked for the zel… prefix`));
+}
+
 export function lintSources(srcDir) {
   const files = SOURCES.map((name) => {
     const program = parse(readFileSync(join(srcDir, name), 'utf8'), { ecmaVersion: 2022, sourceType: 'script' });
     const used = new Set();
     walkNames(program, (n) => used.add(n));
-    return { name, used, ...declarations(program) };
+    return { name, program, used, ...declarations(program) };
   });
   const findings = [];
   const owner = new Map();
@@ -95,6 +155,7 @@ export function lintSources(srcDir) {
       if (from && !SHARED.has(from)) findings.push(`${file.name}: uses '${name}' of ${from}, which is not a shared module`);
       else if (!from && !GLOBALS.has(name)) findings.push(`${file.name}: '${name}' is not defined`);
     }
+    findings.push(...pluginNameFindings(file.name, file.program));
   }
   return findings;
 }
