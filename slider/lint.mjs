@@ -6,7 +6,11 @@
 //  - a file uses another file's top-level names only when that file is a shared module (SHARED);
 //  - every jQuery plug-in the sources define ($.fn.name) is named zel…: $.fn is shared with the
 //    host page's own plug-ins, and a common name would replace one of them or be replaced by it.
-// Usage: node lint.mjs   (exit code 1 and one line per finding when something is wrong)
+// Also checks the small classic script that the page templates inline in front of the slider's
+// start (rsc/page-start.js); see lintPageScript.
+// Usage: node lint.mjs                       the plug-in's sources
+//        node lint.mjs --page-script FILE    a page script
+// (exit code 1 and one line per finding when something is wrong)
 import { readFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -21,6 +25,8 @@ const BROWSER_GLOBALS = [
 ];
 const LANGUAGE_GLOBALS = Object.getOwnPropertyNames(globalThis).filter((name) => /^[A-Z]/.test(name) || /^(parse|is|encode|decode)/.test(name));
 const GLOBALS = new Set([...BROWSER_GLOBALS, ...LANGUAGE_GLOBALS]);
+// A page script runs before jQuery has loaded.
+const PAGE_GLOBALS = new Set([...GLOBALS].filter((name) => name !== '$' && name !== 'jQuery'));
 
 // Calls visit(identifier) for every identifier that names a binding or a variable (not property
 // names after a dot or in object keys).
@@ -160,8 +166,44 @@ export function lintSources(srcDir) {
   return findings;
 }
 
+// Checks a classic script that the page templates inline into the page's <head>, where it runs in
+// the global scope the host page's own scripts share, before jQuery has loaded:
+//  - it is ES2018 at most, the level build.mjs minifies the plug-in for, so the page needs no newer
+//    browser for it (the parser refuses anything newer);
+//  - its top level declares functions and var only, named zel…: these are globals of the host
+//    page, and a let, const or class there would stop the whole script when a page holds it twice
+//    or when a page script declares the same name;
+//  - every name it uses is declared in it or is a browser or language global; $ and jQuery are
+//    not, since the script is what loads them.
+export function lintPageScript(text, fileName) {
+  let program;
+  try {
+    program = parse(text, { ecmaVersion: 2018, sourceType: 'script' });
+  } catch (error) {
+    return [`${fileName}: ${error.message}`];
+  }
+  const findings = [];
+  for (const statement of program.body) {
+    const kind = statement.type === 'VariableDeclaration' ? statement.kind : statement.type === 'ClassDeclaration' && 'class';
+    if (kind && kind !== 'var') findings.push(`${fileName}: a top-level ${kind} is a lexical global of the page; declare a function or var`);
+  }
+  const { all, top } = declarations(program);
+  for (const name of top) {
+    if (!name.startsWith('zel')) findings.push(`${fileName}: the global '${name}' is not named zel…, so it may clash with a name of the host page`);
+  }
+  const used = new Set();
+  walkNames(program, (name) => used.add(name));
+  for (const name of used) {
+    if (!all.has(name) && !PAGE_GLOBALS.has(name)) findings.push(`${fileName}: '${name}' is not defined`);
+  }
+  return findings;
+}
+
 if (process.argv[1] === fileURLToPath(import.meta.url)) {
-  const findings = lintSources(join(dirname(fileURLToPath(import.meta.url)), 'src'));
+  const [flag, file] = process.argv.slice(2);
+  const findings = flag === '--page-script'
+    ? lintPageScript(readFileSync(file, 'utf8'), file)
+    : lintSources(join(dirname(fileURLToPath(import.meta.url)), 'src'));
   for (const line of findings) console.error(`lint: ${line}`);
   process.exit(findings.length ? 1 : 0);
 }

@@ -1,8 +1,9 @@
-// The lint's reading of the jQuery plug-ins a source defines (run by CTest as slider.lint).
+// The lint's reading of the jQuery plug-ins a source defines and its checks of a page script (run
+// by CTest as slider.lint).
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { parse } from 'acorn';
-import { pluginNames } from './lint.mjs';
+import { lintPageScript, pluginNames } from './lint.mjs';
 
 test('plug-in names: every way of adding to $.fn is seen, nothing else is', () => {
   const cases = [
@@ -17,5 +18,20 @@ test('plug-in names: every way of adding to $.fn is seen, nothing else is', () =
   ];
   for (const [source, names] of cases) {
     assert.deepEqual(pluginNames(parse(source, { ecmaVersion: 2022 })), names, source);
+  }
+});
+
+test('page script: globals are functions or var named zel…, jQuery is not there yet, the syntax is ES2018', () => {
+  const cases = [
+    ['function zelStart(go) { var late = location.hash; setTimeout(function () { go(late); }, 1); }', []],
+    ['var zelA; const zelB = 1; let zelC; class zelD {}', ["top-level const", "top-level let", "top-level class"]],
+    ['function start() {} var helper;', ["'start'", "'helper'"]],
+    ['function zelStart() { $("a"); jQuery.ready(); missing(); }', ["'$'", "'jQuery'", "'missing'"]],
+    ['var zelA = b?.c;', ['Unexpected token']],
+  ];
+  for (const [source, expected] of cases) {
+    const findings = lintPageScript(source, 'page.js');
+    assert.equal(findings.length, expected.length, `${source}\n${findings.join('\n')}`);
+    for (const text of expected) assert.ok(findings.some((f) => f.includes(text)), `${source}: no finding with ${text}`);
   }
 });
