@@ -15,7 +15,7 @@ function bannerOf(slider, i) {
 
 function turnBanner($banner, angle, ms) {
   return new Promise((resolve) => {
-    $banner.stopRotate().rotate({ animateTo: angle, duration: ms, callback: resolve });
+    $banner.zelStopRotate().zelRotate({ animateTo: angle, duration: ms, callback: resolve });
   });
 }
 
@@ -30,7 +30,7 @@ addFeature({
       // The topic is the photographer's plain text: it is inserted as text, never as markup.
       const $banner = $('<span class="zq_topicbase zq_topic1"><p></p></span>').css({ left: BANNER_LEFT, top: BANNER_TOP, display: 'none' });
       $banner.children('p').text(topic);
-      $banner.insertAfter($(li).children('img').first()).rotate(0);
+      $banner.insertAfter($(li).children('img').first()).zelRotate(0);
     });
     slider.on('leave', (from) => {
       const $banner = bannerOf(slider, from);
@@ -39,7 +39,7 @@ addFeature({
     slider.on('reveal', (n, token) => {
       const $banner = bannerOf(slider, n);
       if (!$banner.length) return undefined;
-      $banner.show().stopRotate().rotate(token.cut ? -45 : 0);
+      $banner.show().zelStopRotate().zelRotate(token.cut ? -45 : 0);
       return token.cut ? undefined : turnBanner($banner, -45, slider.duration(BANNER_IN_MS));
     });
   },

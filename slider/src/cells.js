@@ -114,7 +114,7 @@ function runCells(slider, plan, picture, token) {
       const target = plan.out ? startStyle(c) : endStyle(c);
       runs.push(token.wait(delay).then(() => {
         if (token.cut) return undefined;
-        if (plan.spin) $cell.rotate({ angle: 270, animateTo: 0, duration: length, easing });
+        if (plan.spin) $cell.zelRotate({ angle: 270, animateTo: 0, duration: length, easing });
         return token.animate($cell, target, length, easing);
       }));
     }
@@ -123,5 +123,5 @@ function runCells(slider, plan, picture, token) {
 }
 
 function removeCells(slider) {
-  slider.$slides.children('.dispcell, .zq_cropper').stopRotate().stop(true).remove();
+  slider.$slides.children('.dispcell, .zq_cropper').zelStopRotate().stop(true).remove();
 }

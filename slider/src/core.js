@@ -207,7 +207,7 @@ class Slider {
     if (this.token) this.token.cutShort();
     this.emit('destroy');
     for (const id of this.timers) window.clearTimeout(id);
-    this.$wrapper.find('*').addBack().stop(true).stopRotate();
+    this.$wrapper.find('*').addBack().stop(true).zelStopRotate();
     $(Array.from(this.bound)).off(this.ns);
     this.wrapper.innerHTML = this.saved.html;
     for (const { name } of Array.from(this.wrapper.attributes)) this.wrapper.removeAttribute(name);

@@ -38,7 +38,7 @@ addFeature({
       else slider.pendingScale = target;
     };
     slider.on('prepare', () => {
-      $(window).resizer({
+      $(window).zelResizer({
         width: slider.$wrapper.outerWidth(),
         height: slider.$wrapper.outerHeight(),
         container: () => (document.fullscreenElement === slider.wrapper ? null : slider.$wrapper.parent()[0]),
@@ -49,6 +49,6 @@ addFeature({
     slider.on('settle', () => {
       if (slider.pendingScale !== null) applyScale(slider, slider.pendingScale);
     });
-    slider.on('destroy', () => $(window).resizer('off', onScale));
+    slider.on('destroy', () => $(window).zelResizer('off', onScale));
   },
 });

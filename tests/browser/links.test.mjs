@@ -28,7 +28,7 @@ describe('links and banners', { skip: !haveGalleryTool && 'make_test_gallery is 
   const banners = () => g.page.$$eval('.zq_slides > ul > li', (lis) => lis.map((li) => {
     const banner = li.querySelector('.zq_topicbase');
     if (!banner) return null;
-    return { text: banner.textContent, elements: banner.querySelectorAll('b').length, shown: getComputedStyle(banner).display !== 'none', angle: $(banner).getRotateAngle() };
+    return { text: banner.textContent, elements: banner.querySelectorAll('b').length, shown: getComputedStyle(banner).display !== 'none', angle: $(banner).zelRotateAngle() };
   }));
 
   test('banners: slides with a topic carry one, shown turned into the corner, its text kept as text', async () => {

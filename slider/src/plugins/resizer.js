@@ -1,13 +1,13 @@
 /*
- * resizer: on window resize, computes the scale at which a width × height block fits the window
+ * zelResizer: on window resize, computes the scale at which a width × height block fits the window
  * (window width - 20, window height - 60, never above 1) and calls back with
  * (available width, available height, scale) whenever that scale changes. With `container` (a
  * function returning an element, or null for none at the moment) the block also fits that
  * element's width, and a change of the first such element's size counts as a resize.
- * $(window).resizer('off', callback) removes the watcher of that callback.
+ * $(window).zelResizer('off', callback) removes the watcher of that callback.
  */
 
-$.fn.resizer = function (options, callback) {
+$.fn.zelResizer = function (options, callback) {
   if (options === 'off') {
     this.each((_, el) => {
       const watchers = $.data(el, 'zelResizer') || [];

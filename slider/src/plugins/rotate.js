@@ -1,10 +1,10 @@
 /*
- * rotate: turns elements with a CSS transform.
- *   $(el).rotate(angle)  or  $(el).rotate({ angle, animateTo, duration, easing, callback, step, bind })
+ * zelRotate: turns elements with a CSS transform.
+ *   $(el).zelRotate(angle)  or  $(el).zelRotate({ angle, animateTo, duration, easing, callback, step, bind })
  * With `animateTo` the element turns from `angle` (default: its current angle) to `animateTo` over
  * `duration` ms (default 1000) with `easing` (a jQuery easing name or function; default a quartic
  * ease-out); `step(angle)` is called on every frame and `callback()` at the end. `bind` is a map of
- * event handlers to attach. getRotateAngle() gives the first element's angle; stopRotate() stops.
+ * event handlers to attach. zelRotateAngle() gives the first element's angle; zelStopRotate() stops.
  */
 
 const ROTATE_KEY = 'zelRotate';
@@ -50,7 +50,7 @@ function animateRotation(el, state, o) {
   state.frame = window.requestAnimationFrame(frame);
 }
 
-$.fn.rotate = function (options) {
+$.fn.zelRotate = function (options) {
   const o = $.extend({ duration: 1000, easing: null, callback: null, step: null, bind: null },
     typeof options === 'object' ? options : { angle: options });
   return this.each((_, el) => {
@@ -63,11 +63,11 @@ $.fn.rotate = function (options) {
   });
 };
 
-$.fn.getRotateAngle = function () {
+$.fn.zelRotateAngle = function () {
   return this[0] ? rotateState(this[0]).angle : 0;
 };
 
-$.fn.stopRotate = function () {
+$.fn.zelStopRotate = function () {
   return this.each((_, el) => {
     const state = $.data(el, ROTATE_KEY);
     if (state && state.frame !== null) {
