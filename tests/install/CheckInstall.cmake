@@ -1,6 +1,6 @@
 # Installs the build into PREFIX (emptied first) and checks the installed layout: both programs
-# with their links, the resource folder, every help page the program opens with F1 and every
-# picture the help pages show, the menu entry and its icon.
+# with their links, the resource folder (with the column pages written at build time), every help
+# page the program opens with F1 and every picture the help pages show, the menu entry and its icon.
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND ${CMAKE_COMMAND} --install "${BUILD_DIR}" --prefix "${PREFIX}"
                 OUTPUT_QUIET RESULT_VARIABLE failed)
@@ -11,6 +11,7 @@ endif()
 set(expected
   ${APPDIR}/zelHTML5Gallery ${APPDIR}/zelgallery ${BINDIR}/zelHTML5Gallery ${BINDIR}/zelgallery
   ${APPDIR}/rsc/stdSetting.zel
+  ${APPDIR}/rsc/index-1columns.html ${APPDIR}/rsc/index-2columns.html ${APPDIR}/rsc/index-3columns.html
   ${APPDIR}/help/tutorial01.html ${APPDIR}/help/tutorial02.html ${APPDIR}/help/tutorial03.html
   ${APPDIR}/help/setting.html ${APPDIR}/help/style.css
   ${DATADIR}/applications/zelHTML5Gallery.desktop ${DATADIR}/icons/hicolor/256x256/apps/zelHTML5Gallery.png)
