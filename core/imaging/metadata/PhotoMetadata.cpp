@@ -4,7 +4,6 @@
 #include "imaging/metadata/Exif.h"
 #include "imaging/metadata/JpegSegments.h"
 
-#include <QBuffer>
 #include <QStringDecoder>
 #include <QXmlStreamReader>
 #include <cstring>
@@ -55,14 +54,9 @@ QList<QByteArray> signedPayloads(const QByteArray &head, int marker, const QByte
 // head: a JPEG file's first bytes.
 void readExifTexts(const QByteArray &head, PhotoTexts &texts)
 {
-    QBuffer device;
-    device.setData(head);
-    device.open(QIODevice::ReadOnly);
-    ExifInfo info;
-    initExifInfo(info);
-    readExifFromDevice(device, info);
-    texts.description = utf8OrLatin1(info.record.description);
-    texts.xpTitle = utf16LittleEndian(info.record.xpTitle);
+    const ExifData exif = exifOfBytes(head).value_or(ExifData());
+    texts.description = utf8OrLatin1(exif.description);
+    texts.xpTitle = utf16LittleEndian(exif.xpTitle);
 }
 
 // The 2:120 caption of an IPTC record list, decoded as its 1:90 dataset declares (UTF-8 when it
