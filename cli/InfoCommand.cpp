@@ -46,15 +46,14 @@ QString formatName(PictureFormat format)
 QJsonObject pictureObject(const QString &file)
 {
     QSize size;
-    ExifInfo exif;
-    initExifInfo(exif);
+    ExifData exif;
     try {
         size = readPictureSize(file);
-        readExif(file, exif);
+        exif = readExif(file).value_or(ExifData());
     } catch (const ZelError &e) {
         return errorObject(file, e.message());
     }
-    const int orientation = exif.record.orientation;
+    const int orientation = exif.orientation;
     return {
         {QStringLiteral("file"), file},
         {QStringLiteral("kind"), QStringLiteral("picture")},
@@ -65,8 +64,8 @@ QJsonObject pictureObject(const QString &file)
         {QStringLiteral("exifAngle"), exifAngleOfOrientation(orientation)},
         // The upright step mirrors these pictures besides turning them by exifAngle.
         {QStringLiteral("mirrored"), Orientation::fromExif(orientation).isMirrored()},
-        {QStringLiteral("make"), QString::fromUtf8(trimExifText(exif.record.maker))},
-        {QStringLiteral("model"), QString::fromUtf8(trimExifText(exif.record.model))},
+        {QStringLiteral("make"), QString::fromUtf8(exif.make)},
+        {QStringLiteral("model"), QString::fromUtf8(exif.model)},
         // What build and new would title the picture with (plain text).
         {QStringLiteral("title"), photoTitle(file)},
     };

@@ -14,14 +14,12 @@ namespace {
 // When the photo was taken, as far as the file tells.
 QDateTime takenAt(const QString &fileName)
 {
-    ExifInfo exif;
-    initExifInfo(exif);
+    QDateTime taken;
     try {
-        readExif(fileName, exif);
+        taken = readExif(fileName).value_or(ExifData()).taken;
     } catch (const ZelError &) {
         // An unreadable file sorts by its file time; the build names it when it fails to read it.
     }
-    const QDateTime taken = exif.date.year != 0 ? exifDateToDateTime(exif.date) : QDateTime();
     return taken.isValid() ? taken : QFileInfo(fileName).lastModified();
 }
 

@@ -1,5 +1,7 @@
 #include "picturelist/PictureList.h"
 
+#include "base/NaturalOrder.h"
+
 #include <QFileInfo>
 #include <algorithm>
 
@@ -30,7 +32,7 @@ ItemLess lessFor(SortKey key)
 {
     switch (key) {
     case SortKey::Name:
-        return [](PictureItem *a, PictureItem *b) { return foldedLess(a->sortText, b->sortText); };
+        return [](PictureItem *a, PictureItem *b) { return naturalLess(a->sortText, b->sortText); };
     case SortKey::Title:
         return [](PictureItem *a, PictureItem *b) { return foldedLess(a->text.title, b->text.title); };
     case SortKey::Size:

@@ -17,7 +17,8 @@ const QStringList TextFonts = {QStringLiteral("Tahoma"), QStringLiteral("DejaVu 
 } // namespace
 
 struct AboutWindow::PreparedText {
-    ShadowedText text;
+    QStringList lines;
+    ShadowedTextStyle style;
     QPoint position;
 };
 
@@ -41,26 +42,23 @@ AboutWindow::~AboutWindow() = default;
 
 void AboutWindow::prepareText(const QString &text, const QStringList &families, int pixelSize, QPoint position)
 {
-    PreparedText prepared{ShadowedText(), position};
-    ShadowedText &kage = prepared.text;
-    kage.font.font.setFamilies(families);
-    kage.font.font.setPixelSize(pixelSize);
-    kage.font.color = kWhite;
-    kage.shadowColor = 0x3C3C3C; // RGB(60, 60, 60)
-    kage.shadowOpacity = 100;
-    kage.shadowAngle = 45;
-    kage.shadowDistance = 2;
-    kage.shadowSpread = 2;
-    kage.setText(text);
-    kage.prepare();
-    m_texts.push_back(std::move(prepared));
+    ShadowedTextStyle style;
+    style.font.font.setFamilies(families);
+    style.font.font.setPixelSize(pixelSize);
+    style.font.color = kWhite;
+    style.shadowColor = 0x3C3C3C; // RGB(60, 60, 60)
+    style.shadowOpacity = 100;
+    style.shadowAngle = 45;
+    style.shadowDistance = 2;
+    style.shadowSpread = 2;
+    m_texts.push_back({QStringList{text}, style, position});
 }
 
 void AboutWindow::init()
 {
     m_picture = m_background.copy();
-    for (PreparedText &prepared : m_texts)
-        prepared.text.draw(m_picture, prepared.position);
+    for (const PreparedText &prepared : m_texts)
+        drawShadowedText(m_picture, prepared.position, prepared.lines, prepared.style);
     update();
 }
 

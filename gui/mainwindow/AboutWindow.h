@@ -3,14 +3,12 @@
 // on the screen, showing the product name, the version and the rights notice in white text with a
 // soft shadow. A click or one of Enter, Esc, Space and A to Z closes it.
 //
-// The shadowed texts are prepared once; init() composes the picture before each showing.
+// The texts and their styles are set once; init() composes the picture before each showing.
 // Called on the UI thread only.
 
 #include <QDialog>
 #include <QImage>
 #include <vector>
-
-class ShadowedText;
 
 class AboutWindow : public QDialog {
     Q_OBJECT

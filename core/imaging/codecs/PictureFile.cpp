@@ -1,6 +1,7 @@
 #include "imaging/codecs/PictureFile.h"
 
 #include "base/AtomicFile.h"
+#include "base/ByteReader.h"
 #include "base/RegularFile.h"
 #include "base/ZelError.h"
 #include "imaging/codecs/HeifCodec.h"
@@ -79,16 +80,25 @@ int scaleDivisor(int fullWidth, int w)
     return 8;
 }
 
-qint32 littleEndian32(const QByteArray &data, int at)
+// The logical screen of a GIF: 16-bit little-endian width and height behind "GIF87a" or "GIF89a".
+QSize gifSize(const QByteArray &head)
 {
-    const auto *b = reinterpret_cast<const uchar *>(data.constData() + at);
-    return qint32(quint32(b[0]) | quint32(b[1]) << 8 | quint32(b[2]) << 16 | quint32(b[3]) << 24);
+    const ByteReader reader(head, ByteOrder::LittleEndian);
+    const std::optional<quint16> width = reader.u16(6);
+    const std::optional<quint16> height = reader.u16(8);
+    return head.startsWith("GIF8") && width && height ? QSize(*width, *height) : QSize();
 }
 
-int littleEndian16(const QByteArray &data, int at)
+// The size in a BMP's information header: signed 32-bit little-endian width and height, where a
+// negative height means rows top to bottom.
+QSize bmpSize(const QByteArray &head)
 {
-    const auto *b = reinterpret_cast<const uchar *>(data.constData() + at);
-    return b[0] | b[1] << 8;
+    const ByteReader reader(head, ByteOrder::LittleEndian);
+    const std::optional<quint32> width = reader.u32(18);
+    const std::optional<quint32> height = reader.u32(22);
+    if (!head.startsWith("BM") || !width || !height)
+        return {};
+    return {qint32(*width), int(std::min<qint64>(qAbs(qint64(qint32(*height))), INT_MAX))};
 }
 
 // Bytes of the file's start in which every format's header lies (a JPEG's frame header may follow
@@ -116,13 +126,9 @@ QSize pictureStoredSize(const QByteArray &head, PictureFormat format)
     case PictureFormat::Png:
         return pngSize(head);
     case PictureFormat::Gif:
-        return head.size() >= 10 && head.startsWith("GIF8") ? QSize(littleEndian16(head, 6), littleEndian16(head, 8))
-                                                            : QSize();
+        return gifSize(head);
     case PictureFormat::Bmp:
-        // A negative height means rows top to bottom.
-        return head.size() >= 26 && head.startsWith("BM") ? QSize(
-                   littleEndian32(head, 18), int(std::min<qint64>(qAbs(qint64(littleEndian32(head, 22))), INT_MAX)))
-                                                          : QSize();
+        return bmpSize(head);
     case PictureFormat::Webp:
         try {
             return webpSize(head, QString());

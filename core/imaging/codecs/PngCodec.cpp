@@ -1,5 +1,6 @@
 #include "imaging/codecs/PngCodec.h"
 
+#include "base/ByteReader.h"
 #include "base/ZelError.h"
 #include "imaging/codecs/PictureLimits.h"
 #include "imaging/metadata/ColourProfile.h"
@@ -109,12 +110,6 @@ std::vector<uchar> interleaveAlpha(const QImage &bgr888, const QImage &alphaMask
 // Profiles larger than this are not colour profiles a picture needs; the inflation stops there.
 constexpr qint64 kMaxProfileBytes = qint64(4) << 20;
 
-quint32 bigEndian32(const QByteArray &data, qint64 at)
-{
-    const auto *b = reinterpret_cast<const uchar *>(data.constData() + at);
-    return quint32(b[0]) << 24 | quint32(b[1]) << 16 | quint32(b[2]) << 8 | b[3];
-}
-
 // Inflates a zlib stream, giving up beyond kMaxProfileBytes; empty when it is damaged.
 QByteArray inflateBounded(const char *bytes, qint64 size)
 {
@@ -139,32 +134,34 @@ QByteArray inflateBounded(const char *bytes, qint64 size)
 // The profile of the iCCP chunk (it must come before the image data); empty without one.
 QByteArray pngIccProfile(const QByteArray &data)
 {
-    qint64 pos = 8; // behind the signature
-    while (pos + 8 <= data.size()) {
-        const qint64 length = bigEndian32(data, pos);
+    const ByteReader reader(data, ByteOrder::BigEndian);
+    // Chunks behind the signature: a 32-bit length, the type, the data and a CRC.
+    for (qint64 pos = 8;;) {
+        const std::optional<quint32> length = reader.u32(pos);
         const QByteArray type = data.mid(qsizetype(pos + 4), 4);
         const qint64 body = pos + 8;
-        if (length > data.size() - body || type == "IDAT")
+        if (!length || !reader.contains(body, *length) || type == "IDAT")
             return {};
         if (type == "iCCP") {
             const qsizetype nameEnd = data.indexOf('\0', qsizetype(body));
-            if (nameEnd < 0 || nameEnd + 2 > body + length)
+            if (nameEnd < 0 || nameEnd + 2 > body + *length)
                 return {};
-            return inflateBounded(data.constData() + nameEnd + 2, body + length - (nameEnd + 2));
+            return inflateBounded(data.constData() + nameEnd + 2, body + *length - (nameEnd + 2));
         }
-        pos = body + length + 4;
+        pos = body + *length + 4;
     }
-    return {};
 }
 
 } // namespace
 
 QSize pngSize(const QByteArray &head)
 {
-    if (head.size() < 24 || !head.startsWith("\x89PNG\r\n\x1a\n") || head.mid(12, 4) != "IHDR")
+    const ByteReader reader(head, ByteOrder::BigEndian);
+    const std::optional<quint32> width = reader.u32(16);
+    const std::optional<quint32> height = reader.u32(20);
+    if (!width || !height || !head.startsWith("\x89PNG\r\n\x1a\n") || head.mid(12, 4) != "IHDR")
         return {};
-    return {int(std::min<quint32>(bigEndian32(head, 16), INT_MAX)),
-            int(std::min<quint32>(bigEndian32(head, 20), INT_MAX))};
+    return {int(std::min<quint32>(*width, INT_MAX)), int(std::min<quint32>(*height, INT_MAX))};
 }
 
 QImage decodePng(const QByteArray &data, const QString &sourceName, qint64 limitBytes)

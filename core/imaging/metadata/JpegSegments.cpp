@@ -1,15 +1,12 @@
 #include "imaging/metadata/JpegSegments.h"
 
+#include "base/ByteReader.h"
+
 #include <algorithm>
 #include <cstring>
 #include <map>
 
 namespace {
-
-int byteAt(const QByteArray &b, qint64 i)
-{
-    return static_cast<quint8>(b[static_cast<qsizetype>(i)]);
-}
 
 // Markers that stand alone, without a length: TEM, RST0..7.
 bool isStandalone(int marker)
@@ -34,35 +31,31 @@ const JpegSegment *firstOf(const std::vector<JpegSegment> &segments, int marker)
 std::vector<JpegSegment> jpegSegments(const QByteArray &head)
 {
     std::vector<JpegSegment> out;
+    const ByteReader reader(head, ByteOrder::BigEndian);
     const qint64 size = head.size();
-    if (size < 4 || byteAt(head, 0) != 0xFF || byteAt(head, 1) != 0xD8)
+    if (size < 4 || reader.u16(0) != 0xFFD8)
         return out;
-    qint64 pos = 2;
-    while (pos + 1 < size) {
-        if (byteAt(head, pos) != 0xFF)
-            break;
-        while (pos + 1 < size && byteAt(head, pos + 1) == 0xFF) // fill bytes
+    for (qint64 pos = 2; reader.u8(pos) == 0xFF;) {
+        while (reader.u8(pos + 1) == 0xFF) // fill bytes
             ++pos;
-        if (pos + 1 >= size)
+        const std::optional<quint8> marker = reader.u8(pos + 1);
+        if (!marker)
             break;
-        const int marker = byteAt(head, pos + 1);
         pos += 2;
-        if (isStandalone(marker))
+        if (isStandalone(*marker))
             continue;
-        if (marker == 0xD9 || marker == 0xD8 || marker == 0x00 || pos + 2 > size)
-            break;
-        const qint64 length = byteAt(head, pos) << 8 | byteAt(head, pos + 1);
-        if (length < 2)
+        const std::optional<quint16> length = reader.u16(pos);
+        if (*marker == 0xD9 || *marker == 0xD8 || *marker == 0x00 || !length || *length < 2)
             break;
         JpegSegment s;
-        s.marker = marker;
+        s.marker = *marker;
         s.offset = pos + 2;
-        s.whole = pos + length <= size;
-        s.length = std::min(length - 2, size - s.offset);
+        s.whole = reader.contains(pos, *length);
+        s.length = std::min<qint64>(*length - 2, size - s.offset);
         out.push_back(s);
-        if (marker == jpegmarker::kSos || !s.whole)
+        if (s.marker == jpegmarker::kSos || !s.whole)
             break;
-        pos += length;
+        pos += *length;
     }
     return out;
 }
@@ -83,14 +76,15 @@ QByteArray jpegExifPayload(const QByteArray &head, qint64 *offset)
 QByteArray jpegIccProfile(const QByteArray &data)
 {
     static const char signature[] = "ICC_PROFILE"; // with its NUL: 12 bytes, then sequence and count
+    const ByteReader reader(data, ByteOrder::BigEndian);
     std::map<int, QByteArray> chunks;
     int count = 0;
     for (const JpegSegment &s : jpegSegments(data)) {
         if (s.marker != jpegmarker::kApp2 || !s.whole || s.length < 14
             || std::memcmp(data.constData() + s.offset, signature, sizeof signature) != 0)
             continue;
-        const int sequence = byteAt(data, s.offset + 12);
-        count = byteAt(data, s.offset + 13);
+        const int sequence = reader.u8(s.offset + 12).value_or(0);
+        count = reader.u8(s.offset + 13).value_or(0);
         if (!chunks
                  .emplace(sequence,
                           data.mid(static_cast<qsizetype>(s.offset + 14), static_cast<qsizetype>(s.length - 14)))
@@ -107,19 +101,20 @@ QByteArray jpegIccProfile(const QByteArray &data)
 
 QSize jpegFrameSize(const QByteArray &data)
 {
+    const ByteReader reader(data, ByteOrder::BigEndian);
     for (const JpegSegment &s : jpegSegments(data)) {
         if (isFrameHeader(s.marker) && s.length >= 5)
-            return {byteAt(data, s.offset + 3) << 8 | byteAt(data, s.offset + 4),
-                    byteAt(data, s.offset + 1) << 8 | byteAt(data, s.offset + 2)};
+            return {reader.u16(s.offset + 3).value_or(0), reader.u16(s.offset + 1).value_or(0)};
     }
     return {};
 }
 
 int jpegPrecision(const QByteArray &data)
 {
+    const ByteReader reader(data, ByteOrder::BigEndian);
     for (const JpegSegment &s : jpegSegments(data)) {
         if (isFrameHeader(s.marker) && s.length >= 1)
-            return byteAt(data, s.offset);
+            return reader.u8(s.offset).value_or(0);
     }
     return 0;
 }

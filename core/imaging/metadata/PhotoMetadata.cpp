@@ -1,12 +1,11 @@
 #include "imaging/metadata/PhotoMetadata.h"
 
+#include "base/ByteReader.h"
 #include "imaging/metadata/Exif.h"
 #include "imaging/metadata/JpegSegments.h"
 
-#include <QBuffer>
 #include <QStringDecoder>
 #include <QXmlStreamReader>
-#include <QtEndian>
 #include <cstring>
 
 namespace {
@@ -15,19 +14,6 @@ const QByteArray photoshopSignature("Photoshop 3.0\0", 14);
 const QByteArray xmpSignature("http://ns.adobe.com/xap/1.0/\0", 29);
 constexpr int kIptcResource = 0x0404;
 constexpr int kIptcTag = 0x1C;
-
-int metadataByte(const QByteArray &b, qsizetype i)
-{
-    return static_cast<quint8>(b[i]);
-}
-
-quint32 bigEndian(const QByteArray &b, qsizetype pos, int n)
-{
-    quint32 v = 0;
-    for (int i = 0; i < n; ++i)
-        v = v << 8 | static_cast<quint32>(metadataByte(b, pos + i));
-    return v;
-}
 
 // Text fields without a declared encoding: phones and photo managers write UTF-8, older software
 // Latin-1; bytes that are not valid UTF-8 can only be the latter.
@@ -42,12 +28,13 @@ QString utf8OrLatin1(const QByteArray &bytes)
 // UTF-16 in little-endian order up to its first NUL character; an odd last byte is dropped.
 QString utf16LittleEndian(const QByteArray &bytes)
 {
+    const ByteReader reader(bytes, ByteOrder::LittleEndian);
     QString text;
-    for (qsizetype i = 0; i + 1 < bytes.size(); i += 2) {
-        const char16_t c = static_cast<char16_t>(metadataByte(bytes, i) | metadataByte(bytes, i + 1) << 8);
-        if (c == 0)
+    for (qint64 i = 0;; i += 2) {
+        const std::optional<quint16> c = reader.u16(i);
+        if (!c || *c == 0)
             break;
-        text.append(QChar(c));
+        text.append(QChar(*c));
     }
     return text;
 }
@@ -67,36 +54,33 @@ QList<QByteArray> signedPayloads(const QByteArray &head, int marker, const QByte
 // head: a JPEG file's first bytes.
 void readExifTexts(const QByteArray &head, PhotoTexts &texts)
 {
-    QBuffer device;
-    device.setData(head);
-    device.open(QIODevice::ReadOnly);
-    ExifInfo info;
-    initExifInfo(info);
-    readExifFromDevice(device, info);
-    texts.description = utf8OrLatin1(info.record.description);
-    texts.xpTitle = utf16LittleEndian(info.record.xpTitle);
+    const ExifData exif = exifOfBytes(head).value_or(ExifData());
+    texts.description = utf8OrLatin1(exif.description);
+    texts.xpTitle = utf16LittleEndian(exif.xpTitle);
 }
 
 // The 2:120 caption of an IPTC record list, decoded as its 1:90 dataset declares (UTF-8 when it
-// holds the ISO 2022 escape for UTF-8, else as an undeclared text).
+// holds the ISO 2022 escape for UTF-8, else as an undeclared text). Each dataset: the tag byte, the
+// record and dataset numbers, a 16-bit length and the value.
 QString iptcCaption(const QByteArray &iptc)
 {
     static const QByteArray utf8Escape("\x1B%G");
+    const ByteReader reader(iptc, ByteOrder::BigEndian);
     QByteArray caption;
     bool utf8 = false;
-    for (qsizetype pos = 0; pos + 5 <= iptc.size() && metadataByte(iptc, pos) == kIptcTag;) {
-        const int record = metadataByte(iptc, pos + 1);
-        const int dataset = metadataByte(iptc, pos + 2);
-        const qsizetype length = qsizetype(bigEndian(iptc, pos + 3, 2));
+    for (qint64 pos = 0; reader.u8(pos) == kIptcTag;) {
+        const std::optional<quint16> length = reader.u16(pos + 3);
         // Lengths with the top bit set introduce the extended form, used only for large binary data.
-        if (length & 0x8000 || length > iptc.size() - pos - 5)
+        if (!length || *length & 0x8000 || !reader.contains(pos + 5, *length))
             break;
-        const QByteArray value = iptc.mid(pos + 5, length);
+        const int record = reader.u8(pos + 1).value_or(0);
+        const int dataset = reader.u8(pos + 2).value_or(0);
+        const QByteArray value = iptc.mid(pos + 5, *length);
         if (record == 1 && dataset == 90)
             utf8 = value == utf8Escape;
         else if (record == 2 && dataset == 120 && caption.isEmpty())
             caption = value;
-        pos += 5 + length;
+        pos += 5 + *length;
     }
     return utf8 ? QString::fromUtf8(caption) : utf8OrLatin1(caption);
 }
@@ -105,18 +89,17 @@ QString iptcCaption(const QByteArray &iptc)
 // name as a Pascal string padded to an even length, a 32-bit size and the data padded likewise.
 QByteArray iptcResource(const QByteArray &resources)
 {
-    qsizetype pos = 0;
-    while (pos + 8 <= resources.size() && resources.mid(pos, 4) == "8BIM") {
-        const int id = int(bigEndian(resources, pos + 4, 2));
-        const qsizetype sizeAt = pos + 6 + ((metadataByte(resources, pos + 6) + 2) & ~1);
-        if (sizeAt + 4 > resources.size())
-            break;
-        const qsizetype size = qsizetype(bigEndian(resources, sizeAt, 4));
-        if (size > resources.size() - sizeAt - 4)
+    const ByteReader reader(resources, ByteOrder::BigEndian);
+    qint64 pos = 0;
+    while (reader.contains(pos, 8) && resources.mid(pos, 4) == "8BIM") {
+        const int id = reader.u16(pos + 4).value_or(0);
+        const qint64 sizeAt = pos + 6 + ((reader.u8(pos + 6).value_or(0) + 2) & ~1);
+        const std::optional<quint32> size = reader.u32(sizeAt);
+        if (!size || !reader.contains(sizeAt + 4, *size))
             break;
         if (id == kIptcResource)
-            return resources.mid(sizeAt + 4, size);
-        pos = sizeAt + 4 + size + (size & 1);
+            return resources.mid(sizeAt + 4, *size);
+        pos = sizeAt + 4 + *size + (*size & 1);
     }
     return {};
 }
@@ -192,13 +175,14 @@ PhotoTexts jpegTexts(const QByteArray &head)
 PhotoTexts pngTexts(const QByteArray &head)
 {
     static const QByteArray xmpKeyword("XML:com.adobe.xmp\0\0\0", 20);
+    const ByteReader reader(head, ByteOrder::BigEndian);
     PhotoTexts texts;
-    for (qsizetype pos = 8; pos + 12 <= head.size();) {
-        const qsizetype length = qsizetype(bigEndian(head, pos, 4));
-        if (length > head.size() - pos - 12)
+    for (qint64 pos = 8;;) {
+        const std::optional<quint32> length = reader.u32(pos);
+        if (!length || !reader.contains(pos + 8, qint64(*length) + 4))
             break;
         const QByteArray type = head.mid(pos + 4, 4);
-        const QByteArray data = head.mid(pos + 8, length);
+        const QByteArray data = head.mid(pos + 8, *length);
         if (type == "eXIf")
             readTiffTexts(data, texts);
         else if (type == "iTXt" && data.startsWith(xmpKeyword)) {
@@ -207,7 +191,7 @@ PhotoTexts pngTexts(const QByteArray &head)
             if (translated >= 0)
                 texts.xmpTitle = xmpTitle(data.mid(translated + 1));
         }
-        pos += 12 + length;
+        pos += 12 + qint64(*length);
     }
     return texts;
 }
@@ -216,18 +200,19 @@ PhotoTexts pngTexts(const QByteArray &head)
 // padded to an even length.
 PhotoTexts webpTexts(const QByteArray &head)
 {
+    const ByteReader reader(head, ByteOrder::LittleEndian);
     PhotoTexts texts;
-    for (qsizetype pos = 12; pos + 8 <= head.size();) {
-        const QByteArray type = head.mid(pos, 4);
-        const qsizetype size = qsizetype(qFromLittleEndian<quint32>(head.constData() + pos + 4));
-        if (size > head.size() - pos - 8)
+    for (qint64 pos = 12;;) {
+        const std::optional<quint32> size = reader.u32(pos + 4);
+        if (!size || !reader.contains(pos + 8, *size))
             break;
-        const QByteArray data = head.mid(pos + 8, size);
+        const QByteArray type = head.mid(pos, 4);
+        const QByteArray data = head.mid(pos + 8, *size);
         if (type == "EXIF")
             readTiffTexts(data, texts);
         else if (type == "XMP ")
             texts.xmpTitle = xmpTitle(data);
-        pos += 8 + size + (size & 1);
+        pos += 8 + qint64(*size) + (*size & 1);
     }
     return texts;
 }

@@ -3,6 +3,7 @@
 #include "base/Rounding.h"
 #include "imaging/pixels/ColorOps.h"
 #include "imaging/pixels/Effects.h"
+#include "imaging/pixels/RowImage.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -12,18 +13,6 @@
 namespace {
 
 constexpr int kMeasureBox = 2000;
-
-Qt::Alignment horizontalAlignment(int drawFlag)
-{
-    switch (drawFlag) {
-    case 1:
-        return Qt::AlignHCenter;
-    case 2:
-        return Qt::AlignRight;
-    default:
-        return Qt::AlignLeft;
-    }
-}
 
 QColor toQColor(Color c)
 {
@@ -49,157 +38,148 @@ QStringList withUnderscores(QStringList lines)
     return lines;
 }
 
-} // namespace
-
-void ShadowedText::updatePending()
+bool hasNoCharacter(const QStringList &lines)
 {
-    pending = std::all_of(lines.cbegin(), lines.cend(), [](const QString &s) { return s.isEmpty(); });
+    return std::all_of(lines.cbegin(), lines.cend(), [](const QString &s) { return s.isEmpty(); });
 }
 
-void ShadowedText::setText(const QString &text)
+// The lines (at least one) from top to bottom, with their top-left corner at topLeft, in colour.
+void drawTextLines(QImage &bitmap, QPoint topLeft, const QStringList &lines, const ShadowedTextStyle &style,
+                   Color colour)
 {
-    lines = QStringList{text};
-    updatePending();
-}
-
-void ShadowedText::setLines(const QStringList &text)
-{
-    lines = text;
-    releaseShadowMask();
-    updatePending();
-}
-
-void ShadowedText::align(int value)
-{
-    alignment = static_cast<quint16>(value == 1 || value == 2 ? value : 0);
-}
-
-// The measured height without the line spacing and edge additions.
-int ShadowedText::measuredRawHeight() const
-{
-    return measureLines(font.font, pending ? QStringList{QStringLiteral(" ")} : lines).height();
-}
-
-Rect ShadowedText::textBlockRect() const
-{
-    const QStringList shown = pending ? QStringList{QStringLiteral(" ")} : lines;
-    QSize size = measureLines(font.font, shown);
-    // Italic glyphs lean out of the measured box; half of a trailing "_" gives them room.
-    if (font.font.italic())
-        size.setWidth((size.width() + measureLines(font.font, withUnderscores(shown)).width()) / 2);
-    int w = size.width();
-    int h = size.height() + (shown.size() > 1 ? int(shown.size() - 1) * lineSpacing : 0);
-    if (edgeEnabled) {
-        w += 2;
-        h += 2;
-    }
-    return {0, 0, w, h};
-}
-
-void ShadowedText::drawTextLines(QImage &bitmap, Color colour, const Rect &rect) const
-{
-    if (lines.isEmpty())
-        return;
-    const int lineHeight = static_cast<int>(roundDiv(measuredRawHeight(), lines.size()));
-    const int width = rectWidth(textBlockRect());
-    const int flags = int(horizontalAlignment(alignment) | Qt::AlignTop | Qt::TextDontClip);
+    const int lineHeight = static_cast<int>(roundDiv(measureLines(style.font.font, lines).height(), lines.size()));
+    const int width = shadowedTextSize(lines, style).width();
+    const int flags = int((style.alignment & Qt::AlignHorizontal_Mask) | Qt::AlignTop | Qt::TextDontClip);
     QPainter p(&bitmap);
-    p.setFont(font.font);
-    QRect box(rect.left, rect.top, width, lineHeight + 10);
+    p.setFont(style.font.font);
+    QRect box(topLeft, QSize(width, lineHeight + 10));
     for (const QString &line : lines) {
-        if (edgeEnabled) {
-            p.setPen(toQColor(edgeColor));
+        if (style.outline) {
+            p.setPen(toQColor(style.outlineColor));
             for (const QPoint shift : {QPoint(-1, 0), QPoint(0, -1), QPoint(1, 0), QPoint(0, 1)})
                 p.drawText(box.translated(shift), flags, line);
         }
         p.setPen(toQColor(colour));
         p.drawText(box, flags, line);
-        box.translate(0, lineHeight + lineSpacing);
+        box.translate(0, lineHeight + style.lineSpacing);
     }
 }
 
-void ShadowedText::prepare()
+// The margin around the text block that the shadow's offset and blur need.
+int shadowMargin(const ShadowedTextStyle &style)
 {
-    if (pending)
-        return;
-    releaseShadowMask();
-    const Rect text = textBlockRect();
-    const int b = std::max(std::abs(shadowDistance), 3 * int(shadowSpread));
-    QImage work = createBitmap(rectWidth(text) + 2 * b, rectHeight(text) + 2 * b, 24);
+    return std::max(std::abs(style.shadowDistance), 3 * style.shadowSpread);
+}
+
+// The blurred shadow of the lines as an 8-bit mask (255 = no shadow, lower = more), with the
+// unshifted text block shadowMargin() in from its top-left corner; null when out of memory.
+QImage shadowMask(const QStringList &lines, const ShadowedTextStyle &style)
+{
+    const QSize text = shadowedTextSize(lines, style);
+    const int margin = shadowMargin(style);
+    QImage work = createBitmap(text.width() + 2 * margin, text.height() + 2 * margin, 24);
     QImage mask = createBitmap(work.width(), work.height(), 8);
     if (work.isNull() || mask.isNull())
-        return;
-    shadowBodyRect = offsetRect(text, b, b);
-    drawTextLines(work, scaleColor(kBlack, shadowOpacity), shadowBodyRect);
-    gaussianBlur(work, shadowSpread);
+        return {};
+    drawTextLines(work, QPoint(margin, margin), lines, style, scaleColor(kBlack, style.shadowOpacity));
+    gaussianBlur(work, style.shadowSpread);
     for (int y = 0; y < work.height(); ++y) {
         const uchar *px = work.constScanLine(y);
         uchar *m = mask.scanLine(y);
         for (int x = 0; x < work.width(); ++x)
             m[x] = px[x * 3];
     }
-    attachRowImage(shadowMask, mask);
+    return mask;
 }
 
-void ShadowedText::draw(QImage &target, QPoint targetPos, bool /*normalDraw*/)
+// Blends the shadow colour into the 24-bit work picture where the mask holds shadow.
+void layShadow(QImage &work, const QImage &mask, const ShadowedTextStyle &style)
 {
-    if (pending)
-        return;
-    if (!isReady())
-        prepare();
-    if (!isReady())
-        return;
-    shadowShift = shadowOffset(shadowAngle, shadowDistance);
-    canvasRect = offsetRect({0, 0, shadowMask.w, shadowMask.h}, targetPos.x() + shadowShift.x() - shadowBodyRect.left,
-                            targetPos.y() + shadowShift.y() - shadowBodyRect.top);
-    QImage work = target.copy(toQRect(canvasRect)).convertToFormat(QImage::Format_BGR888);
-    if (work.isNull())
-        return;
-    if (shadowEnabled && textOpacity > 0) {
-        const Rgb s = splitColor(scaleColor(shadowColor, shadowOpacity));
-        const int shade[3] = {s.b, s.g, s.r};
-        for (int y = 0; y < shadowMask.h; ++y) {
-            const uchar *m = shadowMask.rows[static_cast<size_t>(y)];
-            uchar *px = work.scanLine(y);
-            for (int x = 0; x < shadowMask.w; ++x) {
-                if (m[x] == 255)
-                    continue;
-                for (int ch = 0; ch < 3; ++ch)
-                    px[x * 3 + ch] = static_cast<uchar>(((255 - m[x]) * shade[ch] + px[x * 3 + ch] * m[x]) / 256);
-            }
-        }
-    }
-    textRect = offsetRect(shadowBodyRect, -shadowShift.x(), -shadowShift.y());
-    if (textOpacity >= 100) {
-        drawTextLines(work, font.color, textRect);
-    } else {
-        QImage glyphs = createBitmap(rectWidth(textRect), rectHeight(textRect), 24);
-        if (glyphs.isNull())
-            return;
-        glyphs.fill(Qt::black);
-        const int level = std::min(255, int(roundDiv(qint64(textOpacity) * 255, 100)));
-        drawTextLines(glyphs, makeColor(level, level, level), {0, 0, glyphs.width(), glyphs.height()});
-        const Rgb f = splitColor(font.color);
-        const int fc[3] = {f.b, f.g, f.r};
-        for (int y = 0; y < glyphs.height(); ++y) {
-            const int wy = y + textRect.top;
-            if (wy < 0 || wy >= work.height())
+    const Rgb s = splitColor(scaleColor(style.shadowColor, style.shadowOpacity));
+    const int shade[3] = {s.b, s.g, s.r};
+    for (int y = 0; y < mask.height(); ++y) {
+        const uchar *m = mask.constScanLine(y);
+        uchar *px = work.scanLine(y);
+        for (int x = 0; x < mask.width(); ++x) {
+            if (m[x] == 255)
                 continue;
-            const uchar *g = glyphs.constScanLine(y);
-            uchar *px = work.scanLine(wy);
-            for (int x = 0; x < glyphs.width(); ++x) {
-                const int wx = x + textRect.left;
-                const int w = g[x * 3];
-                if (w == 0 || wx < 0 || wx >= work.width())
-                    continue;
-                for (int ch = 0; ch < 3; ++ch)
-                    px[wx * 3 + ch] = static_cast<uchar>((fc[ch] * w + px[wx * 3 + ch] * (255 - w)) / 256);
-            }
+            for (int ch = 0; ch < 3; ++ch)
+                px[x * 3 + ch] = static_cast<uchar>(((255 - m[x]) * shade[ch] + px[x * 3 + ch] * m[x]) / 256);
         }
     }
+}
+
+// Draws the lines at the style's text opacity below 100 %: their glyphs as a coverage picture, then
+// the text colour blended into work by it. False when out of memory.
+bool blendTextLines(QImage &work, QPoint topLeft, const QStringList &lines, const ShadowedTextStyle &style)
+{
+    const QSize block = shadowedTextSize(lines, style);
+    QImage glyphs = createBitmap(block.width(), block.height(), 24);
+    if (glyphs.isNull())
+        return false;
+    glyphs.fill(Qt::black);
+    const int level = std::min(255, int(roundDiv(qint64(style.textOpacity) * 255, 100)));
+    drawTextLines(glyphs, QPoint(0, 0), lines, style, makeColor(level, level, level));
+    const Rgb f = splitColor(style.font.color);
+    const int fc[3] = {f.b, f.g, f.r};
+    for (int y = 0; y < glyphs.height(); ++y) {
+        const int wy = y + topLeft.y();
+        if (wy < 0 || wy >= work.height())
+            continue;
+        const uchar *g = glyphs.constScanLine(y);
+        uchar *px = work.scanLine(wy);
+        for (int x = 0; x < glyphs.width(); ++x) {
+            const int wx = x + topLeft.x();
+            const int w = g[x * 3];
+            if (w == 0 || wx < 0 || wx >= work.width())
+                continue;
+            for (int ch = 0; ch < 3; ++ch)
+                px[wx * 3 + ch] = static_cast<uchar>((fc[ch] * w + px[wx * 3 + ch] * (255 - w)) / 256);
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+QSize shadowedTextSize(const QStringList &lines, const ShadowedTextStyle &style)
+{
+    const QStringList shown = hasNoCharacter(lines) ? QStringList{QStringLiteral(" ")} : lines;
+    QSize size = measureLines(style.font.font, shown);
+    // Italic glyphs lean out of the measured box; half of a trailing "_" gives them room.
+    if (style.font.font.italic())
+        size.setWidth((size.width() + measureLines(style.font.font, withUnderscores(shown)).width()) / 2);
+    if (shown.size() > 1)
+        size.rheight() += int(shown.size() - 1) * style.lineSpacing;
+    if (style.outline)
+        size += QSize(2, 2);
+    return size;
+}
+
+QRect drawShadowedText(QImage &target, QPoint textPos, const QStringList &lines, const ShadowedTextStyle &style)
+{
+    if (hasNoCharacter(lines))
+        return {};
+    const QImage mask = shadowMask(lines, style);
+    if (mask.isNull())
+        return {};
+    const QPoint shift = shadowOffset(style.shadowAngle, style.shadowDistance);
+    const QPoint margin(shadowMargin(style), shadowMargin(style));
+    const QRect canvas(textPos + shift - margin, mask.size());
+    QImage work = target.copy(canvas).convertToFormat(QImage::Format_BGR888);
+    if (work.isNull())
+        return {};
+    if (style.shadow && style.textOpacity > 0)
+        layShadow(work, mask, style);
+    const QPoint textAt = margin - shift;
+    if (style.textOpacity >= 100)
+        drawTextLines(work, textAt, lines, style, style.font.color);
+    else if (!blendTextLines(work, textAt, lines, style))
+        return {};
     QPainter p(&target);
     p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.drawImage(canvasRect.left, canvasRect.top, work);
+    p.drawImage(canvas.topLeft(), work);
+    return canvas;
 }
 
 QPoint shadowOffset(int angle, int distance)
@@ -239,15 +219,13 @@ QPoint watermarkTextPos(QSize bitmapSize, QSize textSize, int corner)
 
 void drawWatermark(QImage &bitmap, const QString &text, const TextFont &font, Color shadowColour, int corner)
 {
-    ShadowedText shadowed;
-    shadowed.font = font;
-    shadowed.textOpacity = 85;
-    shadowed.shadowDistance = 2;
-    shadowed.shadowColor = shadowColour;
-    shadowed.shadowOpacity = 40;
-    shadowed.shadowSpread = 1;
-    shadowed.setText(text);
-    shadowed.prepare();
-    const Rect block = shadowed.textBlockRect();
-    shadowed.draw(bitmap, watermarkTextPos(bitmap.size(), QSize(rectWidth(block), rectHeight(block)), corner));
+    ShadowedTextStyle style;
+    style.font = font;
+    style.textOpacity = 85;
+    style.shadowDistance = 2;
+    style.shadowColor = shadowColour;
+    style.shadowOpacity = 40;
+    style.shadowSpread = 1;
+    const QStringList lines{text};
+    drawShadowedText(bitmap, watermarkTextPos(bitmap.size(), shadowedTextSize(lines, style), corner), lines, style);
 }

@@ -2,7 +2,6 @@
 #include "TestPictures.h"
 #include "imaging/loading/PictureCropper.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -10,24 +9,12 @@
 
 namespace {
 
-ExifInfo readBytes(const QByteArray &bytes, bool *result = nullptr)
-{
-    ExifInfo info;
-    initExifInfo(info);
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    const bool ok = readExifFromDevice(buffer, info);
-    if (result)
-        *result = ok;
-    return info;
-}
-
 QByteArray cameraBlock(bool motorola, bool withThumbnail)
 {
     const TiffBuilder t(motorola);
-    return t.build({t.asciiTag(271, "Maker Co  "), t.asciiTag(272, "Model 7"), t.shortTag(274, 6),
-                    t.asciiTag(306, "2021:03:04 05:06:07")},
+    return t.build({t.asciiTag(270, QByteArray("Lake at dawn\0old text", 21)), t.asciiTag(271, "Maker Co  "),
+                    t.asciiTag(272, "Model 7"), t.shortTag(274, 6), t.asciiTag(306, "2021:03:04 05:06:07"),
+                    t.undefinedTag(40091, QByteArray("T\0i\0\0\0", 6))},
                    {t.rationalTag(33434, 1, 250), t.rationalTag(33437, 28, 10), t.shortTag(34850, 0x12),
                     t.shortTag(34855, 400), t.asciiTag(36867, "2020:01:02 03:04:05"), t.rationalTag(37380, 0xFFFF, 3),
                     t.shortTag(37383, 5), t.shortTag(37385, 16), t.rationalTag(37386, 50, 1), t.asciiTag(37521, " 42"),
@@ -37,68 +24,50 @@ QByteArray cameraBlock(bool motorola, bool withThumbnail)
 
 } // namespace
 
-TEST(Exif, ReadsEveryRecordFieldOfACameraBlockInBothByteOrders)
+TEST(Exif, ReadsTheValuesOfACameraBlockInBothByteOrdersWithOrWithoutAThumbnail)
 {
     for (const bool motorola : {false, true}) {
-        SCOPED_TRACE(motorola ? "Motorola order" : "Intel order");
-        bool ok = false;
-        const ExifInfo info = readBytes(jpegWithExif(cameraBlock(motorola, true)), &ok);
-        EXPECT_TRUE(ok);
-        const ExifRec &rec = info.record;
-        const ExifData &d = rec.photo;
-        EXPECT_EQ(info.motorolaOrder, motorola);
-        EXPECT_EQ(rec.infoKind, 3);
-        EXPECT_EQ(rec.maker, QByteArray("Maker Co"));
-        EXPECT_EQ(rec.model, QByteArray("Model 7"));
-        EXPECT_EQ(rec.orientation, 6);
-        EXPECT_EQ(info.orientationOffset, 8 + 2 + 2 * 12 + 8);
-        EXPECT_EQ(info.updated.year, 2021);
-        EXPECT_EQ(info.updated.second, 7);
-        EXPECT_EQ(info.date.year, 2020);
-        EXPECT_EQ(info.date.month, 1);
-        EXPECT_EQ(info.date.hour, 3);
-        EXPECT_EQ(d.exposureTime.numerator, 1);
-        EXPECT_EQ(d.exposureTime.denominator, 250);
-        EXPECT_EQ(d.fNumber.numerator, 28);
-        EXPECT_EQ(d.fNumber.denominator, 10);
-        EXPECT_EQ(d.exposureProgram, 2) << "only the low four bits count";
-        EXPECT_EQ(d.iso, 400);
-        EXPECT_EQ(d.exposureBias.numerator, -1);
-        EXPECT_EQ(d.metering, 5);
-        EXPECT_EQ(d.flash, 16);
-        EXPECT_EQ(d.focalLength.numerator, 50);
-        EXPECT_EQ(rec.subSecTime, 42);
-        EXPECT_EQ(rec.width, 0x2345) << "low 16 bits";
-        EXPECT_EQ(rec.height, 480);
-        EXPECT_EQ(info.thumbnailIsJpeg, 6);
-        EXPECT_EQ(rec.thumbnailSize, 100);
-        EXPECT_EQ(rec.thumbnailOffsetInFile, 12 + 200);
-        EXPECT_EQ(info.startOffset, 12);
-        EXPECT_EQ(rec.bodyOffset, info.startOffset + info.size - 8);
-        for (const ExifGroup bit :
-             {ExifGroup::Exif, ExifGroup::Maker, ExifGroup::Model, ExifGroup::Date, ExifGroup::Updated,
-              ExifGroup::Exposure, ExifGroup::FNumber, ExifGroup::Iso, ExifGroup::ExposureProgram, ExifGroup::Flash,
-              ExifGroup::ExposureBias, ExifGroup::FocalLength, ExifGroup::Metering})
-            EXPECT_TRUE(d.valid.test(bit)) << int(bit);
-        EXPECT_FALSE(d.valid.test(ExifGroup::MakerNote));
-        EXPECT_FALSE(d.valid.test(ExifGroup::WhiteBalance));
-        EXPECT_NE(info.fileTime, 0);
+        for (const bool thumbnail : {false, true}) {
+            SCOPED_TRACE(testing::Message() << (motorola ? "Motorola order" : "Intel order")
+                                            << (thumbnail ? ", thumbnail" : ", no thumbnail"));
+            const std::optional<ExifData> exif = exifOfBytes(jpegWithExif(cameraBlock(motorola, thumbnail)));
+            ASSERT_TRUE(exif.has_value());
+            EXPECT_EQ(exif->orientation, 6);
+            EXPECT_EQ(exif->make, QByteArray("Maker Co")) << "trailing blanks go";
+            EXPECT_EQ(exif->model, QByteArray("Model 7"));
+            EXPECT_EQ(exif->description, QByteArray("Lake at dawn")) << "up to the first NUL";
+            EXPECT_EQ(exif->xpTitle, QByteArray("T\0i\0\0\0", 6)) << "as stored";
+            EXPECT_EQ(exif->taken, QDateTime(QDate(2020, 1, 2), QTime(3, 4, 5)))
+                << "DateTimeOriginal, not IFD0's DateTime";
+        }
     }
 }
 
-TEST(Exif, OrientationCountsWithOrWithoutAThumbnail)
+TEST(Exif, TheTimeTakenReadsEachFieldUpToItsFirstNonDigit)
 {
-    QTemporaryDir dir;
-    const QString with = writeTempFile(dir.path(), "with-thumbnail.jpg", jpegWithExif(cameraBlock(false, true)));
-    const QString without = writeTempFile(dir.path(), "no-thumbnail.jpg", jpegWithExif(cameraBlock(false, false)));
-    EXPECT_EQ(readExifAngle(with), 90);
-    // readExif reports a usable block only with a JPEG thumbnail, but the orientation is the
-    // picture's either way: many files carry none.
-    ExifInfo info;
-    initExifInfo(info);
-    EXPECT_FALSE(readExif(without, info));
-    EXPECT_EQ(info.record.infoKind, 2);
-    EXPECT_EQ(readExifAngle(without), 90);
+    const QDateTime impossible(QDate(2300, 1, 1), QTime(0, 0));
+    const struct {
+        const char *text;
+        QDateTime taken;
+    } cases[] = {
+        {"2019:12:31 23:59:58", QDateTime(QDate(2019, 12, 31), QTime(23, 59, 58))},
+        {"2019:1x:3", QDateTime(QDate(2019, 1, 3), QTime(0, 0))},
+        {"0000:00:00 00:00:00", QDateTime()},
+        {"    :  :     :  :  ", QDateTime()},
+        {"2019:13:01 00:00:00", impossible},
+        {"2019:02:31 00:00:00", impossible},
+        {"2019:02:28 24:00:00", impossible},
+    };
+    const TiffBuilder t(false);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        const QByteArray block = t.build({}, {t.asciiTag(36867, c.text)});
+        EXPECT_EQ(exifOfBytes(jpegWithExif(block)).value().taken, c.taken);
+    }
+    const QDateTime before = QDateTime::currentDateTime();
+    const QDateTime noDay = exifOfBytes(jpegWithExif(t.build({}, {t.asciiTag(36867, "2019:05:00")}))).value().taken;
+    EXPECT_LE(before.secsTo(noDay), 2) << "a date without its day is the time of the read";
+    EXPECT_GE(before.secsTo(noDay), 0);
 }
 
 TEST(Exif, FileNamesAndHeadersThatGiveNoRotation)
@@ -127,6 +96,7 @@ TEST(Exif, FileNamesAndHeadersThatGiveNoRotation)
         SCOPED_TRACE(c.what);
         const QString path = c.bytes.isEmpty() ? dir.filePath(c.name) : writeTempFile(dir.path(), c.name, c.bytes);
         EXPECT_EQ(readExifAngle(path), c.angle);
+        EXPECT_EQ(readExif(path).has_value(), c.angle != 0) << "a block is read where it gives the angle";
     }
 }
 
@@ -144,88 +114,32 @@ TEST(Exif, OnlyTheUprightingRotationsGiveAnAngle)
     }
 }
 
-TEST(Exif, CanonCameraSettingsGiveTheIsoWhenTheTagIsMissing)
-{
-    const struct {
-        const char *what;
-        quint16 code;
-        int iso;
-    } cases[] = {{"code 17 is ISO 100", 17, 100},
-                 {"code 0x4064 is 0x4064 - 16384", 0x4064, 100},
-                 {"code 15 is the automatic setting", 15, 2},
-                 {"unknown codes leave it unset", 20, 0}};
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.what);
-        const TiffBuilder t(false);
-        QByteArray settings(2 * 20, '\0');
-        settings[32] = char(c.code & 0xFF);
-        settings[33] = char(c.code >> 8);
-        // Maker note: one entry, tag 1, 20 shorts stored in the data area.
-        QByteArray note =
-            t.shortBytes(1) + t.shortBytes(1) + t.shortBytes(3) + t.longBytes(20) + t.longBytes(0) + t.longBytes(0);
-        QByteArray tiff = t.build({t.asciiTag(271, "Canon")}, {t.undefinedTag(37500, note)}, t.jpegThumbnail());
-        // Point the entry's value at the settings appended behind the block.
-        const int noteAt = int(tiff.indexOf(note));
-        tiff.replace(noteAt + 2 + 8, 4, t.longBytes(quint32(tiff.size())));
-        tiff += settings;
-        const ExifInfo info = readBytes(jpegWithExif(tiff));
-        EXPECT_EQ(info.record.photo.iso, c.iso);
-        EXPECT_EQ(info.record.photo.valid.test(ExifGroup::Iso), c.iso != 0);
-    }
-}
-
-TEST(Exif, UserCommentKeepsLinesApartWithByte0x17)
-{
-    const TiffBuilder t(false);
-    const QByteArray comment = QByteArray("ASCII\0\0\0", 8) + "first\r\nsecond\nthird";
-    const ExifInfo info = readBytes(jpegWithExif(t.build({}, {t.undefinedTag(37510, comment)}, t.jpegThumbnail())));
-    EXPECT_EQ(info.record.photo.commentCode, 'A');
-    EXPECT_EQ(info.record.photo.comment, QByteArray("first\x17secondthird"));
-}
-
-TEST(Exif, DatesAndTheirConversions)
-{
-    EXPECT_EQ(parseExifDate("2019:12:31 23:59:58").day, 31);
-    const ExifDate partial = parseExifDate("2019:1x:3");
-    EXPECT_EQ(partial.month, 1) << "a field stops at its first non-digit";
-    EXPECT_EQ(partial.day, 3);
-    EXPECT_EQ(partial.hour, 0) << "a field beyond the text is 0";
-
-    const QDateTime before = QDateTime::currentDateTime();
-    const QDateTime zero = exifDateToDateTime(parseExifDate("0000:00:00 00:00:00"));
-    EXPECT_LE(before.secsTo(zero), 2) << "all-zero dates are the current time";
-    EXPECT_GE(before.secsTo(zero), 0);
-    EXPECT_EQ(exifDateToDateTime(parseExifDate("2019:13:01 00:00:00")), QDateTime(QDate(2300, 1, 1), QTime(0, 0)));
-    EXPECT_EQ(exifDateToDateTime(parseExifDate("2019:02:31 00:00:00")), QDateTime(QDate(2300, 1, 1), QTime(0, 0)));
-
-    ExifDate d = parseExifDate("2001:02:03 04:05:06");
-    d.quarterMsec = 250;
-    EXPECT_EQ(exifDateToDateTime(d).time().msec(), 999);
-    d.quarterMsec = 25;
-    EXPECT_EQ(exifDateToDateTime(d).time().msec(), 100);
-    EXPECT_EQ(exifDateToFileDate(d), qint32(21u << 25 | 2u << 21 | 3u << 16 | 4u << 11 | 5u << 5 | 3u));
-}
-
 TEST(Exif, HostileOffsetsAndCountsReadAsZero)
 {
     const TiffBuilder t(true);
-    // IFD0 pointing far outside, an entry count larger than the block, and an EXIF pointer, ASCII
-    // and rational values whose offsets lie outside the loaded bytes.
+    // IFD0 pointing far outside, an entry count larger than the block, an ASCII value whose offset
+    // lies outside the block, a byte string longer than it and an EXIF pointer far outside.
     QByteArray outside = t.build({t.shortTag(274, 3)});
     outside.replace(4, 4, t.longBytes(0x7FFFFFF0));
-    EXPECT_EQ(readBytes(jpegWithExif(outside)).record.orientation, 1);
+    EXPECT_EQ(exifOfBytes(jpegWithExif(outside)).value().orientation, 1);
 
     QByteArray manyEntries = t.build({t.shortTag(274, 3)});
     manyEntries.replace(8, 2, t.shortBytes(0xFFFF));
-    EXPECT_EQ(readBytes(jpegWithExif(manyEntries)).record.orientation, 3);
+    EXPECT_EQ(exifOfBytes(jpegWithExif(manyEntries)).value().orientation, 3);
 
-    QByteArray farValues = t.build({t.asciiTag(271, "far away maker"), t.shortTag(274, 8)},
-                                   {t.rationalTag(33434, 1, 2), {37510, 7, 0x7FFFFFFF, t.longBytes(40)}});
+    QByteArray farValues =
+        t.build({t.asciiTag(271, "far away maker"), t.shortTag(274, 8), {40091, 7, 0x7FFFFFFF, t.longBytes(40)}},
+                {t.rationalTag(33434, 1, 2), t.asciiTag(36867, "2020:01:02 03:04:05")});
     farValues.replace(8 + 2 + 8, 4, t.longBytes(0xFFFFFF00));
-    const ExifInfo info = readBytes(jpegWithExif(farValues));
-    EXPECT_EQ(info.record.orientation, 8);
-    EXPECT_TRUE(info.record.maker.isEmpty());
-    EXPECT_LE(info.record.photo.comment.size(), info.loaded) << "a huge count is cut at the loaded bytes";
+    const ExifData exif = exifOfBytes(jpegWithExif(farValues)).value();
+    EXPECT_EQ(exif.orientation, 8);
+    EXPECT_TRUE(exif.make.isEmpty());
+    EXPECT_EQ(exif.xpTitle.size(), farValues.size() + 8 - 40) << "a huge count is cut at the end of the block";
+
+    QByteArray farDirectory = farValues;
+    farDirectory.replace(8 + 2 + 3 * 12 + 8, 4, t.longBytes(0x7FFFFFF0)); // IFD0's last entry: the EXIF pointer
+    EXPECT_FALSE(exifOfBytes(jpegWithExif(farDirectory)).value().taken.isValid())
+        << "an EXIF directory outside the block holds nothing";
 }
 
 TEST(Exif, SampleOrientationsComeOutUprightAndUnmirrored)

@@ -60,11 +60,13 @@ TEST(ShadowedText, WatermarkPlacement)
         << "(50 - 109) div 2 truncates toward zero";
 }
 
-TEST(ShadowedText, ShadowOffsetsAndMaskMargins)
+TEST(ShadowedText, ShadowOffsetsAndTheMarginsTheShadowNeeds)
 {
     EXPECT_EQ(shadowOffset(45, 2), QPoint(1, 1));
     EXPECT_EQ(shadowOffset(45, 4), QPoint(3, 3));
     EXPECT_EQ(shadowOffset(180, 4), QPoint(-4, 0));
+    // The written area is the text block with the margin the shadow needs (its distance or three
+    // times its blur, whichever is larger) on every side, moved by the shadow's offset.
     const struct {
         int distance;
         int spread;
@@ -72,66 +74,70 @@ TEST(ShadowedText, ShadowOffsetsAndMaskMargins)
     } cases[] = {{-6, 1, 6}, {4, 3, 9}, {2, 0, 2}};
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << "distance " << c.distance << ", spread " << c.spread);
-        ShadowedText kage;
-        kage.font = bigFont();
-        kage.shadowDistance = c.distance;
-        kage.shadowSpread = quint8(c.spread);
-        kage.setText(QStringLiteral("Ag"));
-        kage.prepare();
-        ASSERT_TRUE(kage.isReady());
-        const Rect text = kage.textBlockRect();
-        EXPECT_EQ(kage.shadowMask.w, rectWidth(text) + 2 * c.margin);
-        EXPECT_EQ(kage.shadowMask.h, rectHeight(text) + 2 * c.margin);
-        EXPECT_EQ(kage.shadowBodyRect, offsetRect(text, c.margin, c.margin));
-        EXPECT_EQ(kage.shadowMask.bmp.depth(), 8);
+        ShadowedTextStyle style;
+        style.font = bigFont();
+        style.shadowDistance = c.distance;
+        style.shadowSpread = c.spread;
+        const QStringList lines{QStringLiteral("Ag")};
+        const QImage blank = solidPicture(200, 120, 255, 255, 255);
+        QImage target = blank;
+        const QPoint textPos(40, 30);
+        const QRect written = drawShadowedText(target, textPos, lines, style);
+        const QPoint shift = shadowOffset(style.shadowAngle, c.distance);
+        EXPECT_EQ(written, QRect(textPos, shadowedTextSize(lines, style))
+                               .adjusted(-c.margin, -c.margin, c.margin, c.margin)
+                               .translated(shift));
+        const QRect changed = changedArea(blank, target);
+        EXPECT_FALSE(changed.isEmpty());
+        EXPECT_TRUE(written.contains(changed));
     }
 }
 
 TEST(ShadowedText, MeasuringLinesAndTheEmptyText)
 {
-    ShadowedText kage;
-    kage.font = bigFont();
-    kage.setLines({QStringLiteral("one"), QStringLiteral("two")});
-    const int plain = rectHeight(kage.textBlockRect());
-    kage.lineSpacing = 5;
-    EXPECT_EQ(rectHeight(kage.textBlockRect()), plain + 5);
-    kage.edgeEnabled = true;
-    EXPECT_EQ(rectHeight(kage.textBlockRect()), plain + 7);
+    ShadowedTextStyle style;
+    style.font = bigFont();
+    const QStringList lines{QStringLiteral("one"), QStringLiteral("two")};
+    const int plain = shadowedTextSize(lines, style).height();
+    style.lineSpacing = 5;
+    EXPECT_EQ(shadowedTextSize(lines, style).height(), plain + 5);
+    style.outline = true;
+    EXPECT_EQ(shadowedTextSize(lines, style).height(), plain + 7);
 
-    kage.setText(QString());
-    EXPECT_TRUE(kage.isPending());
-    QImage target = solidPicture(50, 50, 255, 255, 255);
-    kage.releaseShadowMask();
-    kage.draw(target, {5, 5});
-    EXPECT_EQ(target, solidPicture(50, 50, 255, 255, 255)) << "an empty text draws nothing";
-    EXPECT_FALSE(kage.isReady());
+    for (const QStringList &empty : {QStringList(), QStringList{QString()}, QStringList{QString(), QString()}}) {
+        SCOPED_TRACE(empty.size());
+        EXPECT_EQ(shadowedTextSize(empty, style), shadowedTextSize({QStringLiteral(" ")}, style))
+            << "no character measures as a blank";
+        QImage target = solidPicture(50, 50, 255, 255, 255);
+        EXPECT_TRUE(drawShadowedText(target, {5, 5}, empty, style).isNull());
+        EXPECT_EQ(target, solidPicture(50, 50, 255, 255, 255)) << "an empty text draws nothing";
+    }
 }
 
 TEST(ShadowedText, ShadowStrengthAndTextOpacityBlendAsSpecified)
 {
     // A full-strength shadow far from the text: where the mask is 0 the shadow colour lands at 255/256.
-    ShadowedText shadow;
+    ShadowedTextStyle shadow;
     shadow.font = bigFont(kWhite);
     shadow.shadowOpacity = 100;
     shadow.shadowColor = makeColor(200, 100, 0);
     shadow.shadowDistance = 60;
     shadow.shadowAngle = 0;
     shadow.shadowSpread = 0;
-    shadow.setText(QStringLiteral("I"));
+    const QStringList letter{QStringLiteral("I")};
     QImage ground = solidPicture(200, 100, 255, 255, 255);
-    shadow.draw(ground, {10, 10});
-    const QRect shadowArea = toQRect(offsetRect(shadow.textBlockRect(), 10 + 60, 10));
+    drawShadowedText(ground, {10, 10}, letter, shadow);
+    const QRect shadowArea = QRect(QPoint(10 + 60, 10), shadowedTextSize(letter, shadow));
     EXPECT_EQ(darkest(ground, shadowArea, 2), 200 * 255 / 256);
     EXPECT_EQ(darkest(ground, shadowArea, 1), 100 * 255 / 256);
 
     // Text at 85 % over white: a solid glyph pixel is (0 * 217 + 255 * 38) div 256 = 37.
-    ShadowedText text;
+    ShadowedTextStyle text;
     text.font = bigFont(kBlack);
     text.textOpacity = 85;
-    text.shadowEnabled = false;
-    text.setText(QStringLiteral("I"));
+    text.shadow = false;
     QImage white = solidPicture(100, 100, 255, 255, 255);
-    text.draw(white, {10, 10});
+    drawShadowedText(white, {10, 10}, letter, text);
     EXPECT_EQ(darkest(white, QRect(0, 0, 100, 100), 0), 37);
 }
 

@@ -43,7 +43,7 @@ public:
     {
         return {tag, 7, static_cast<quint32>(bytes.size()), bytes};
     }
-    // Compression 6 with an offset and a length: what makes readExif report a JPEG thumbnail.
+    // The tags of a JPEG thumbnail in IFD1 (compression 6, offset, length), as cameras write them.
     std::vector<TiffEntry> jpegThumbnail() const;
 
     QByteArray build(std::vector<TiffEntry> ifd0, const std::vector<TiffEntry> &exif = {},

@@ -66,18 +66,39 @@ TEST(ListSort, EveryKeySortsAscendingAndTheFlagReverses)
     }
 }
 
-TEST(ListSort, NamesFoldOnlyAsciiLettersAndIgnoreTheFolder)
+TEST(ListSort, NamesSortInTheCommandLinesNaturalOrderAndIgnoreTheFolder)
 {
+    const struct {
+        const char *what;
+        QStringList paths;
+        const char *ascending;
+    } cases[] = {
+        {"numbers by their value", {"/p/photo10.jpg", "/p/photo2.jpg", "/p/photo1.jpg"}, "photo1 photo2 photo10"},
+        {"leading zeros do not count", {"/p/img010.jpg", "/p/img9.jpg", "/p/img01.jpg"}, "img01 img9 img010"},
+        {"letters without case, whatever the folder",
+         {"/z/Banana.jpg", "/a/apple.jpg", "/a/Cherry.jpg"},
+         "apple Banana Cherry"},
+        // Folded, "_" (U+005F) comes before the letters; "Äpfel" and "äpfel" fold alike and fall
+        // back to their code units, where Ä (U+00C4) is first.
+        {"beyond ASCII the case folds too, and names equal but for case keep an order",
+         {"/äpfel.jpg", "/b/_under.jpg", "/Äpfel.jpg", "/zebra.jpg"},
+         "_under zebra Äpfel äpfel"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        PictureList list;
+        list.setFilePaths(c.paths);
+        list.sortKey = SortKey::Name;
+        list.sort(false);
+        EXPECT_EQ(order(list), c.ascending);
+        list.sort(true);
+        EXPECT_EQ(order(list), reversed(c.ascending));
+    }
     PictureList list;
-    // "äpfel" before "Äpfel" in the input: a full case folding would keep them so, code units put
-    // Ä (U+00C4) first. "_" lies between the upper- and the lower-case ASCII letters.
-    list.setFilePaths({"/z/Banana.jpg", "/a/apple.jpg", "/z/_under.jpg", "/a/Cherry.jpg", "/äpfel.jpg", "/Äpfel.jpg"});
+    list.setFilePaths({"/p/b/second.jpg", "/p/a/first.jpg"});
     list.sortKey = SortKey::Name;
     list.sort(false);
-    EXPECT_EQ(order(list), "apple Banana Cherry _under Äpfel äpfel");
-    EXPECT_EQ(list.itemAt(0)->sortText, "apple.jpg");
-    list.sort(true);
-    EXPECT_EQ(order(list), "äpfel Äpfel _under Cherry Banana apple");
+    EXPECT_EQ(list.itemAt(0)->sortText, "first.jpg") << "the file name alone";
 }
 
 TEST(ListSort, NoKeyReversesWhateverTheFlag)
