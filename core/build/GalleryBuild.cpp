@@ -115,7 +115,7 @@ bool GalleryBuild::start(const QString &folder, const QList<ResizeJob> &jobs, co
     m_resizer.thumbWidth = m_settings.thumbWidth;
     m_resizer.thumbHeight = m_settings.thumbHeight;
     m_resizer.imageQuality = m_settings.imageQuality;
-    m_resizer.makeThumbnails = m_settings.controllerType != 3;
+    m_resizer.makeThumbnails = m_settings.controllerType != ControllerType::None;
     m_resizer.skipResize = options.skipResize;
     m_resizer.memoryBudget = &m_memoryBudget;
     m_resizer.croppedHook = [this](QImage &bitmap) { drawWatermark(bitmap); };

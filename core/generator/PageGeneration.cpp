@@ -12,7 +12,6 @@
 
 namespace {
 
-const char *const controllerNames[] = {"thumb", "num", "dot", "none"};
 const QString crLf = QStringLiteral("\r\n");
 
 QString tabs(int count)
@@ -30,17 +29,17 @@ QString twoDecimals(double value)
     return QString::number(value, 'f', 2);
 }
 
+// How the caption comes into view; a number outside the table shows none, as CaptionPosition::Hidden.
+QString captionMotion(CaptionPosition position)
+{
+    const QString motion = choiceIdentifier(captionPositionChoices, position);
+    return motion.isEmpty() ? choiceIdentifier(captionPositionChoices, CaptionPosition::Hidden) : motion;
+}
+
 // User texts inside attribute values: a quote or markup in a title must not break the page.
 QString escapeAttr(const QString &text)
 {
     return text.toHtmlEscaped();
-}
-
-QString controllerName(int controllerType)
-{
-    if (controllerType < 0 || controllerType > 3)
-        return QString();
-    return QString::fromLatin1(controllerNames[controllerType]);
 }
 
 QString linkAnchor(const PictureText &text)
@@ -164,7 +163,7 @@ QStringList GalleryWriter::galleryBlock(const QString &wrapperId) const
         add(3, entry);
     add(2, QStringLiteral("</ul>"));
     add(1, QStringLiteral("</div> <!-- end of slides -->"));
-    if (m_settings.controllerType != 3) {
+    if (m_settings.controllerType != ControllerType::None) {
         add(1, QStringLiteral("<div class=\"zq_thumb\">"));
         add(2, QStringLiteral("<ul>"));
         for (const QString &entry : thumbs)
@@ -178,16 +177,13 @@ QStringList GalleryWriter::galleryBlock(const QString &wrapperId) const
 
 QString GalleryWriter::commentEffectOption() const
 {
-    static const char *const motions[] = {"up", "down", "custom", "customl", "customr"};
-    const QString motion = m_settings.commentPosIndex >= 1 && m_settings.commentPosIndex <= 5
-                               ? QString::fromLatin1(motions[m_settings.commentPosIndex - 1])
-                               : QStringLiteral("none");
-    if (m_settings.controllerType != 1 && m_settings.controllerType != 2)
+    const QString motion = captionMotion(m_settings.captionPosition);
+    if (!liesOverPicture(m_settings.controllerType))
         return QStringLiteral("cmteffect:'%1' ").arg(motion);
-    const QString h = m_settings.ctrlPosition == 2 || m_settings.ctrlPosition == 5 ? QStringLiteral("left:10")
-                                                                                   : QStringLiteral("right:10");
-    const QString v = m_settings.ctrlPosition > 2 ? QStringLiteral("bottom:10") : QStringLiteral("top:10");
-    const QString x = boolText(m_settings.ctrlPosition == 1 || m_settings.ctrlPosition == 4);
+    const ControllerAlignment alignment = m_settings.controllerAlignment;
+    const QString h = isAtLeft(alignment) ? QStringLiteral("left:10") : QStringLiteral("right:10");
+    const QString v = isAtBottom(alignment) ? QStringLiteral("bottom:10") : QStringLiteral("top:10");
+    const QString x = boolText(isCentred(alignment));
     return QStringLiteral("cmteffect:'%1', controllerpos: {%2, %3, centerx:%4, ratio:%5 }")
         .arg(motion, h, v, x, twoDecimals(m_settings.ctrlWidth / 100.0));
 }
@@ -200,10 +196,9 @@ QString GalleryWriter::sliderCall(const QString &wrapperId, const QString &effec
     else
         call = QStringLiteral("  $('div#%1').zelslider({%2 ").arg(wrapperId, effectGroup);
 
-    const int offset =
-        m_settings.thumbTitleOffsetY + (m_settings.showZelHeader >= 2 && m_settings.showZelHeader <= 4 ? 3 : 0);
+    const int offset = m_settings.thumbTitleOffsetY + (isSitePage(m_settings.pageLayout) ? 3 : 0);
     const QStringList groups = {
-        QStringLiteral("controller:'%1',").arg(controllerName(m_settings.controllerType)),
+        QStringLiteral("controller:'%1',").arg(choiceIdentifier(controllerTypeChoices, m_settings.controllerType)),
         QStringLiteral("width:%1, height:%2, ").arg(m_settings.imageWidth).arg(m_settings.imageHeight),
         QStringLiteral("thumb:{width:%1, height:%2, titleheight:%3}, ")
             .arg(m_settings.thumbWidth)
@@ -305,7 +300,7 @@ void GalleryWriter::writePage()
         insertLines(block, page, first);
         // A page without a visible header still has one heading, so that screen readers can name
         // and jump to it; the style sheet hides it from view.
-        if (m_settings.showZelHeader == 0)
+        if (m_settings.pageLayout == PageLayout::Plain)
             insertLines(
                 {QStringLiteral("<h1 class=\"zel_pagetitle\">%1</h1>").arg(m_settings.pageTitle.toHtmlEscaped())}, page,
                 first);
@@ -314,7 +309,7 @@ void GalleryWriter::writePage()
         page.insert(m_pageMarkers[1].id,
                     tabs(1) + QStringLiteral("<link rel=\"stylesheet\" href=\"css/gallerydemo.css\">"));
     }
-    if (m_settings.showZelHeader == 1)
+    if (m_settings.pageLayout == PageLayout::Header)
         insertPageHeader(page);
     insertStartFunction(page);
     setPageLanguage(page, pageLanguage);

@@ -29,8 +29,8 @@ void requireAllKeys(const QString &fileName, const std::array<const char *, N> &
 
 QString GalleryWriter::pageTemplateName() const
 {
-    if (m_settings.showZelHeader >= 2)
-        return QStringLiteral("index-%1columns.html").arg(m_settings.showZelHeader - 1);
+    if (isSitePage(m_settings.pageLayout))
+        return QStringLiteral("index-%1columns.html").arg(siteColumnCount(m_settings.pageLayout));
     return QStringLiteral("index-plain.html");
 }
 

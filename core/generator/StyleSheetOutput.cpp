@@ -62,11 +62,11 @@ void GalleryWriter::writeAlphaPng(const QString &fileName, int w, int alpha, Col
 QStringList GalleryWriter::styleRules(QSize arrow, int wrapperHeight, int stripHeight,
                                       const QString &wrapperExtra) const
 {
-    const int marginY = m_settings.showZelHeader >= 2 ? 0 : m_settings.wrapperMarginY;
+    const int marginY = isSitePage(m_settings.pageLayout) ? 0 : m_settings.wrapperMarginY;
     const QString start = colorToHex(m_settings.startColor);
     const QString end = colorToHex(m_settings.endColor);
     const QString rule1 =
-        m_settings.controllerType == 0
+        m_settings.controllerType == ControllerType::Thumbnails
             ? thumbModeSlidesRule
             : QStringLiteral("/*1*/  .zq_slides {width:%1px; height:%2px;padding:0px;position:relative; "
                              "z-index:100;overflow:hidden;}")
@@ -152,7 +152,7 @@ void GalleryWriter::writeStyleSheet()
     int wrapperHeight = m_settings.imageHeight;
     int stripHeight = m_settings.thumbHeight;
     QString wrapperExtra;
-    if (m_settings.controllerType == 0) {
+    if (m_settings.controllerType == ControllerType::Thumbnails) {
         stripHeight = m_settings.thumbAreaHeight();
         wrapperHeight = m_settings.imageHeight + stripHeight + 10;
         wrapperExtra = QStringLiteral("overflow:hidden;");
@@ -163,9 +163,9 @@ void GalleryWriter::writeStyleSheet()
         if (m_styleMarkers[k].id >= 0)
             lines[m_styleMarkers[k].id] = rules[k];
     }
-    if (m_settings.frameType == 1)
+    if (m_settings.frameType == FrameType::Shadow)
         insertLines({shadowFrameRule}, lines, m_styleMarkers[0].id + 1);
-    else if (m_settings.frameType == 2)
+    else if (m_settings.frameType == FrameType::Coloured)
         insertLines({colouredFrameRule.arg(m_settings.galleryFrameColorHex)}, lines, m_styleMarkers[0].id + 1);
 
     lines << firstSlideRules(wrapperHeight);
@@ -182,7 +182,7 @@ void GalleryWriter::writeStyleSheet()
 
     if (m_settings.demoMode)
         writeDemoStyleSheet(css);
-    if (m_settings.showZelHeader >= 2)
+    if (isSitePage(m_settings.pageLayout))
         writeColumnStyleSheet(css, wrapperHeight);
 }
 
@@ -197,7 +197,7 @@ void GalleryWriter::writeDemoStyleSheet(const QString &cssFolder) const
 
 void GalleryWriter::writeColumnStyleSheet(const QString &cssFolder, int wrapperHeight) const
 {
-    const QString name = QStringLiteral("style_%1columns.css").arg(m_settings.showZelHeader - 1);
+    const QString name = QStringLiteral("style_%1columns.css").arg(siteColumnCount(m_settings.pageLayout));
     const QString embed = m_rscFolder + QStringLiteral("embed/css/");
     QStringList lines = readTextLines(embed + name);
     replaceInList(lines, QStringLiteral("WrapWidth"), QStringLiteral("%1px").arg(m_settings.imageWidth));

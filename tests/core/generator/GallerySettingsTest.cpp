@@ -14,7 +14,7 @@ TEST(GallerySettings, InitialValues)
     EXPECT_EQ(z.transitDuration, 1.0);
     EXPECT_EQ(z.wrapperMarginY, 10);
     EXPECT_EQ(z.galleryFrameColorHex, "F0F0F0");
-    EXPECT_EQ(z.commentPosIndex, 1);
+    EXPECT_EQ(z.captionPosition, CaptionPosition::Bottom);
     EXPECT_EQ(z.ctrlWidth, 100);
     EXPECT_EQ(z.minScale, 50);
     EXPECT_TRUE(z.showButton);
@@ -26,15 +26,16 @@ TEST(GallerySettings, ThumbAreaHeight)
 {
     struct Case {
         const char *what;
-        int controller, thumbHeight, border, titleHeight;
+        ControllerType controller;
+        int thumbHeight, border, titleHeight;
         bool showTitle, polaroid;
         int expected;
     };
     const Case cases[] = {
-        {"numbers ignore the frame", 1, 44, 2, 0, false, false, 50},
-        {"thumbnails add both frame edges", 0, 44, 2, 28, false, false, 54},
-        {"caption and polaroid frame", 0, 44, 2, 28, true, true, 84},
-        {"caption height counts only when shown", 0, 44, 2, 28, false, true, 56},
+        {"numbers ignore the frame", ControllerType::Numbers, 44, 2, 0, false, false, 50},
+        {"thumbnails add both frame edges", ControllerType::Thumbnails, 44, 2, 28, false, false, 54},
+        {"caption and polaroid frame", ControllerType::Thumbnails, 44, 2, 28, true, true, 84},
+        {"caption height counts only when shown", ControllerType::Thumbnails, 44, 2, 28, false, true, 56},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

@@ -84,7 +84,7 @@ TEST(PageGeneration, HeadLinesAndFullPluginCall)
     z.pageTitle = "海の写真";
     z.styleSheet = "gallery.css";
     z.backgroundColorHex = "202020";
-    z.frameType = 2;
+    z.frameType = FrameType::Coloured;
     const QStringList page = f.makePage();
     EXPECT_GE(indexOf(page, "\t<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"), 0);
     EXPECT_GE(indexOf(page, "\t<title>海の写真</title>"), 0);
@@ -126,8 +126,8 @@ TEST(PageGeneration, SettingsThatShapeThePage)
          }},
         {"controller 3: no thumbnail block, cmteffect then two blanks",
          [](GalleryFixture &f) {
-             f.zel.controllerType = 3;
-             f.zel.commentPosIndex = 1;
+             f.zel.controllerType = ControllerType::None;
+             f.zel.captionPosition = CaptionPosition::Bottom;
          },
          [](const QStringList &p) {
              EXPECT_TRUE(p.filter("zq_thumb").isEmpty());
@@ -138,10 +138,10 @@ TEST(PageGeneration, SettingsThatShapeThePage)
          [](const QStringList &p) { EXPECT_EQ(callLines(p).value(0), "  $('div#zq_wrapper0').zelslider({ "); }},
         {"number controller: position and ratio",
          [](GalleryFixture &f) {
-             f.zel.controllerType = 1;
-             f.zel.ctrlPosition = 4;
+             f.zel.controllerType = ControllerType::Numbers;
+             f.zel.controllerAlignment = ControllerAlignment::BottomCentre;
              f.zel.ctrlWidth = 150;
-             f.zel.commentPosIndex = 7;
+             f.zel.captionPosition = CaptionPosition(7);
              f.zel.thumbHeight = 44;
              f.zel.thumbBorderWidth = 2;
          },
@@ -159,7 +159,7 @@ TEST(PageGeneration, SettingsThatShapeThePage)
          }},
         {"header 1: h1 right before the block and the header rules after the background",
          [](GalleryFixture &f) {
-             f.zel.showZelHeader = 1;
+             f.zel.pageLayout = PageLayout::Header;
              f.zel.pageTitle = "Title";
          },
          [](const QStringList &p) {
@@ -178,7 +178,7 @@ TEST(PageGeneration, SettingsThatShapeThePage)
          }},
         {"header 3: the two-column template and caption offset plus 3",
          [](GalleryFixture &f) {
-             f.zel.showZelHeader = 3;
+             f.zel.pageLayout = PageLayout::SiteTwoColumns;
              f.zel.thumbTitleOffsetY = 4;
              f.writer.loadPageTemplate();
          },
@@ -279,7 +279,7 @@ TEST(PageGeneration, FileNameTitlesAndThePageTitleReachThePageAsText)
     f.list.itemAt(0)->fileName = "/photos/" + hostile + ".jpg";
     f.zel.pictureLines = f.list.pictureLines();
     f.zel.pageTitle = "</title><script>alert(2)</script>";
-    f.zel.showZelHeader = 1;
+    f.zel.pageLayout = PageLayout::Header;
     f.writer.loadPageTemplate();
     const QString page = f.makePage().join("\n");
     EXPECT_FALSE(page.contains("<img src=x")) << page.toStdString();
@@ -345,7 +345,7 @@ TEST(PageGeneration, PageLanguageReplacesTheTemplatesLang)
     }
     GalleryFixture f;
     f.setPictures({PictureText()});
-    f.zel.showZelHeader = 3;
+    f.zel.pageLayout = PageLayout::SiteTwoColumns;
     f.zel.pageTitle = "ギャラリー";
     f.writer.loadPageTemplate();
     f.writer.pageLanguage = "de";
