@@ -157,8 +157,8 @@ void GalleryBuild::makePage()
 {
     m_settings.suppressWrapperNote = !m_options.separateClasses;
     m_settings.demoMode = m_options.demoMode;
-    m_writer.setPicturesLeftOut(m_failed);
-    m_writer.offeredCopies = {m_resizer.halfSize, m_options.hidpi};
+    m_writer.page().setPicturesLeftOut(m_failed);
+    m_writer.page().offeredCopies = {m_resizer.halfSize, m_options.hidpi};
     // A file that cannot be written is its own cause; only a missing plug-in script means the
     // program's files are damaged.
     QString message = messageFormatter(Msg::SystemFilesDamaged, {});

@@ -1,5 +1,7 @@
 #include "GalleryFixture.h"
 
+#include "generator/StyleSheetTemplate.h"
+
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -82,8 +84,7 @@ TEST(GallerySettings, StyleSheetMarkersAreFoundInAscendingOrderOnly)
 {
     GalleryFixture f;
     f.writeRscFile("css/style.css", "/*0*/ a\n/*10*/\n/*1*/\n/*2*/\n/*3*/ /*4*/\n/*4*/\n");
-    f.writer.loadStyleTemplate();
-    const auto &keys = f.writer.styleMarkers();
+    const auto keys = readStyleSheetTemplate(f.rscFolder() + "css/style.css").markers;
     ASSERT_EQ(keys.size(), 16u);
     EXPECT_EQ(keys[0].id, 0);
     EXPECT_EQ(keys[0].lineText, "/*0*/ a");

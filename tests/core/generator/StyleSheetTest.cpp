@@ -15,8 +15,8 @@ const QByteArray markerTemplate =
 
 QStringList styleSheetLines(GalleryFixture &f)
 {
-    f.writer.loadStyleTemplate();
-    f.writer.writeStyleSheet();
+    f.writer.styleSheet().loadTemplate();
+    f.writer.styleSheet().write();
     QStringList lines = QString::fromUtf8(f.readOutFile("css/" + f.zel.styleSheetName()).mid(3)).split("\r\n");
     lines.removeLast();
     return lines;

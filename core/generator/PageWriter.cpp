@@ -1,10 +1,10 @@
-#include "generator/GalleryWriter.h"
+#include "generator/PageWriter.h"
 
 #include "base/Rounding.h"
 #include "base/TextFile.h"
-#include "generator/PageKeys.h"
+#include "generator/InsertLines.h"
 #include "generator/PictureAttributes.h"
-#include "generator/SourceSet.h"
+#include "generator/TransitTable.h"
 #include "picturelist/PictureLine.h"
 #include "picturelist/PictureList.h"
 
@@ -74,17 +74,18 @@ QString captionText(const PictureItem &picture)
 
 } // namespace
 
-void GalleryWriter::insertLines(const QStringList &source, QStringList &target, int index)
+PageWriter::PageWriter(const GallerySettings &settings, const PictureList *pictures)
+    : m_settings(settings), m_pictures(pictures), m_transitItems(transitIdentifiers()),
+      m_transitNames(transitDisplayNames())
 {
-    if (index >= 0 && index < target.size()) {
-        for (int i = 0; i < source.size(); ++i)
-            target.insert(index + i, source[i]);
-    } else {
-        target.append(source);
-    }
 }
 
-const PictureItem *GalleryWriter::pictureAt(int index, PictureItem &scratch) const
+void PageWriter::loadTemplate()
+{
+    m_template = readPageTemplate(m_rscFolder + pageTemplateName(m_settings.pageLayout));
+}
+
+const PictureItem *PageWriter::pictureAt(int index, PictureItem &scratch) const
 {
     if (m_pictures) {
         if (PictureItem *const item = m_pictures->itemAt(index))
@@ -97,7 +98,7 @@ const PictureItem *GalleryWriter::pictureAt(int index, PictureItem &scratch) con
     return &scratch;
 }
 
-void GalleryWriter::pictureEntries(int index, int baseIndent, QString &slideLI, QString &thumbLI) const
+void PageWriter::pictureEntries(int index, int baseIndent, QString &slideLI, QString &thumbLI) const
 {
     PictureItem scratch;
     const PictureItem &picture = *pictureAt(index, scratch);
@@ -133,12 +134,12 @@ void GalleryWriter::pictureEntries(int index, int baseIndent, QString &slideLI, 
         slideLI = QStringLiteral("<li>") + anchor + in + image + caption + out + QStringLiteral("</li>");
 }
 
-QString GalleryWriter::sourceSet(const QString &address, int width, OfferedCopies offered) const
+QString PageWriter::sourceSet(const QString &address, int width, OfferedCopies offered) const
 {
     return sourceSetAttributes(m_settings.outFolder, address, width, m_settings.responsive, offered);
 }
 
-QStringList GalleryWriter::galleryBlock(const QString &wrapperId) const
+QStringList PageWriter::galleryBlock(const QString &wrapperId) const
 {
     const int base = m_settings.demoMode ? 3 : 0;
     QStringList block;
@@ -175,7 +176,7 @@ QStringList GalleryWriter::galleryBlock(const QString &wrapperId) const
     return block;
 }
 
-QString GalleryWriter::commentEffectOption() const
+QString PageWriter::captionEffectOption() const
 {
     const QString motion = captionMotion(m_settings.captionPosition);
     if (!liesOverPicture(m_settings.controllerType))
@@ -188,7 +189,7 @@ QString GalleryWriter::commentEffectOption() const
         .arg(motion, h, v, x, twoDecimals(m_settings.ctrlWidth / 100.0));
 }
 
-QString GalleryWriter::sliderCall(const QString &wrapperId, const QString &effectGroup) const
+QString PageWriter::sliderCall(const QString &wrapperId, const QString &effectGroup) const
 {
     QString call;
     if (m_settings.demoMode)
@@ -222,7 +223,7 @@ QString GalleryWriter::sliderCall(const QString &wrapperId, const QString &effec
             .arg(boolText(m_settings.responsive), twoDecimals(m_settings.minScale / 100.0)),
         QStringLiteral("mouseflick:%1,").arg(boolText(m_settings.mouseEmulateFlick)),
         QStringLiteral("identifier:'%1',").arg(m_settings.slideIdentifier),
-        QStringLiteral("%1 });").arg(commentEffectOption()),
+        QStringLiteral("%1 });").arg(captionEffectOption()),
     };
     const QString separator = crLf + tabs(4);
     for (const QString &group : groups)
@@ -232,7 +233,7 @@ QString GalleryWriter::sliderCall(const QString &wrapperId, const QString &effec
     return call;
 }
 
-QStringList GalleryWriter::demoBlock(const QStringList &galleryBlock) const
+QStringList PageWriter::demoBlock(const QStringList &galleryBlock) const
 {
     QStringList lines{QStringLiteral("<div class=\"zq_gallerydemo\">")};
     for (int j = 0; j < m_transitItems.size(); ++j) {
@@ -249,12 +250,13 @@ QStringList GalleryWriter::demoBlock(const QStringList &galleryBlock) const
 }
 
 // The header goes directly before the gallery block and the header template's lines after the
-// page background rule. The keys are searched again in the finished page; they are kept local so
-// that the object's key positions keep describing its page template.
-void GalleryWriter::insertPageHeader(QStringList &lines)
+// page background rule. The keys are searched again in the finished page, starting from the
+// template's positions, which a key not found there keeps (as the block's first line, whose wrapper
+// id now carries the slide identifier).
+void PageWriter::insertPageHeader(QStringList &lines) const
 {
-    std::array<TemplateMarker, 5> keyIndex = m_pageMarkers;
-    std::array<TemplateMarker, 2> keyImg = m_galleryBlockMarkers;
+    std::array<TemplateMarker, 5> keyIndex = m_template.pageMarkers;
+    std::array<TemplateMarker, 2> keyImg = m_template.galleryBlockMarkers;
     findMarkersInOrder(lines, kPageMarkerTexts, keyIndex);
     findMarkersInOrder(lines, kGalleryBlockMarkerTexts, keyImg);
     insertLines({QStringLiteral("<h1 class=\"zelheader\">%1</h1>").arg(m_settings.pageTitle.toHtmlEscaped())}, lines,
@@ -265,7 +267,7 @@ void GalleryWriter::insertPageHeader(QStringList &lines)
 // The page templates start the slider through zelSliderStart (rsc/page-start.js), which loads the
 // scripts once the first picture is in; its definition goes in front of the call. A template that
 // starts the slider otherwise is left as it is.
-void GalleryWriter::insertStartFunction(QStringList &lines) const
+void PageWriter::insertStartFunction(QStringList &lines) const
 {
     static const QRegularExpression call(QStringLiteral("^\\s*zelSliderStart\\(.*"));
     const qsizetype at = lines.indexOf(call); // a whole-line match
@@ -273,12 +275,13 @@ void GalleryWriter::insertStartFunction(QStringList &lines) const
         insertLines(readTextLines(m_rscFolder + QStringLiteral("page-start.js")), lines, int(at));
 }
 
-void GalleryWriter::writePage()
+void PageWriter::write() const
 {
-    QStringList page = m_pageTemplate;
-    auto put = [&](int key, const QString &text) { page[m_pageMarkers[key].id] = text; };
+    const std::array<TemplateMarker, 5> &markers = m_template.pageMarkers;
+    QStringList page = m_template.lines;
+    auto put = [&](int key, const QString &text) { page[markers[key].id] = text; };
 
-    if (m_pageMarkers[0].id >= 0)
+    if (markers[0].id >= 0)
         put(0, tabs(1) + QStringLiteral("<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"));
     put(1, tabs(1) + QStringLiteral("<title>%1</title>").arg(m_settings.pageTitle.toHtmlEscaped()));
     put(2,
@@ -291,8 +294,8 @@ void GalleryWriter::writePage()
     const QString wrapperId = QStringLiteral("zq_wrapper%1").arg(m_settings.slideIdentifier);
     put(4, sliderCall(wrapperId, effectGroup));
 
-    const int first = m_galleryBlockMarkers[0].id;
-    const int last = m_galleryBlockMarkers[1].id;
+    const int first = m_template.galleryBlockMarkers[0].id;
+    const int last = m_template.galleryBlockMarkers[1].id;
     if (last >= first)
         page.erase(page.begin() + first, page.begin() + last + 1);
     const QStringList block = galleryBlock(wrapperId);
@@ -306,8 +309,7 @@ void GalleryWriter::writePage()
                 first);
     } else {
         insertLines(demoBlock(block), page, first);
-        page.insert(m_pageMarkers[1].id,
-                    tabs(1) + QStringLiteral("<link rel=\"stylesheet\" href=\"css/gallerydemo.css\">"));
+        page.insert(markers[1].id, tabs(1) + QStringLiteral("<link rel=\"stylesheet\" href=\"css/gallerydemo.css\">"));
     }
     if (m_settings.pageLayout == PageLayout::Header)
         insertPageHeader(page);
