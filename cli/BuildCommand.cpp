@@ -94,7 +94,7 @@ bool pageLanguage(const QCommandLineParser &parser, GalleryWriter &writer, QStri
 {
     static const QRegularExpression languageTag(QStringLiteral("^[A-Za-z]{2,3}(-[A-Za-z0-9]{1,8})*$"));
     if (!parser.isSet(QStringLiteral("lang"))) {
-        writer.pageLanguage = QLocale::system().bcp47Name();
+        writer.page().pageLanguage = QLocale::system().bcp47Name();
         return true;
     }
     const QString code = parser.value(QStringLiteral("lang"));
@@ -102,7 +102,7 @@ bool pageLanguage(const QCommandLineParser &parser, GalleryWriter &writer, QStri
         error = QStringLiteral("option --lang: a language code such as en or pt-BR expected, got '%1'").arg(code);
         return false;
     }
-    writer.pageLanguage = code;
+    writer.page().pageLanguage = code;
     return true;
 }
 

@@ -14,12 +14,16 @@
 
 namespace {
 
-const QStringList controllerNames = {QStringLiteral("thumb"), QStringLiteral("num"), QStringLiteral("dot"),
-                                     QStringLiteral("none")};
-
 QString badValue(const char *option, const QString &value, const QString &expected)
 {
     return QStringLiteral("option --%1: %2 expected, got '%3'").arg(QLatin1String(option), expected, value);
+}
+
+// "a, b or c".
+QString alternatives(QStringList names)
+{
+    const QString last = names.takeLast();
+    return names.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
 }
 
 } // namespace
@@ -79,7 +83,10 @@ bool applySize(const QCommandLineParser &parser, const char *option, int &width,
     return true;
 }
 
-bool applyChoice(const QCommandLineParser &parser, const char *option, const QStringList &choices, int &target,
+// Sets target to the index of the option's value among choices: the transition's index, or the
+// choice whose number that is (ChoiceTable.h).
+template <typename Target>
+bool applyChoice(const QCommandLineParser &parser, const char *option, const QStringList &choices, Target &target,
                  QString &error)
 {
     const QString name = QLatin1String(option);
@@ -90,7 +97,7 @@ bool applyChoice(const QCommandLineParser &parser, const char *option, const QSt
         error = badValue(option, parser.value(name), QStringLiteral("one of ") + choices.join(u'|'));
         return false;
     }
-    target = index;
+    target = Target(index);
     return true;
 }
 
@@ -172,7 +179,9 @@ void addDesignOptions(QCommandLineParser &parser)
          QStringLiteral("STEM")},
         {QStringLiteral("size"), QStringLiteral("Gallery picture size, e.g. 720x270."), QStringLiteral("WxH")},
         {QStringLiteral("thumb"), QStringLiteral("Thumbnail size, e.g. 112x44."), QStringLiteral("WxH")},
-        {QStringLiteral("controller"), QStringLiteral("Controller: thumb, num, dot or none."), QStringLiteral("KIND")},
+        {QStringLiteral("controller"),
+         QStringLiteral("Controller: %1.").arg(alternatives(choiceIdentifiers(controllerTypeChoices))),
+         QStringLiteral("KIND")},
         {QStringLiteral("effect"),
          QStringLiteral("Transition effect: ") + transitIdentifiers().join(QStringLiteral(", ")) + u'.',
          QStringLiteral("NAME")},
@@ -201,7 +210,7 @@ bool applyDesignOptions(const QCommandLineParser &parser, GallerySettings &zel, 
     applyTexts(parser, zel);
     return applySize(parser, "size", zel.imageWidth, zel.imageHeight, error)
            && applySize(parser, "thumb", zel.thumbWidth, zel.thumbHeight, error)
-           && applyChoice(parser, "controller", controllerNames, zel.controllerType, error)
+           && applyChoice(parser, "controller", choiceIdentifiers(controllerTypeChoices), zel.controllerType, error)
            && applyChoice(parser, "effect", transitIdentifiers(), zel.transitIndex, error)
            && applyDuration(parser, zel, error) && applySlideshow(parser, zel, error)
            && applyResponsive(parser, zel, error) && applyNumber(parser, "quality", 10, 100, zel.imageQuality, error)

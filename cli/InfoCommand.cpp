@@ -83,7 +83,7 @@ QJsonValue propertyValue(const PublishedProperty &p, const GallerySettings &zel)
     case PropertyKind::Lines:
         return QJsonArray::fromStringList(p.of<QStringList>(zel));
     default:
-        return p.of<int>(zel);
+        return p.integer(zel);
     }
 }
 

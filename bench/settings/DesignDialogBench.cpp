@@ -82,8 +82,8 @@ int main(int argc, char **argv)
     // Two projects that differ in every control, so each init changes what the controls show.
     const GallerySettings factory = factorySettings();
     GallerySettings other = factory;
-    other.controllerType = 3;
-    other.frameType = 0;
+    other.controllerType = ControllerType::None;
+    other.frameType = FrameType::None;
     other.imageWidth = 800;
     other.colorCommentBg = QStringLiteral("12345632");
     setButtonStyle(other, 5);

@@ -39,22 +39,22 @@ GallerySettings factorySettings()
     s.imageHeight = 270;
     s.thumbWidth = 112; // サムネイルサイズ "112x44"
     s.thumbHeight = 44;
-    s.controllerType = 0;              // コントローラタイプ: サムネイル
-    s.frameType = 2;                   // ギャラリーの枠飾り: フレーム
-    s.galleryFrameColorHex = "F0F0F0"; // フレーム色
-    s.ctrlPosition = 0;                // 番号/ドット位置: 上右寄
-    s.transitIndex = 0;                // 画面推移: ランダム
-    s.transitDuration = 1.0;           // 画面推移の速さ
-    s.slideshowInterval = 4.0;         // スライドショーの間隔 (秒)
-    s.autoSlideShow = false;           // スライドショー実行
-    s.backgroundColorHex = "FFFFFF";   // ページの背景色
+    s.controllerType = ControllerType::Thumbnails;         // コントローラタイプ
+    s.frameType = FrameType::Coloured;                     // ギャラリーの枠飾り
+    s.galleryFrameColorHex = "F0F0F0";                     // フレーム色
+    s.controllerAlignment = ControllerAlignment::TopRight; // 番号/ドット位置
+    s.transitIndex = 0;                                    // 画面推移: ランダム
+    s.transitDuration = 1.0;                               // 画面推移の速さ
+    s.slideshowInterval = 4.0;                             // スライドショーの間隔 (秒)
+    s.autoSlideShow = false;                               // スライドショー実行
+    s.backgroundColorHex = "FFFFFF";                       // ページの背景色
     // 画像の説明文: 文字色, 文字影, 背景色
     s.colorCommentText = withOpacity("FFFFFF", 100);
     s.colorCommentShadow = withOpacity("100000", 20);
     s.colorCommentBg = withOpacity("808000", 30);
     // The description position list starts with nothing selected, which is no valid position;
     // the factory design shows descriptions below the picture, the settings object's own default.
-    s.commentPosIndex = 1;
+    s.captionPosition = CaptionPosition::Bottom;
     s.showTopic = true; // バナーを表示する
     // バナー: 文字色, 文字影, 背景色
     s.colorTopicText = withOpacity("FFFFFF", 100);
@@ -82,6 +82,6 @@ GallerySettings factorySettings()
     s.endColor = 0xC0C0C0;            // 終了色 (silver)
     s.autoHideCtrl = true;            // マウスが画像から離れたら番号/ドットを隠す
     s.ctrlWidth = 100;                // hidden controller size
-    s.showZelHeader = 0;              // ページヘッダー: なし
+    s.pageLayout = PageLayout::Plain; // ページヘッダー
     return s;
 }

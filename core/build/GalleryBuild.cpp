@@ -115,7 +115,7 @@ bool GalleryBuild::start(const QString &folder, const QList<ResizeJob> &jobs, co
     m_resizer.thumbWidth = m_settings.thumbWidth;
     m_resizer.thumbHeight = m_settings.thumbHeight;
     m_resizer.imageQuality = m_settings.imageQuality;
-    m_resizer.makeThumbnails = m_settings.controllerType != 3;
+    m_resizer.makeThumbnails = m_settings.controllerType != ControllerType::None;
     m_resizer.skipResize = options.skipResize;
     m_resizer.memoryBudget = &m_memoryBudget;
     m_resizer.croppedHook = [this](QImage &bitmap) { drawWatermark(bitmap); };
@@ -157,8 +157,8 @@ void GalleryBuild::makePage()
 {
     m_settings.suppressWrapperNote = !m_options.separateClasses;
     m_settings.demoMode = m_options.demoMode;
-    m_writer.setPicturesLeftOut(m_failed);
-    m_writer.offeredCopies = {m_resizer.halfSize, m_options.hidpi};
+    m_writer.page().setPicturesLeftOut(m_failed);
+    m_writer.page().offeredCopies = {m_resizer.halfSize, m_options.hidpi};
     // A file that cannot be written is its own cause; only a missing plug-in script means the
     // program's files are damaged.
     QString message = messageFormatter(Msg::SystemFilesDamaged, {});

@@ -97,7 +97,7 @@ bool checkGallerySettings(GallerySettings &settings, QStringList &warnings, QStr
             return false;
         }
     }
-    if (settings.controllerType != 3 && (settings.thumbWidth < 1 || settings.thumbHeight < 1)) {
+    if (settings.controllerType != ControllerType::None && (settings.thumbWidth < 1 || settings.thumbHeight < 1)) {
         error = outOfRange("ThumbWidth x ThumbHeight",
                            QStringLiteral("%1 x %2").arg(settings.thumbWidth).arg(settings.thumbHeight),
                            QStringLiteral("1 to %1 each with thumbnails").arg(maxSize));

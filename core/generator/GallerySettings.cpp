@@ -4,7 +4,7 @@
 
 int GallerySettings::thumbAreaHeight() const
 {
-    if (controllerType != 0)
+    if (controllerType != ControllerType::Thumbnails)
         return thumbHeight + 6;
     int height = thumbHeight + 2 * thumbBorderWidth + 6;
     if (showThumbTitle)

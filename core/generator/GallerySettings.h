@@ -1,10 +1,16 @@
 #pragma once
 // GallerySettings: every design decision of one gallery, as a project file stores it. Its published
 // properties (declared first, in the order a project file stores them) are exactly what a project
-// file holds; GalleryWriter turns them, with the picture list, into the gallery folder.
+// file holds; GalleryWriter turns them, with the picture list, into the gallery folder. A setting
+// that is one of a few choices is an enum holding the number the file stores (ChoiceTable.h).
 // Project-file errors throw ZelError naming the file. Called on the UI thread only.
 
 #include "base/Color.h"
+#include "generator/CaptionPosition.h"
+#include "generator/ControllerAlignment.h"
+#include "generator/ControllerType.h"
+#include "generator/FrameType.h"
+#include "generator/PageLayout.h"
 
 #include <QString>
 #include <QStringList>
@@ -18,15 +24,15 @@ public:
     QString styleSheet = QStringLiteral("style.css");
     QString html = QStringLiteral("index.html");
     QString pageTitle = QStringLiteral("ZelSlider");
-    int controllerType = 0;
-    int frameType = 0;
+    ControllerType controllerType = ControllerType::Thumbnails;
+    FrameType frameType = FrameType::None;
     int transitIndex = 0;
     double transitDuration = 1.0;
     bool progressBar = false;
     bool autoHideCtrl = false;
     bool autoSlideShow = false;
     double slideshowInterval = 0;
-    int showZelHeader = 0;
+    PageLayout pageLayout = PageLayout::Plain;
     int imageWidth = 0;
     int imageHeight = 0;
     int thumbWidth = 0;
@@ -42,7 +48,7 @@ public:
     int thumbTitleHeight = 0;
     bool thumbPolaroid = false;
     bool showTopic = false;
-    int commentPosIndex = 1;
+    CaptionPosition captionPosition = CaptionPosition::Bottom;
     QString colorCommentText;
     QString colorCommentShadow;
     QString colorCommentBg;
@@ -54,7 +60,7 @@ public:
     QString colorProgressBar;
     QString nextArrowFile;
     QString prevArrowFile;
-    int ctrlPosition = 0;
+    ControllerAlignment controllerAlignment = ControllerAlignment::TopRight;
     int ctrlWidth = 100;
     bool responsive = false;
     int minScale = 50;

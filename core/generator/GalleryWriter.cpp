@@ -1,51 +1,23 @@
 #include "generator/GalleryWriter.h"
 
-#include "base/TextFile.h"
 #include "base/ZelError.h"
-#include "generator/TransitTable.h"
 
 #include <QDir>
-#include <QFile>
 
 GalleryWriter::GalleryWriter(const GallerySettings &settings, const PictureList *pictures)
-    : m_settings(settings), m_pictures(pictures), m_transitItems(transitIdentifiers()),
-      m_transitNames(transitDisplayNames())
+    : m_settings(settings), m_page(settings, pictures), m_styleSheet(settings), m_script(settings)
 {
 }
 
 void GalleryWriter::setRscFolder(const QString &folder)
 {
-    m_rscFolder = folder;
+    m_page.setRscFolder(folder);
+    m_styleSheet.setRscFolder(folder);
+    m_script.setRscFolder(folder);
     if (!folder.isEmpty() && QDir(folder).exists()) {
-        loadStyleTemplate();
-        loadPageTemplate();
+        m_styleSheet.loadTemplate();
+        m_page.loadTemplate();
     }
-}
-
-bool GalleryWriter::write()
-{
-    if (m_script.isEmpty())
-        return false;
-    loadStyleTemplate();
-    loadPageTemplate();
-    writePage();
-    writeStyleSheet();
-    writeScript();
-    return true;
-}
-
-bool GalleryWriter::parseScript()
-{
-    m_script.clear();
-    const QString fileName = m_rscFolder + QStringLiteral("js/jquery.zelslider.min.js");
-    if (QFile::exists(fileName)) {
-        try {
-            m_script = readTextLines(fileName);
-        } catch (const ZelError &) {
-            m_script.clear();
-        }
-    }
-    return !m_script.isEmpty();
 }
 
 void GalleryWriter::useResourceFolder(const QString &folder)
@@ -53,4 +25,16 @@ void GalleryWriter::useResourceFolder(const QString &folder)
     setRscFolder(folder);
     if (!parseScript())
         throw ZelError(QStringLiteral("%1js/jquery.zelslider.min.js: the plug-in script is missing").arg(folder));
+}
+
+bool GalleryWriter::write()
+{
+    if (!m_script.hasPlugin())
+        return false;
+    m_styleSheet.loadTemplate();
+    m_page.loadTemplate();
+    m_page.write();
+    m_styleSheet.write();
+    m_script.write();
+    return true;
 }

@@ -1,8 +1,7 @@
-#include "generator/GalleryWriter.h"
+#include "generator/PageTemplate.h"
 
 #include "base/TextFile.h"
 #include "base/ZelError.h"
-#include "generator/PageKeys.h"
 
 const std::array<const char *, 5> kPageMarkerTexts = {
     "\"viewport\"", "<title>", "\"css/style.css\">", "body {background:", ".zelslider({",
@@ -11,8 +10,6 @@ const std::array<const char *, 2> kGalleryBlockMarkerTexts = {"<div id=\"zq_wrap
 
 namespace {
 
-// A template whose keys are missing or out of order would have lines replaced at stale
-// positions, so it is refused with the first key that could not be found.
 template <size_t N>
 void requireAllKeys(const QString &fileName, const std::array<const char *, N> &texts,
                     const std::array<TemplateMarker, N> &keys)
@@ -27,30 +24,20 @@ void requireAllKeys(const QString &fileName, const std::array<const char *, N> &
 
 } // namespace
 
-QString GalleryWriter::pageTemplateName() const
+QString pageTemplateName(PageLayout layout)
 {
-    if (m_settings.showZelHeader >= 2)
-        return QStringLiteral("index-%1columns.html").arg(m_settings.showZelHeader - 1);
+    if (isSitePage(layout))
+        return QStringLiteral("index-%1columns.html").arg(siteColumnCount(layout));
     return QStringLiteral("index-plain.html");
 }
 
-void GalleryWriter::loadPageTemplate()
+PageTemplate readPageTemplate(const QString &fileName)
 {
-    const QString fileName = m_rscFolder + pageTemplateName();
-    const QStringList lines = readTextLines(fileName);
-    std::array<TemplateMarker, 5> keyIndex;
-    std::array<TemplateMarker, 2> keyImg;
-    findMarkersInOrder(lines, kPageMarkerTexts, keyIndex);
-    findMarkersInOrder(lines, kGalleryBlockMarkerTexts, keyImg);
-    requireAllKeys(fileName, kPageMarkerTexts, keyIndex);
-    requireAllKeys(fileName, kGalleryBlockMarkerTexts, keyImg);
-    m_pageTemplate = lines;
-    m_pageMarkers = keyIndex;
-    m_galleryBlockMarkers = keyImg;
-}
-
-void GalleryWriter::findPageMarkers(const QStringList &lines)
-{
-    findMarkersInOrder(lines, kPageMarkerTexts, m_pageMarkers);
-    findMarkersInOrder(lines, kGalleryBlockMarkerTexts, m_galleryBlockMarkers);
+    PageTemplate page;
+    page.lines = readTextLines(fileName);
+    findMarkersInOrder(page.lines, kPageMarkerTexts, page.pageMarkers);
+    findMarkersInOrder(page.lines, kGalleryBlockMarkerTexts, page.galleryBlockMarkers);
+    requireAllKeys(fileName, kPageMarkerTexts, page.pageMarkers);
+    requireAllKeys(fileName, kGalleryBlockMarkerTexts, page.galleryBlockMarkers);
+    return page;
 }

@@ -33,14 +33,14 @@ void writeProperty(ObjectStreamWriter &out, const GallerySettings &object, const
         return;
     case PropertyKind::Integer:
     case PropertyKind::Position:
-        if (const int value = p.of<int>(object); value != 0 || p.kind == PropertyKind::Integer) {
+        if (const int value = p.integer(object); value != 0 || p.kind == PropertyKind::Integer) {
             out.writeShortText(name);
             out.writeInteger(value);
         }
         return;
     case PropertyKind::Colour: {
         out.writeShortText(name);
-        const int value = p.of<int>(object);
+        const int value = p.integer(object);
         if (const auto ident = colourToIdent(value))
             out.writeIdent(*ident);
         else
@@ -139,10 +139,10 @@ void readValue(ObjectStreamReader &in, GallerySettings &object, const PublishedP
     case PropertyKind::Position:
         if (!ObjectStreamReader::isIntegerTag(tag))
             throw invalidValue();
-        p.of<int>(object) = in.readIntegerPayload(tag);
+        p.setInteger(object, in.readIntegerPayload(tag));
         return;
     case PropertyKind::Colour:
-        p.of<int>(object) = readColourValue(in, tag);
+        p.setInteger(object, readColourValue(in, tag));
         return;
     case PropertyKind::Boolean:
         p.of<bool>(object) = readBooleanValue(in, tag);

@@ -3,6 +3,8 @@
 #include "base/ZelError.h"
 #include "generator/ColourIdents.h"
 
+#include <type_traits>
+
 const std::vector<PublishedProperty> &publishedProperties()
 {
     static const std::vector<PublishedProperty> properties = {
@@ -20,7 +22,7 @@ const std::vector<PublishedProperty> &publishedProperties()
         {"AutoHideCtrl", PropertyKind::Boolean, &GallerySettings::autoHideCtrl},
         {"AutoSlideShow", PropertyKind::Boolean, &GallerySettings::autoSlideShow},
         {"SlideshowInterval", PropertyKind::Real, &GallerySettings::slideshowInterval},
-        {"ShowZelHeader", PropertyKind::Integer, &GallerySettings::showZelHeader},
+        {"ShowZelHeader", PropertyKind::Integer, &GallerySettings::pageLayout},
         {"ImageWidth", PropertyKind::Integer, &GallerySettings::imageWidth},
         {"ImageHeight", PropertyKind::Integer, &GallerySettings::imageHeight},
         {"ThumbWidth", PropertyKind::Integer, &GallerySettings::thumbWidth},
@@ -36,7 +38,7 @@ const std::vector<PublishedProperty> &publishedProperties()
         {"ThumbTitleHeight", PropertyKind::Integer, &GallerySettings::thumbTitleHeight},
         {"ThumbPolaroid", PropertyKind::Boolean, &GallerySettings::thumbPolaroid},
         {"ShowTopic", PropertyKind::Boolean, &GallerySettings::showTopic},
-        {"CommentPosIndex", PropertyKind::Integer, &GallerySettings::commentPosIndex},
+        {"CommentPosIndex", PropertyKind::Integer, &GallerySettings::captionPosition},
         {"ColorCommentText", PropertyKind::Text, &GallerySettings::colorCommentText},
         {"ColorCommentShadow", PropertyKind::Text, &GallerySettings::colorCommentShadow},
         {"ColorCommentBG", PropertyKind::Text, &GallerySettings::colorCommentBg},
@@ -48,7 +50,7 @@ const std::vector<PublishedProperty> &publishedProperties()
         {"ColorProgressBar", PropertyKind::Text, &GallerySettings::colorProgressBar},
         {"NextArrowFile", PropertyKind::Text, &GallerySettings::nextArrowFile},
         {"PrevArrowFile", PropertyKind::Text, &GallerySettings::prevArrowFile},
-        {"CtrlPosition", PropertyKind::Integer, &GallerySettings::ctrlPosition},
+        {"CtrlPosition", PropertyKind::Integer, &GallerySettings::controllerAlignment},
         {"CtrlWidth", PropertyKind::Integer, &GallerySettings::ctrlWidth},
         {"Responsive", PropertyKind::Boolean, &GallerySettings::responsive},
         {"MinScale", PropertyKind::Integer, &GallerySettings::minScale},
@@ -65,6 +67,39 @@ const std::vector<PublishedProperty> &publishedProperties()
         {"Top", PropertyKind::Position, &GallerySettings::top},
     };
     return properties;
+}
+
+namespace {
+
+// An int member as it is, a choice as its number.
+template <typename Value> constexpr bool isStoredAsInteger = std::is_same_v<Value, int> || std::is_enum_v<Value>;
+
+} // namespace
+
+int PublishedProperty::integer(const GallerySettings &object) const
+{
+    return std::visit(
+        [&](auto field) -> int {
+            using Value = std::remove_cv_t<std::remove_reference_t<decltype(object.*field)>>;
+            if constexpr (isStoredAsInteger<Value>)
+                return static_cast<int>(object.*field);
+            else
+                throw std::bad_variant_access();
+        },
+        member);
+}
+
+void PublishedProperty::setInteger(GallerySettings &object, int value) const
+{
+    std::visit(
+        [&](auto field) {
+            using Value = std::remove_reference_t<decltype(object.*field)>;
+            if constexpr (isStoredAsInteger<Value>)
+                object.*field = static_cast<Value>(value);
+            else
+                throw std::bad_variant_access();
+        },
+        member);
 }
 
 const PublishedProperty *findPublishedProperty(const QString &name)
@@ -97,14 +132,14 @@ bool parseValue(const PublishedProperty &p, GallerySettings &object, const QStri
         break;
     case PropertyKind::Colour:
         if (const auto colour = identToColour(value)) {
-            p.of<int>(object) = *colour;
+            p.setInteger(object, *colour);
             break;
         }
-        p.of<int>(object) = value.toInt(&ok, 0);
+        p.setInteger(object, value.toInt(&ok, 0));
         break;
     case PropertyKind::Integer:
     case PropertyKind::Position:
-        p.of<int>(object) = value.toInt(&ok);
+        p.setInteger(object, value.toInt(&ok));
         break;
     }
     return ok;

@@ -4,26 +4,38 @@
 
 #include "generator/GallerySettings.h"
 
+#include <type_traits>
 #include <variant>
 
-// Position: an integer written only when not 0.
+// Position: an integer written only when not 0. An Integer property is an int or one of the
+// choices, which stand for their numbers here (ChoiceTable.h).
 enum class PropertyKind { Text, Integer, Boolean, Real, Colour, Lines, Position };
 
 struct PublishedProperty {
     const char *name;
     PropertyKind kind;
     std::variant<QString GallerySettings::*, int GallerySettings::*, bool GallerySettings::*, double GallerySettings::*,
-                 QStringList GallerySettings::*>
+                 QStringList GallerySettings::*, ControllerType GallerySettings::*, FrameType GallerySettings::*,
+                 PageLayout GallerySettings::*, CaptionPosition GallerySettings::*,
+                 ControllerAlignment GallerySettings::*>
         member;
 
+    // Texts, flags, reals and lines; std::bad_variant_access for another type.
     template <typename T> T &of(GallerySettings &object) const
     {
+        static_assert(!std::is_same_v<T, int>, "integers are read with integer()");
         return object.*std::get<T GallerySettings::*>(member);
     }
     template <typename T> const T &of(const GallerySettings &object) const
     {
+        static_assert(!std::is_same_v<T, int>, "integers are read with integer()");
         return object.*std::get<T GallerySettings::*>(member);
     }
+
+    // Integer, Position and Colour properties as the numbers a project file stores;
+    // std::bad_variant_access for a property of another kind.
+    int integer(const GallerySettings &object) const;
+    void setInteger(GallerySettings &object, int value) const;
 };
 
 // Every published property, streaming order, ending with "Left" and "Top".

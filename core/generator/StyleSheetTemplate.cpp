@@ -1,22 +1,17 @@
-#include "generator/GalleryWriter.h"
+#include "generator/StyleSheetTemplate.h"
 
 #include "base/TextFile.h"
 
-namespace {
-constexpr int ruleMarkerCount = 16;
-}
-
-// Markers "/*0*/" ... "/*15*/" must occur in ascending order on separate lines; a line is tested
-// only against the marker expected next, so a missing marker hides every later one.
-void GalleryWriter::loadStyleTemplate()
+StyleSheetTemplate readStyleSheetTemplate(const QString &fileName)
 {
-    m_styleTemplate = readTextLines(m_rscFolder + QStringLiteral("css/style.css"));
-    m_styleMarkers.assign(ruleMarkerCount, TemplateMarker());
+    StyleSheetTemplate sheet;
+    sheet.lines = readTextLines(fileName);
     int k = 0;
-    for (int i = 0; i < m_styleTemplate.size() && k < ruleMarkerCount; ++i) {
-        if (m_styleTemplate[i].contains(QStringLiteral("/*%1*/").arg(k))) {
-            m_styleMarkers[k] = TemplateMarker{i, m_styleTemplate[i]};
+    for (int i = 0; i < sheet.lines.size() && k < StyleSheetTemplate::ruleMarkerCount; ++i) {
+        if (sheet.lines[i].contains(QStringLiteral("/*%1*/").arg(k))) {
+            sheet.markers[k] = TemplateMarker{i, sheet.lines[i]};
             ++k;
         }
     }
+    return sheet;
 }

@@ -1,4 +1,4 @@
-#include "generator/GalleryWriter.h"
+#include "generator/ThumbBackgroundImages.h"
 
 #include "base/Rounding.h"
 #include "imaging/codecs/PictureFile.h"
@@ -38,22 +38,16 @@ const ThumbFrameImage thumbFrameImages[] = {
 
 } // namespace
 
-void GalleryWriter::writeGradientPng(const QString &fileName, int w, int h) const
-{
-    saveBitmapAsPng(fileName, verticalGradient(w, h, m_settings.startColor, m_settings.endColor), kWhite, false);
-}
-
-// Thumbnail strip background and framed-cell pictures for browsers without CSS gradients and shadows.
-void GalleryWriter::writeThumbBackgroundImages(const QString &cssFolder, int stripHeight) const
+void writeThumbBackgroundImages(const GallerySettings &settings, const QString &cssFolder, int stripHeight)
 {
     const int h = stripHeight + 16;
-    writeGradientPng(cssFolder + QStringLiteral("thumbbg_ie.png"), 8, h);
+    saveBitmapAsPng(cssFolder + QStringLiteral("thumbbg_ie.png"),
+                    verticalGradient(8, h, settings.startColor, settings.endColor), kWhite, false);
     const int margin = 5;
-    const int cellWidth = m_settings.thumbWidth + 2 * m_settings.thumbBorderWidth;
-    const int cellHeight = m_settings.thumbHeight + 2 * m_settings.thumbBorderWidth;
-    const Color frame = hexToColor(m_settings.thumbBorderColorHex);
-    const QImage background =
-        verticalGradient(2 * margin + cellWidth + 20, h, m_settings.startColor, m_settings.endColor);
+    const int cellWidth = settings.thumbWidth + 2 * settings.thumbBorderWidth;
+    const int cellHeight = settings.thumbHeight + 2 * settings.thumbBorderWidth;
+    const Color frame = hexToColor(settings.thumbBorderColorHex);
+    const QImage background = verticalGradient(2 * margin + cellWidth + 20, h, settings.startColor, settings.endColor);
     for (const ThumbFrameImage &image : thumbFrameImages) {
         const QImage cell = dropShadowBitmap(cellWidth, cellHeight, frame, kBlack, image.sigma, margin, QPoint(10, 10),
                                              background, image.shadow, image.offset);

@@ -1,6 +1,9 @@
 #include "settings/BasicDesignPage.h"
 
 #include "colour/ColorButton.h"
+#include "generator/ControllerAlignment.h"
+#include "generator/ControllerType.h"
+#include "generator/FrameType.h"
 #include "settings/DesignControls.h"
 #include "settings/TemplateRowDelegate.h"
 
@@ -16,9 +19,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-enum ControllerChoice { Thumbnails = 0, Numbers = 1, Dots = 2, NoController = 3 };
-constexpr int ColoredFrame = 2;
 
 // A row of the form that can be hidden as a whole: its label and its field.
 QWidget *panel(const char *name, const QString &label, QWidget *field)
@@ -93,10 +93,10 @@ QWidget *BasicDesignPage::makeControllerGroup()
 {
     QFormLayout *rows = nullptr;
     QGroupBox *group = formGroup(QStringLiteral("コントローラと枠"), rows);
-    m_controller = namedList("cbController", {"サムネイル", "番号表示", "ドット表示", "コントローラなし"});
+    m_controller = namedList("cbController", choiceLabels(controllerTypeChoices));
     m_numberPositionPanel = panel("PnlCtrlPos", QStringLiteral("番号/ドット位置"),
-                                  namedList("cbNumPos", {"上右寄", "上中央", "上左寄", "下右寄", "下中央", "下左寄"}));
-    m_frame = namedList("cbFrame", {"なし", "影", "フレーム"});
+                                  namedList("cbNumPos", choiceLabels(controllerAlignmentChoices)));
+    m_frame = namedList("cbFrame", choiceLabels(frameTypeChoices));
     m_frameColorPanel = panel("PnlFrameColor", QStringLiteral("フレーム色"), namedColorButton("XEGalleryFrameColor"));
     rows->addRow(QStringLiteral("コントローラタイプ"), m_controller);
     rows->addRow(QString(), m_numberPositionPanel);
@@ -128,15 +128,15 @@ void BasicDesignPage::setTransitNames(const QStringList &names)
 
 void BasicDesignPage::applyControllerRule()
 {
-    const int controller = m_controller->currentIndex();
-    m_thumbSize->setEnabled(controller != NoController);
-    m_thumbSizeLabel->setEnabled(controller != NoController);
-    m_numberPositionPanel->setVisible(controller == Numbers || controller == Dots);
+    const auto controller = ControllerType(m_controller->currentIndex());
+    m_thumbSize->setEnabled(controller != ControllerType::None);
+    m_thumbSizeLabel->setEnabled(controller != ControllerType::None);
+    m_numberPositionPanel->setVisible(liesOverPicture(controller));
 }
 
 void BasicDesignPage::applyFrameRule()
 {
-    m_frameColorPanel->setVisible(m_frame->currentIndex() == ColoredFrame);
+    m_frameColorPanel->setVisible(FrameType(m_frame->currentIndex()) == FrameType::Coloured);
 }
 
 void BasicDesignPage::showPreview(const QString &fileName)

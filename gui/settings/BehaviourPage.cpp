@@ -1,5 +1,6 @@
 #include "settings/BehaviourPage.h"
 
+#include "generator/PageLayout.h"
 #include "settings/DesignControls.h"
 
 #include <QButtonGroup>
@@ -35,9 +36,10 @@ QWidget *pageHeaderGroup()
     auto *layout = new QVBoxLayout(group);
     auto *choices = new QButtonGroup(group);
     choices->setObjectName(QStringLiteral("rdPageHeader"));
-    const char *const captions[] = {"なし", "ヘッダー(h1)を付ける", "サイト(1段)", "サイト(2段)", "サイト(3段)"};
-    for (int i = 0; i < int(std::size(captions)); ++i) {
-        auto *choice = new QRadioButton(QString::fromUtf8(captions[i]));
+    // Each button's id is its layout's number.
+    const QStringList labels = choiceLabels(pageLayoutChoices);
+    for (int i = 0; i < int(labels.size()); ++i) {
+        auto *choice = new QRadioButton(labels[i]);
         choices->addButton(choice, i);
         layout->addWidget(choice);
     }

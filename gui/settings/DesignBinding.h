@@ -9,7 +9,7 @@
 // The text or value form in which a control shows its property.
 enum class BindingForm {
     SizeText,       // editable list "WIDTHxHEIGHT" <-> width and height
-    ItemIndex,      // list or radio group: the item index
+    ItemIndex,      // list or radio group: the item index, a choice's number (ChoiceTable.h) or the effect's
     Number,         // whole-number spin
     Real,           // real spin (seconds)
     Check,          // check box

@@ -135,13 +135,13 @@ void DesignForm::showRow(const Row &row, const GallerySettings &settings) const
     switch (row.binding->form) {
     case BindingForm::SizeText:
         as<QComboBox>(control)->setEditText(
-            sizeText(property.of<int>(settings), row.secondProperty->of<int>(settings)));
+            sizeText(property.integer(settings), row.secondProperty->integer(settings)));
         break;
     case BindingForm::ItemIndex:
-        showIndex(control, property.of<int>(settings));
+        showIndex(control, property.integer(settings));
         break;
     case BindingForm::Number:
-        as<QSpinBox>(control)->setValue(property.of<int>(settings));
+        as<QSpinBox>(control)->setValue(property.integer(settings));
         break;
     case BindingForm::Real:
         as<QDoubleSpinBox>(control)->setValue(property.of<double>(settings));
@@ -156,7 +156,7 @@ void DesignForm::showRow(const Row &row, const GallerySettings &settings) const
         as<ColorButton>(control)->setRgbaText(property.of<QString>(settings));
         break;
     case BindingForm::ColorValue:
-        as<ColorButton>(control)->setColor(rgbOf(property.of<int>(settings)));
+        as<ColorButton>(control)->setColor(rgbOf(property.integer(settings)));
         break;
     case BindingForm::ButtonStyle:
         as<QSpinBox>(control)->setValue(buttonStyle(settings));
@@ -171,15 +171,15 @@ void DesignForm::storeRow(const Row &row, GallerySettings &settings) const
     switch (row.binding->form) {
     case BindingForm::SizeText: {
         const QSize size = *parseSizeText(as<QComboBox>(control)->currentText());
-        property.of<int>(settings) = size.width();
-        row.secondProperty->of<int>(settings) = size.height();
+        property.setInteger(settings, size.width());
+        row.secondProperty->setInteger(settings, size.height());
         break;
     }
     case BindingForm::ItemIndex:
-        property.of<int>(settings) = indexOf(control);
+        property.setInteger(settings, indexOf(control));
         break;
     case BindingForm::Number:
-        property.of<int>(settings) = as<QSpinBox>(control)->value();
+        property.setInteger(settings, as<QSpinBox>(control)->value());
         break;
     case BindingForm::Real:
         property.of<double>(settings) = as<QDoubleSpinBox>(control)->value();
@@ -195,7 +195,7 @@ void DesignForm::storeRow(const Row &row, GallerySettings &settings) const
         break;
     case BindingForm::ColorValue: {
         const QRgb rgb = as<ColorButton>(control)->color();
-        property.of<int>(settings) = makeColor(qRed(rgb), qGreen(rgb), qBlue(rgb));
+        property.setInteger(settings, makeColor(qRed(rgb), qGreen(rgb), qBlue(rgb)));
         break;
     }
     case BindingForm::ButtonStyle:

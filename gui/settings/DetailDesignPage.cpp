@@ -2,6 +2,7 @@
 
 #include "build/FactoryTable.h"
 #include "colour/ColorButton.h"
+#include "generator/CaptionPosition.h"
 #include "settings/ButtonPreview.h"
 #include "settings/DesignControls.h"
 #include "settings/GradientPreview.h"
@@ -71,9 +72,7 @@ QWidget *DetailDesignPage::makeCommentGroup()
     QFormLayout *rows = nullptr;
     QGroupBox *group = formGroup(QStringLiteral("画像の説明文"), rows);
     addCaptionColors(rows, "ColorCmtText", "ColorCmtShadow", "ColorCmtBg");
-    rows->addRow(QStringLiteral("表示位置"),
-                 namedList("cbCmtPos", {"説明文を表示しない", "画像下部に表示", "画像上部に表示", "60%幅で左右に表示",
-                                        "60%幅で左に表示", "60%幅で右に表示"}));
+    rows->addRow(QStringLiteral("表示位置"), namedList("cbCmtPos", choiceLabels(captionPositionChoices)));
     return group;
 }
 

@@ -7,10 +7,6 @@
 
 #include <vector>
 
-// showZelHeader codes.
-enum PageLayout { PlainPage = 0, HeaderPage = 1, SiteOneColumn = 2, SiteTwoColumns = 3, SiteThreeColumns = 4 };
-// controllerType codes.
-enum Controller { Thumbnails = 0, Numbers = 1, Dots = 2, NoController = 3 };
 // Numbers of the button pictures ctrl/NN-prev.png and ctrl/NN-next.png.
 enum ArrowStyle { StandardArrows = 0, WhiteArrows = 1, GreenArrows = 2, RoundArrows = 5, ThinChevrons = 9 };
 
@@ -18,7 +14,7 @@ struct DesignTemplate {
     const char *stem;    // samples/<stem>.zel and samples/<stem>.jpg
     const char *caption; // shown in the dialog's list
     PageLayout layout;
-    Controller controller;
+    ControllerType controller;
     ArrowStyle arrows;
     const char *description; // one line of English for `zelgallery templates`
     // Changes beyond layout, controller and buttons; none for the factory-based designs.

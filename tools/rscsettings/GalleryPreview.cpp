@@ -10,7 +10,7 @@
 namespace {
 
 const QColor accent(46, 160, 67);
-// Space the coloured frame (frameType 2) takes on each side.
+// Space the coloured frame takes on each side.
 constexpr qreal FramePadding = 3;
 
 struct GalleryGeometry {
@@ -23,11 +23,11 @@ struct GalleryGeometry {
 GalleryGeometry layout(const GallerySettings &s, QPointF origin, qreal width)
 {
     GalleryGeometry g;
-    const qreal pad = s.frameType == 2 ? FramePadding : 0;
+    const qreal pad = s.frameType == FrameType::Coloured ? FramePadding : 0;
     const qreal pictureWidth = width - 2 * pad;
     g.scale = pictureWidth / qMax(1, s.imageWidth);
     g.picture = QRectF(origin.x() + pad, origin.y() + pad, pictureWidth, s.imageHeight * g.scale);
-    const qreal stripHeight = s.controllerType == Thumbnails ? s.thumbAreaHeight() * g.scale : 0;
+    const qreal stripHeight = s.controllerType == ControllerType::Thumbnails ? s.thumbAreaHeight() * g.scale : 0;
     g.strip = QRectF(g.picture.left(), g.picture.bottom(), pictureWidth, stripHeight);
     g.outer = QRectF(origin, QSizeF(width, g.picture.height() + stripHeight + 2 * pad));
     return g;
@@ -65,11 +65,11 @@ void drawLandscape(QPainter &p, QRectF r, int variant)
 
 void drawFrame(QPainter &p, const GallerySettings &s, QRectF outer)
 {
-    if (s.frameType == 1) {
+    if (s.frameType == FrameType::Shadow) {
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(0, 0, 0, 60));
         p.drawRect(outer.translated(2, 2));
-    } else if (s.frameType == 2) {
+    } else if (s.frameType == FrameType::Coloured) {
         const QColor frame = QColorOfHex(s.galleryFrameColorHex);
         p.setPen(QPen(frame.darker(125), 1));
         p.setBrush(frame);
@@ -108,19 +108,18 @@ void drawDigit(QPainter &p, int index, QPointF topLeft, QColor colour)
     }
 }
 
-// Five number boxes or dots at the controller position (0..2 along the top, 3..5 along the
-// bottom; right, centre, left).
+// Five number boxes or dots where the controller alignment places them.
 void drawNumbersOrDots(QPainter &p, const GallerySettings &s, QRectF picture)
 {
-    const bool numbers = s.controllerType == Numbers;
+    const bool numbers = s.controllerType == ControllerType::Numbers;
     const QSizeF cell = numbers ? QSizeF(9, 11) : QSizeF(6, 6);
     const qreal gap = 3, inset = 4;
     const qreal rowWidth = 5 * cell.width() + 4 * gap;
-    const int column = s.ctrlPosition % 3;
-    const qreal left = column == 0   ? picture.right() - inset - rowWidth
-                       : column == 1 ? picture.center().x() - rowWidth / 2
-                                     : picture.left() + inset;
-    const qreal top = s.ctrlPosition < 3 ? picture.top() + inset : picture.bottom() - inset - cell.height();
+    const ControllerAlignment alignment = s.controllerAlignment;
+    const qreal left = isCentred(alignment)  ? picture.center().x() - rowWidth / 2
+                       : isAtLeft(alignment) ? picture.left() + inset
+                                             : picture.right() - inset - rowWidth;
+    const qreal top = isAtBottom(alignment) ? picture.bottom() - inset - cell.height() : picture.top() + inset;
     p.setPen(QPen(QColor(0, 0, 0, 90), 0.8));
     for (int i = 0; i < 5; ++i) {
         const QRectF box(QPointF(left + i * (cell.width() + gap), top), cell);
@@ -164,9 +163,9 @@ void drawGalleryPreview(QPainter &p, const GallerySettings &s, QPointF origin, q
     const GalleryGeometry g = layout(s, origin, width);
     drawFrame(p, s, g.outer);
     drawLandscape(p, g.picture, 0);
-    if (s.controllerType == Thumbnails)
+    if (s.controllerType == ControllerType::Thumbnails)
         drawThumbnailStrip(p, s, g);
-    else if (s.controllerType == Numbers || s.controllerType == Dots)
+    else if (liesOverPicture(s.controllerType))
         drawNumbersOrDots(p, s, g.picture);
     if (s.showButton)
         drawButtons(p, s, g.picture);

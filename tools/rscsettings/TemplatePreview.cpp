@@ -74,13 +74,13 @@ void drawSitePage(QPainter &p, const GallerySettings &s)
     drawSiteHeaderAndFooter(p);
     const QRectF body(margin, 30, previewWidth - 2 * margin, previewHeight - 30 - 20);
     QRectF main = body;
-    if (s.showZelHeader == SiteThreeColumns) {
+    if (s.pageLayout == PageLayout::SiteThreeColumns) {
         const QRectF nav(body.left(), body.top(), 34, body.height());
         for (int i = 0; i < 3; ++i)
             p.fillRect(QRectF(nav.left() + 2, nav.top() + 3 + i * 9, 24, 3), titleInk.lighter(250));
         main.setLeft(nav.right() + columnGap);
     }
-    if (s.showZelHeader >= SiteTwoColumns) {
+    if (s.pageLayout >= PageLayout::SiteTwoColumns) {
         const QRectF aside(body.right() - 46, body.top(), 46, body.height() * 0.7);
         p.setPen(Qt::NoPen);
         p.setBrush(asideTint);
@@ -101,13 +101,13 @@ QImage drawTemplatePreview(const GallerySettings &settings)
     image.fill(QColorOfHex(settings.backgroundColorHex));
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    switch (settings.showZelHeader) {
-    case HeaderPage:
+    switch (settings.pageLayout) {
+    case PageLayout::Header:
         drawHeaderPage(p, settings);
         break;
-    case SiteOneColumn:
-    case SiteTwoColumns:
-    case SiteThreeColumns:
+    case PageLayout::SiteOneColumn:
+    case PageLayout::SiteTwoColumns:
+    case PageLayout::SiteThreeColumns:
         drawSitePage(p, settings);
         break;
     default:

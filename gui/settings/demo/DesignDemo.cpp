@@ -81,7 +81,7 @@ void printSettings(const GallerySettings &settings)
         if (property.kind == PropertyKind::Text)
             std::printf("%s=%s\n", property.name, qPrintable(property.of<QString>(settings)));
         else if (property.kind == PropertyKind::Integer || property.kind == PropertyKind::Colour)
-            std::printf("%s=%d\n", property.name, property.of<int>(settings));
+            std::printf("%s=%d\n", property.name, property.integer(settings));
     }
 }
 

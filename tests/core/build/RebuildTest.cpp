@@ -121,7 +121,7 @@ TEST_F(RebuildTest, PicturesThePageNoLongerUsesAreRemovedButForeignFilesStay)
     }
     jobs.remove(2, 2);
     zel.pictureLines.remove(2, 2);
-    zel.controllerType = 3; // no thumbnails
+    zel.controllerType = ControllerType::None; // no thumbnails
     buildInto(out, jobs);
     QStringList expected = foreign + QStringList{"img/img1.jpg", "img/img2.jpg"};
     expected.sort();

@@ -25,7 +25,7 @@ TEST(SettingsCheck, NumbersOutOfRangeAreErrorsNamingPropertyAndValue)
          "property ThumbWidth x ThumbHeight: 0 x "},
         {"no thumbnail size without a controller",
          [](GallerySettings &s) {
-             s.controllerType = 3;
+             s.controllerType = ControllerType::None;
              s.thumbWidth = 0;
          },
          ""},

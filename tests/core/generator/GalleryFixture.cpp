@@ -66,7 +66,7 @@ void GalleryFixture::setPictures(const QList<PictureText> &pictures)
 
 QStringList GalleryFixture::makePage()
 {
-    writer.writePage();
+    writer.page().write();
     QFile file(outFolder() + zel.html);
     EXPECT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();

@@ -19,7 +19,7 @@ public:
 
     // Adds pictures to the list and to pictureLines, as the build flow does before Make.
     void setPictures(const QList<PictureText> &pictures);
-    // The page written by writePage, without its byte-order mark, split at CR LF.
+    // The page the page writer writes, without its byte-order mark, split at CR LF.
     QStringList makePage();
 
     GallerySettings zel;

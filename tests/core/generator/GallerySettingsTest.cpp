@@ -1,5 +1,7 @@
 #include "GalleryFixture.h"
 
+#include "generator/StyleSheetTemplate.h"
+
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -14,7 +16,7 @@ TEST(GallerySettings, InitialValues)
     EXPECT_EQ(z.transitDuration, 1.0);
     EXPECT_EQ(z.wrapperMarginY, 10);
     EXPECT_EQ(z.galleryFrameColorHex, "F0F0F0");
-    EXPECT_EQ(z.commentPosIndex, 1);
+    EXPECT_EQ(z.captionPosition, CaptionPosition::Bottom);
     EXPECT_EQ(z.ctrlWidth, 100);
     EXPECT_EQ(z.minScale, 50);
     EXPECT_TRUE(z.showButton);
@@ -26,15 +28,16 @@ TEST(GallerySettings, ThumbAreaHeight)
 {
     struct Case {
         const char *what;
-        int controller, thumbHeight, border, titleHeight;
+        ControllerType controller;
+        int thumbHeight, border, titleHeight;
         bool showTitle, polaroid;
         int expected;
     };
     const Case cases[] = {
-        {"numbers ignore the frame", 1, 44, 2, 0, false, false, 50},
-        {"thumbnails add both frame edges", 0, 44, 2, 28, false, false, 54},
-        {"caption and polaroid frame", 0, 44, 2, 28, true, true, 84},
-        {"caption height counts only when shown", 0, 44, 2, 28, false, true, 56},
+        {"numbers ignore the frame", ControllerType::Numbers, 44, 2, 0, false, false, 50},
+        {"thumbnails add both frame edges", ControllerType::Thumbnails, 44, 2, 28, false, false, 54},
+        {"caption and polaroid frame", ControllerType::Thumbnails, 44, 2, 28, true, true, 84},
+        {"caption height counts only when shown", ControllerType::Thumbnails, 44, 2, 28, false, true, 56},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -81,8 +84,7 @@ TEST(GallerySettings, StyleSheetMarkersAreFoundInAscendingOrderOnly)
 {
     GalleryFixture f;
     f.writeRscFile("css/style.css", "/*0*/ a\n/*10*/\n/*1*/\n/*2*/\n/*3*/ /*4*/\n/*4*/\n");
-    f.writer.loadStyleTemplate();
-    const auto &keys = f.writer.styleMarkers();
+    const auto keys = readStyleSheetTemplate(f.rscFolder() + "css/style.css").markers;
     ASSERT_EQ(keys.size(), 16u);
     EXPECT_EQ(keys[0].id, 0);
     EXPECT_EQ(keys[0].lineText, "/*0*/ a");

@@ -1,6 +1,7 @@
 #include "GalleryFixture.h"
 
 #include "base/ZelError.h"
+#include "generator/InsertLines.h"
 #include "generator/PictureAttributes.h"
 #include "generator/TransitTable.h"
 
@@ -84,7 +85,7 @@ TEST(PageGeneration, HeadLinesAndFullPluginCall)
     z.pageTitle = "海の写真";
     z.styleSheet = "gallery.css";
     z.backgroundColorHex = "202020";
-    z.frameType = 2;
+    z.frameType = FrameType::Coloured;
     const QStringList page = f.makePage();
     EXPECT_GE(indexOf(page, "\t<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"), 0);
     EXPECT_GE(indexOf(page, "\t<title>海の写真</title>"), 0);
@@ -126,8 +127,8 @@ TEST(PageGeneration, SettingsThatShapeThePage)
          }},
         {"controller 3: no thumbnail block, cmteffect then two blanks",
          [](GalleryFixture &f) {
-             f.zel.controllerType = 3;
-             f.zel.commentPosIndex = 1;
+             f.zel.controllerType = ControllerType::None;
+             f.zel.captionPosition = CaptionPosition::Bottom;
          },
          [](const QStringList &p) {
              EXPECT_TRUE(p.filter("zq_thumb").isEmpty());
@@ -138,10 +139,10 @@ TEST(PageGeneration, SettingsThatShapeThePage)
          [](const QStringList &p) { EXPECT_EQ(callLines(p).value(0), "  $('div#zq_wrapper0').zelslider({ "); }},
         {"number controller: position and ratio",
          [](GalleryFixture &f) {
-             f.zel.controllerType = 1;
-             f.zel.ctrlPosition = 4;
+             f.zel.controllerType = ControllerType::Numbers;
+             f.zel.controllerAlignment = ControllerAlignment::BottomCentre;
              f.zel.ctrlWidth = 150;
-             f.zel.commentPosIndex = 7;
+             f.zel.captionPosition = CaptionPosition(7);
              f.zel.thumbHeight = 44;
              f.zel.thumbBorderWidth = 2;
          },
@@ -159,7 +160,7 @@ TEST(PageGeneration, SettingsThatShapeThePage)
          }},
         {"header 1: h1 right before the block and the header rules after the background",
          [](GalleryFixture &f) {
-             f.zel.showZelHeader = 1;
+             f.zel.pageLayout = PageLayout::Header;
              f.zel.pageTitle = "Title";
          },
          [](const QStringList &p) {
@@ -178,9 +179,9 @@ TEST(PageGeneration, SettingsThatShapeThePage)
          }},
         {"header 3: the two-column template and caption offset plus 3",
          [](GalleryFixture &f) {
-             f.zel.showZelHeader = 3;
+             f.zel.pageLayout = PageLayout::SiteTwoColumns;
              f.zel.thumbTitleOffsetY = 4;
-             f.writer.loadPageTemplate();
+             f.writer.page().loadTemplate();
          },
          [](const QStringList &p) {
              EXPECT_TRUE(p.contains("\t<link rel=\"stylesheet\" href=\"css/style_2columns.css\">"));
@@ -279,8 +280,8 @@ TEST(PageGeneration, FileNameTitlesAndThePageTitleReachThePageAsText)
     f.list.itemAt(0)->fileName = "/photos/" + hostile + ".jpg";
     f.zel.pictureLines = f.list.pictureLines();
     f.zel.pageTitle = "</title><script>alert(2)</script>";
-    f.zel.showZelHeader = 1;
-    f.writer.loadPageTemplate();
+    f.zel.pageLayout = PageLayout::Header;
+    f.writer.page().loadTemplate();
     const QString page = f.makePage().join("\n");
     EXPECT_FALSE(page.contains("<img src=x")) << page.toStdString();
     EXPECT_FALSE(page.contains("<script>alert(2)"));
@@ -316,7 +317,7 @@ TEST(PageGeneration, PicturesLeftOutKeepTheOthersNumbers)
 {
     GalleryFixture f;
     f.setPictures({titled("A"), titled("B"), titled("C")});
-    f.writer.setPicturesLeftOut({1});
+    f.writer.page().setPicturesLeftOut({1});
     const QString page = f.makePage().join("\n");
     EXPECT_TRUE(page.contains("img/img1.jpg") && page.contains("img/img3.jpg") && page.contains("img/thumb/3.jpg"));
     EXPECT_FALSE(page.contains("img2.jpg") || page.contains("thumb/2.jpg") || page.contains("\"B\""));
@@ -345,15 +346,15 @@ TEST(PageGeneration, PageLanguageReplacesTheTemplatesLang)
     }
     GalleryFixture f;
     f.setPictures({PictureText()});
-    f.zel.showZelHeader = 3;
+    f.zel.pageLayout = PageLayout::SiteTwoColumns;
     f.zel.pageTitle = "ギャラリー";
-    f.writer.loadPageTemplate();
-    f.writer.pageLanguage = "de";
+    f.writer.page().loadTemplate();
+    f.writer.page().pageLanguage = "de";
     QStringList page = f.makePage();
     EXPECT_GE(indexOf(page, "<html lang=\"de\">"), 0) << "the shipped page template gets the language";
     EXPECT_GE(indexOf(page, "\t\t<h2>News</h2>"), 0) << "site placeholders follow a language other than Japanese";
     EXPECT_GE(indexOf(page, "\t<title>ギャラリー</title>"), 0) << "the author's own texts stay";
-    f.writer.pageLanguage = "ja-JP";
+    f.writer.page().pageLanguage = "ja-JP";
     page = f.makePage();
     EXPECT_GE(indexOf(page, "\t\t<h2>お知らせ</h2>"), 0);
 }
@@ -362,7 +363,7 @@ TEST(PageGeneration, HookSuppliesTheEntries)
 {
     GalleryFixture f;
     f.setPictures({PictureText(), PictureText()});
-    f.writer.entryHook = [](int index, QString &slide, QString &thumb) {
+    f.writer.page().entryHook = [](int index, QString &slide, QString &thumb) {
         slide = QString("<li>slide %1</li>").arg(index);
         thumb = QString("<li>thumb %1</li>").arg(index);
     };
@@ -375,7 +376,7 @@ TEST(PageGeneration, PicturesComeFromAttrLinesWhenNoListIsConnected)
 {
     GalleryFixture f;
     f.setPictures({titled("Sea")});
-    f.writer.setPictureList(nullptr);
+    f.writer.page().setPictureList(nullptr);
     EXPECT_GE(indexOf(f.makePage(),
                       "\t\t\t<li><img src=\"img/thumb/1.jpg\" alt=\"Sea\" loading=\"lazy\" title=\"Sea\" /></li>"),
               0);
@@ -401,7 +402,7 @@ TEST(PageGeneration, TemplatesWithMissingOrMisorderedKeysAreRefused)
         GalleryFixture f;
         f.writeRscFile("index-plain.html", c.page);
         try {
-            f.writer.loadPageTemplate();
+            f.writer.page().loadTemplate();
             ADD_FAILURE() << "template accepted";
         } catch (const ZelError &e) {
             EXPECT_TRUE(e.message().contains("index-plain.html")) << e.message().toStdString();
@@ -413,10 +414,10 @@ TEST(PageGeneration, TemplatesWithMissingOrMisorderedKeysAreRefused)
 TEST(PageGeneration, InsertLinesAtIndexOrAppends)
 {
     QStringList target{"a", "b"};
-    GalleryWriter::insertLines({"x", "y"}, target, 1);
+    insertLines({"x", "y"}, target, 1);
     EXPECT_EQ(target, (QStringList{"a", "x", "y", "b"}));
-    GalleryWriter::insertLines({"z"}, target, 4);
+    insertLines({"z"}, target, 4);
     EXPECT_EQ(target.last(), "z");
-    GalleryWriter::insertLines({"w"}, target, -1);
+    insertLines({"w"}, target, -1);
     EXPECT_EQ(target.last(), "w");
 }

@@ -3,6 +3,7 @@
 #include "generator/Extended80.h"
 #include "generator/GallerySettings.h"
 #include "generator/ObjectStream.h"
+#include "generator/PublishedProperties.h"
 
 #include <QDir>
 #include <QFile>
@@ -197,6 +198,32 @@ TEST_F(ProjectFileTest, ReaderAcceptsEveryEncodingOfAValue)
     EXPECT_EQ(z.html, "x.h");
     EXPECT_EQ(z.imageHeight, -1);
     EXPECT_EQ(z.pictureLines, (QStringList{"海", ""}));
+}
+
+// A choice is stored as its number; a number outside its table, as an older or hand-made file may
+// hold, is read and written back as it is.
+TEST_F(ProjectFileTest, ChoicesKeepTheNumbersTheFileStores)
+{
+    const QByteArray records = record("ControllerType", hex("0202")) + record("FrameType", hex("0207"))
+                               + record("ShowZelHeader", hex("0203")) + record("CommentPosIndex", hex("0200"))
+                               + record("CtrlPosition", hex("02FF"));
+    GallerySettings z;
+    ASSERT_NO_THROW(z.loadFromBytes(projectWith(records)));
+    EXPECT_EQ(z.controllerType, ControllerType::Dots);
+    EXPECT_EQ(int(z.frameType), 7);
+    EXPECT_EQ(z.pageLayout, PageLayout::SiteTwoColumns);
+    EXPECT_EQ(z.captionPosition, CaptionPosition::Hidden);
+    EXPECT_EQ(int(z.controllerAlignment), -1);
+    const QByteArray bytes = z.streamBytes();
+    for (const char *name : {"ControllerType", "FrameType", "ShowZelHeader", "CommentPosIndex", "CtrlPosition"}) {
+        SCOPED_TRACE(name);
+        const int at = int(records.indexOf(name)) - 1;
+        EXPECT_TRUE(bytes.contains(records.mid(at, int(strlen(name)) + 3)));
+    }
+
+    setPropertyFromText(z, "FrameType", "1");
+    EXPECT_EQ(z.frameType, FrameType::Shadow);
+    EXPECT_EQ(findPublishedProperty("ControllerType")->integer(z), 2);
 }
 
 TEST_F(ProjectFileTest, ReadErrorsGiveTheReaderTexts)

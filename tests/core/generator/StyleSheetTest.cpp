@@ -15,8 +15,8 @@ const QByteArray markerTemplate =
 
 QStringList styleSheetLines(GalleryFixture &f)
 {
-    f.writer.loadStyleTemplate();
-    f.writer.writeStyleSheet();
+    f.writer.styleSheet().loadTemplate();
+    f.writer.styleSheet().write();
     QStringList lines = QString::fromUtf8(f.readOutFile("css/" + f.zel.styleSheetName()).mid(3)).split("\r\n");
     lines.removeLast();
     return lines;
@@ -131,7 +131,7 @@ TEST(StyleSheet, RulesAndScoping)
          }},
         {"controller 3: slides rule with the picture size, no older-browser images",
          [](GalleryFixture &f) {
-             f.zel.controllerType = 3;
+             f.zel.controllerType = ControllerType::None;
              f.zel.imageWidth = 640;
              f.zel.imageHeight = 360;
          },
@@ -146,7 +146,7 @@ TEST(StyleSheet, RulesAndScoping)
          [](GalleryFixture &f) {
              f.zel.progressBar = true;
              f.zel.responsive = true;
-             f.zel.controllerType = 3;
+             f.zel.controllerType = ControllerType::None;
              f.zel.imageWidth = 900;
              f.zel.imageHeight = 600;
          },
@@ -160,9 +160,9 @@ TEST(StyleSheet, RulesAndScoping)
          }},
         {"coloured frame rule after the wrapper rule, margin 0 in site layouts",
          [](GalleryFixture &f) {
-             f.zel.frameType = 2;
-             f.zel.showZelHeader = 2;
-             f.zel.controllerType = 1;
+             f.zel.frameType = FrameType::Coloured;
+             f.zel.pageLayout = PageLayout::SiteOneColumn;
+             f.zel.controllerType = ControllerType::Numbers;
              f.zel.imageWidth = 600;
              f.zel.imageHeight = 300;
          },
@@ -199,23 +199,26 @@ TEST(StyleSheet, OutputFolderForEachLayout)
 {
     struct Case {
         const char *what;
-        int controller, header;
+        ControllerType controller;
+        PageLayout layout;
         bool demo;
         QStringList cssFiles;
     };
     const QStringList always{"comment-bg.png", "ctrl3stat.png", "next_arrow.png", "prev_arrow.png", "style.css"};
     const QStringList thumbs{"ie8thumb_li_active.png", "ie8thumb_li_bg.png", "ie8thumb_li_hover.png", "thumbbg_ie.png"};
     const Case cases[] = {
-        {"thumbnails", 0, 0, false, always + thumbs},
-        {"numbers", 1, 1, false, always},
-        {"dots in three columns", 2, 4, false, always + QStringList{"column-bg.PNG", "style_3columns.css"}},
-        {"no controller, demo", 3, 0, true, always + QStringList{"gallerydemo.css", "h2_bg_silver.png"}},
+        {"thumbnails", ControllerType::Thumbnails, PageLayout::Plain, false, always + thumbs},
+        {"numbers", ControllerType::Numbers, PageLayout::Header, false, always},
+        {"dots in three columns", ControllerType::Dots, PageLayout::SiteThreeColumns, false,
+         always + QStringList{"column-bg.PNG", "style_3columns.css"}},
+        {"no controller, demo", ControllerType::None, PageLayout::Plain, true,
+         always + QStringList{"gallerydemo.css", "h2_bg_silver.png"}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         GalleryFixture f;
         f.zel.controllerType = c.controller;
-        f.zel.showZelHeader = c.header;
+        f.zel.pageLayout = c.layout;
         f.zel.demoMode = c.demo;
         f.zel.thumbWidth = f.zel.thumbHeight = 20;
         f.writer.setScript({"plugin();"});

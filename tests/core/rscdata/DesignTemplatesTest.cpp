@@ -124,7 +124,7 @@ TEST(DesignTemplatesTest, CommandLineDesignIsDarkResponsiveThreeToTwoWithTouchDo
     EXPECT_GE(design.imageWidth, 1200) << "sharp on large screens";
     EXPECT_TRUE(design.responsive);
     EXPECT_LE(design.minScale * design.imageWidth / 100, 320) << "small enough for a phone";
-    EXPECT_EQ(design.controllerType, 2);
+    EXPECT_EQ(design.controllerType, ControllerType::Dots);
     EXPECT_FALSE(design.autoHideCtrl) << "touch screens have no hover";
     EXPECT_EQ(propertyText(design, "TransitIndex"), QStringLiteral("2")) << "fade";
     EXPECT_EQ(design.prevArrowFile, QStringLiteral("09-prev.png")) << "thin chevrons";

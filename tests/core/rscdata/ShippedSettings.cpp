@@ -26,9 +26,9 @@ QString propertyText(const GallerySettings &settings, const char *name)
         return property->of<QString>(settings);
     case PropertyKind::Integer:
     case PropertyKind::Position:
-        return QString::number(property->of<int>(settings));
+        return QString::number(property->integer(settings));
     case PropertyKind::Colour:
-        return QStringLiteral("%1").arg(property->of<int>(settings), 6, 16, QLatin1Char('0')).toUpper();
+        return QStringLiteral("%1").arg(property->integer(settings), 6, 16, QLatin1Char('0')).toUpper();
     case PropertyKind::Boolean:
         return property->of<bool>(settings) ? QStringLiteral("true") : QStringLiteral("false");
     case PropertyKind::Real:

@@ -31,9 +31,9 @@ DesignDialogFixture::DesignDialogFixture()
 GallerySettings DesignDialogFixture::alphaTemplate()
 {
     GallerySettings s = factorySettings();
-    s.showZelHeader = 1;
-    s.controllerType = 1;
-    s.frameType = 2;
+    s.pageLayout = PageLayout::Header;
+    s.controllerType = ControllerType::Numbers;
+    s.frameType = FrameType::Coloured;
     s.galleryFrameColorHex = QStringLiteral("123456");
     s.imageWidth = 1280;
     s.imageHeight = 600;
@@ -56,8 +56,8 @@ GallerySettings DesignDialogFixture::alphaTemplate()
 GallerySettings DesignDialogFixture::betaTemplate()
 {
     GallerySettings s = factorySettings();
-    s.controllerType = 3;
-    s.frameType = 2;
+    s.controllerType = ControllerType::None;
+    s.frameType = FrameType::Coloured;
     s.galleryFrameColorHex = QStringLiteral("ABCDEF");
     return s;
 }
@@ -69,7 +69,7 @@ GallerySettings DesignDialogFixture::project()
     s.imageHeight = 450;
     s.thumbWidth = 150;
     s.thumbHeight = 60;
-    s.frameType = 0;
+    s.frameType = FrameType::None;
     s.pageTitle = QStringLiteral("My page");
     s.html = QStringLiteral("mine.html");
     s.styleSheet = QStringLiteral("mine.css");

@@ -51,18 +51,18 @@ GallerySettings distinctSettings(const DesignDialog &dialog)
         QObject *control = dialog.form().control(binding.control);
         switch (binding.form) {
         case BindingForm::SizeText:
-            p.of<int>(s) = 300 + n;
-            findPublishedProperty(QLatin1String(binding.secondProperty))->of<int>(s) = 100 + n;
+            p.setInteger(s, 300 + n);
+            findPublishedProperty(QLatin1String(binding.secondProperty))->setInteger(s, 100 + n);
             break;
         case BindingForm::ItemIndex: {
             auto *list = qobject_cast<QComboBox *>(control);
             const int count = list ? list->count() : int(qobject_cast<QButtonGroup *>(control)->buttons().size());
-            p.of<int>(s) = (p.of<int>(s) + 1) % count;
+            p.setInteger(s, (p.integer(s) + 1) % count);
             break;
         }
         case BindingForm::Number: {
             auto *spin = qobject_cast<QSpinBox *>(control);
-            p.of<int>(s) = p.of<int>(s) == spin->maximum() ? spin->minimum() : spin->maximum();
+            p.setInteger(s, p.integer(s) == spin->maximum() ? spin->minimum() : spin->maximum());
             break;
         }
         case BindingForm::Real:
@@ -78,7 +78,7 @@ GallerySettings distinctSettings(const DesignDialog &dialog)
             p.of<QString>(s) = QString::asprintf("%02X%02X%02X%02X", n, 2 * n, 3 * n, n);
             break;
         case BindingForm::ColorValue:
-            p.of<int>(s) = makeColor(n, 2 * n, 3 * n);
+            p.setInteger(s, makeColor(n, 2 * n, 3 * n));
             break;
         case BindingForm::ButtonStyle:
             setButtonStyle(s, 7);
@@ -160,9 +160,9 @@ TEST(DesignDialog, TemplateChangesTheDesignButNotTheProjectsOwnFields)
 
     GallerySettings result = project;
     ASSERT_TRUE(dialog->storeSettings(result));
-    EXPECT_EQ(result.showZelHeader, 1);
-    EXPECT_EQ(result.controllerType, 1);
-    EXPECT_EQ(result.frameType, 2);
+    EXPECT_EQ(result.pageLayout, PageLayout::Header);
+    EXPECT_EQ(result.controllerType, ControllerType::Numbers);
+    EXPECT_EQ(result.frameType, FrameType::Coloured);
     EXPECT_EQ(result.galleryFrameColorHex, QStringLiteral("123456"));
     EXPECT_EQ(result.prevArrowFile, QStringLiteral("07-prev.png"));
     // Never from a template: names, identifiers, descriptions, pictures, and the kept controls.
@@ -321,8 +321,8 @@ TEST(DesignDialog, ControllerAndFrameRulesFollowMappingAndUserChanges)
         EXPECT_EQ(!page->frameColorPanel()->isHidden(), frameColor);
     };
     GallerySettings numbersNoFrame = DesignDialogFixture::project();
-    numbersNoFrame.controllerType = 1;
-    numbersNoFrame.frameType = 0;
+    numbersNoFrame.controllerType = ControllerType::Numbers;
+    numbersNoFrame.frameType = FrameType::None;
     {
         SCOPED_TRACE("a project with numbers and no frame");
         dialog->init(numbersNoFrame);
@@ -368,7 +368,7 @@ TEST(DesignDialog, CancelLeavesProjectAndStandardFileAsTheyWere)
     EXPECT_EQ(dialog->behaviour().sampleIndex, int(AlphaRow)) << "the chosen template stays selected";
     GallerySettings controls;
     ASSERT_TRUE(dialog->storeSettings(controls));
-    EXPECT_EQ(controls.controllerType, 1) << "and stays in the controls until the next init";
+    EXPECT_EQ(controls.controllerType, ControllerType::Numbers) << "and stays in the controls until the next init";
 }
 
 TEST(DesignDialog, StandardButtonShowsTheFactoryDesignAndStandardSwitches)
@@ -394,7 +394,7 @@ TEST(DesignDialog, StandardButtonShowsTheFactoryDesignAndStandardSwitches)
     dialog->init(DesignDialogFixture::betaTemplate());
     QTest::mouseClick(child<QPushButton>(*dialog, "BtStandard"), Qt::LeftButton);
     ASSERT_TRUE(dialog->storeSettings(controls));
-    EXPECT_EQ(controls.controllerType, 3) << "without the factory file the controls stay";
+    EXPECT_EQ(controls.controllerType, ControllerType::None) << "without the factory file the controls stay";
 }
 
 TEST(DesignDialog, RestoringTheUsersStandardSettings)
@@ -406,7 +406,7 @@ TEST(DesignDialog, RestoringTheUsersStandardSettings)
     EXPECT_EQ(project.streamBytes(), DesignDialogFixture::project().streamBytes());
     DesignDialogFixture::betaTemplate().saveToFile(f.stdSettingFile());
     ASSERT_TRUE(dialog->restoreStandardSettings(project));
-    EXPECT_EQ(project.controllerType, 3);
+    EXPECT_EQ(project.controllerType, ControllerType::None);
     EXPECT_EQ(project.pageTitle, QStringLiteral("My page"));
 }
 
@@ -481,7 +481,7 @@ TEST(DesignDialog, BehaviourSwitchesAndDeveloperControls)
         EXPECT_EQ(back.resetAtExit, b.resetAtExit);
         GallerySettings controls;
         ASSERT_TRUE(dialog->storeSettings(controls));
-        EXPECT_EQ(controls.controllerType, 3) << "the restored template is applied";
+        EXPECT_EQ(controls.controllerType, ControllerType::None) << "the restored template is applied";
         for (const char *name : {"BtSaveTemplate", "BtUpdateTemplate", "BtUpdateAllTemplates", "ChDemoMode",
                                  "ChIgnoreSampleSize", "PnlPageHeader"})
             EXPECT_EQ(shownOnItsPage(*dialog, child<QWidget>(*dialog, name)), debug) << name;
@@ -507,7 +507,7 @@ TEST(DesignDialog, DeveloperToolsWriteTemplatesAndSkipThoseThatCannotBeLoaded)
     ASSERT_TRUE(dialog->updateCurrentTemplate());
     GallerySettings alpha;
     ASSERT_NO_THROW(alpha.loadFromFile(f.sampleFile(QStringLiteral("alpha.zel"))));
-    EXPECT_EQ(alpha.controllerType, 2);
+    EXPECT_EQ(alpha.controllerType, ControllerType::Dots);
     EXPECT_EQ(alpha.pageTitle, QStringLiteral("Template title")) << "unmapped values come from the loaded file";
 
     const QByteArray brokenBytes = fileBytes(f.sampleFile(QStringLiteral("broken.zel")));
@@ -520,6 +520,6 @@ TEST(DesignDialog, DeveloperToolsWriteTemplatesAndSkipThoseThatCannotBeLoaded)
     EXPECT_TRUE(f.errors.last().contains(QStringLiteral("broken"))) << "the skipped ones are reported";
     GallerySettings beta;
     ASSERT_NO_THROW(beta.loadFromFile(f.sampleFile(QStringLiteral("beta.zel"))));
-    EXPECT_EQ(beta.controllerType, 3);
+    EXPECT_EQ(beta.controllerType, ControllerType::None);
     EXPECT_EQ(beta.imageWidth, 800) << "kept sizes take the dialog's values";
 }

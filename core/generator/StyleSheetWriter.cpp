@@ -1,11 +1,13 @@
-#include "generator/GalleryWriter.h"
+#include "generator/StyleSheetWriter.h"
 
 #include "base/FileNames.h"
 #include "base/Rounding.h"
 #include "base/TextFile.h"
 #include "generator/CssColourText.h"
+#include "generator/InsertLines.h"
 #include "generator/OutputFolders.h"
 #include "generator/ReplaceInList.h"
+#include "generator/ThumbBackgroundImages.h"
 #include "imaging/codecs/PictureFile.h"
 #include "imaging/pixels/ColorOps.h"
 
@@ -23,9 +25,27 @@ const QString colouredFrameRule = QStringLiteral(
     "#zq_wrapper {border:8px solid #%1; border-radius:4px; padding:0;box-shadow:1px 1px 6px #3c3c3c;-ms-filter: "
     "\"progid:DXImageTransform.Microsoft.Shadow(color=#3c3c3c,direction=135,strength=3,enabled=true)\";}");
 
+// A plain picture of one colour at one opacity (0 to 255).
+void writeAlphaPng(const QString &fileName, int w, int h, int alpha, Color colour)
+{
+    QImage picture = createBitmap(w, h, 24);
+    const Rgb rgb = splitColor(colour);
+    picture.fill(QColor(rgb.r, rgb.g, rgb.b));
+    QImage mask = createBitmap(w, h, 8);
+    mask.fill(uint(alpha));
+    saveBitmapAsPngAlpha(fileName, picture, mask, false, colour);
+}
+
 } // namespace
 
-QSize GalleryWriter::copyControlImages(const QString &cssFolder) const
+StyleSheetWriter::StyleSheetWriter(const GallerySettings &settings) : m_settings(settings) {}
+
+void StyleSheetWriter::loadTemplate()
+{
+    m_template = readStyleSheetTemplate(m_rscFolder + QStringLiteral("css/style.css"));
+}
+
+QSize StyleSheetWriter::copyControlImages(const QString &cssFolder) const
 {
     const QString ctrl = m_rscFolder + QStringLiteral("ctrl/");
     auto buttonPicture = [&](const QString &name, const char *standard) {
@@ -44,29 +64,19 @@ QSize GalleryWriter::copyControlImages(const QString &cssFolder) const
         copyReplacing(ctrl + QStringLiteral("h2_bg_silver.png"), cssFolder + QStringLiteral("h2_bg_silver.png"));
     int opacity = 100;
     const Color colour = hexToColorAlpha(m_settings.colorCommentBg, opacity);
-    writeAlphaPng(cssFolder + QStringLiteral("comment-bg.png"), 24, int(roundDiv(std::min(opacity, 100) * 255, 100)),
-                  colour, 18);
+    writeAlphaPng(cssFolder + QStringLiteral("comment-bg.png"), 24, 18,
+                  int(roundDiv(std::min(opacity, 100) * 255, 100)), colour);
     return arrowSize;
 }
 
-void GalleryWriter::writeAlphaPng(const QString &fileName, int w, int alpha, Color colour, int h) const
+QStringList StyleSheetWriter::styleRules(QSize arrow, int wrapperHeight, int stripHeight,
+                                         const QString &wrapperExtra) const
 {
-    QImage picture = createBitmap(w, h, 24);
-    const Rgb rgb = splitColor(colour);
-    picture.fill(QColor(rgb.r, rgb.g, rgb.b));
-    QImage mask = createBitmap(w, h, 8);
-    mask.fill(uint(alpha));
-    saveBitmapAsPngAlpha(fileName, picture, mask, false, colour);
-}
-
-QStringList GalleryWriter::styleRules(QSize arrow, int wrapperHeight, int stripHeight,
-                                      const QString &wrapperExtra) const
-{
-    const int marginY = m_settings.showZelHeader >= 2 ? 0 : m_settings.wrapperMarginY;
+    const int marginY = isSitePage(m_settings.pageLayout) ? 0 : m_settings.wrapperMarginY;
     const QString start = colorToHex(m_settings.startColor);
     const QString end = colorToHex(m_settings.endColor);
     const QString rule1 =
-        m_settings.controllerType == 0
+        m_settings.controllerType == ControllerType::Thumbnails
             ? thumbModeSlidesRule
             : QStringLiteral("/*1*/  .zq_slides {width:%1px; height:%2px;padding:0px;position:relative; "
                              "z-index:100;overflow:hidden;}")
@@ -115,7 +125,7 @@ QStringList GalleryWriter::styleRules(QSize arrow, int wrapperHeight, int stripH
 // so that visitors see it before the scripts have arrived (a loading bar then comes over it). A
 // visit that links to another slide ("#3", marked on the page's root element) waits for the slider.
 // No selector names a "zq" class: the generator scopes those to the gallery by a descendant id.
-QStringList GalleryWriter::firstSlideRules(int wrapperHeight) const
+QStringList StyleSheetWriter::firstSlideRules(int wrapperHeight) const
 {
     const QString before = QStringLiteral("#zq_wrapper:not([aria-roledescription])");
     const QString firstSlide = before + QStringLiteral(" > div:first-child > ul > li:first-child");
@@ -142,31 +152,32 @@ QStringList GalleryWriter::firstSlideRules(int wrapperHeight) const
     return rules;
 }
 
-void GalleryWriter::writeStyleSheet()
+void StyleSheetWriter::write() const
 {
     const QString css = m_settings.outFolder + QStringLiteral("css/");
     makeOutputFolder(css);
     const QSize arrow = copyControlImages(css);
-    QStringList lines = m_styleTemplate;
+    QStringList lines = m_template.lines;
+    const std::vector<TemplateMarker> &markers = m_template.markers;
 
     int wrapperHeight = m_settings.imageHeight;
     int stripHeight = m_settings.thumbHeight;
     QString wrapperExtra;
-    if (m_settings.controllerType == 0) {
+    if (m_settings.controllerType == ControllerType::Thumbnails) {
         stripHeight = m_settings.thumbAreaHeight();
         wrapperHeight = m_settings.imageHeight + stripHeight + 10;
         wrapperExtra = QStringLiteral("overflow:hidden;");
-        writeThumbBackgroundImages(css, stripHeight);
+        writeThumbBackgroundImages(m_settings, css, stripHeight);
     }
     const QStringList rules = styleRules(arrow, wrapperHeight, stripHeight, wrapperExtra);
-    for (int k = 0; k < int(m_styleMarkers.size()); ++k) {
-        if (m_styleMarkers[k].id >= 0)
-            lines[m_styleMarkers[k].id] = rules[k];
+    for (int k = 0; k < int(markers.size()); ++k) {
+        if (markers[k].id >= 0)
+            lines[markers[k].id] = rules[k];
     }
-    if (m_settings.frameType == 1)
-        insertLines({shadowFrameRule}, lines, m_styleMarkers[0].id + 1);
-    else if (m_settings.frameType == 2)
-        insertLines({colouredFrameRule.arg(m_settings.galleryFrameColorHex)}, lines, m_styleMarkers[0].id + 1);
+    if (m_settings.frameType == FrameType::Shadow)
+        insertLines({shadowFrameRule}, lines, markers[0].id + 1);
+    else if (m_settings.frameType == FrameType::Coloured)
+        insertLines({colouredFrameRule.arg(m_settings.galleryFrameColorHex)}, lines, markers[0].id + 1);
 
     lines << firstSlideRules(wrapperHeight);
     // The wrapper id first, so that the numbered id it makes is not scoped again by the class rule.
@@ -182,11 +193,11 @@ void GalleryWriter::writeStyleSheet()
 
     if (m_settings.demoMode)
         writeDemoStyleSheet(css);
-    if (m_settings.showZelHeader >= 2)
+    if (isSitePage(m_settings.pageLayout))
         writeColumnStyleSheet(css, wrapperHeight);
 }
 
-void GalleryWriter::writeDemoStyleSheet(const QString &cssFolder) const
+void StyleSheetWriter::writeDemoStyleSheet(const QString &cssFolder) const
 {
     QStringList lines = readTextLines(m_rscFolder + QStringLiteral("css/gallerydemo.css"));
     replaceInList(lines, QStringLiteral("demowidth"),
@@ -195,9 +206,9 @@ void GalleryWriter::writeDemoStyleSheet(const QString &cssFolder) const
     writeTextLines(cssFolder + QStringLiteral("gallerydemo.css"), lines, LinkAtName::Replace);
 }
 
-void GalleryWriter::writeColumnStyleSheet(const QString &cssFolder, int wrapperHeight) const
+void StyleSheetWriter::writeColumnStyleSheet(const QString &cssFolder, int wrapperHeight) const
 {
-    const QString name = QStringLiteral("style_%1columns.css").arg(m_settings.showZelHeader - 1);
+    const QString name = QStringLiteral("style_%1columns.css").arg(siteColumnCount(m_settings.pageLayout));
     const QString embed = m_rscFolder + QStringLiteral("embed/css/");
     QStringList lines = readTextLines(embed + name);
     replaceInList(lines, QStringLiteral("WrapWidth"), QStringLiteral("%1px").arg(m_settings.imageWidth));

@@ -1,10 +1,10 @@
-#include "generator/GalleryWriter.h"
+#include "generator/PageWriter.h"
 
 #include "base/Rounding.h"
 #include "base/TextFile.h"
-#include "generator/PageKeys.h"
+#include "generator/InsertLines.h"
 #include "generator/PictureAttributes.h"
-#include "generator/SourceSet.h"
+#include "generator/TransitTable.h"
 #include "picturelist/PictureLine.h"
 #include "picturelist/PictureList.h"
 
@@ -12,7 +12,6 @@
 
 namespace {
 
-const char *const controllerNames[] = {"thumb", "num", "dot", "none"};
 const QString crLf = QStringLiteral("\r\n");
 
 QString tabs(int count)
@@ -30,17 +29,17 @@ QString twoDecimals(double value)
     return QString::number(value, 'f', 2);
 }
 
+// How the caption comes into view; a number outside the table shows none, as CaptionPosition::Hidden.
+QString captionMotion(CaptionPosition position)
+{
+    const QString motion = choiceIdentifier(captionPositionChoices, position);
+    return motion.isEmpty() ? choiceIdentifier(captionPositionChoices, CaptionPosition::Hidden) : motion;
+}
+
 // User texts inside attribute values: a quote or markup in a title must not break the page.
 QString escapeAttr(const QString &text)
 {
     return text.toHtmlEscaped();
-}
-
-QString controllerName(int controllerType)
-{
-    if (controllerType < 0 || controllerType > 3)
-        return QString();
-    return QString::fromLatin1(controllerNames[controllerType]);
 }
 
 QString linkAnchor(const PictureText &text)
@@ -75,17 +74,18 @@ QString captionText(const PictureItem &picture)
 
 } // namespace
 
-void GalleryWriter::insertLines(const QStringList &source, QStringList &target, int index)
+PageWriter::PageWriter(const GallerySettings &settings, const PictureList *pictures)
+    : m_settings(settings), m_pictures(pictures), m_transitItems(transitIdentifiers()),
+      m_transitNames(transitDisplayNames())
 {
-    if (index >= 0 && index < target.size()) {
-        for (int i = 0; i < source.size(); ++i)
-            target.insert(index + i, source[i]);
-    } else {
-        target.append(source);
-    }
 }
 
-const PictureItem *GalleryWriter::pictureAt(int index, PictureItem &scratch) const
+void PageWriter::loadTemplate()
+{
+    m_template = readPageTemplate(m_rscFolder + pageTemplateName(m_settings.pageLayout));
+}
+
+const PictureItem *PageWriter::pictureAt(int index, PictureItem &scratch) const
 {
     if (m_pictures) {
         if (PictureItem *const item = m_pictures->itemAt(index))
@@ -98,7 +98,7 @@ const PictureItem *GalleryWriter::pictureAt(int index, PictureItem &scratch) con
     return &scratch;
 }
 
-void GalleryWriter::pictureEntries(int index, int baseIndent, QString &slideLI, QString &thumbLI) const
+void PageWriter::pictureEntries(int index, int baseIndent, QString &slideLI, QString &thumbLI) const
 {
     PictureItem scratch;
     const PictureItem &picture = *pictureAt(index, scratch);
@@ -134,12 +134,12 @@ void GalleryWriter::pictureEntries(int index, int baseIndent, QString &slideLI, 
         slideLI = QStringLiteral("<li>") + anchor + in + image + caption + out + QStringLiteral("</li>");
 }
 
-QString GalleryWriter::sourceSet(const QString &address, int width, OfferedCopies offered) const
+QString PageWriter::sourceSet(const QString &address, int width, OfferedCopies offered) const
 {
     return sourceSetAttributes(m_settings.outFolder, address, width, m_settings.responsive, offered);
 }
 
-QStringList GalleryWriter::galleryBlock(const QString &wrapperId) const
+QStringList PageWriter::galleryBlock(const QString &wrapperId) const
 {
     const int base = m_settings.demoMode ? 3 : 0;
     QStringList block;
@@ -164,7 +164,7 @@ QStringList GalleryWriter::galleryBlock(const QString &wrapperId) const
         add(3, entry);
     add(2, QStringLiteral("</ul>"));
     add(1, QStringLiteral("</div> <!-- end of slides -->"));
-    if (m_settings.controllerType != 3) {
+    if (m_settings.controllerType != ControllerType::None) {
         add(1, QStringLiteral("<div class=\"zq_thumb\">"));
         add(2, QStringLiteral("<ul>"));
         for (const QString &entry : thumbs)
@@ -176,23 +176,20 @@ QStringList GalleryWriter::galleryBlock(const QString &wrapperId) const
     return block;
 }
 
-QString GalleryWriter::commentEffectOption() const
+QString PageWriter::captionEffectOption() const
 {
-    static const char *const motions[] = {"up", "down", "custom", "customl", "customr"};
-    const QString motion = m_settings.commentPosIndex >= 1 && m_settings.commentPosIndex <= 5
-                               ? QString::fromLatin1(motions[m_settings.commentPosIndex - 1])
-                               : QStringLiteral("none");
-    if (m_settings.controllerType != 1 && m_settings.controllerType != 2)
+    const QString motion = captionMotion(m_settings.captionPosition);
+    if (!liesOverPicture(m_settings.controllerType))
         return QStringLiteral("cmteffect:'%1' ").arg(motion);
-    const QString h = m_settings.ctrlPosition == 2 || m_settings.ctrlPosition == 5 ? QStringLiteral("left:10")
-                                                                                   : QStringLiteral("right:10");
-    const QString v = m_settings.ctrlPosition > 2 ? QStringLiteral("bottom:10") : QStringLiteral("top:10");
-    const QString x = boolText(m_settings.ctrlPosition == 1 || m_settings.ctrlPosition == 4);
+    const ControllerAlignment alignment = m_settings.controllerAlignment;
+    const QString h = isAtLeft(alignment) ? QStringLiteral("left:10") : QStringLiteral("right:10");
+    const QString v = isAtBottom(alignment) ? QStringLiteral("bottom:10") : QStringLiteral("top:10");
+    const QString x = boolText(isCentred(alignment));
     return QStringLiteral("cmteffect:'%1', controllerpos: {%2, %3, centerx:%4, ratio:%5 }")
         .arg(motion, h, v, x, twoDecimals(m_settings.ctrlWidth / 100.0));
 }
 
-QString GalleryWriter::sliderCall(const QString &wrapperId, const QString &effectGroup) const
+QString PageWriter::sliderCall(const QString &wrapperId, const QString &effectGroup) const
 {
     QString call;
     if (m_settings.demoMode)
@@ -200,10 +197,9 @@ QString GalleryWriter::sliderCall(const QString &wrapperId, const QString &effec
     else
         call = QStringLiteral("  $('div#%1').zelslider({%2 ").arg(wrapperId, effectGroup);
 
-    const int offset =
-        m_settings.thumbTitleOffsetY + (m_settings.showZelHeader >= 2 && m_settings.showZelHeader <= 4 ? 3 : 0);
+    const int offset = m_settings.thumbTitleOffsetY + (isSitePage(m_settings.pageLayout) ? 3 : 0);
     const QStringList groups = {
-        QStringLiteral("controller:'%1',").arg(controllerName(m_settings.controllerType)),
+        QStringLiteral("controller:'%1',").arg(choiceIdentifier(controllerTypeChoices, m_settings.controllerType)),
         QStringLiteral("width:%1, height:%2, ").arg(m_settings.imageWidth).arg(m_settings.imageHeight),
         QStringLiteral("thumb:{width:%1, height:%2, titleheight:%3}, ")
             .arg(m_settings.thumbWidth)
@@ -227,7 +223,7 @@ QString GalleryWriter::sliderCall(const QString &wrapperId, const QString &effec
             .arg(boolText(m_settings.responsive), twoDecimals(m_settings.minScale / 100.0)),
         QStringLiteral("mouseflick:%1,").arg(boolText(m_settings.mouseEmulateFlick)),
         QStringLiteral("identifier:'%1',").arg(m_settings.slideIdentifier),
-        QStringLiteral("%1 });").arg(commentEffectOption()),
+        QStringLiteral("%1 });").arg(captionEffectOption()),
     };
     const QString separator = crLf + tabs(4);
     for (const QString &group : groups)
@@ -237,7 +233,7 @@ QString GalleryWriter::sliderCall(const QString &wrapperId, const QString &effec
     return call;
 }
 
-QStringList GalleryWriter::demoBlock(const QStringList &galleryBlock) const
+QStringList PageWriter::demoBlock(const QStringList &galleryBlock) const
 {
     QStringList lines{QStringLiteral("<div class=\"zq_gallerydemo\">")};
     for (int j = 0; j < m_transitItems.size(); ++j) {
@@ -254,12 +250,13 @@ QStringList GalleryWriter::demoBlock(const QStringList &galleryBlock) const
 }
 
 // The header goes directly before the gallery block and the header template's lines after the
-// page background rule. The keys are searched again in the finished page; they are kept local so
-// that the object's key positions keep describing its page template.
-void GalleryWriter::insertPageHeader(QStringList &lines)
+// page background rule. The keys are searched again in the finished page, starting from the
+// template's positions, which a key not found there keeps (as the block's first line, whose wrapper
+// id now carries the slide identifier).
+void PageWriter::insertPageHeader(QStringList &lines) const
 {
-    std::array<TemplateMarker, 5> keyIndex = m_pageMarkers;
-    std::array<TemplateMarker, 2> keyImg = m_galleryBlockMarkers;
+    std::array<TemplateMarker, 5> keyIndex = m_template.pageMarkers;
+    std::array<TemplateMarker, 2> keyImg = m_template.galleryBlockMarkers;
     findMarkersInOrder(lines, kPageMarkerTexts, keyIndex);
     findMarkersInOrder(lines, kGalleryBlockMarkerTexts, keyImg);
     insertLines({QStringLiteral("<h1 class=\"zelheader\">%1</h1>").arg(m_settings.pageTitle.toHtmlEscaped())}, lines,
@@ -270,7 +267,7 @@ void GalleryWriter::insertPageHeader(QStringList &lines)
 // The page templates start the slider through zelSliderStart (rsc/page-start.js), which loads the
 // scripts once the first picture is in; its definition goes in front of the call. A template that
 // starts the slider otherwise is left as it is.
-void GalleryWriter::insertStartFunction(QStringList &lines) const
+void PageWriter::insertStartFunction(QStringList &lines) const
 {
     static const QRegularExpression call(QStringLiteral("^\\s*zelSliderStart\\(.*"));
     const qsizetype at = lines.indexOf(call); // a whole-line match
@@ -278,12 +275,13 @@ void GalleryWriter::insertStartFunction(QStringList &lines) const
         insertLines(readTextLines(m_rscFolder + QStringLiteral("page-start.js")), lines, int(at));
 }
 
-void GalleryWriter::writePage()
+void PageWriter::write() const
 {
-    QStringList page = m_pageTemplate;
-    auto put = [&](int key, const QString &text) { page[m_pageMarkers[key].id] = text; };
+    const std::array<TemplateMarker, 5> &markers = m_template.pageMarkers;
+    QStringList page = m_template.lines;
+    auto put = [&](int key, const QString &text) { page[markers[key].id] = text; };
 
-    if (m_pageMarkers[0].id >= 0)
+    if (markers[0].id >= 0)
         put(0, tabs(1) + QStringLiteral("<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"));
     put(1, tabs(1) + QStringLiteral("<title>%1</title>").arg(m_settings.pageTitle.toHtmlEscaped()));
     put(2,
@@ -296,8 +294,8 @@ void GalleryWriter::writePage()
     const QString wrapperId = QStringLiteral("zq_wrapper%1").arg(m_settings.slideIdentifier);
     put(4, sliderCall(wrapperId, effectGroup));
 
-    const int first = m_galleryBlockMarkers[0].id;
-    const int last = m_galleryBlockMarkers[1].id;
+    const int first = m_template.galleryBlockMarkers[0].id;
+    const int last = m_template.galleryBlockMarkers[1].id;
     if (last >= first)
         page.erase(page.begin() + first, page.begin() + last + 1);
     const QStringList block = galleryBlock(wrapperId);
@@ -305,16 +303,15 @@ void GalleryWriter::writePage()
         insertLines(block, page, first);
         // A page without a visible header still has one heading, so that screen readers can name
         // and jump to it; the style sheet hides it from view.
-        if (m_settings.showZelHeader == 0)
+        if (m_settings.pageLayout == PageLayout::Plain)
             insertLines(
                 {QStringLiteral("<h1 class=\"zel_pagetitle\">%1</h1>").arg(m_settings.pageTitle.toHtmlEscaped())}, page,
                 first);
     } else {
         insertLines(demoBlock(block), page, first);
-        page.insert(m_pageMarkers[1].id,
-                    tabs(1) + QStringLiteral("<link rel=\"stylesheet\" href=\"css/gallerydemo.css\">"));
+        page.insert(markers[1].id, tabs(1) + QStringLiteral("<link rel=\"stylesheet\" href=\"css/gallerydemo.css\">"));
     }
-    if (m_settings.showZelHeader == 1)
+    if (m_settings.pageLayout == PageLayout::Header)
         insertPageHeader(page);
     insertStartFunction(page);
     setPageLanguage(page, pageLanguage);
