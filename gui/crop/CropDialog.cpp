@@ -113,7 +113,7 @@ void CropDialog::setAspect(int width, int height)
 
 void CropDialog::step(int step)
 {
-    storeCrop();
+    requestCrop();
     if (m_list && m_list->count() > 0)
         m_list->selectPreNext(step);
 }
@@ -121,17 +121,15 @@ void CropDialog::step(int step)
 void CropDialog::done(int result)
 {
     if (result == QDialog::Accepted)
-        storeCrop();
+        requestCrop();
     m_item = nullptr;
     QDialog::done(result);
 }
 
-void CropDialog::storeCrop()
+void CropDialog::requestCrop()
 {
-    if (!m_item || !m_editor->hasPicture())
-        return;
-    m_item->cropRect = m_editor->validCropRect();
-    emit cropStored(m_item);
+    if (m_item && m_editor->hasPicture())
+        emit cropRequested(m_item, m_editor->validCropRect());
 }
 
 void CropDialog::followSelection(int, PictureItem *item)

@@ -3,10 +3,12 @@
 // buttons and keys to step to the previous or next picture (wrapping at both ends), "範囲を初期化"
 // for the automatic crop, OK and キャンセル.
 //
-// Storing: the crop the editor shows goes into the picture item (empty when it is the automatic
-// crop) on OK and before every step; Cancel, Esc and closing the window store nothing for the
-// picture on screen, but what earlier steps stored stays. A picture without a picture on screen
-// (a missing file) keeps its stored crop. The user angle is the item's; the dialog never changes it.
+// Storing: the dialog writes nothing into the items. The crop the editor shows (empty when it is the
+// automatic crop) is requested for the picture item with cropRequested on OK and before every step,
+// and whoever owns the list stores it (the main window); Cancel, Esc and
+// closing the window request nothing for the picture on screen, but what earlier steps requested
+// stays. For a picture that cannot be shown (a missing file) nothing is requested. The user angle
+// is the item's; the dialog never changes it.
 //
 // Stepping selects the neighbour in the picture list; while the dialog is shown it follows the list's
 // selection and loads the newly selected item. The neighbours of the picture on screen are loaded
@@ -30,7 +32,7 @@ public:
 
     explicit CropDialog(QWidget *parent = nullptr);
 
-    // The list stepped through; nothing steps nowhere (the crop is still stored).
+    // The list stepped through; nothing steps nowhere (the crop is still requested).
     void setPictureList(PictureList *list);
     // Loads the item into the editor with its user angle and stored crop (an empty or invalid one
     // shows the automatic crop); nothing empties the editor.
@@ -41,20 +43,20 @@ public:
     void preload(PictureItem *item);
     // The gallery's picture size, whose proportions the crop keeps; the crop becomes the automatic one.
     void setAspect(int width, int height);
-    // Stores the crop of the picture on screen and selects the picture step places away (-1, 1).
+    // Requests the crop of the picture on screen and selects the picture step places away (-1, 1).
     void step(int step);
     CropEditor *editor() const { return m_editor; }
 
     void done(int result) override;
 
 signals:
-    // A crop was written into the item.
-    void cropStored(PictureItem *item);
+    // The crop shown for the item, to be stored with it.
+    void cropRequested(PictureItem *item, const Rect &crop);
     // F1: the help page to open from the help folder.
     void helpRequested(const QString &page);
 
 private:
-    void storeCrop();
+    void requestCrop();
     void followSelection(int index, PictureItem *item);
     void prefetchAround(PictureItem *item, bool withItem);
 

@@ -60,6 +60,8 @@ PictureCommands::PictureCommands(MainWindow &window, PicturePage &page, DesktopS
     m_cropDialog->setPictureList(&m_list);
     connect(m_cropDialog, &CropDialog::helpRequested, this,
             [this](const QString &help) { m_window.openHelpPage(help); });
+    connect(m_cropDialog, &CropDialog::cropRequested, this,
+            [](PictureItem *item, const Rect &crop) { item->cropRect = crop; });
     createActions();
     createSortActions();
     placeActions();

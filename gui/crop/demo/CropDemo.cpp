@@ -118,6 +118,8 @@ int main(int argc, char **argv)
     CropDialog dialog;
     dialog.setPictureList(&list);
     dialog.setAspect(options.aspect.width(), options.aspect.height());
+    QObject::connect(&dialog, &CropDialog::cropRequested,
+                     [](PictureItem *item, const Rect &crop) { item->cropRect = crop; });
     QObject::connect(&dialog, &CropDialog::helpRequested, [](const QString &page) {
         QDesktopServices::openUrl(
             QUrl::fromLocalFile(QApplication::applicationDirPath() + QStringLiteral("/help/") + page));

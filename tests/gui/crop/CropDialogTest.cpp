@@ -13,7 +13,8 @@
 namespace {
 
 // Three 1200 x 900 photos in a list, the dialog open on the first with a 16 : 9 gallery, so that the
-// automatic crop is a band that can be moved up and down.
+// automatic crop is a band that can be moved up and down. The requested crops are stored as the
+// main window stores them, unless a test keeps them from it.
 class CropDialogTest : public testing::Test {
 protected:
     void SetUp() override
@@ -25,6 +26,10 @@ protected:
         m_list.setFilePaths(paths);
         m_dialog.setPictureList(&m_list);
         m_dialog.setAspect(16, 9);
+        QObject::connect(&m_dialog, &CropDialog::cropRequested, [this](PictureItem *item, const Rect &crop) {
+            if (m_storing)
+                item->cropRect = crop;
+        });
     }
 
     void open(int index)
@@ -63,19 +68,39 @@ protected:
     QTemporaryDir m_dir;
     PictureList m_list;
     CropDialog m_dialog;
+    bool m_storing = true;
 };
 
 } // namespace
 
-TEST_F(CropDialogTest, OkWithoutChangesStoresNoCrop)
+TEST_F(CropDialogTest, OkWithoutChangesRequestsTheAutomaticCrop)
 {
     open(0);
-    QSignalSpy stored(&m_dialog, &CropDialog::cropStored);
+    QSignalSpy requested(&m_dialog, &CropDialog::cropRequested);
     QTest::keyClick(&m_dialog, Qt::Key_Return);
     EXPECT_FALSE(m_dialog.isVisible());
     EXPECT_EQ(item(0)->cropRect, Rect());
-    EXPECT_EQ(stored.count(), 1);
+    ASSERT_EQ(requested.count(), 1);
+    EXPECT_EQ(requested[0][0].value<PictureItem *>(), item(0));
+    EXPECT_EQ(requested[0][1].value<Rect>(), Rect());
     EXPECT_EQ(m_dialog.currentItem(), nullptr);
+}
+
+TEST_F(CropDialogTest, TheDialogOnlyRequestsCrops)
+{
+    m_storing = false;
+    open(0);
+    QSignalSpy requested(&m_dialog, &CropDialog::cropRequested);
+    const Rect moved = moveCropDown();
+    QTest::keyClick(&m_dialog, Qt::Key_Right);
+    moveCropDown();
+    QTest::keyClick(&m_dialog, Qt::Key_Return);
+    ASSERT_EQ(requested.count(), 2);
+    EXPECT_EQ(requested[0][0].value<PictureItem *>(), item(0));
+    EXPECT_EQ(requested[0][1].value<Rect>(), moved);
+    EXPECT_EQ(requested[1][0].value<PictureItem *>(), item(1));
+    EXPECT_EQ(item(0)->cropRect, Rect()) << "the owner of the list stores crops, not the dialog";
+    EXPECT_EQ(item(1)->cropRect, Rect());
 }
 
 TEST_F(CropDialogTest, CropsStoredByStepsSurviveEscape)
