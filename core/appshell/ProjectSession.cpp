@@ -49,6 +49,7 @@ ProjectSession::ProjectSession(const QString &rscDir, const QString &documentDir
         m_resourceError = e.message();
     }
     m_gallery.setOutFolder(documentDir);
+    QObject::connect(&m_pictures, &PictureList::cleared, &m_edits, &QUndoStack::clear);
 }
 
 QString ProjectSession::proposedFileName(const QString &title, const QDate &date, const QString &folder)
@@ -172,6 +173,7 @@ bool ProjectSession::writeProject(const QString &path)
         m_host->showError(errorText(e.message()));
         return false;
     }
+    m_edits.setClean();
     if (m_history) {
         m_history->add(path, pictureCount());
         m_host->historyChanged();

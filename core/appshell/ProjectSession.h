@@ -1,6 +1,8 @@
 #pragma once
 // The project the desktop program has open: the gallery settings object with the design, the
-// picture list, and the path of the project's file (empty for a project never saved). It holds
+// picture list, the path of the project's file (empty for a project never saved) and the project's
+// edits as an undo stack. The stack's steps point at the list's items, so it is emptied whenever the
+// list is (opening or starting a project); its clean state is the project as last saved. It holds
 // the rules of the project workflow: when a project is saved silently and when the user is asked,
 // the name proposed for a new project file, opening (save questions first, then the file read
 // whole before anything changes), renaming a recent project, and clearing picture crops when the
@@ -19,6 +21,7 @@
 #include <QDate>
 #include <QSize>
 #include <QString>
+#include <QUndoStack>
 #include <functional>
 #include <optional>
 
@@ -58,6 +61,9 @@ public:
     GallerySettings &gallery() { return m_gallery; }
     GalleryWriter &writer() { return m_writer; }
     PictureList &pictures() { return m_pictures; }
+    // Every change to the project as an undoable step; clean when the project was just saved,
+    // opened or started.
+    QUndoStack &edits() { return m_edits; }
     const QString &path() const { return m_path; }
     // Sets the path without telling the host (the caller shows it).
     void setPath(const QString &path) { m_path = path; }
@@ -101,6 +107,7 @@ private:
     GallerySettings m_gallery;
     PictureList m_pictures;
     GalleryWriter m_writer{m_gallery, &m_pictures};
+    QUndoStack m_edits;
     QString m_path;
     QString m_documentDir;
     QString m_resourceError;

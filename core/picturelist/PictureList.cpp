@@ -128,6 +128,7 @@ void PictureList::clear(bool refresh, bool notifyClear)
     m_items.clear();
     m_owned.clear();
     m_lastSerial = 0;
+    emit cleared();
     if (notifyClear)
         notifySelect(nullptr);
     if (refresh && m_view)

@@ -66,7 +66,7 @@ public:
     int countUserCrop() const;
     void resetUserCrop();
 
-    // The list itself. Clear frees every item and forgets the undo step.
+    // The list itself. Clear frees every item, forgets the undo step, then raises cleared.
     void clear(bool refresh, bool notifyClear);
     void setFilePaths(const QStringList &paths);
 
@@ -153,6 +153,8 @@ signals:
     void itemsShown();
     // An operation that Undo can take back was recorded (so whether Undo is possible may have changed).
     void undoRecorded();
+    // Every item was freed: whatever kept item pointers (an undo history) lets them go.
+    void cleared();
 
 protected:
     PictureItem *newItem();

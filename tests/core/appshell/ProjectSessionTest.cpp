@@ -193,6 +193,35 @@ TEST_F(ProjectSessionTest, SaveOfASavedProjectRewritesItAndPutsItOnTop)
     EXPECT_EQ(history.size(), 2);
 }
 
+TEST_F(ProjectSessionTest, TheEditsAreCleanWhereTheProjectWasSavedAndGoWithItsPictures)
+{
+    ASSERT_TRUE(session.openProject(makeProject("a.zel", 2), false));
+    QUndoStack &edits = session.edits();
+    edits.push(new QUndoCommand("first"));
+    edits.push(new QUndoCommand("second"));
+    EXPECT_FALSE(edits.isClean());
+    ASSERT_TRUE(session.save());
+    EXPECT_TRUE(edits.isClean());
+    edits.undo();
+    EXPECT_FALSE(edits.isClean()) << "one step before the saved state";
+    edits.redo();
+    EXPECT_TRUE(edits.isClean()) << "back at the saved state";
+
+    edits.push(new QUndoCommand("third"));
+    const QString blocked = dir.filePath("blocked.zel");
+    QDir().mkpath(blocked + "/inside");
+    EXPECT_FALSE(session.saveProjectCheck(blocked, true));
+    EXPECT_FALSE(edits.isClean()) << "a failed write saved nothing";
+    EXPECT_EQ(window.errors.size(), 1);
+
+    ASSERT_TRUE(session.openProject(makeProject("b.zel", 1), false));
+    EXPECT_EQ(edits.count(), 0) << "the steps pointed at the pictures of the project left";
+    EXPECT_TRUE(edits.isClean());
+    edits.push(new QUndoCommand("fourth"));
+    session.pictures().clear(false, false);
+    EXPECT_EQ(edits.count(), 0) << "whatever empties the list empties the edits";
+}
+
 TEST_F(ProjectSessionTest, LeavingAChangedProjectAsksToSave)
 {
     const QString project = makeProject("a.zel", 2);
@@ -340,7 +369,7 @@ TEST_F(ProjectSessionTest, NewProjectStartsEmpty)
     EXPECT_EQ(window.form.outFolder, "");
     EXPECT_EQ(window.form.title, "My title") << "the output names and the title stay";
     EXPECT_EQ(session.pictureCount(), 0);
-    EXPECT_FALSE(session.pictures().canUndo());
+    EXPECT_EQ(session.edits().count(), 0);
     EXPECT_EQ(session.path(), "");
 
     session.pictures().setPictureLines({pictureLine("p.jpg")});
