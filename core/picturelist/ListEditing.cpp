@@ -25,9 +25,21 @@ int PictureList::mergeFiles(const QStringList &paths, const QString &folder, int
     return int(paths.size());
 }
 
+void PictureList::runEdit(ListEdit kind, const std::function<void()> &edit)
+{
+    if (editRunner)
+        editRunner(kind, edit);
+    else
+        edit();
+}
+
 void PictureList::insertFiles(const QStringList &paths, int position)
 {
-    recordUndo(UndoStep::None);
+    runEdit(ListEdit::Add, [this, paths, position] { insertNewItems(paths, position); });
+}
+
+void PictureList::insertNewItems(const QStringList &paths, int position)
+{
     selectAll(false, PictureList::SelectEffect::ReportCount);
     QList<PictureItem *> block;
     for (const QString &path : paths) {
@@ -35,29 +47,30 @@ void PictureList::insertFiles(const QStringList &paths, int position)
         item->selected = true;
         block.append(item);
     }
-    m_undoItems = block;
     const int at = position >= 0 && position < count() ? position : count();
     m_items = m_items.mid(0, at) + block + m_items.mid(at);
     if (m_view) {
         m_view->refreshPage(false);
         m_view->startIdleLoading();
     }
-    if (!block.isEmpty())
-        m_undoStep = UndoStep::Merge;
     notifySelectionCount(true);
 }
 
 void PictureList::removeSelected()
 {
-    recordUndo(UndoStep::Delete);
+    if (countSelected() > 0)
+        runEdit(ListEdit::Delete, [this] { takeOutSelected(); });
+}
+
+void PictureList::takeOutSelected()
+{
     int lowest = -1;
     for (int i = count() - 1; i >= 0; --i) {
         if (m_items[i]->selected) {
-            m_undoItems.append(m_items.takeAt(i));
+            m_items.removeAt(i);
             lowest = i;
         }
     }
-    m_undone = true;
     if (m_view)
         m_view->recomputeGrid();
     PictureItem *next = nullptr;
@@ -78,28 +91,30 @@ void PictureList::moveSelected(int position)
     PictureItem *const target = itemAt(position);
     if (target && target->selected)
         return;
-    recordUndo(UndoStep::Move);
     QList<PictureItem *> moving;
     QList<PictureItem *> staying;
     for (PictureItem *item : std::as_const(m_items))
         (item->selected ? moving : staying).append(item);
     const qsizetype at = target ? staying.indexOf(target) : staying.size();
-    m_items = staying.mid(0, at) + moving + staying.mid(at);
+    const QList<PictureItem *> moved = staying.mid(0, at) + moving + staying.mid(at);
+    if (moved != m_items)
+        runEdit(ListEdit::Move, [this, moved] { m_items = moved; });
 }
 
-void PictureList::flip(int quarterTurns)
+int PictureList::turnedAngle(int angle, int quarterTurns)
 {
     // Wide arithmetic and a non-negative remainder keep any turn count and any stored angle
     // (attribute lines may carry odd ones) in 0..359.
     const qint64 turn = qint64(quarterTurns % 4) * 90;
-    for (PictureItem *item : std::as_const(m_items)) {
-        if (!item->selected)
-            continue;
-        item->userAngle = int(((turn + item->userAngle) % 360 + 360) % 360);
-        item->bmp = QImage();
-        if (m_view)
-            m_view->redrawItem(item);
-    }
+    return int(((turn + angle) % 360 + 360) % 360);
+}
+
+void PictureList::setUserAngle(PictureItem *item, int angle)
+{
+    item->userAngle = angle;
+    item->bmp = QImage();
+    if (m_view)
+        m_view->redrawItem(item);
 }
 
 void PictureList::changeImageDir(const QString &folder)

@@ -7,6 +7,16 @@ int PictureList::countSelected() const
     return int(std::count_if(m_items.begin(), m_items.end(), [](PictureItem *i) { return i->selected; }));
 }
 
+QList<PictureItem *> PictureList::selectedItems() const
+{
+    QList<PictureItem *> selected;
+    for (PictureItem *item : m_items) {
+        if (item->selected)
+            selected.append(item);
+    }
+    return selected;
+}
+
 void PictureList::setAllSelected(bool select)
 {
     for (PictureItem *item : m_items)

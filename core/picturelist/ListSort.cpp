@@ -53,17 +53,29 @@ ItemLess lessFor(SortKey key)
 
 void PictureList::sort(bool reverse)
 {
+    const QList<PictureItem *> sorted = sortedItems(reverse);
+    if (sorted == m_items)
+        return;
+    runEdit(ListEdit::Sort, [this, sorted] {
+        m_items = sorted;
+        if (m_view)
+            m_view->refreshPage(false);
+    });
+}
+
+QList<PictureItem *> PictureList::sortedItems(bool reverse)
+{
     const ItemLess less = lessFor(sortKey);
     if (sortKey == SortKey::Name) {
         for (PictureItem *item : std::as_const(m_items))
             item->sortText = QFileInfo(item->fileName).fileName();
     }
+    QList<PictureItem *> sorted = m_items;
     // Equal keys keep their order: any order is allowed for them, and a stable one surprises least.
     if (less)
-        std::stable_sort(m_items.begin(), m_items.end(), less);
+        std::stable_sort(sorted.begin(), sorted.end(), less);
     // Without a key the list is reversed whatever the flag says.
     if (reverse || !less)
-        std::reverse(m_items.begin(), m_items.end());
-    if (m_view)
-        m_view->refreshPage(false);
+        std::reverse(sorted.begin(), sorted.end());
+    return sorted;
 }

@@ -118,11 +118,6 @@ void PictureList::clear(bool refresh, bool notifyClear)
     m_reportedCount = 0;
     if (m_view)
         m_view->stopIdleLoading();
-    m_disposed.clear();
-    m_undoItems.clear();
-    m_orderBeforeUndo.clear();
-    m_undoStep = UndoStep::None;
-    m_undone = false;
     m_shared.items.clear();
     m_shared.values.description.clear();
     m_items.clear();
@@ -218,16 +213,16 @@ bool PictureList::compareSelected()
     return anyCommon;
 }
 
-void PictureList::applySharedText()
+PictureText PictureList::textWithSharedEdits(const PictureText &own) const
 {
-    for (PictureItem *item : m_shared.items) {
-        if (!m_shared.keepDescription)
-            item->text.description = m_shared.values.description;
-        for (const TextField &f : textFields) {
-            if (!(m_shared.*f.keep))
-                item->text.*f.value = m_shared.values.*f.value;
-        }
+    PictureText text = own;
+    if (!m_shared.keepDescription)
+        text.description = m_shared.values.description;
+    for (const TextField &f : textFields) {
+        if (!(m_shared.*f.keep))
+            text.*f.value = m_shared.values.*f.value;
     }
+    return text;
 }
 
 QImage PictureList::comparedThumbnail() const

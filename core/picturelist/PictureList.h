@@ -1,14 +1,16 @@
 #pragma once
 // The picture list: the items in list order, their file and attribute-line forms, the list
-// operations with one level of undo, and the comparison of the selected items' user data. A model
-// without widgets; the thumbnail view attaches through PictureListView. Every item created since the
-// last Clear is owned here and stays valid until the next Clear or destruction, whatever list
-// operations did with it meanwhile. Called on the UI thread only.
+// operations, and the comparison of the selected items' user data. A model without widgets; the
+// thumbnail view attaches through PictureListView. Every item created since the last Clear is owned
+// here and stays valid until the next Clear or destruction, whatever list operations did with it
+// meanwhile, so an undo history can keep removed items and bring them back (see editRunner and
+// ListArrangement). Called on the UI thread only.
 //
 // Events without an answer are Qt signals; events whose handler answers through an in-out value
 // (the drop events) are callbacks.
 
 #include "base/PictureExtensions.h"
+#include "picturelist/ListArrangement.h"
 #include "picturelist/PictureListView.h"
 #include "picturelist/SharedPictureText.h"
 
@@ -21,8 +23,8 @@
 // Sort keys; the values are the tags of the main window's sort menu entries.
 enum class SortKey { None = 0, Name = 1, Title = 2, Size = 3, Date = 4, Updated = 5, Topic = 6 };
 
-// What the last recorded operation was, and so what Undo does.
-enum class UndoStep { None = 0, Move = 1, Delete = 2, Merge = 3, Redo = 4 };
+// The edits that change which items the list holds or their order.
+enum class ListEdit { Add, Delete, Move, Sort };
 
 // What becomes of dropped pictures.
 enum class DropAction { Ignore = 0, Add = 1, Replace = 2 };
@@ -32,6 +34,8 @@ class PictureList : public QObject {
 public:
     // Raised with the dropped paths and an answer the handler may change.
     using DropHandler = std::function<void(const QStringList &paths, DropAction &toDo)>;
+    // Given an edit of the kind, runs it once or refuses it by not running it.
+    using EditRunner = std::function<void(ListEdit kind, const std::function<void()> &edit)>;
 
     explicit PictureList(QObject *parent = nullptr);
     ~PictureList() override;
@@ -49,6 +53,10 @@ public:
     DropHandler dropFilter;
     // Raised with the accepted paths unless dropFilter answered DropAction::Ignore.
     DropHandler dropHandler;
+    // Every add, delete, move and sort, whoever asks for it (the view's drags, keys and drops
+    // included), runs through this when it is set, so that its owner can record the edit as an
+    // undoable step around it; unset, edits run at once.
+    EditRunner editRunner;
 
     // Accessors; out-of-range positions give nothing, -1 or the empty text.
     int count() const { return int(m_items.size()); }
@@ -66,7 +74,7 @@ public:
     int countUserCrop() const;
     void resetUserCrop();
 
-    // The list itself. Clear frees every item, forgets the undo step, then raises cleared.
+    // The list itself. Clear frees every item, then raises cleared.
     void clear(bool refresh, bool notifyClear);
     void setFilePaths(const QStringList &paths);
 
@@ -88,26 +96,27 @@ public:
     void reloadFolder();
     QStringList folderFiles(const QString &folder, int depth) const;
 
+    // The edits below run through editRunner; one that would change nothing does not reach it.
     // Adding pictures at a position (-1: at the cursor, or at the start without one). The folder,
-    // when it exists, is scanned instead of taking the paths. Returns the number added.
+    // when it exists, is scanned instead of taking the paths. Returns the number found.
     int mergeFiles(const QStringList &paths, const QString &folder, int position);
-    // Removes the selected items; they stay valid and can come back through Undo.
+    // Removes the selected items; they stay valid until Clear.
     void removeSelected();
     // Moves the selected items as one block before the item at the position (the end when the
     // position is the count); a drop onto a selected item does nothing.
     void moveSelected(int position);
-    // Undoes the last removeSelected, moveSelected or insertion; called again, redoes it.
-    void undo();
-    bool canUndo() const { return m_undoStep != UndoStep::None; }
-    UndoStep undoStep() const { return m_undoStep; }
-    // Items that left the list for good; still valid until the next Clear.
-    const QList<PictureItem *> &disposedItems() const { return m_disposed; }
-
     // Sorts by sortKey, then reverses when the flag is true (always for SortKey::None).
     void sort(bool reverse);
 
+    // The order, the selection and the view's offset now; rearrange puts them back. Items the
+    // arrangement leaves out leave the list and stay valid; the view scrolls to the recorded offset
+    // and the selection is reported.
+    ListArrangement arrangement() const;
+    void rearrange(const ListArrangement &arrangement);
+
     // Selection.
     int countSelected() const;
+    QList<PictureItem *> selectedItems() const;
     // What selectAll does besides selecting: repaint the view, and report the selection count.
     enum class SelectEffect { RefreshView = 1, ReportCount = 2 };
     Q_DECLARE_FLAGS(SelectEffects, SelectEffect)
@@ -129,8 +138,10 @@ public:
     void notifySelectionCount(bool force);
 
     // Editing in place.
-    // Turns every selected picture by quarterTurns × 90 degrees clockwise.
-    void flip(int quarterTurns);
+    // The angle turned by quarterTurns × 90 degrees clockwise, in 0..359 for any angle.
+    static int turnedAngle(int angle, int quarterTurns);
+    // The item gets the user angle; its thumbnail is made again.
+    void setUserAngle(PictureItem *item, int angle);
     // Points every item at the file of the same name in another folder.
     void changeImageDir(const QString &folder);
     void reloadThumb();
@@ -142,7 +153,9 @@ public:
     SharedPictureText &sharedText() { return m_shared; }
     bool compareSelected();
     int comparedCount() const { return int(m_shared.items.size()); }
-    void applySharedText();
+    // What the text of a compared item becomes when the shared values are written into it (the
+    // fields not kept).
+    PictureText textWithSharedEdits(const PictureText &own) const;
     void clearCompared() { m_shared.items.clear(); }
     // The thumbnail of the last compared item that has one; the view draws the count over it.
     QImage comparedThumbnail() const;
@@ -151,8 +164,6 @@ signals:
     void itemSelected(int index, PictureItem *item);
     void selectionCountChanged(int count);
     void itemsShown();
-    // An operation that Undo can take back was recorded (so whether Undo is possible may have changed).
-    void undoRecorded();
     // Every item was freed: whatever kept item pointers (an undo history) lets them go.
     void cleared();
 
@@ -166,8 +177,11 @@ protected:
 
 private:
     int positionOrCursor(int position) const;
+    void runEdit(ListEdit kind, const std::function<void()> &edit);
     void insertFiles(const QStringList &paths, int position);
-    void recordUndo(UndoStep state);
+    void insertNewItems(const QStringList &paths, int position);
+    void takeOutSelected();
+    QList<PictureItem *> sortedItems(bool reverse);
     void setAllSelected(bool select);
 
     std::vector<std::unique_ptr<PictureItem>> m_owned;
@@ -179,16 +193,6 @@ private:
     SharedPictureText m_shared;
     QStringList m_filePaths;
     PictureListView *m_view = nullptr;
-
-    // One level of undo. m_orderBeforeUndo is the order before the last recorded operation; m_undoItems the
-    // items it added or removed, outside the list while m_undone; m_disposed the items that can no
-    // longer come back. None of them owns items (m_owned does).
-    UndoStep m_undoStep = UndoStep::None;
-    int m_undoTop = 0;
-    QList<PictureItem *> m_orderBeforeUndo;
-    QList<PictureItem *> m_undoItems;
-    bool m_undone = false;
-    QList<PictureItem *> m_disposed;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(PictureList::SelectEffects)

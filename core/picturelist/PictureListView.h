@@ -17,8 +17,8 @@ public:
     virtual void refreshPage(bool backgroundLoading) = 0;
     // Scroll to the list offset and re-render, requesting the visible thumbnails first.
     virtual void showPosition(int offset) = 0;
-    // The list offset of the first buffered row; recorded with every undoable operation so an
-    // undo can return to it.
+    // The list offset of the first buffered row; recorded in every ListArrangement, so that putting
+    // one back returns to it.
     virtual int topOffset() const = 0;
     // Items were removed without a repaint: recompute the grid geometry and scroll range.
     virtual void recomputeGrid() = 0;

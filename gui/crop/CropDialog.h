@@ -5,7 +5,7 @@
 //
 // Storing: the dialog writes nothing into the items. The crop the editor shows (empty when it is the
 // automatic crop) is requested for the picture item with cropRequested on OK and before every step,
-// and whoever owns the list stores it (the main window); Cancel, Esc and
+// and whoever owns the list stores it (the main window as an undoable step); Cancel, Esc and
 // closing the window request nothing for the picture on screen, but what earlier steps requested
 // stays. For a picture that cannot be shown (a missing file) nothing is requested. The user angle
 // is the item's; the dialog never changes it.

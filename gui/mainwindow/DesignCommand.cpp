@@ -1,13 +1,16 @@
 #include "mainwindow/DesignCommand.h"
 
 #include "mainwindow/AssociationStarter.h"
+#include "mainwindow/DesignEdit.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/ProjectEdits.h"
 #include "mainwindow/UpdateOffer.h"
 
 #include "settings/DesignDialog.h"
 
 #include <QAction>
 #include <QUrl>
+#include <memory>
 
 DesignCommand::DesignCommand(MainWindow &window, UpdateOffer &updates)
     : QObject(&window), m_window(window), m_updates(updates), m_association(new AssociationStarter(&window)),
@@ -56,9 +59,12 @@ void DesignCommand::showDialog()
     m_dialog->init(session.gallery());
     m_dialog->exec();
     m_window.settings().behaviour = m_dialog->behaviour();
-    if (!m_dialog->wasAccepted() || !m_dialog->storeSettings(session.gallery()))
+    GallerySettings design = session.gallery();
+    if (!m_dialog->wasAccepted() || !m_dialog->storeSettings(design))
         return;
-    session.applyAspect(true);
+    auto edit = std::make_unique<DesignEdit>(session, design, m_action->iconText());
+    if (edit->changesAnything())
+        m_window.projectEdits()->push(edit.release());
 }
 
 void DesignCommand::takeCurrentDesign(GallerySettings &gallery)

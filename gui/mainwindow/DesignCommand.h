@@ -1,7 +1,8 @@
 #pragma once
-// "設定" (Ctrl+E): the design settings dialog over the open project. OK writes the dialog's values
-// into the project and applies the picture proportions (crops made for other proportions are
-// cleared); the behaviour switches go into the remembered settings either way. The dialog also
+// "設定" (Ctrl+E): the design settings dialog over the open project. OK makes the dialog's values a
+// step of the project's edits (DesignEdit: the values go into the project and the picture
+// proportions are applied, clearing crops made for other proportions); the behaviour switches go
+// into the remembered settings either way. The dialog also
 // answers the project workflow: a new project takes its current design, a loaded project is shown
 // in it. Its "今すぐ確認" runs the forced update check, its association button zelAssoc.
 //

@@ -11,6 +11,7 @@
 #include "mainwindow/PictureCommands.h"
 #include "mainwindow/PicturePage.h"
 #include "mainwindow/ProjectCommands.h"
+#include "mainwindow/ProjectEdits.h"
 #include "mainwindow/ProjectPage.h"
 #include "mainwindow/TabStrip.h"
 #include "mainwindow/UpdateOffer.h"
@@ -83,8 +84,9 @@ MainWindow::MainWindow(const AppFolders &folders, DesktopServices &desktop, QWid
 
 MainWindow::~MainWindow()
 {
-    // The grid and the picture commands point into the session's picture list, a member that dies
-    // before the children do.
+    // The grid, the picture commands and the edit actions point into the session's picture list and
+    // edit stack, members that die before the children do.
+    delete m_edits;
     delete m_pictureCommands;
     delete m_picturePage;
 }
@@ -202,6 +204,7 @@ void MainWindow::createMenus()
 
 void MainWindow::createPictureParts()
 {
+    m_edits = new ProjectEdits(*this);
     m_pictureCommands = new PictureCommands(*this, *m_picturePage, m_desktop);
     m_updates = new UpdateOffer(this, m_desktop);
     m_design = new DesignCommand(*this, *m_updates);
@@ -214,6 +217,7 @@ void MainWindow::createPictureParts()
             &PictureCommands::storeDetails);
     connect(this, &MainWindow::closeRequested, pictures, &PictureCommands::storeDetails);
     connect(this, &MainWindow::pageShown, pictures, &PictureCommands::storeDetails);
+    connect(m_edits, &ProjectEdits::pendingEditsWanted, pictures, &PictureCommands::storeDetails);
     connect(m_projectCommands, &ProjectCommands::aspectChanged, pictures,
             [pictures](QSize picture) { pictures->setAspect(picture); });
     connect(m_projectCommands, &ProjectCommands::currentDesignRequested, m_design, &DesignCommand::takeCurrentDesign);
@@ -227,6 +231,7 @@ void MainWindow::createPictureParts()
     connect(list, &PictureList::selectionCountChanged, this, updateCommands);
     connect(list, &PictureList::itemsShown, this, updateCommands);
     connect(m_maker, &GalleryMaker::runningChanged, pictures, &PictureCommands::setBuildRunning);
+    connect(m_maker, &GalleryMaker::runningChanged, m_edits, &ProjectEdits::setBuildRunning);
     connect(m_maker, &GalleryMaker::runningChanged, m_design, &DesignCommand::setBuildRunning);
     connect(this, &MainWindow::captionSetChanged, this,
             [this](int index) { m_picturePage->grid()->setCaptions(mainWindowCaptionChoice(index)); });
@@ -392,8 +397,8 @@ void MainWindow::setCurrentProject(const QString &path)
 QString MainWindow::captionFor(const QString &projectPath)
 {
     if (projectPath.isEmpty())
-        return messageText(Msg::ProductName);
-    return QStringLiteral("%1 [ %2 ]").arg(messageText(Msg::ProductName), QFileInfo(projectPath).completeBaseName());
+        return messageText(Msg::ProductName) + QStringLiteral("[*]");
+    return QStringLiteral("%1 [ %2 ][*]").arg(messageText(Msg::ProductName), QFileInfo(projectPath).completeBaseName());
 }
 
 void MainWindow::requestProjectOpen(const QString &path)

@@ -32,6 +32,7 @@ class MakePage;
 class PictureCommands;
 class PicturePage;
 class ProjectCommands;
+class ProjectEdits;
 class ProjectPage;
 class UpdateOffer;
 class QActionGroup;
@@ -75,6 +76,7 @@ public:
     ProjectPage *projectPage() const { return m_projectPage; }
     MakePage *makePage() const { return m_makePage; }
     ProjectCommands *projectCommands() const { return m_projectCommands; }
+    ProjectEdits *projectEdits() const { return m_edits; }
     GalleryMaker *galleryMaker() const { return m_maker; }
     PictureCommands *pictureCommands() const { return m_pictureCommands; }
     DesignCommand *designCommand() const { return m_design; }
@@ -105,7 +107,8 @@ public:
     // Whether the picture details are shown: the help key then opens the details tutorial.
     void setPictureDetailsShown(bool shown) { m_pictureDetailsShown = shown; }
 
-    // The window caption for a project path: the product name, then " [ base name ]" when set.
+    // The window caption for a project path: the product name, then " [ base name ]" when set, and
+    // the place of the modified mark ("[*]").
     static QString captionFor(const QString &projectPath);
 
 signals:
@@ -158,6 +161,7 @@ private:
     ProjectPage *m_projectPage = nullptr;
     MakePage *m_makePage = nullptr;
     ProjectCommands *m_projectCommands = nullptr;
+    ProjectEdits *m_edits = nullptr;
     GalleryMaker *m_maker = nullptr;
     PictureCommands *m_pictureCommands = nullptr;
     UpdateOffer *m_updates = nullptr;

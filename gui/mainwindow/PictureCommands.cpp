@@ -3,7 +3,9 @@
 #include "mainwindow/DesktopServices.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/MessageBoxes.h"
+#include "mainwindow/PictureEdits.h"
 #include "mainwindow/PicturePage.h"
+#include "mainwindow/ProjectEdits.h"
 #include "mainwindow/TabStrip.h"
 
 #include "base/PictureExtensions.h"
@@ -23,6 +25,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QUndoStack>
 #include <QUrl>
 #include <memory>
 
@@ -41,6 +44,22 @@ QString pictureFilter()
         .join(QStringLiteral(";;"));
 }
 
+// The names of the steps the picture list's own edits make.
+QString listEditName(ListEdit kind)
+{
+    switch (kind) {
+    case ListEdit::Add:
+        return QStringLiteral("追加");
+    case ListEdit::Delete:
+        return QStringLiteral("削除");
+    case ListEdit::Move:
+        return QStringLiteral("移動");
+    case ListEdit::Sort:
+        break;
+    }
+    return QStringLiteral("並べ替え");
+}
+
 QStringList localPaths(const QMimeData *data)
 {
     QStringList paths;
@@ -55,13 +74,12 @@ QStringList localPaths(const QMimeData *data)
 
 PictureCommands::PictureCommands(MainWindow &window, PicturePage &page, DesktopServices &desktop)
     : QObject(&window), m_window(window), m_page(page), m_list(window.session().pictures()), m_desktop(desktop),
-      m_cropDialog(new CropDialog(&window)), m_contextMenu(new QMenu(page.grid()))
+      m_edits(*window.projectEdits()), m_cropDialog(new CropDialog(&window)), m_contextMenu(new QMenu(page.grid()))
 {
     m_cropDialog->setPictureList(&m_list);
     connect(m_cropDialog, &CropDialog::helpRequested, this,
             [this](const QString &help) { m_window.openHelpPage(help); });
-    connect(m_cropDialog, &CropDialog::cropRequested, this,
-            [](PictureItem *item, const Rect &crop) { item->cropRect = crop; });
+    connect(m_cropDialog, &CropDialog::cropRequested, this, &PictureCommands::requestCrop);
     createActions();
     createSortActions();
     placeActions();
@@ -75,6 +93,7 @@ PictureCommands::~PictureCommands()
 {
     m_list.dropFilter = nullptr;
     m_list.dropHandler = nullptr;
+    m_list.editRunner = nullptr;
 }
 
 QAction *PictureCommands::newCommand(const QString &text, const QString &hint, const QKeySequence &shortcut)
@@ -102,18 +121,16 @@ void PictureCommands::createActions()
                           QKeySequence(Qt::CTRL | Qt::Key_D));
     m_delete->setIconText(QStringLiteral("削除"));
     connect(m_delete, &QAction::triggered, &m_list, &PictureList::removeSelected);
-    m_undo = newCommand(QStringLiteral("Undo(&U)"), QStringLiteral("やり直し"), QKeySequence(Qt::CTRL | Qt::Key_Z));
-    m_undo->setIconText(QStringLiteral("Undo"));
-    connect(m_undo, &QAction::triggered, &m_list, &PictureList::undo);
     m_rotateLeft =
         newCommand(QStringLiteral("左回転(&L)"), QStringLiteral("左に90度回転"), QKeySequence(Qt::CTRL | Qt::Key_L));
     m_rotateLeft->setIconText(QStringLiteral("左回転"));
-    connect(m_rotateLeft, &QAction::triggered, this, [this] { rotate(-1); });
+    connect(m_rotateLeft, &QAction::triggered, this, [this] { rotate(-1, m_rotateLeft->iconText()); });
     m_rotateRight =
         newCommand(QStringLiteral("右回転(&R)"), QStringLiteral("右に90度回転"), QKeySequence(Qt::CTRL | Qt::Key_R));
     m_rotateRight->setIconText(QStringLiteral("右回転"));
-    connect(m_rotateRight, &QAction::triggered, this, [this] { rotate(1); });
+    connect(m_rotateRight, &QAction::triggered, this, [this] { rotate(1, m_rotateRight->iconText()); });
     m_crop = newCommand(QStringLiteral("画像切抜き(&C)"), QStringLiteral("画像を切抜きます"));
+    m_crop->setIconText(QStringLiteral("画像切抜き"));
     connect(m_crop, &QAction::triggered, this, &PictureCommands::crop);
     m_selectAll = newCommand(QStringLiteral("全て選択(&A)"), QStringLiteral("全ての画像を選択"),
                              QKeySequence(Qt::CTRL | Qt::Key_A));
@@ -163,7 +180,7 @@ void PictureCommands::placeActions()
     edit->addSeparator();
     edit->addAction(m_delete);
     edit->addSeparator();
-    edit->addAction(m_undo);
+    edit->addActions({m_edits.undoAction(), m_edits.redoAction()});
     edit->addSeparator();
     edit->addActions({m_rotateLeft, m_rotateRight});
     edit->addSeparator();
@@ -182,7 +199,7 @@ void PictureCommands::placeActions()
     m_contextMenu->addSeparator();
     m_contextMenu->addAction(m_delete);
     m_contextMenu->addSeparator();
-    m_contextMenu->addAction(m_undo);
+    m_contextMenu->addActions({m_edits.undoAction(), m_edits.redoAction()});
     m_contextMenu->addSeparator();
     m_contextMenu->addActions({m_rotateLeft, m_rotateRight});
     m_contextMenu->addSeparator();
@@ -207,7 +224,7 @@ void PictureCommands::placeActions()
         m_contextMenu->popup(grid->viewport()->mapToGlobal(point));
     });
 
-    for (QAction *action : {m_delete, m_undo, m_rotateLeft, m_rotateRight, m_addPictures, m_addFolder})
+    for (QAction *action : {m_delete, m_edits.undoAction(), m_rotateLeft, m_rotateRight, m_addPictures, m_addFolder})
         m_window.tabStrip()->addButton(TabStrip::Group::Picture, action);
     connect(m_page.details()->cropButton(), &QPushButton::clicked, m_crop, &QAction::trigger);
 }
@@ -217,7 +234,7 @@ void PictureCommands::connectList()
     connect(&m_list, &PictureList::selectionCountChanged, this, &PictureCommands::selectionCounted);
     connect(&m_list, &PictureList::itemSelected, this, &PictureCommands::itemSelected);
     connect(&m_list, &PictureList::itemsShown, this, &PictureCommands::updateCommands);
-    connect(&m_list, &PictureList::undoRecorded, this, &PictureCommands::updateCommands);
+    connect(&m_window.session().edits(), &QUndoStack::indexChanged, this, &PictureCommands::stepMade);
     connect(&m_page.grid()->loader(), &ThumbnailLoader::thumbnailApplied, this, &PictureCommands::thumbnailArrived);
     // Space and double-click crop; with nothing selected the cursor's picture is taken.
     connect(m_page.grid(), &ThumbnailGrid::itemActivated, this, [this] {
@@ -226,6 +243,10 @@ void PictureCommands::connectList()
     });
     m_list.dropFilter = [this](const QStringList &paths, DropAction &toDo) { filterDrop(paths, toDo); };
     m_list.dropHandler = [this](const QStringList &paths, DropAction &toDo) { confirmDrop(paths, toDo); };
+    m_list.editRunner = [this](ListEdit kind, const std::function<void()> &edit) {
+        if (!m_buildRunning)
+            m_edits.push(new ArrangeEdit(m_list, listEditName(kind), edit));
+    };
 }
 
 void PictureCommands::updateCommands()
@@ -237,7 +258,6 @@ void PictureCommands::updateCommands()
         action->setEnabled(editable);
     for (QAction *action : {m_delete, m_rotateLeft, m_rotateRight, m_crop})
         action->setEnabled(editable && selected);
-    m_undo->setEnabled(editable && m_list.canUndo());
     m_selectAll->setEnabled(count > 0);
     m_showInFileManager->setEnabled(!m_pointedFile.isEmpty());
     m_changeFolder->setVisible(m_window.settings().debug);
@@ -300,11 +320,17 @@ void PictureCommands::crop()
     m_cropDialog->exec();
 }
 
-void PictureCommands::rotate(int quarterTurns)
+void PictureCommands::requestCrop(PictureItem *item, const Rect &crop)
 {
-    m_list.flip(quarterTurns);
-    // The turned thumbnails are made again; the preview follows when they arrive.
-    m_page.details()->setPreview(m_list.comparedThumbnail(), m_list.comparedCount());
+    if (crop != item->cropRect)
+        m_edits.push(new CropEdit(item, crop, m_crop->iconText()));
+}
+
+void PictureCommands::rotate(int quarterTurns, const QString &stepName)
+{
+    const QList<PictureItem *> selected = m_list.selectedItems();
+    if (!selected.isEmpty())
+        m_edits.push(new TurnEdit(m_list, selected, quarterTurns, stepName));
 }
 
 void PictureCommands::sortBy(SortKey key)
@@ -325,8 +351,7 @@ void PictureCommands::changeFolder()
                                                   m_window.settings().lastPictFolder, &m_window);
     if (folder.isEmpty())
         return;
-    m_list.changeImageDir(folder);
-    m_list.reloadThumb();
+    m_edits.push(new PictureFolderEdit(m_list, folder, m_changeFolder->text()));
 }
 
 void PictureCommands::selectionCounted(int selected)
@@ -357,15 +382,28 @@ void PictureCommands::thumbnailArrived(PictureItem *item)
         m_page.details()->setPreview(m_list.comparedThumbnail(), m_list.comparedCount());
 }
 
+void PictureCommands::stepMade()
+{
+    // Texts, angles and the selection may have changed: the details show them again (the turned
+    // thumbnails follow when they arrive), titles and banner texts may be among the captions.
+    showDetails();
+    m_page.grid()->viewport()->update();
+    updateCommands();
+}
+
 void PictureCommands::storeDetails()
 {
     if (m_list.comparedCount() == 0)
         return;
-    m_page.details()->takeEdits(m_list.sharedText());
-    m_list.applySharedText();
+    SharedPictureText &shared = m_list.sharedText();
+    m_page.details()->takeEdits(shared);
+    auto edit = std::make_unique<PictureTextEdit>();
+    for (PictureItem *item : std::as_const(shared.items))
+        edit->add(item, m_list.textWithSharedEdits(item->text));
+    // Forgotten before the push, which asks for the pending edits again.
     m_list.clearCompared();
-    // Titles and banner texts may be among the captions.
-    m_page.grid()->viewport()->update();
+    if (edit->changesAnything())
+        m_edits.push(edit.release());
 }
 
 void PictureCommands::showDetails()

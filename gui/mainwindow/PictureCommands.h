@@ -1,12 +1,15 @@
 #pragma once
 // The commands of the picture page and the window's side of the picture list: adding pictures and
-// folders, delete, undo, rotate, crop, select all, showing a file in the file manager, the sort
-// keys and directions, and (developer mode) pointing the pictures at another folder; each with its
-// enabling rule, recomputed when the list reports a change and when a menu opens. Also the drops
-// (a project file opens, pictures and folders are added after a question), the status bar texts of
-// the selection, and the details panel: the selection's shared texts are shown in it and the edits
-// go back into the pictures (storeDetails) before anything reads picture data or changes the
-// selection.
+// folders, delete, rotate, crop, select all, showing a file in the file manager, the sort keys and
+// directions, and (developer mode) pointing the pictures at another folder; each with its enabling
+// rule, recomputed when the list reports a change, when a step is made or undone and when a menu
+// opens. Every change to the pictures, whether asked for here, by the grid's drags, keys and drops
+// or by the crop dialog, becomes a named step of the project's edits (ProjectEdits); the undo and
+// redo actions are placed in the edit and context menus and the strip. Also the drops (a project
+// file opens, pictures and folders are added after a question), the status bar texts of the
+// selection, and the details panel: the selection's shared texts are shown in it and the edits go
+// back into the pictures as a step (storeDetails) before anything reads picture data, changes the
+// selection or makes another step.
 //
 // While a build runs the commands that change the pictures are off, so the build reads a list that
 // stays as it was. Called on the UI thread only.
@@ -20,6 +23,7 @@ class CropDialog;
 class DesktopServices;
 class MainWindow;
 class PicturePage;
+class ProjectEdits;
 class QAction;
 class QActionGroup;
 class QMenu;
@@ -33,7 +37,6 @@ public:
     QAction *addPicturesAction() const { return m_addPictures; }
     QAction *addFolderAction() const { return m_addFolder; }
     QAction *deleteAction() const { return m_delete; }
-    QAction *undoAction() const { return m_undo; }
     QAction *rotateLeftAction() const { return m_rotateLeft; }
     QAction *rotateRightAction() const { return m_rotateRight; }
     QAction *cropAction() const { return m_crop; }
@@ -77,13 +80,15 @@ private:
     void addPictures();
     void addFolder();
     void crop();
-    void rotate(int quarterTurns);
+    void requestCrop(PictureItem *item, const Rect &crop);
+    void rotate(int quarterTurns, const QString &stepName);
     void sortBy(SortKey key);
     void showInFileManager();
     void changeFolder();
     void selectionCounted(int selected);
     void itemSelected(int index, PictureItem *item);
     void thumbnailArrived(PictureItem *item);
+    void stepMade();
     void showStatus(const QString &text);
     bool askToAdd(int count);
 
@@ -91,13 +96,13 @@ private:
     PicturePage &m_page;
     PictureList &m_list;
     DesktopServices &m_desktop;
+    ProjectEdits &m_edits;
     CropDialog *m_cropDialog;
     QMenu *m_contextMenu;
 
     QAction *m_addPictures = nullptr;
     QAction *m_addFolder = nullptr;
     QAction *m_delete = nullptr;
-    QAction *m_undo = nullptr;
     QAction *m_rotateLeft = nullptr;
     QAction *m_rotateRight = nullptr;
     QAction *m_crop = nullptr;

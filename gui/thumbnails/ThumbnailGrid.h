@@ -1,13 +1,13 @@
 #pragma once
 // The picture list on screen: a scrolling grid of thumbnail cells with captions, drawn by the
 // widget itself. It shows a PictureList and implements the view interface the list drives; what a
-// gesture does to the list (select, move, delete, undo, drop) the list decides.
+// gesture does to the list (select, move, delete, drop) the list decides.
 //
 // Mouse: click, Ctrl-click and Shift-click select; a press on empty space starts a selection band;
 // a press on a selected cell drags the selection to a new place (count and insertion line shown);
 // both scroll automatically while the mouse is above or below the grid. Keys: arrows, Page Up/Down,
-// Home/End, Enter, Space, a letter or digit for the next file starting with it, and Ctrl+A, Ctrl+X,
-// Ctrl+Z when no shortcut of the window has claimed them. One wheel notch scrolls one row.
+// Home/End, Enter, Space, a letter or digit for the next file starting with it, and Ctrl+A and
+// Ctrl+X when no shortcut of the window has claimed them. One wheel notch scrolls one row.
 //
 // Thumbnails come from a ThumbnailLoader: cells show a placeholder until theirs is ready.
 // Called on the UI thread only.

@@ -262,9 +262,6 @@ bool ThumbnailGrid::editKey(QKeyEvent *event)
     case Qt::Key_X:
         m_list->removeSelected();
         return true;
-    case Qt::Key_Z:
-        m_list->undo();
-        return true;
     default:
         return false;
     }

@@ -121,8 +121,13 @@ TEST(FolderScan, MergeFilesFromAFolder)
     EXPECT_EQ(order(list), "x0 s x1");
     EXPECT_EQ(selectedOrder(list), "s");
 
+    int edits = 0;
+    list.editRunner = [&](ListEdit, const std::function<void()> &edit) {
+        ++edits;
+        edit();
+    };
     EXPECT_EQ(list.mergeFiles({"/ignored.jpg"}, dir.filePath("empty"), 1), 0)
         << "a folder without pictures adds nothing, not even the paths";
     EXPECT_EQ(order(list), "x0 s x1");
-    EXPECT_EQ(list.undoStep(), UndoStep::Merge) << "and records nothing";
+    EXPECT_EQ(edits, 0) << "and asks for no edit";
 }

@@ -89,6 +89,4 @@ TEST(ListDrop, DropWithoutHandlersAddsAtTheEndWithoutAView)
     fillList(list, 2);
     list.dropFiles(inRoot(dir.path(), {"a.jpg"}), QPoint());
     EXPECT_EQ(order(list), "x0 x1 a");
-    list.undo();
-    EXPECT_EQ(order(list), "x0 x1");
 }

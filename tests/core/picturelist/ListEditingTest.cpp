@@ -1,6 +1,7 @@
 #include "ListTestSupport.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -35,48 +36,101 @@ TEST(ListEditing, MergeInsertsOneSelectedBlock)
         EXPECT_EQ(list.mergeFiles(pathsOf({"a", "b", "c"}), QString(), c.position), 3);
         EXPECT_EQ(order(list), c.order);
         EXPECT_EQ(selectedOrder(list), "a b c");
-        EXPECT_EQ(list.undoStep(), UndoStep::Merge);
         EXPECT_EQ(list.cursorIndex(), c.cursor) << "the cursor stays";
         EXPECT_EQ(list.itemAt(list.findFile("/pics/b.jpg"))->text.title, "b");
     }
 }
 
-TEST(ListEditing, MergeUndoAndRedoToggleTheInsertion)
+TEST(ListEditing, ArrangementsPutOrderSelectionAndViewBack)
 {
     ViewedList fixture(5);
     auto &[view, list] = fixture;
+    selectPositions(list, {4});
     QSignalSpy counts(&list, &PictureList::selectionCountChanged);
+    QSignalSpy selects(&list, &PictureList::itemSelected);
     view.top = 40;
+    const ListArrangement before = list.arrangement();
     view.calls.clear();
     list.mergeFiles(pathsOf({"a", "b", "c"}), QString(), 2);
     EXPECT_EQ(view.calls, (QStringList{"refresh sync", "start"}));
-    EXPECT_EQ(counts.size(), 2);
+    ASSERT_EQ(counts.size(), 2);
     EXPECT_EQ(counts.at(0).at(0).toInt(), 0) << "everything is deselected first";
     EXPECT_EQ(counts.at(1).at(0).toInt(), 3);
+    view.top = 70;
+    const ListArrangement after = list.arrangement();
+    PictureItem *const a = list.itemAt(2);
 
     view.top = 99;
     view.calls.clear();
-    list.undo();
+    list.rearrange(before);
     EXPECT_EQ(order(list), "x0 x1 x2 x3 x4");
+    EXPECT_EQ(selectedOrder(list), "x4") << "the selection comes back with the order";
     EXPECT_EQ(view.calls, (QStringList{"show 40"})) << "the view returns to where the insertion was made";
-    EXPECT_EQ(counts.last().at(0).toInt(), 0);
-    EXPECT_EQ(list.undoStep(), UndoStep::Redo);
+    EXPECT_EQ(counts.last().at(0).toInt(), 1);
+    EXPECT_EQ(lastSelectThumb(selects), std::make_pair(4, QString("x4")));
 
-    list.undo();
+    list.rearrange(after);
     EXPECT_EQ(order(list), "x0 x1 a b c x2 x3 x4");
     EXPECT_EQ(selectedOrder(list), "a b c");
-    EXPECT_EQ(counts.last().at(0).toInt(), 3);
-    list.undo();
-    EXPECT_EQ(order(list), "x0 x1 x2 x3 x4");
+    EXPECT_EQ(list.itemAt(2), a) << "the same items come back";
+    EXPECT_EQ(view.calls.last(), "show 70");
+    EXPECT_EQ(lastSelectThumb(selects), std::make_pair(2, QString("a")));
 }
 
-TEST(ListEditing, MergeOfNothingRecordsNothing)
+TEST(ListEditing, EveryEditRunsThroughTheRunnerWhichMayRefuseIt)
+{
+    const struct {
+        const char *what;
+        std::function<void(PictureList &)> edit;
+        std::optional<ListEdit> asked; // none: the edit would change nothing and is not asked for
+        const char *order;
+    } cases[] = {
+        {"adding", [](PictureList &l) { l.mergeFiles(pathsOf({"a"}), QString(), 0); }, ListEdit::Add, "a x0 x1 x2"},
+        {"deleting", [](PictureList &l) { l.removeSelected(); }, ListEdit::Delete, "x0 x2"},
+        {"moving", [](PictureList &l) { l.moveSelected(0); }, ListEdit::Move, "x1 x0 x2"},
+        {"sorting", [](PictureList &l) { l.sort(false); }, ListEdit::Sort, "x2 x1 x0"},
+        {"dropping", [](PictureList &l) { l.dropFiles({"/pics/d.jpg"}, QPoint()); }, ListEdit::Add, "x0 x1 x2 d"},
+        {"adding nothing", [](PictureList &l) { l.mergeFiles({}, QString(), 0); }, std::nullopt, ""},
+        {"deleting with nothing selected",
+         [](PictureList &l) {
+             l.selectAll(false, {});
+             l.removeSelected();
+         },
+         std::nullopt, ""},
+        {"moving onto the moved item", [](PictureList &l) { l.moveSelected(1); }, std::nullopt, ""},
+        {"moving to where it is", [](PictureList &l) { l.moveSelected(2); }, std::nullopt, ""},
+        {"sorting a sorted list",
+         [](PictureList &l) {
+             l.sortKey = SortKey::Name;
+             l.sort(false);
+         },
+         std::nullopt, ""},
+    };
+    for (const auto &c : cases) {
+        for (const bool run : {true, false}) {
+            SCOPED_TRACE(std::string(c.what) + (run ? ", run" : ", refused"));
+            PictureList list;
+            fillList(list, 3);
+            selectPositions(list, {1});
+            QList<ListEdit> asked;
+            list.editRunner = [&](ListEdit kind, const std::function<void()> &edit) {
+                asked << kind;
+                if (run)
+                    edit();
+            };
+            c.edit(list);
+            EXPECT_EQ(asked, c.asked ? QList<ListEdit>{*c.asked} : QList<ListEdit>{});
+            EXPECT_EQ(order(list), run && c.asked ? c.order : "x0 x1 x2");
+        }
+    }
+}
+
+TEST(ListEditing, MergeOfNothingAddsNothing)
 {
     PictureList list;
     fillList(list, 2);
     EXPECT_EQ(list.mergeFiles({}, QString(), -1), 0);
     EXPECT_EQ(list.mergeFiles({}, "/no/such/folder", -1), 0);
-    EXPECT_FALSE(list.canUndo());
     EXPECT_EQ(list.mergeFiles(pathsOf({"a"}), "/no/such/folder", -1), 1) << "a missing folder falls back to the paths";
     EXPECT_EQ(order(list), "a x0 x1");
 }
@@ -96,12 +150,11 @@ const DeleteCase deleteCases[] = {
     {"the last item: the new last item is selected", {4}, "x0 x1 x2 x3", "x3", 3},
     {"the first item", {0}, "x1 x2 x3 x4", "x1", 0},
     {"everything: nothing is left to select", {0, 1, 2, 3, 4}, "", "", -1},
-    {"nothing selected still records a step", {}, "x0 x1 x2 x3 x4", "", -1},
 };
 
 } // namespace
 
-TEST(ListEditing, DeleteSelectsTheNextItemAndUndoBringsAllBack)
+TEST(ListEditing, DeleteSelectsTheNextItem)
 {
     for (const DeleteCase &c : deleteCases) {
         SCOPED_TRACE(c.what);
@@ -120,11 +173,6 @@ TEST(ListEditing, DeleteSelectsTheNextItemAndUndoBringsAllBack)
         EXPECT_EQ(list.fileName(), c.reportedIndex < 0 ? QString() : "/pics/" + QString(c.nowSelected) + ".jpg");
         ASSERT_EQ(counts.size(), 1);
         EXPECT_EQ(counts.last().at(0).toInt(), c.reportedIndex < 0 ? 0 : 1);
-
-        list.undo();
-        EXPECT_EQ(order(list), "x0 x1 x2 x3 x4");
-        list.undo();
-        EXPECT_EQ(order(list), c.order) << "redo";
     }
 }
 
@@ -132,33 +180,25 @@ TEST(ListEditing, RemovedItemsStayValidUntilClear)
 {
     PictureList list;
     fillList(list, 3);
+    const ListArrangement before = list.arrangement();
     list.mergeFiles(pathsOf({"a", "b"}), QString(), 1);
     PictureItem *const a = list.itemAt(1);
     PictureItem *const b = list.itemAt(2);
-    list.undo();
+    list.rearrange(before);
     ASSERT_EQ(list.indexOf(a), -1);
-    EXPECT_TRUE(list.disposedItems().isEmpty()) << "a redo can still bring them back";
-
-    // Insert, Undo, then Delete: the inserted items can never return.
-    selectPositions(list, {0});
     PictureItem *const x0 = list.itemAt(0);
+    selectPositions(list, {0});
     list.removeSelected();
-    EXPECT_EQ(list.disposedItems(), (QList<PictureItem *>{a, b}));
-    list.undo();
-    EXPECT_EQ(order(list), "x0 x1 x2");
-    list.undo();
-    EXPECT_EQ(order(list), "x1 x2");
+    ASSERT_EQ(list.indexOf(x0), -1);
 
     // Other parts may still hold the pointers; reading them is safe until the list is cleared.
     EXPECT_EQ(a->fileName, "/pics/a.jpg");
     EXPECT_EQ(b->text.title, "b");
     EXPECT_EQ(x0->fileName, "/pics/x0.jpg");
 
+    QSignalSpy cleared(&list, &PictureList::cleared);
     list.clear(false, false);
-    EXPECT_TRUE(list.disposedItems().isEmpty());
-    EXPECT_FALSE(list.canUndo());
-    list.undo();
-    EXPECT_EQ(list.count(), 0) << "a clear forgets the undo step";
+    EXPECT_EQ(cleared.count(), 1) << "holders of the pointers are told";
 }
 
 namespace {
@@ -167,16 +207,15 @@ struct MoveCase {
     const char *what;
     int position;
     const char *order;
-    bool recorded;
 };
 
 const MoveCase moveCases[] = {
-    {"onto the left half of x0", 0, "x1 x3 x0 x2 x4", true},
-    {"onto the right half of x1, before x2", 2, "x0 x1 x3 x2 x4", true},
-    {"before the last item", 4, "x0 x2 x1 x3 x4", true},
-    {"onto the empty space after the last cell", 5, "x0 x2 x4 x1 x3", true},
-    {"onto a selected item changes nothing", 3, "x0 x1 x2 x3 x4", false},
-    {"outside the grid changes nothing", -1, "x0 x1 x2 x3 x4", false},
+    {"onto the left half of x0", 0, "x1 x3 x0 x2 x4"},
+    {"onto the right half of x1, before x2", 2, "x0 x1 x3 x2 x4"},
+    {"before the last item", 4, "x0 x2 x1 x3 x4"},
+    {"onto the empty space after the last cell", 5, "x0 x2 x4 x1 x3"},
+    {"onto a selected item changes nothing", 3, "x0 x1 x2 x3 x4"},
+    {"outside the grid changes nothing", -1, "x0 x1 x2 x3 x4"},
 };
 
 } // namespace
@@ -191,52 +230,19 @@ TEST(ListEditing, MoveSelectedPlacesTheSelectionAsOneBlock)
         list.moveSelected(c.position);
         EXPECT_EQ(order(list), c.order);
         EXPECT_EQ(selectedOrder(list), "x1 x3");
-        EXPECT_EQ(list.canUndo(), c.recorded);
-        list.undo();
-        EXPECT_EQ(order(list), "x0 x1 x2 x3 x4");
-        EXPECT_EQ(selectedOrder(list), "x1 x3") << "selection is not undone";
     }
-}
-
-TEST(ListEditing, RefusedMoveKeepsThePreviousUndoStep)
-{
-    PictureList list;
-    fillList(list, 5);
-    selectPositions(list, {4});
-    list.removeSelected();
-    selectPositions(list, {1});
-    list.moveSelected(1);
-    EXPECT_EQ(list.undoStep(), UndoStep::Delete);
-    list.undo();
-    EXPECT_EQ(order(list), "x0 x1 x2 x3 x4");
-}
-
-TEST(ListEditing, UndoAfterSortRestoresTheRecordedOrder)
-{
-    PictureList list;
-    fillList(list, 4);
-    selectPositions(list, {0});
-    list.removeSelected();
-    list.sortKey = SortKey::None;
-    list.sort(false);
-    EXPECT_EQ(order(list), "x3 x2 x1");
-    EXPECT_EQ(list.undoStep(), UndoStep::Delete) << "sorting is not recorded";
-    list.undo();
-    EXPECT_EQ(order(list), "x0 x1 x2 x3");
-    list.undo();
-    EXPECT_EQ(order(list), "x3 x2 x1") << "redo returns to the order that was undone";
 }
 
 namespace {
 
-struct FlipCase {
+struct TurnCase {
     const char *what;
     int angle;
     int turns;
     int expected;
 };
 
-const FlipCase flipCases[] = {
+const TurnCase turnCases[] = {
     {"right from 270 wraps to 0", 270, 1, 0},
     {"left from 0 wraps to 270", 0, -1, 270},
     {"right from 90", 90, 1, 180},
@@ -247,26 +253,26 @@ const FlipCase flipCases[] = {
 
 } // namespace
 
-TEST(ListEditing, FlipTurnsSelectedPicturesAndRedrawsThem)
+TEST(ListEditing, TurnedAnglesStayInRange)
 {
-    for (const FlipCase &c : flipCases) {
+    for (const TurnCase &c : turnCases) {
         SCOPED_TRACE(c.what);
-        ViewedList fixture(3);
-        auto &[view, list] = fixture;
-        for (int i = 0; i < 3; ++i) {
-            list.itemAt(i)->userAngle = c.angle;
-            list.itemAt(i)->bmp = QImage(4, 4, QImage::Format_RGB32);
-        }
-        selectPositions(list, {0, 2});
-        view.calls.clear();
-        list.flip(c.turns);
-        EXPECT_EQ(list.itemAt(0)->userAngle, c.expected);
-        EXPECT_EQ(list.itemAt(2)->userAngle, c.expected);
-        EXPECT_TRUE(list.itemAt(2)->bmp.isNull());
-        EXPECT_EQ(list.itemAt(1)->userAngle, c.angle) << "unselected items keep their angle";
-        EXPECT_FALSE(list.itemAt(1)->bmp.isNull());
-        EXPECT_EQ(view.calls, (QStringList{"redraw x0", "redraw x2"}));
+        EXPECT_EQ(PictureList::turnedAngle(c.angle, c.turns), c.expected);
     }
+}
+
+TEST(ListEditing, ANewUserAngleRedrawsThePicture)
+{
+    ViewedList fixture(2);
+    auto &[view, list] = fixture;
+    for (int i = 0; i < 2; ++i)
+        list.itemAt(i)->bmp = QImage(4, 4, QImage::Format_RGB32);
+    view.calls.clear();
+    list.setUserAngle(list.itemAt(1), 270);
+    EXPECT_EQ(list.itemAt(1)->userAngle, 270);
+    EXPECT_TRUE(list.itemAt(1)->bmp.isNull()) << "the thumbnail is made again";
+    EXPECT_FALSE(list.itemAt(0)->bmp.isNull());
+    EXPECT_EQ(view.calls, (QStringList{"redraw x1"}));
 }
 
 TEST(ListEditing, ChangeImageDirAndReloadThumb)

@@ -167,9 +167,10 @@ TEST(ListSelection, SelectThumbReportsOnlySelectedItemsOfTheList)
     list.notifySelect(list.itemAt(1));
     EXPECT_EQ(lastSelectThumb(selects), std::make_pair(-1, QString())) << "an unselected item";
 
+    const ListArrangement before = list.arrangement();
     list.mergeFiles(pathsOf({"a"}), QString(), 0);
     PictureItem *const a = list.itemAt(0);
-    list.undo();
+    list.rearrange(before);
     ASSERT_TRUE(a->selected);
     list.notifySelect(a);
     EXPECT_EQ(lastSelectThumb(selects), std::make_pair(-1, QString())) << "a selected item outside the list";

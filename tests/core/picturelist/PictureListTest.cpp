@@ -115,14 +115,14 @@ TEST(PictureList, CompareThreeItemsDifferingOnlyInUrl)
     c.keepUrl = false;
     c.values.url = "http://new";
     c.values.title = "ignored because kept";
-    list.applySharedText();
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(list.itemAt(i)->text.url, "http://new");
-        EXPECT_EQ(list.itemAt(i)->text.title, "T");
-        EXPECT_EQ(list.itemAt(i)->text.description, (QStringList{"same", "memo"}));
+        const PictureText edited = list.textWithSharedEdits(list.itemAt(i)->text);
+        EXPECT_EQ(edited.url, "http://new");
+        EXPECT_EQ(edited.title, "T");
+        EXPECT_EQ(edited.description, (QStringList{"same", "memo"}));
+        EXPECT_NE(list.itemAt(i)->text.url, "http://new") << "the items themselves are not written";
     }
-    EXPECT_TRUE(list.itemAt(3)->text.url.isEmpty()) << "an unselected item is not written";
     list.clearCompared();
     EXPECT_EQ(list.comparedCount(), 0);
 }

@@ -55,7 +55,7 @@ TEST(MainWindow, FirstStartDefaults)
 {
     ShellFixture f;
     const auto w = f.start();
-    EXPECT_EQ(w->windowTitle(), "ゼルHTML5ギャラリー");
+    EXPECT_EQ(w->windowTitle(), "ゼルHTML5ギャラリー[*]");
     EXPECT_EQ(w->currentPage(), MainWindow::Page::PictureList);
     EXPECT_TRUE(w->isCarbon());
     EXPECT_TRUE(w->menuBar()->isVisible());
@@ -208,7 +208,7 @@ TEST(MainWindow, WhichProjectOpensAtStart)
             EXPECT_EQ(answerer.text, formatMessage(Msg::PicturesInaccessible).replace('\r', '\n'));
     }
     QDir::setCurrent(previousFolder);
-    EXPECT_EQ(MainWindow::captionFor(remembered), "ゼルHTML5ギャラリー [ my.gallery ]");
+    EXPECT_EQ(MainWindow::captionFor(remembered), "ゼルHTML5ギャラリー [ my.gallery ][*]");
 }
 
 TEST(MainWindow, CloseWaitsForARunningBuild)

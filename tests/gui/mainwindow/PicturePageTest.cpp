@@ -2,13 +2,14 @@
 // rules, drops and the picture commands, on JPEGs made in code.
 #include "ShellFixture.h"
 
-#include "ThumbnailFixtures.h"
 #include "DialogDriver.h"
+#include "ThumbnailFixtures.h"
 
 #include "mainwindow/GalleryMaker.h"
 #include "mainwindow/PictureCommands.h"
 #include "mainwindow/PicturePage.h"
 #include "mainwindow/ProjectCommands.h"
+#include "mainwindow/ProjectEdits.h"
 #include "mainwindow/TabStrip.h"
 
 #include "build/MessageCatalogue.h"
@@ -187,44 +188,44 @@ TEST_F(PicturePageTest, EnablingRules)
     const QStringList files = pictures("e", {"a.jpg", "b.jpg"});
     const struct {
         const char *shows;
-        std::function<void(PictureList &, PictureCommands &)> setUp;
+        std::function<void(PictureList &, GalleryMaker &)> setUp;
         bool del, undo, rotate, crop, selectAll, sort;
     } rows[] = {
-        {"empty list", [](PictureList &, PictureCommands &) {}, false, false, false, false, false, false},
-        {"one picture, none selected", [&](PictureList &l, PictureCommands &) { l.setFilePaths(files.mid(0, 1)); },
-         false, false, false, false, true, false},
+        {"empty list", [](PictureList &, GalleryMaker &) {}, false, false, false, false, false, false},
+        {"one picture, none selected", [&](PictureList &l, GalleryMaker &) { l.setFilePaths(files.mid(0, 1)); }, false,
+         false, false, false, true, false},
         {"one picture selected",
-         [&](PictureList &l, PictureCommands &) {
+         [&](PictureList &l, GalleryMaker &) {
              l.setFilePaths(files.mid(0, 1));
              l.setCurrentIndex(0);
          },
          true, false, true, true, true, false},
         {"two pictures, one selected",
-         [&](PictureList &l, PictureCommands &) {
+         [&](PictureList &l, GalleryMaker &) {
              l.setFilePaths(files);
              l.setCurrentIndex(1);
          },
          true, false, true, true, true, true},
         {"after a delete undo is possible",
-         [&](PictureList &l, PictureCommands &c) {
+         [&](PictureList &l, GalleryMaker &) {
              l.setFilePaths(files);
              l.setCurrentIndex(1);
-             c.deleteAction()->trigger();
+             commands().deleteAction()->trigger();
          },
          true, true, true, true, true, false},
         {"after a move undo is possible",
-         [&](PictureList &l, PictureCommands &) {
+         [&](PictureList &l, GalleryMaker &) {
              l.setFilePaths(files);
              l.setCurrentIndex(1);
              l.moveSelected(0);
          },
          true, true, true, true, true, true},
         {"a running build keeps the pictures as they are",
-         [&](PictureList &l, PictureCommands &c) {
+         [&](PictureList &l, GalleryMaker &m) {
              l.setFilePaths(files);
              l.setCurrentIndex(1);
              l.moveSelected(0);
-             c.setBuildRunning(true);
+             emit m.runningChanged(true);
          },
          false, false, false, false, true, false},
     };
@@ -232,11 +233,11 @@ TEST_F(PicturePageTest, EnablingRules)
     for (const auto &row : rows) {
         SCOPED_TRACE(row.shows);
         list().clear(true, true);
-        commands().setBuildRunning(false);
-        row.setUp(list(), commands());
+        emit w->galleryMaker()->runningChanged(false);
+        row.setUp(list(), *w->galleryMaker());
         const bool building = row.shows == buildRow;
         EXPECT_EQ(commands().deleteAction()->isEnabled(), row.del);
-        EXPECT_EQ(commands().undoAction()->isEnabled(), row.undo);
+        EXPECT_EQ(w->projectEdits()->undoAction()->isEnabled(), row.undo);
         EXPECT_EQ(commands().rotateLeftAction()->isEnabled(), row.rotate);
         EXPECT_EQ(commands().rotateRightAction()->isEnabled(), row.rotate);
         EXPECT_EQ(commands().cropAction()->isEnabled(), row.crop);
@@ -248,7 +249,9 @@ TEST_F(PicturePageTest, EnablingRules)
         EXPECT_EQ(commands().addPicturesAction()->isEnabled(), !building) << "adding waits for the build only";
         EXPECT_FALSE(commands().changeFolderAction()->isVisible()) << "developer mode only";
     }
-    commands().setBuildRunning(false);
+    list().moveSelected(2);
+    EXPECT_EQ(names(), "b a") << "the grid's drags wait for the build too";
+    emit w->galleryMaker()->runningChanged(false);
 }
 
 TEST_F(PicturePageTest, DropsAskBeforeAddingAndAProjectOpens)

@@ -147,7 +147,7 @@ TEST(ProjectCommands, SaveAsProposesTheTitleAndFillsAnEmptyOutputFolder)
     EXPECT_EQ(folder + "/", f.folders().documentDir());
     EXPECT_TRUE(QFile::exists(chosen));
     EXPECT_EQ(w->session().path(), chosen);
-    EXPECT_EQ(w->windowTitle(), "ゼルHTML5ギャラリー [ mine ]");
+    EXPECT_EQ(w->windowTitle(), "ゼルHTML5ギャラリー [ mine ][*]");
     EXPECT_EQ(w->makePage()->outFolder()->text(), f.folders().documentDir());
 }
 
@@ -179,7 +179,7 @@ TEST(ProjectCommands, RenameDialogRefusesClashesAndMovesTheFile)
     EXPECT_FALSE(QFile::exists(x));
     EXPECT_EQ(w->history().lines(), QStringList({y + "|12"}));
     EXPECT_EQ(w->session().path(), y);
-    EXPECT_EQ(w->windowTitle(), "ゼルHTML5ギャラリー [ y ]");
+    EXPECT_EQ(w->windowTitle(), "ゼルHTML5ギャラリー [ y ][*]");
 }
 
 TEST(ProjectCommands, HistoryRowsGradientAndAlternatingColours)

@@ -222,27 +222,26 @@ TEST_F(ThumbnailGridTest, KeysMoveTheCursorAndSearchByInitial)
     EXPECT_EQ(activated.last().at(0).toInt(), 2);
 }
 
-TEST_F(ThumbnailGridTest, WindowShortcutUndoesOnceNotTwice)
+TEST_F(ThumbnailGridTest, WindowShortcutDeletesOnceNotTwice)
 {
     PictureList windowList;
     QMainWindow window;
     auto *windowGrid = new ThumbnailGrid(&windowList);
     window.setCentralWidget(windowGrid);
-    QAction undo;
-    undo.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    window.addAction(&undo);
-    QObject::connect(&undo, &QAction::triggered, &windowList, &PictureList::undo);
+    QAction remove;
+    remove.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
+    window.addAction(&remove);
+    QObject::connect(&remove, &QAction::triggered, &windowList, &PictureList::removeSelected);
     window.show();
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     windowList.setFilePaths(writeSolidJpegs(dir.path(), {"a.jpg", "b.jpg", "c.jpg"}, Qt::red));
     windowList.itemAt(0)->selected = true;
-    windowList.moveSelected(3);
     windowGrid->setFocus();
-    QSignalSpy triggered(&undo, &QAction::triggered);
-    QTest::keyClick(windowGrid, Qt::Key_Z, Qt::ControlModifier);
+    QSignalSpy triggered(&remove, &QAction::triggered);
+    QTest::keyClick(windowGrid, Qt::Key_X, Qt::ControlModifier);
     EXPECT_EQ(triggered.count(), 1);
-    EXPECT_EQ(QFileInfo(windowList.fileNameAt(0)).completeBaseName(), "a") << "undone once";
+    EXPECT_EQ(windowList.count(), 2) << "deleted once: the next picture, selected by the delete, stays";
 }
 
 TEST_F(ThumbnailGridTest, DroppedFilesAreInsertedWhereTheyFall)

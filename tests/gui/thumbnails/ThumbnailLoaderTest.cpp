@@ -147,15 +147,14 @@ TEST_F(ThumbnailLoaderTest, DiscardedThumbnailsAreLoadedAgain)
     ASSERT_EQ(item->bmp.size(), QSize(180, 135));
 
     // Turned after it was loaded: read again.
-    item->selected = true;
-    list.flip(1);
+    list.setUserAngle(item, 90);
     waitUntilIdle();
     EXPECT_EQ(item->bmp.size(), QSize(120, 160));
 
     // Turned while it was being read: the stale result is dropped and the item read again.
-    list.flip(1);
+    list.setUserAngle(item, 180);
     ASSERT_TRUE(item->loading);
-    list.flip(1);
+    list.setUserAngle(item, 270);
     waitUntilIdle();
     EXPECT_EQ(item->userAngle, 270);
     EXPECT_EQ(item->bmp.size(), QSize(120, 160));

@@ -1,0 +1,80 @@
+#include "mainwindow/ProjectEdits.h"
+
+#include "mainwindow/MainWindow.h"
+
+#include <QAction>
+#include <QScopedValueRollback>
+#include <QUndoStack>
+
+namespace {
+
+// "元に戻す(&U)" in the menu, or with a step "元に戻す(&U): 右回転"; the tip without the mnemonic.
+void showStep(QAction *action, const QString &verb, const QString &mnemonic, const QString &step)
+{
+    const QString named = step.isEmpty() ? QString() : QStringLiteral(": ") + step;
+    action->setText(verb + mnemonic + named);
+    action->setToolTip(verb + named);
+}
+
+} // namespace
+
+ProjectEdits::ProjectEdits(MainWindow &window)
+    : QObject(&window), m_window(window), m_stack(window.session().edits()),
+      m_undo(newStepAction({QKeySequence(Qt::CTRL | Qt::Key_Z)})),
+      m_redo(newStepAction({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}))
+{
+    m_undo->setIconText(QStringLiteral("元に戻す"));
+    m_redo->setIconText(QStringLiteral("やり直す"));
+    connect(m_undo, &QAction::triggered, this, [this] { step(true); });
+    connect(m_redo, &QAction::triggered, this, [this] { step(false); });
+    connect(&m_stack, &QUndoStack::indexChanged, this, &ProjectEdits::updateActions);
+    connect(&m_stack, &QUndoStack::cleanChanged, this, [this](bool clean) { m_window.setWindowModified(!clean); });
+    updateActions();
+}
+
+QAction *ProjectEdits::newStepAction(const QList<QKeySequence> &shortcuts)
+{
+    auto *action = new QAction(this);
+    action->setShortcuts(shortcuts);
+    // Shortcuts keep working while the menu bar is hidden.
+    m_window.addAction(action);
+    return action;
+}
+
+void ProjectEdits::push(QUndoCommand *command)
+{
+    takePendingEdits();
+    m_stack.push(command);
+}
+
+void ProjectEdits::setBuildRunning(bool running)
+{
+    m_buildRunning = running;
+    updateActions();
+}
+
+void ProjectEdits::takePendingEdits()
+{
+    // The pending edits arrive through push, which must not ask again.
+    if (m_takingPending)
+        return;
+    const QScopedValueRollback taking(m_takingPending, true);
+    emit pendingEditsWanted();
+}
+
+void ProjectEdits::step(bool back)
+{
+    takePendingEdits();
+    if (back)
+        m_stack.undo();
+    else
+        m_stack.redo();
+}
+
+void ProjectEdits::updateActions()
+{
+    m_undo->setEnabled(!m_buildRunning && m_stack.canUndo());
+    m_redo->setEnabled(!m_buildRunning && m_stack.canRedo());
+    showStep(m_undo, QStringLiteral("元に戻す"), QStringLiteral("(&U)"), m_stack.undoText());
+    showStep(m_redo, QStringLiteral("やり直す"), QStringLiteral("(&Y)"), m_stack.redoText());
+}

@@ -1,0 +1,46 @@
+#pragma once
+// The open project's edits as undoable steps, over the session's stack (ProjectSession::edits):
+// every change to the project is pushed here as a named command (PictureEdits.h, DesignEdit.h);
+// "元に戻す" (Ctrl+Z) and "やり直す" (Ctrl+Shift+Z, Ctrl+Y) step back and forth, their menu texts
+// naming the step; and the window's modified mark shows whether the project differs from the
+// state it was last saved, opened or started in.
+//
+// Before every push and step, pendingEditsWanted asks for edits still held in controls (the details
+// panel) to become a step of their own first, so steps keep the order the user made them in. While
+// a build runs neither action steps. Called on the UI thread only.
+
+#include <QObject>
+
+class MainWindow;
+class QAction;
+class QUndoCommand;
+class QUndoStack;
+
+class ProjectEdits : public QObject {
+    Q_OBJECT
+public:
+    explicit ProjectEdits(MainWindow &window);
+
+    QAction *undoAction() const { return m_undo; }
+    QAction *redoAction() const { return m_redo; }
+    // Runs the command (its redo) as the newest step and keeps it.
+    void push(QUndoCommand *command);
+    void setBuildRunning(bool running);
+
+signals:
+    // Edits held in controls go onto the stack now.
+    void pendingEditsWanted();
+
+private:
+    QAction *newStepAction(const QList<QKeySequence> &shortcuts);
+    void takePendingEdits();
+    void step(bool back);
+    void updateActions();
+
+    MainWindow &m_window;
+    QUndoStack &m_stack;
+    QAction *m_undo;
+    QAction *m_redo;
+    bool m_buildRunning = false;
+    bool m_takingPending = false;
+};
