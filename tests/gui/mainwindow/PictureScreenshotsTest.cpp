@@ -3,8 +3,8 @@
 // code otherwise).
 #include "ShellFixture.h"
 
-#include "ThumbnailFixtures.h"
 #include "DialogDriver.h"
+#include "ThumbnailFixtures.h"
 
 #include "mainwindow/DesignCommand.h"
 #include "mainwindow/GalleryMaker.h"
@@ -25,6 +25,8 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -108,6 +110,32 @@ TEST(Screenshots, PicturePageWithAMultiSelectionInBothStyles)
         }
     }
     w->setCarbon(true);
+}
+
+TEST(Screenshots, EditMenuOpenAfterATurn)
+{
+    const QString folder = screenshotFolder();
+    if (folder.isEmpty())
+        GTEST_SKIP() << "set ZEL_SCREENSHOT_DIR to write the screenshots";
+    ShellFixture f;
+    const auto w = screenshotWindow(f);
+    PictureList &list = w->session().pictures();
+    list.setFilePaths(photos(f.home()));
+    list.setCurrentIndex(1);
+    w->pictureCommands()->rotateRightAction()->trigger();
+    waitForThumbnails(w->picturePage()->grid());
+
+    // The menu is a window of its own: it is drawn over the window where it opened.
+    QMenuBar *bar = w->menuBar();
+    const QPoint below = bar->actionGeometry(w->editMenu()->menuAction()).bottomLeft();
+    w->editMenu()->popup(bar->mapToGlobal(below));
+    QApplication::processEvents();
+    QPixmap shot = w->grab();
+    QPainter painter(&shot);
+    painter.drawPixmap(w->mapFromGlobal(w->editMenu()->pos()), w->editMenu()->grab());
+    painter.end();
+    w->editMenu()->close();
+    EXPECT_TRUE(shot.save(folder + "/edit-menu-after-a-turn.png"));
 }
 
 TEST(Screenshots, WholeJobFromAFolderToTheGallery)
