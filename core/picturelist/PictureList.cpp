@@ -94,7 +94,6 @@ PictureItem *PictureList::newItem()
     m_owned.push_back(std::make_unique<PictureItem>());
     PictureItem *item = m_owned.back().get();
     item->serial = ++m_lastSerial;
-    item->buttonId = sideButtonIndex;
     return item;
 }
 

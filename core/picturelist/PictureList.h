@@ -14,7 +14,6 @@
 #include "picturelist/PictureListView.h"
 #include "picturelist/SharedPictureText.h"
 
-#include <QFont>
 #include <QObject>
 #include <functional>
 #include <memory>
@@ -41,8 +40,6 @@ public:
     ~PictureList() override;
 
     void setView(PictureListView *view) { m_view = view; }
-    int sideButtonIndex = 0;
-    QFont font;
     // Accepted extensions of folder scans and drops (see FolderScan.h).
     QStringList extensions = pictureExtensions();
     // Folder levels searched by folder scans; 1 = the folder itself only.

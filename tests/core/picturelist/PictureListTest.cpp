@@ -52,12 +52,11 @@ TEST(PictureList, NewItemsGetSerialsDefaultsAndFileStamps)
 {
     QTemporaryDir dir;
     PictureList list;
-    list.sideButtonIndex = 3;
     list.setFilePaths({dir.filePath("x.jpg"), dir.filePath("y.jpg")});
     ASSERT_EQ(list.count(), 2);
     PictureItem *const y = list.itemAt(1);
     EXPECT_EQ(y->serial, 2);
-    EXPECT_EQ(y->buttonId, 3);
+    EXPECT_EQ(y->buttonId, 0);
     EXPECT_EQ(y->cropTag, "crop");
     EXPECT_EQ(y->text.title, "y");
     EXPECT_TRUE(y->notFound);
