@@ -209,7 +209,7 @@ int main(int argc, char **argv)
     CropDialog dialog;
     dialog.setPictureList(&list);
     dialog.setAspect(640, 480);
-    list.setCurrentIndex(0);
+    list.selection().setCurrentIndex(0);
     showNow(dialog);
     dialog.setCropImage(list.itemAt(0));
     const Times next = timeRuns([&] { dialog.editor()->waitForPrefetch(); },
@@ -228,7 +228,7 @@ int main(int argc, char **argv)
         // Step to picture i from its predecessor with nothing loaded ahead.
         const Times cold = timeRuns(
             [&] {
-                list.setCurrentIndex((i + list.count() - 1) % list.count());
+                list.selection().setCurrentIndex((i + list.count() - 1) % list.count());
                 dialog.editor()->prefetch({});
                 dialog.editor()->waitForPrefetch();
             },

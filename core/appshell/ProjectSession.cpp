@@ -276,7 +276,7 @@ void ProjectSession::startNewProject()
 {
     // The window's output names and title stay; the description and the output folder go.
     formToProject();
-    m_pictures.clear(true, true);
+    m_pictures.clear();
     m_gallery.pictureLines.clear();
     m_gallery.descriptions.clear();
     m_gallery.outFolder.clear();

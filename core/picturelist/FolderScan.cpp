@@ -57,7 +57,7 @@ void PictureList::setFolder(const QString &folder)
     if (!m_folder.isEmpty() && QFileInfo(m_folder).isDir())
         setFilePaths(scanFolder(m_folder, extensions, searchDepth));
     else
-        clear(true, true);
+        clear();
 }
 
 void PictureList::reloadFolder()

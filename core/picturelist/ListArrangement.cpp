@@ -4,7 +4,7 @@
 
 ListArrangement PictureList::arrangement() const
 {
-    return {m_items, selectedItems(), m_view ? m_view->topOffset() : 0};
+    return {m_items, m_selection.items(), m_viewTop};
 }
 
 void PictureList::rearrange(const ListArrangement &arrangement)
@@ -13,8 +13,7 @@ void PictureList::rearrange(const ListArrangement &arrangement)
     const QSet<PictureItem *> selected(arrangement.selected.begin(), arrangement.selected.end());
     for (PictureItem *item : std::as_const(m_items))
         item->selected = selected.contains(item);
-    if (m_view)
-        m_view->showPosition(arrangement.viewTop);
-    notifySelect(arrangement.selected.value(0));
-    notifySelectionCount(true);
+    emit viewTopRestored(arrangement.viewTop);
+    m_selection.reportItem(arrangement.selected.value(0));
+    m_selection.reportCount();
 }

@@ -26,7 +26,7 @@ AcceptedDrop acceptDrop(const QStringList &paths, const QStringList &extensions)
 
 } // namespace
 
-void PictureList::dropFiles(const QStringList &paths, QPoint point)
+void PictureList::dropFiles(const QStringList &paths, int position)
 {
     const AcceptedDrop accepted = acceptDrop(paths, extensions);
     DropAction toDo = DropAction::Add;
@@ -34,7 +34,6 @@ void PictureList::dropFiles(const QStringList &paths, QPoint point)
         dropFilter(paths, toDo);
     if (toDo == DropAction::Ignore || accepted.paths.isEmpty())
         return;
-    const int position = m_view ? m_view->insertionPositionAt(point) : -1;
     if (dropHandler)
         dropHandler(accepted.paths, toDo);
     if (toDo == DropAction::Add) {

@@ -8,7 +8,7 @@ int PictureList::positionOrCursor(int position) const
 {
     if (position != -1)
         return position;
-    return cursorItem() ? m_cursor : 0;
+    return m_selection.cursorItem() ? m_selection.cursorIndex() : 0;
 }
 
 int PictureList::mergeFiles(const QStringList &paths, const QString &folder, int position)
@@ -40,7 +40,7 @@ void PictureList::insertFiles(const QStringList &paths, int position)
 
 void PictureList::insertNewItems(const QStringList &paths, int position)
 {
-    selectAll(false, PictureList::SelectEffect::ReportCount);
+    m_selection.deselectAll();
     QList<PictureItem *> block;
     for (const QString &path : paths) {
         PictureItem *item = newTitledItemForPath(path);
@@ -49,16 +49,13 @@ void PictureList::insertNewItems(const QStringList &paths, int position)
     }
     const int at = position >= 0 && position < count() ? position : count();
     m_items = m_items.mid(0, at) + block + m_items.mid(at);
-    if (m_view) {
-        m_view->refreshPage(false);
-        m_view->startIdleLoading();
-    }
-    notifySelectionCount(true);
+    emit itemsAdded();
+    m_selection.reportCount();
 }
 
 void PictureList::removeSelected()
 {
-    if (countSelected() > 0)
+    if (m_selection.count() > 0)
         runEdit(ListEdit::Delete, [this] { takeOutSelected(); });
 }
 
@@ -71,17 +68,14 @@ void PictureList::takeOutSelected()
             lowest = i;
         }
     }
-    if (m_view)
-        m_view->recomputeGrid();
     PictureItem *next = nullptr;
     if (lowest >= 0 && count() > 0) {
         next = m_items[std::min(lowest, count() - 1)];
         next->selected = true;
     }
-    if (m_view)
-        m_view->refreshPage(true);
-    notifySelect(next);
-    notifySelectionCount(true);
+    emit contentChanged();
+    m_selection.reportItem(next);
+    m_selection.reportCount();
 }
 
 void PictureList::moveSelected(int position)
@@ -113,8 +107,7 @@ void PictureList::setUserAngle(PictureItem *item, int angle)
 {
     item->userAngle = angle;
     item->bmp = QImage();
-    if (m_view)
-        m_view->redrawItem(item);
+    emit itemChanged(item);
 }
 
 void PictureList::changeImageDir(const QString &folder)
@@ -127,11 +120,11 @@ void PictureList::changeImageDir(const QString &folder)
         item->fileName = prefix + QFileInfo(item->fileName).fileName();
 }
 
-void PictureList::reloadThumb()
+void PictureList::reloadThumbnails()
 {
     for (PictureItem *item : std::as_const(m_items)) {
         item->bmp = QImage();
         item->notFound = false;
     }
-    itemsAssigned();
+    emit itemsAdded();
 }

@@ -51,19 +51,18 @@ ItemLess lessFor(SortKey key)
 
 } // namespace
 
-void PictureList::sort(bool reverse)
+void PictureList::sort(Qt::SortOrder order)
 {
-    const QList<PictureItem *> sorted = sortedItems(reverse);
+    const QList<PictureItem *> sorted = sortedItems(order);
     if (sorted == m_items)
         return;
     runEdit(ListEdit::Sort, [this, sorted] {
         m_items = sorted;
-        if (m_view)
-            m_view->refreshPage(false);
+        emit contentChanged();
     });
 }
 
-QList<PictureItem *> PictureList::sortedItems(bool reverse)
+QList<PictureItem *> PictureList::sortedItems(Qt::SortOrder order)
 {
     const ItemLess less = lessFor(sortKey);
     if (sortKey == SortKey::Name) {
@@ -74,8 +73,8 @@ QList<PictureItem *> PictureList::sortedItems(bool reverse)
     // Equal keys keep their order: any order is allowed for them, and a stable one surprises least.
     if (less)
         std::stable_sort(sorted.begin(), sorted.end(), less);
-    // Without a key the list is reversed whatever the flag says.
-    if (reverse || !less)
+    // Without a key the list is reversed whatever the order says.
+    if (order == Qt::DescendingOrder || !less)
         std::reverse(sorted.begin(), sorted.end());
     return sorted;
 }

@@ -1,17 +1,18 @@
 #pragma once
-// The picture list: the items in list order, their file and attribute-line forms, the list
-// operations, and the comparison of the selected items' user data. A model without widgets; the
-// thumbnail view attaches through PictureListView. Every item created since the last Clear is owned
-// here and stays valid until the next Clear or destruction, whatever list operations did with it
-// meanwhile, so an undo history can keep removed items and bring them back (see editRunner and
-// ListArrangement). Called on the UI thread only.
+// The picture list: the items in list order, their file and attribute-line forms, the folder the
+// list may be bound to, and the list operations (add, remove, move, sort, drops, turning). A model
+// without widgets in three parts: this container, its selection (PictureSelection) and the
+// comparison of the selected items' texts (SharedPictureText). Every item created since the last
+// clear is owned here and stays valid until the next clear or destruction, whatever list
+// operations did with it meanwhile, so an undo history can keep removed items and bring them back
+// (see editRunner and ListArrangement). Called on the UI thread only.
 //
-// Events without an answer are Qt signals; events whose handler answers through an in-out value
-// (the drop events) are callbacks.
+// The view that shows the list (the thumbnail grid) follows it through the signals; events whose
+// handler answers through an in-out value (the drop events) are callbacks.
 
 #include "base/PictureExtensions.h"
 #include "picturelist/ListArrangement.h"
-#include "picturelist/PictureListView.h"
+#include "picturelist/PictureSelection.h"
 #include "picturelist/SharedPictureText.h"
 
 #include <QObject>
@@ -39,12 +40,11 @@ public:
     explicit PictureList(QObject *parent = nullptr);
     ~PictureList() override;
 
-    void setView(PictureListView *view) { m_view = view; }
     // Accepted extensions of folder scans and drops (see FolderScan.h).
     QStringList extensions = pictureExtensions();
     // Folder levels searched by folder scans; 1 = the folder itself only.
     int searchDepth = 1;
-    // The key Sort uses; writing it sorts nothing.
+    // The key sort uses; writing it sorts nothing.
     SortKey sortKey = SortKey::None;
     // Raised first with every dropped path; the answer starts as DropAction::Add.
     DropHandler dropFilter;
@@ -59,20 +59,20 @@ public:
     int count() const { return int(m_items.size()); }
     PictureItem *itemAt(int position) const;
     int indexOf(PictureItem *item) const { return int(m_items.indexOf(item)); }
-    int currentIndex() const;
-    PictureItem *currentItem() const { return itemAt(currentIndex()); }
     QString fileNameAt(int position) const;
-    // The keyboard cursor, moved by the view; a position beyond the list counts as no cursor.
-    void setCursorIndex(int position) { m_cursor = position; }
-    int cursorIndex() const { return m_cursor; }
-    PictureItem *cursorItem() const { return itemAt(m_cursor); }
-    QString cursorFile() const { return fileNameAt(m_cursor); }
+    int findFile(const QString &path) const;
     int countNotFound() const;
     int countUserCrop() const;
     void resetUserCrop();
 
-    // The list itself. Clear frees every item, then raises cleared.
-    void clear(bool refresh, bool notifyClear);
+    PictureSelection &selection() { return m_selection; }
+    const PictureSelection &selection() const { return m_selection; }
+    // The comparison of the selected items' texts, for editing several pictures at once.
+    SharedPictureText &sharedText() { return m_shared; }
+    const SharedPictureText &sharedText() const { return m_shared; }
+
+    // Frees every item, reports that nothing is selected and repaints the view.
+    void clear();
     void setFilePaths(const QStringList &paths);
 
     // File list: one path per line.
@@ -97,42 +97,21 @@ public:
     // Adding pictures at a position (-1: at the cursor, or at the start without one). The folder,
     // when it exists, is scanned instead of taking the paths. Returns the number found.
     int mergeFiles(const QStringList &paths, const QString &folder, int position);
-    // Removes the selected items; they stay valid until Clear.
+    // Removes the selected items; they stay valid until clear.
     void removeSelected();
     // Moves the selected items as one block before the item at the position (the end when the
     // position is the count); a drop onto a selected item does nothing.
     void moveSelected(int position);
-    // Sorts by sortKey, then reverses when the flag is true (always for SortKey::None).
-    void sort(bool reverse);
+    // Sorts by sortKey in the order; without a key (SortKey::None) the list is reversed.
+    void sort(Qt::SortOrder order);
 
     // The order, the selection and the view's offset now; rearrange puts them back. Items the
-    // arrangement leaves out leave the list and stay valid; the view scrolls to the recorded offset
-    // and the selection is reported.
+    // arrangement leaves out leave the list and stay valid; the view is asked to scroll to the
+    // recorded offset and the selection is reported.
     ListArrangement arrangement() const;
     void rearrange(const ListArrangement &arrangement);
-
-    // Selection.
-    int countSelected() const;
-    QList<PictureItem *> selectedItems() const;
-    // What selectAll does besides selecting: repaint the view, and report the selection count.
-    enum class SelectEffect { RefreshView = 1, ReportCount = 2 };
-    Q_DECLARE_FLAGS(SelectEffects, SelectEffect)
-    void selectAll(bool select, SelectEffects effects);
-    PictureItem *selectByIndex(int position);
-    void setCurrentIndex(int position);
-    // Selects the item step positions away from the selected one, wrapping at both ends.
-    void selectPreNext(int step);
-    void selectCursor();
-    // Selects the positions between the two, inclusive, in either order; others keep theirs.
-    void selectRange(int from, int to);
-    int findFile(const QString &path) const;
-    // The path of the item last reported as selected; writing it selects that item.
-    const QString &fileName() const { return m_fileName; }
-    void setFileName(const QString &path);
-    // Raise itemSelected for the item (nothing when it is null or not selected).
-    void notifySelect(PictureItem *item);
-    // Raise selectionCountChanged when forced or when the count differs from the last report.
-    void notifySelectionCount(bool force);
+    // The view's scroll offset, as the view reports it; recorded in every arrangement.
+    void setViewTop(int offset) { m_viewTop = offset; }
 
     // Editing in place.
     // The angle turned by quarterTurns × 90 degrees clockwise, in 0..359 for any angle.
@@ -141,55 +120,46 @@ public:
     void setUserAngle(PictureItem *item, int angle);
     // Points every item at the file of the same name in another folder.
     void changeImageDir(const QString &folder);
-    void reloadThumb();
+    // Drops every thumbnail and not-found mark, so that the view loads them again.
+    void reloadThumbnails();
 
-    // A drop of paths at a control point, delivered by the view's drag and drop.
-    void dropFiles(const QStringList &paths, QPoint point);
-
-    // Editing the user data of several selected items at once.
-    SharedPictureText &sharedText() { return m_shared; }
-    bool compareSelected();
-    int comparedCount() const { return int(m_shared.items.size()); }
-    // What the text of a compared item becomes when the shared values are written into it (the
-    // fields not kept).
-    PictureText textWithSharedEdits(const PictureText &own) const;
-    void clearCompared() { m_shared.items.clear(); }
-    // The thumbnail of the last compared item that has one; the view draws the count over it.
-    QImage comparedThumbnail() const;
+    // A drop of paths before the list position (-1: at the end), delivered by the view's drag and
+    // drop.
+    void dropFiles(const QStringList &paths, int position);
 
 signals:
-    void itemSelected(int index, PictureItem *item);
-    void selectionCountChanged(int count);
-    void itemsShown();
+    // The items or their order changed: the view repaints.
+    void contentChanged();
+    // Items without thumbnails arrived (a whole new list or an insertion): the view repaints and
+    // loads their thumbnails in the background.
+    void itemsAdded();
+    // The item's thumbnail was dropped (it turned): the view redraws it, its thumbnail first.
+    void itemChanged(PictureItem *item);
+    // An arrangement was put back: the view scrolls to its offset and repaints.
+    void viewTopRestored(int offset);
+    // Every item is about to be freed: the view stops loading and forgets its gestures.
+    void aboutToClear();
     // Every item was freed: whatever kept item pointers (an undo history) lets them go.
     void cleared();
 
-protected:
+private:
     PictureItem *newItem();
     PictureItem *newItemForPath(const QString &path);
     PictureItem *newTitledItemForPath(const QString &path);
-    void itemsAssigned();
-
-    QList<PictureItem *> m_items;
-
-private:
+    void freeItems();
     int positionOrCursor(int position) const;
     void runEdit(ListEdit kind, const std::function<void()> &edit);
     void insertFiles(const QStringList &paths, int position);
     void insertNewItems(const QStringList &paths, int position);
     void takeOutSelected();
-    QList<PictureItem *> sortedItems(bool reverse);
-    void setAllSelected(bool select);
+    QList<PictureItem *> sortedItems(Qt::SortOrder order);
 
+    QList<PictureItem *> m_items;
+    PictureSelection m_selection{m_items};
+    SharedPictureText m_shared;
     std::vector<std::unique_ptr<PictureItem>> m_owned;
     int m_lastSerial = 0;
-    int m_cursor = -1;
+    int m_viewTop = 0;
     QString m_folder;
-    QString m_fileName;
-    int m_reportedCount = 0;
-    SharedPictureText m_shared;
     QStringList m_filePaths;
-    PictureListView *m_view = nullptr;
 };
-
-Q_DECLARE_OPERATORS_FOR_FLAGS(PictureList::SelectEffects)

@@ -87,10 +87,10 @@ CropDialog::CropDialog(QWidget *parent) : QDialog(parent)
 void CropDialog::setPictureList(PictureList *list)
 {
     if (m_list)
-        disconnect(m_list, nullptr, this, nullptr);
+        disconnect(&m_list->selection(), nullptr, this, nullptr);
     m_list = list;
     if (m_list)
-        connect(m_list, &PictureList::itemSelected, this, &CropDialog::followSelection);
+        connect(&m_list->selection(), &PictureSelection::itemSelected, this, &CropDialog::followSelection);
 }
 
 void CropDialog::setCropImage(PictureItem *item)
@@ -115,7 +115,7 @@ void CropDialog::step(int step)
 {
     requestCrop();
     if (m_list && m_list->count() > 0)
-        m_list->selectPreNext(step);
+        m_list->selection().selectNeighbour(step);
 }
 
 void CropDialog::done(int result)

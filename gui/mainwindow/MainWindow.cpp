@@ -228,8 +228,8 @@ void MainWindow::createPictureParts()
         m_projectCommands->updateCommands();
         m_maker->updateCommands();
     };
-    connect(list, &PictureList::selectionCountChanged, this, updateCommands);
-    connect(list, &PictureList::itemsShown, this, updateCommands);
+    connect(&list->selection(), &PictureSelection::countChanged, this, updateCommands);
+    connect(list, &PictureList::itemsAdded, this, updateCommands);
     connect(m_maker, &GalleryMaker::runningChanged, pictures, &PictureCommands::setBuildRunning);
     connect(m_maker, &GalleryMaker::runningChanged, m_edits, &ProjectEdits::setBuildRunning);
     connect(m_maker, &GalleryMaker::runningChanged, m_design, &DesignCommand::setBuildRunning);

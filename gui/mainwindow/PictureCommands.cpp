@@ -134,9 +134,7 @@ void PictureCommands::createActions()
     connect(m_crop, &QAction::triggered, this, &PictureCommands::crop);
     m_selectAll = newCommand(QStringLiteral("全て選択(&A)"), QStringLiteral("全ての画像を選択"),
                              QKeySequence(Qt::CTRL | Qt::Key_A));
-    connect(m_selectAll, &QAction::triggered, this, [this] {
-        m_list.selectAll(true, PictureList::SelectEffect::RefreshView | PictureList::SelectEffect::ReportCount);
-    });
+    connect(m_selectAll, &QAction::triggered, this, [this] { m_list.selection().selectAll(); });
     m_showInFileManager = newCommand(QStringLiteral("画像をエクスプローラに表示(&E)"),
                                      QStringLiteral("画像ファイルをエクスプローラで表示します"));
     connect(m_showInFileManager, &QAction::triggered, this, &PictureCommands::showInFileManager);
@@ -231,9 +229,9 @@ void PictureCommands::placeActions()
 
 void PictureCommands::connectList()
 {
-    connect(&m_list, &PictureList::selectionCountChanged, this, &PictureCommands::selectionCounted);
-    connect(&m_list, &PictureList::itemSelected, this, &PictureCommands::itemSelected);
-    connect(&m_list, &PictureList::itemsShown, this, &PictureCommands::updateCommands);
+    connect(&m_list.selection(), &PictureSelection::countChanged, this, &PictureCommands::selectionCounted);
+    connect(&m_list.selection(), &PictureSelection::itemSelected, this, &PictureCommands::itemSelected);
+    connect(&m_list, &PictureList::itemsAdded, this, &PictureCommands::updateCommands);
     connect(&m_window.session().edits(), &QUndoStack::indexChanged, this, &PictureCommands::stepMade);
     connect(&m_page.grid()->loader(), &ThumbnailLoader::thumbnailApplied, this, &PictureCommands::thumbnailArrived);
     // Space and double-click crop; with nothing selected the cursor's picture is taken.
@@ -253,7 +251,7 @@ void PictureCommands::updateCommands()
 {
     const int count = m_list.count();
     const bool editable = !m_buildRunning;
-    const bool selected = m_list.countSelected() > 0;
+    const bool selected = m_list.selection().count() > 0;
     for (QAction *action : {m_addPictures, m_addFolder})
         action->setEnabled(editable);
     for (QAction *action : {m_delete, m_rotateLeft, m_rotateRight, m_crop})
@@ -313,7 +311,7 @@ void PictureCommands::addFolder()
 void PictureCommands::crop()
 {
     if (!m_current)
-        m_list.selectCursor();
+        m_list.selection().selectCursor();
     if (!m_current)
         return;
     m_cropDialog->setCropImage(m_current);
@@ -328,7 +326,7 @@ void PictureCommands::requestCrop(PictureItem *item, const Rect &crop)
 
 void PictureCommands::rotate(int quarterTurns, const QString &stepName)
 {
-    const QList<PictureItem *> selected = m_list.selectedItems();
+    const QList<PictureItem *> selected = m_list.selection().items();
     if (!selected.isEmpty())
         m_edits.push(new TurnEdit(m_list, selected, quarterTurns, stepName));
 }
@@ -337,7 +335,7 @@ void PictureCommands::sortBy(SortKey key)
 {
     m_list.sortKey = key;
     // "昇順" gives the ascending order: the list sorts ascending and reverses on request.
-    m_list.sort(m_descending->isChecked());
+    m_list.sort(m_descending->isChecked() ? Qt::DescendingOrder : Qt::AscendingOrder);
 }
 
 void PictureCommands::showInFileManager()
@@ -378,8 +376,9 @@ void PictureCommands::itemSelected(int index, PictureItem *item)
 
 void PictureCommands::thumbnailArrived(PictureItem *item)
 {
-    if (m_list.sharedText().items.contains(item))
-        m_page.details()->setPreview(m_list.comparedThumbnail(), m_list.comparedCount());
+    const SharedPictureText &shared = m_list.sharedText();
+    if (shared.items.contains(item))
+        m_page.details()->setPreview(shared.thumbnail(), shared.count());
 }
 
 void PictureCommands::stepMade()
@@ -393,26 +392,26 @@ void PictureCommands::stepMade()
 
 void PictureCommands::storeDetails()
 {
-    if (m_list.comparedCount() == 0)
-        return;
     SharedPictureText &shared = m_list.sharedText();
+    if (shared.count() == 0)
+        return;
     m_page.details()->takeEdits(shared);
     auto edit = std::make_unique<PictureTextEdit>();
     for (PictureItem *item : std::as_const(shared.items))
-        edit->add(item, m_list.textWithSharedEdits(item->text));
+        edit->add(item, shared.textWithEdits(item->text));
     // Forgotten before the push, which asks for the pending edits again.
-    m_list.clearCompared();
+    shared.clear();
     if (edit->changesAnything())
         m_edits.push(edit.release());
 }
 
 void PictureCommands::showDetails()
 {
-    m_list.compareSelected();
-    const SharedPictureText &shared = m_list.sharedText();
-    const int selected = m_list.comparedCount();
+    SharedPictureText &shared = m_list.sharedText();
+    shared.compare(m_list.selection().items());
+    const int selected = shared.count();
     PictureDetailsPanel *details = m_page.details();
-    details->showShared(shared, m_list.comparedThumbnail(), selected);
+    details->showShared(shared, shared.thumbnail(), selected);
     const bool differing =
         !(shared.sameTitle && shared.sameDescription && shared.sameUrl && shared.sameTarget && shared.sameTopic);
     if (selected > 0 && differing && !m_window.isCarbon())

@@ -118,11 +118,11 @@ void PictureFolderEdit::undo()
 {
     for (const auto &[item, path] : std::as_const(m_paths))
         item->fileName = path;
-    m_list.reloadThumb();
+    m_list.reloadThumbnails();
 }
 
 void PictureFolderEdit::redo()
 {
     m_list.changeImageDir(m_folder);
-    m_list.reloadThumb();
+    m_list.reloadThumbnails();
 }

@@ -23,12 +23,20 @@ ThumbnailGrid::ThumbnailGrid(PictureList *list, QWidget *parent)
     m_dragTimer.callOnTimeout(this, &ThumbnailGrid::dragStep);
     connect(&m_loader, &ThumbnailLoader::thumbnailApplied, this, &ThumbnailGrid::onThumbnailApplied);
     setOptions(m_options);
-    m_list->setView(this);
+    followList();
 }
 
-ThumbnailGrid::~ThumbnailGrid()
+ThumbnailGrid::~ThumbnailGrid() = default;
+
+void ThumbnailGrid::followList()
 {
-    m_list->setView(nullptr);
+    connect(m_list, &PictureList::contentChanged, this, &ThumbnailGrid::refreshPage);
+    connect(m_list, &PictureList::itemsAdded, this, &ThumbnailGrid::showAddedItems);
+    connect(m_list, &PictureList::itemChanged, this, &ThumbnailGrid::redrawItem);
+    connect(m_list, &PictureList::viewTopRestored, this, &ThumbnailGrid::showPosition);
+    connect(m_list, &PictureList::aboutToClear, this, &ThumbnailGrid::forgetItems);
+    connect(&m_list->selection(), &PictureSelection::changed, this, &ThumbnailGrid::refreshPage);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, m_list, &PictureList::setViewTop);
 }
 
 void ThumbnailGrid::setOptions(const GridOptions &options)
@@ -47,7 +55,7 @@ void ThumbnailGrid::setOptions(const GridOptions &options)
             m_list->itemAt(i)->bmp = QImage();
         startIdleLoading();
     }
-    refreshPage(true);
+    refreshPage();
 }
 
 void ThumbnailGrid::setCaptions(CaptionSet captions)
@@ -115,7 +123,7 @@ void ThumbnailGrid::onThumbnailApplied(PictureItem *item)
     }
 }
 
-void ThumbnailGrid::refreshPage(bool)
+void ThumbnailGrid::refreshPage()
 {
     // Thumbnails are never decoded here: the visible ones go ahead of all other loading instead,
     // so a page with large photographs appears at once with placeholders.
@@ -128,12 +136,7 @@ void ThumbnailGrid::showPosition(int offset)
 {
     updateScrollRange();
     setPosition(offset);
-    refreshPage(false);
-}
-
-void ThumbnailGrid::recomputeGrid()
-{
-    updateScrollRange();
+    refreshPage();
 }
 
 void ThumbnailGrid::redrawItem(PictureItem *item)
@@ -142,9 +145,15 @@ void ThumbnailGrid::redrawItem(PictureItem *item)
     updateItemCell(m_list->indexOf(item));
 }
 
-int ThumbnailGrid::insertionPositionAt(QPoint controlPoint) const
+int ThumbnailGrid::insertionPositionAt(QPoint viewportPoint) const
 {
-    return gridGeometry().hitTest(controlPoint + QPoint(0, position())).insertion;
+    return gridGeometry().hitTest(viewportPoint + QPoint(0, position())).insertion;
+}
+
+void ThumbnailGrid::showAddedItems()
+{
+    refreshPage();
+    startIdleLoading();
 }
 
 void ThumbnailGrid::startIdleLoading()
@@ -153,9 +162,8 @@ void ThumbnailGrid::startIdleLoading()
         m_loader.startIdleWalk();
 }
 
-void ThumbnailGrid::stopIdleLoading()
+void ThumbnailGrid::forgetItems()
 {
-    // The items are about to go: forget every gesture that refers to them.
     m_loader.stop();
     m_dragTimer.stop();
     m_drag = Drag::None;
@@ -167,7 +175,7 @@ void ThumbnailGrid::stopIdleLoading()
 void ThumbnailGrid::resizeEvent(QResizeEvent *event)
 {
     QAbstractScrollArea::resizeEvent(event);
-    refreshPage(true);
+    refreshPage();
 }
 
 void ThumbnailGrid::scrollContentsBy(int, int dy)
@@ -216,7 +224,8 @@ void ThumbnailGrid::paintCells(QPainter &painter, const GridGeometry &grid, cons
             continue;
         const PictureItem *item = m_list->itemAt(i);
         const CellState requested = i == m_rollOver ? CellState::RollOver : CellState::Normal;
-        paintCell(painter, cell, resolveCellState(requested, i == m_list->cursorIndex(), item->selected), m_options);
+        paintCell(painter, cell, resolveCellState(requested, i == m_list->selection().cursorIndex(), item->selected),
+                  m_options);
         unrequested |= item->bmp.isNull() && !item->loading;
     }
     painter.restore();
@@ -258,7 +267,7 @@ void ThumbnailGrid::paintMovingCells(QPainter &painter, const GridGeometry &grid
     bold.setBold(true);
     bold.setPointSize(16);
     painter.setFont(bold);
-    const QString count = QString::number(m_list->countSelected());
+    const QString count = QString::number(m_list->selection().count());
     QRect label = QFontMetrics(bold).boundingRect(count);
     label.moveTopLeft(m_dragPos - QPoint(25, 25));
     label.adjust(-10, -5, 10, 5);

@@ -1,6 +1,6 @@
 #pragma once
 // The picture list on screen: a scrolling grid of thumbnail cells with captions, drawn by the
-// widget itself. It shows a PictureList and implements the view interface the list drives; what a
+// widget itself. It shows a PictureList and follows the list's signals and its selection's; what a
 // gesture does to the list (select, move, delete, drop) the list decides.
 //
 // Mouse: click, Ctrl-click and Shift-click select; a press on empty space starts a selection band;
@@ -12,7 +12,6 @@
 // Thumbnails come from a ThumbnailLoader: cells show a placeholder until theirs is ready.
 // Called on the UI thread only.
 
-#include "picturelist/PictureListView.h"
 #include "thumbnails/CellPainter.h"
 #include "thumbnails/GridGeometry.h"
 #include "thumbnails/GridOptions.h"
@@ -22,9 +21,10 @@
 #include <QTimer>
 
 class PictureList;
+struct PictureItem;
 class QHelpEvent;
 
-class ThumbnailGrid : public QAbstractScrollArea, public PictureListView {
+class ThumbnailGrid : public QAbstractScrollArea {
     Q_OBJECT
 public:
     explicit ThumbnailGrid(PictureList *list, QWidget *parent = nullptr);
@@ -42,14 +42,11 @@ public:
     // Asks the loader to stop; true once no decode is running (the owner retries until then).
     bool canClose() { return m_loader.canClose(); }
 
-    void refreshPage(bool backgroundLoading) override;
-    void showPosition(int offset) override;
-    int topOffset() const override { return position(); }
-    void recomputeGrid() override;
-    void redrawItem(PictureItem *item) override;
-    int insertionPositionAt(QPoint controlPoint) const override;
-    void startIdleLoading() override;
-    void stopIdleLoading() override;
+    // Re-renders the visible page; its missing thumbnails are requested ahead of other loading.
+    void refreshPage();
+    // The list position a drop at this viewport point inserts before (the count after the last
+    // cell), or -1 outside the grid.
+    int insertionPositionAt(QPoint viewportPoint) const;
 
 signals:
     // A cell was double-clicked, or Space was pressed on the cursor's cell.
@@ -73,6 +70,16 @@ protected:
 private:
     enum class Drag { None, Pressed, Moving, Band };
 
+    void followList();
+    // Scrolls to the list offset and re-renders, requesting the visible thumbnails first.
+    void showPosition(int offset);
+    // Redraws the one cell that shows the item, its thumbnail requested ahead of all others.
+    void redrawItem(PictureItem *item);
+    // New items: re-render and load the remaining thumbnails in the background.
+    void showAddedItems();
+    void startIdleLoading();
+    // The items are about to go: stop loading and forget every gesture that refers to them.
+    void forgetItems();
     int captionHeight() const;
     CellContent cellContent(const GridGeometry &grid, int index) const;
     QRect viewportRect(const QRect &listRect) const;

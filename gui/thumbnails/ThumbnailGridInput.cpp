@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int kDragThreshold = 4;
+constexpr int dragThreshold = 4;
 
 QStringList localFiles(const QMimeData *data)
 {
@@ -89,39 +89,41 @@ void ThumbnailGrid::mousePressEvent(QMouseEvent *event)
         pressOnEmptySpace();
     // A press that may start a drag reports the count when the button is released.
     if (m_drag != Drag::Pressed)
-        m_list->notifySelectionCount(false);
+        m_list->selection().reportCountChange();
 }
 
 void ThumbnailGrid::pressOnEmptySpace()
 {
-    m_list->selectAll(false, PictureList::SelectEffect::ReportCount);
-    m_list->setCursorIndex(-1);
+    PictureSelection &selection = m_list->selection();
+    selection.deselectAll();
+    selection.setCursorIndex(-1);
     m_drag = Drag::Band;
-    m_list->notifySelect(nullptr);
+    selection.reportItem(nullptr);
     viewport()->update();
 }
 
 void ThumbnailGrid::pressOnCell(int index, Qt::KeyboardModifiers modifiers)
 {
     PictureItem *item = m_list->itemAt(index);
-    const int previousCursor = m_list->cursorIndex();
-    m_list->setCursorIndex(index);
+    PictureSelection &selection = m_list->selection();
+    const int previousCursor = selection.cursorIndex();
+    selection.setCursorIndex(index);
     const bool shift = m_options.multiSelect && modifiers.testFlag(Qt::ShiftModifier);
     if (m_options.multiSelect && modifiers.testFlag(Qt::ControlModifier)) {
         item->selected = !item->selected;
         if (!item->selected)
-            m_list->setCursorIndex(previousCursor);
+            selection.setCursorIndex(previousCursor);
         updateItemCell(previousCursor);
         updateItemCell(index);
-        m_list->notifySelect(item->selected ? item : nullptr);
+        selection.reportItem(item->selected ? item : nullptr);
     } else if (shift) {
-        m_list->selectRange(m_anchor < 0 ? index : m_anchor, index);
+        selection.selectRange(m_anchor < 0 ? index : m_anchor, index);
         viewport()->update();
     } else {
         // A press on a selected picture keeps the whole selection, so that it can be dragged.
         if (!item->selected)
-            m_list->selectByIndex(index);
-        m_list->notifySelect(item);
+            selection.selectOnly(index);
+        selection.reportItem(item);
         m_drag = Drag::Pressed;
         viewport()->update();
     }
@@ -156,7 +158,7 @@ void ThumbnailGrid::dragStep()
     switch (m_drag) {
     case Drag::Pressed: {
         const QPoint moved = m_dragPos - m_pressViewport;
-        if (std::abs(moved.x()) < kDragThreshold && std::abs(moved.y()) < kDragThreshold)
+        if (std::abs(moved.x()) < dragThreshold && std::abs(moved.y()) < dragThreshold)
             return;
         m_drag = Drag::Moving;
         m_moveStartPosition = position();
@@ -189,7 +191,7 @@ void ThumbnailGrid::dragStep()
     } else {
         m_dragTimer.stop();
     }
-    m_list->notifySelectionCount(false);
+    m_list->selection().reportCountChange();
 }
 
 void ThumbnailGrid::selectBand()
@@ -220,8 +222,8 @@ void ThumbnailGrid::mouseReleaseEvent(QMouseEvent *event)
     m_moving.clear();
     if (moved)
         m_list->moveSelected(hit.insertion);
-    refreshPage(true);
-    m_list->notifySelectionCount(false);
+    refreshPage();
+    m_list->selection().reportCountChange();
 }
 
 void ThumbnailGrid::mouseDoubleClickEvent(QMouseEvent *event)
@@ -257,7 +259,7 @@ bool ThumbnailGrid::editKey(QKeyEvent *event)
         return false;
     switch (event->key()) {
     case Qt::Key_A:
-        m_list->selectAll(true, PictureList::SelectEffect::RefreshView | PictureList::SelectEffect::ReportCount);
+        m_list->selection().selectAll();
         return true;
     case Qt::Key_X:
         m_list->removeSelected();
@@ -282,10 +284,10 @@ void ThumbnailGrid::keyPressEvent(QKeyEvent *event)
     }
     for (const KeyMove &k : keyMoves) {
         if (k.key == event->key()) {
-            const int cursor = m_list->cursorIndex();
+            const int cursor = m_list->selection().cursorIndex();
             const int working = cursor >= 0 && cursor < m_list->count() ? cursor : 0;
             moveCursorTo(gridGeometry().keyTarget(k.move, working), event->modifiers(), event->key());
-            m_list->notifySelectionCount(false);
+            m_list->selection().reportCountChange();
             return;
         }
     }
@@ -294,12 +296,13 @@ void ThumbnailGrid::keyPressEvent(QKeyEvent *event)
 
 void ThumbnailGrid::moveCursorTo(int target, Qt::KeyboardModifiers modifiers, int key)
 {
-    const int cursor = m_list->cursorIndex();
+    PictureSelection &selection = m_list->selection();
+    const int cursor = selection.cursorIndex();
     const int previous = cursor >= 0 && cursor < m_list->count() ? cursor : 0;
-    m_list->setCursorIndex(target);
+    selection.setCursorIndex(target);
     const bool shift = modifiers.testFlag(Qt::ShiftModifier);
     if (shift) {
-        m_list->selectRange(previous, target);
+        selection.selectRange(previous, target);
         viewport()->update();
     } else {
         updateItemCell(cursor);
@@ -309,19 +312,20 @@ void ThumbnailGrid::moveCursorTo(int target, Qt::KeyboardModifiers modifiers, in
     if (shift)
         return;
     if (key == Qt::Key_Return || key == Qt::Key_Enter)
-        m_list->setCurrentIndex(target);
+        selection.setCurrentIndex(target);
     else if (key == Qt::Key_Space)
         emit itemActivated(target);
 }
 
 void ThumbnailGrid::searchInitial(QChar key)
 {
-    const int found = findByInitial(m_list->count(), m_list->cursorIndex(), key,
+    PictureSelection &selection = m_list->selection();
+    const int found = findByInitial(m_list->count(), selection.cursorIndex(), key,
                                     [this](int i) { return QFileInfo(m_list->fileNameAt(i)).fileName(); });
     if (found < 0)
         return;
-    updateItemCell(m_list->cursorIndex());
-    m_list->setCursorIndex(found);
+    updateItemCell(selection.cursorIndex());
+    selection.setCursorIndex(found);
     updateItemCell(found);
     setPosition(gridGeometry().positionCentring(found, position()));
 }
@@ -344,5 +348,5 @@ void ThumbnailGrid::dropEvent(QDropEvent *event)
     if (paths.isEmpty())
         return;
     event->acceptProposedAction();
-    m_list->dropFiles(paths, event->position().toPoint());
+    m_list->dropFiles(paths, insertionPositionAt(event->position().toPoint()));
 }

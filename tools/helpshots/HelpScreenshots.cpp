@@ -122,11 +122,11 @@ void pictureShots(MainWindow &window, Shots &shots)
     PictureList &list = window.session().pictures();
     ThumbnailGrid *grid = window.picturePage()->grid();
     waitUntil([grid] { return grid->loader().isIdle(); });
-    list.setCurrentIndex(1);
-    list.notifySelectionCount(true);
+    list.selection().setCurrentIndex(1);
+    list.selection().reportCount();
     shots.save(&window, "picture-page");
-    list.selectRange(0, 2);
-    list.notifySelectionCount(true);
+    list.selection().selectRange(0, 2);
+    list.selection().reportCount();
     shots.save(&window, "details-multi");
 }
 
@@ -134,7 +134,7 @@ void cropShot(MainWindow &window, Shots &shots)
 {
     CropDialog *dialog = window.pictureCommands()->cropDialog();
     PictureList &list = window.session().pictures();
-    list.setCurrentIndex(2);
+    list.selection().setCurrentIndex(2);
     dialog->setPictureList(&list);
     dialog->setCropImage(list.itemAt(2));
     dialog->show();

@@ -69,10 +69,10 @@ bool saveScreenshots(CropDialog &dialog, PictureList &list, const QString &folde
     dialog.show();
     bool ok = true;
     for (int i = 0; i < list.count(); ++i) {
-        list.setCurrentIndex(i);
+        list.selection().setCurrentIndex(i);
         ok &= save(&dialog, folder + QStringLiteral("/crop-%1.png").arg(i + 1));
     }
-    list.setCurrentIndex(0);
+    list.selection().setCurrentIndex(0);
     CropEditor *editor = dialog.editor();
     const Rect r = editor->geometry().screenRect();
     const QPoint from((r.left + r.right) / 2, (r.top + r.bottom) / 2);
@@ -124,7 +124,7 @@ int main(int argc, char **argv)
         QDesktopServices::openUrl(
             QUrl::fromLocalFile(QApplication::applicationDirPath() + QStringLiteral("/help/") + page));
     });
-    list.setCurrentIndex(0);
+    list.selection().setCurrentIndex(0);
     dialog.setCropImage(list.itemAt(0));
     if (screenshots)
         return saveScreenshots(dialog, list, options.screenshots) ? 0 : 1;

@@ -81,17 +81,17 @@ bool saveScreenshots(PictureList &list, ThumbnailGrid &grid, const QString &fold
         for (int choice = 0; choice < kCaptionChoices; ++choice) {
             grid.setCaptions(mainWindowCaptionChoice(choice));
             waitForThumbnails(grid);
-            list.selectAll(false, {});
+            list.selection().deselectAll();
             for (int i : {2, 3})
                 list.itemAt(i)->selected = true;
-            list.setCursorIndex(5);
-            grid.refreshPage(true);
+            list.selection().setCursorIndex(5);
+            grid.refreshPage();
             ok &= save(grid, folder + QStringLiteral("/%1-captions%2.png").arg(look).arg(choice));
         }
         grid.setCaptions(mainWindowCaptionChoice(0));
         ok &= saveGestures(grid, folder, look);
     }
-    list.clear(true, true);
+    list.clear();
     ok &= save(grid, folder + QStringLiteral("/empty.png"));
     return ok;
 }

@@ -218,7 +218,7 @@ TEST_F(ProjectSessionTest, TheEditsAreCleanWhereTheProjectWasSavedAndGoWithItsPi
     EXPECT_EQ(edits.count(), 0) << "the steps pointed at the pictures of the project left";
     EXPECT_TRUE(edits.isClean());
     edits.push(new QUndoCommand("fourth"));
-    session.pictures().clear(false, false);
+    session.pictures().clear();
     EXPECT_EQ(edits.count(), 0) << "whatever empties the list empties the edits";
 }
 

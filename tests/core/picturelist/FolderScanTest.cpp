@@ -86,7 +86,7 @@ TEST(FolderScan, BindingAFolderReplacesTheList)
     makePictureTree(dir.path());
     RecordingView view;
     PictureList list;
-    list.setView(&view);
+    view.follow(list);
     list.setFolder(dir.filePath("sub"));
     EXPECT_EQ(list.folder(), dir.filePath("sub") + "/");
     EXPECT_EQ(list.filePaths(), (QStringList{dir.filePath("sub/s.jpg")}));
@@ -97,11 +97,11 @@ TEST(FolderScan, BindingAFolderReplacesTheList)
     list.reloadList();
     EXPECT_EQ(order(list), "d s");
 
-    QSignalSpy selects(&list, &PictureList::itemSelected);
+    QSignalSpy selects(&list.selection(), &PictureSelection::itemSelected);
     view.calls.clear();
     list.setFolder(dir.filePath("missing"));
     EXPECT_EQ(list.count(), 0);
-    EXPECT_EQ(view.calls, (QStringList{"stop", "refresh background"}));
+    EXPECT_EQ(view.calls, (QStringList{"stop", "refresh"}));
     EXPECT_EQ(selects.size(), 1) << "holders of the freed items are told";
 
     list.setFilePaths({dir.filePath("sub/deep/d.gif")});

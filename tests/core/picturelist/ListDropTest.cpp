@@ -57,9 +57,8 @@ TEST(ListDrop, DroppedPathsAreFilteredAskedAboutAndPlaced)
     makePictureTree(dir.path());
     for (const DropCase &c : dropCases) {
         SCOPED_TRACE(c.what);
-        ViewedList fixture(3);
-        auto &[view, list] = fixture;
-        view.insertionPosition = 1;
+        PictureList list;
+        fillList(list, 3);
         QStringList extraPaths;
         QStringList filesPaths;
         bool filesRaised = false;
@@ -73,7 +72,7 @@ TEST(ListDrop, DroppedPathsAreFilteredAskedAboutAndPlaced)
             filesPaths = paths;
             toDo = c.filesAnswer;
         };
-        list.dropFiles(inRoot(dir.path(), c.dropped), QPoint(10, 10));
+        list.dropFiles(inRoot(dir.path(), c.dropped), 1);
         EXPECT_EQ(extraPaths, inRoot(dir.path(), c.dropped));
         EXPECT_EQ(filesRaised, !c.accepted.isEmpty());
         EXPECT_EQ(filesPaths, inRoot(dir.path(), c.accepted));
@@ -81,12 +80,12 @@ TEST(ListDrop, DroppedPathsAreFilteredAskedAboutAndPlaced)
     }
 }
 
-TEST(ListDrop, DropWithoutHandlersAddsAtTheEndWithoutAView)
+TEST(ListDrop, DropWithoutHandlersAddsAtTheEndOutsideTheGrid)
 {
     QTemporaryDir dir;
     makePictureTree(dir.path());
     PictureList list;
     fillList(list, 2);
-    list.dropFiles(inRoot(dir.path(), {"a.jpg"}), QPoint());
+    list.dropFiles(inRoot(dir.path(), {"a.jpg"}), -1);
     EXPECT_EQ(order(list), "x0 x1 a");
 }

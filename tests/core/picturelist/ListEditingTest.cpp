@@ -32,11 +32,11 @@ TEST(ListEditing, MergeInsertsOneSelectedBlock)
         PictureList list;
         fillList(list, c.count);
         selectPositions(list, c.count > 0 ? QList<int>{0} : QList<int>{});
-        list.setCursorIndex(c.cursor);
+        list.selection().setCursorIndex(c.cursor);
         EXPECT_EQ(list.mergeFiles(pathsOf({"a", "b", "c"}), QString(), c.position), 3);
         EXPECT_EQ(order(list), c.order);
         EXPECT_EQ(selectedOrder(list), "a b c");
-        EXPECT_EQ(list.cursorIndex(), c.cursor) << "the cursor stays";
+        EXPECT_EQ(list.selection().cursorIndex(), c.cursor) << "the cursor stays";
         EXPECT_EQ(list.itemAt(list.findFile("/pics/b.jpg"))->text.title, "b");
     }
 }
@@ -46,21 +46,21 @@ TEST(ListEditing, ArrangementsPutOrderSelectionAndViewBack)
     ViewedList fixture(5);
     auto &[view, list] = fixture;
     selectPositions(list, {4});
-    QSignalSpy counts(&list, &PictureList::selectionCountChanged);
-    QSignalSpy selects(&list, &PictureList::itemSelected);
-    view.top = 40;
+    QSignalSpy counts(&list.selection(), &PictureSelection::countChanged);
+    QSignalSpy selects(&list.selection(), &PictureSelection::itemSelected);
+    list.setViewTop(40);
     const ListArrangement before = list.arrangement();
     view.calls.clear();
     list.mergeFiles(pathsOf({"a", "b", "c"}), QString(), 2);
-    EXPECT_EQ(view.calls, (QStringList{"refresh sync", "start"}));
+    EXPECT_EQ(view.calls, (QStringList{"added"}));
     ASSERT_EQ(counts.size(), 2);
     EXPECT_EQ(counts.at(0).at(0).toInt(), 0) << "everything is deselected first";
     EXPECT_EQ(counts.at(1).at(0).toInt(), 3);
-    view.top = 70;
+    list.setViewTop(70);
     const ListArrangement after = list.arrangement();
     PictureItem *const a = list.itemAt(2);
 
-    view.top = 99;
+    list.setViewTop(99);
     view.calls.clear();
     list.rearrange(before);
     EXPECT_EQ(order(list), "x0 x1 x2 x3 x4");
@@ -88,12 +88,12 @@ TEST(ListEditing, EveryEditRunsThroughTheRunnerWhichMayRefuseIt)
         {"adding", [](PictureList &l) { l.mergeFiles(pathsOf({"a"}), QString(), 0); }, ListEdit::Add, "a x0 x1 x2"},
         {"deleting", [](PictureList &l) { l.removeSelected(); }, ListEdit::Delete, "x0 x2"},
         {"moving", [](PictureList &l) { l.moveSelected(0); }, ListEdit::Move, "x1 x0 x2"},
-        {"sorting", [](PictureList &l) { l.sort(false); }, ListEdit::Sort, "x2 x1 x0"},
-        {"dropping", [](PictureList &l) { l.dropFiles({"/pics/d.jpg"}, QPoint()); }, ListEdit::Add, "x0 x1 x2 d"},
+        {"sorting", [](PictureList &l) { l.sort(Qt::AscendingOrder); }, ListEdit::Sort, "x2 x1 x0"},
+        {"dropping", [](PictureList &l) { l.dropFiles({"/pics/d.jpg"}, -1); }, ListEdit::Add, "x0 x1 x2 d"},
         {"adding nothing", [](PictureList &l) { l.mergeFiles({}, QString(), 0); }, std::nullopt, ""},
         {"deleting with nothing selected",
          [](PictureList &l) {
-             l.selectAll(false, {});
+             l.selection().deselectAll();
              l.removeSelected();
          },
          std::nullopt, ""},
@@ -102,7 +102,7 @@ TEST(ListEditing, EveryEditRunsThroughTheRunnerWhichMayRefuseIt)
         {"sorting a sorted list",
          [](PictureList &l) {
              l.sortKey = SortKey::Name;
-             l.sort(false);
+             l.sort(Qt::AscendingOrder);
          },
          std::nullopt, ""},
     };
@@ -161,16 +161,17 @@ TEST(ListEditing, DeleteSelectsTheNextItem)
         ViewedList fixture(5);
         auto &[view, list] = fixture;
         selectPositions(list, c.selected);
-        QSignalSpy selects(&list, &PictureList::itemSelected);
-        QSignalSpy counts(&list, &PictureList::selectionCountChanged);
+        QSignalSpy selects(&list.selection(), &PictureSelection::itemSelected);
+        QSignalSpy counts(&list.selection(), &PictureSelection::countChanged);
         view.calls.clear();
         list.removeSelected();
         EXPECT_EQ(order(list), c.order);
         EXPECT_EQ(selectedOrder(list), c.nowSelected);
-        EXPECT_EQ(view.calls, (QStringList{"grid", "refresh background"}));
+        EXPECT_EQ(view.calls, (QStringList{"refresh"}));
         ASSERT_EQ(selects.size(), 1);
         EXPECT_EQ(lastSelectThumb(selects), std::make_pair(c.reportedIndex, QString(c.nowSelected)));
-        EXPECT_EQ(list.fileName(), c.reportedIndex < 0 ? QString() : "/pics/" + QString(c.nowSelected) + ".jpg");
+        EXPECT_EQ(list.selection().selectedFile(),
+                  c.reportedIndex < 0 ? QString() : "/pics/" + QString(c.nowSelected) + ".jpg");
         ASSERT_EQ(counts.size(), 1);
         EXPECT_EQ(counts.last().at(0).toInt(), c.reportedIndex < 0 ? 0 : 1);
     }
@@ -197,7 +198,7 @@ TEST(ListEditing, RemovedItemsStayValidUntilClear)
     EXPECT_EQ(x0->fileName, "/pics/x0.jpg");
 
     QSignalSpy cleared(&list, &PictureList::cleared);
-    list.clear(false, false);
+    list.clear();
     EXPECT_EQ(cleared.count(), 1) << "holders of the pointers are told";
 }
 
@@ -275,11 +276,11 @@ TEST(ListEditing, ANewUserAngleRedrawsThePicture)
     EXPECT_EQ(view.calls, (QStringList{"redraw x1"}));
 }
 
-TEST(ListEditing, ChangeImageDirAndReloadThumb)
+TEST(ListEditing, ChangeImageDirAndReloadThumbnails)
 {
     RecordingView view;
     PictureList list;
-    list.setView(&view);
+    view.follow(list);
     list.setFilePaths({"/old/a.jpg", "/elsewhere/deep/b.png"});
     ASSERT_TRUE(list.itemAt(0)->notFound);
     list.itemAt(1)->bmp = QImage(4, 4, QImage::Format_RGB32);
@@ -291,11 +292,9 @@ TEST(ListEditing, ChangeImageDirAndReloadThumb)
     list.changeImageDir(QString());
     EXPECT_EQ(list.filePaths(), (QStringList{"/other/a.jpg", "/other/b.png"})) << "an empty folder changes nothing";
 
-    QSignalSpy shown(&list, &PictureList::itemsShown);
     view.calls.clear();
-    list.reloadThumb();
+    list.reloadThumbnails();
     EXPECT_FALSE(list.itemAt(0)->notFound);
     EXPECT_TRUE(list.itemAt(1)->bmp.isNull());
-    EXPECT_EQ(view.calls, (QStringList{"refresh sync", "start"}));
-    EXPECT_EQ(shown.size(), 1);
+    EXPECT_EQ(view.calls, (QStringList{"added"}));
 }

@@ -46,22 +46,22 @@ const SortCase sortCases[] = {
 
 } // namespace
 
-TEST(ListSort, EveryKeySortsAscendingAndTheFlagReverses)
+TEST(ListSort, EveryKeySortsAscendingAndDescendingReverses)
 {
     for (const SortCase &c : sortCases) {
         SCOPED_TRACE(c.what);
         RecordingView view;
         PictureList list;
-        list.setView(&view);
+        view.follow(list);
         list.setFilePaths({"/p/i0.jpg", "/p/i1.jpg", "/p/i2.jpg", "/p/i3.jpg"});
         for (int i = 0; i < 4; ++i)
             c.set(*list.itemAt(i), i);
         list.sortKey = c.key;
         view.calls.clear();
-        list.sort(false);
+        list.sort(Qt::AscendingOrder);
         EXPECT_EQ(order(list), c.ascending);
-        EXPECT_EQ(view.calls, (QStringList{"refresh sync"}));
-        list.sort(true);
+        EXPECT_EQ(view.calls, (QStringList{"refresh"}));
+        list.sort(Qt::DescendingOrder);
         EXPECT_EQ(order(list), reversed(c.ascending));
     }
 }
@@ -89,28 +89,28 @@ TEST(ListSort, NamesSortInTheCommandLinesNaturalOrderAndIgnoreTheFolder)
         PictureList list;
         list.setFilePaths(c.paths);
         list.sortKey = SortKey::Name;
-        list.sort(false);
+        list.sort(Qt::AscendingOrder);
         EXPECT_EQ(order(list), c.ascending);
-        list.sort(true);
+        list.sort(Qt::DescendingOrder);
         EXPECT_EQ(order(list), reversed(c.ascending));
     }
     PictureList list;
     list.setFilePaths({"/p/b/second.jpg", "/p/a/first.jpg"});
     list.sortKey = SortKey::Name;
-    list.sort(false);
+    list.sort(Qt::AscendingOrder);
     EXPECT_EQ(list.itemAt(0)->sortText, "first.jpg") << "the file name alone";
 }
 
-TEST(ListSort, NoKeyReversesWhateverTheFlag)
+TEST(ListSort, NoKeyReversesWhateverTheOrder)
 {
-    for (bool flag : {false, true}) {
-        SCOPED_TRACE(flag);
+    for (Qt::SortOrder sortOrder : {Qt::AscendingOrder, Qt::DescendingOrder}) {
+        SCOPED_TRACE(sortOrder);
         PictureList list;
         fillList(list, 4);
         list.sortKey = SortKey::None;
-        list.sort(flag);
+        list.sort(sortOrder);
         EXPECT_EQ(order(list), "x3 x2 x1 x0");
-        list.sort(flag);
+        list.sort(sortOrder);
         EXPECT_EQ(order(list), "x0 x1 x2 x3");
     }
 }

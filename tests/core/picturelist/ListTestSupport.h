@@ -1,5 +1,5 @@
 #pragma once
-// Helpers of the picture-list tests: a view that records what the model asks of it, and short
+// Helpers of the picture-list tests: a view that records what the model tells it, and short
 // ways to build a list of named items and to read back its order and selection.
 
 #include "picturelist/PictureList.h"
@@ -9,23 +9,22 @@
 #include <QFileInfo>
 #include <QSignalSpy>
 
-class RecordingView : public PictureListView {
-public:
+// Records the list's signals to its view, in order: "refresh" (the content or the selection
+// changed), "added", "redraw <name>", "show <offset>" and "stop" (about to clear).
+struct RecordingView {
     QStringList calls;
-    int top = 0;
-    int insertionPosition = -1;
 
-    void refreshPage(bool backgroundLoading) override
+    void follow(PictureList &list)
     {
-        calls << (backgroundLoading ? "refresh background" : "refresh sync");
+        QObject::connect(&list, &PictureList::contentChanged, [this] { calls << "refresh"; });
+        QObject::connect(&list.selection(), &PictureSelection::changed, [this] { calls << "refresh"; });
+        QObject::connect(&list, &PictureList::itemsAdded, [this] { calls << "added"; });
+        QObject::connect(&list, &PictureList::itemChanged,
+                         [this](PictureItem *item) { calls << "redraw " + QFileInfo(item->fileName).baseName(); });
+        QObject::connect(&list, &PictureList::viewTopRestored,
+                         [this](int offset) { calls << QString("show %1").arg(offset); });
+        QObject::connect(&list, &PictureList::aboutToClear, [this] { calls << "stop"; });
     }
-    void showPosition(int offset) override { calls << QString("show %1").arg(offset); }
-    int topOffset() const override { return top; }
-    void recomputeGrid() override { calls << "grid"; }
-    void redrawItem(PictureItem *item) override { calls << "redraw " + QFileInfo(item->fileName).baseName(); }
-    int insertionPositionAt(QPoint) const override { return insertionPosition; }
-    void startIdleLoading() override { calls << "start"; }
-    void stopIdleLoading() override { calls << "stop"; }
 };
 
 // Items "/pics/x0.jpg" … for n items (the files do not exist; the list does not need them).
@@ -45,7 +44,7 @@ struct ViewedList {
 
     explicit ViewedList(int n)
     {
-        list.setView(&view);
+        view.follow(list);
         fillList(list, n);
     }
 };

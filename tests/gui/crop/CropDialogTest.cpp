@@ -34,7 +34,7 @@ protected:
 
     void open(int index)
     {
-        m_list.setCurrentIndex(index);
+        m_list.selection().setCurrentIndex(index);
         m_dialog.show();
         m_dialog.setCropImage(m_list.itemAt(index));
         // The step and help keys are the window's shortcuts, which act in the active window.

@@ -37,7 +37,7 @@ struct RecordedList {
     }
     void select(const QList<int> &positions)
     {
-        list.selectAll(false, {});
+        list.selection().deselectAll();
         for (int p : positions)
             list.itemAt(p)->selected = true;
     }
@@ -69,7 +69,7 @@ TEST(PictureEdits, ListEditsGoBackAndForthStepByStepWithTheSameItems)
     list.moveSelected(3);
     orders << order(list);
     list.sortKey = SortKey::Name;
-    list.sort(false);
+    list.sort(Qt::AscendingOrder);
     orders << order(list);
     ASSERT_EQ(orders, (QStringList{"a b c d e", "a c e", "a new c e", "new c a e", "a c e new"}));
     ASSERT_EQ(recorded.stack.count(), 4);
@@ -80,7 +80,7 @@ TEST(PictureEdits, ListEditsGoBackAndForthStepByStepWithTheSameItems)
     }
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(list.itemAt(i), items[i]) << "the deleted items come back at their places";
-    EXPECT_EQ(list.selectedItems(), (QList<PictureItem *>{items[1], items[3]})) << "selected as they were";
+    EXPECT_EQ(list.selection().items(), (QList<PictureItem *>{items[1], items[3]})) << "selected as they were";
     for (int step = 1; step <= 4; ++step) {
         recorded.stack.redo();
         EXPECT_EQ(order(list), orders[step]) << "redo to step " << step;

@@ -121,7 +121,7 @@ TEST_F(PicturePageTest, DetailsShowWhatTheSelectionSharesAndOneEditReachesAll)
 
     click(0);
     click(2, Qt::ShiftModifier);
-    ASSERT_EQ(list().countSelected(), 3);
+    ASSERT_EQ(list().selection().count(), 3);
     ASSERT_TRUE(details()->isVisible());
     EXPECT_EQ(details()->titleEdit()->text(), "");
     EXPECT_EQ(base(details()->titleEdit()), PictureDetailsPanel::differingColor());
@@ -197,33 +197,33 @@ TEST_F(PicturePageTest, EnablingRules)
         {"one picture selected",
          [&](PictureList &l, GalleryMaker &) {
              l.setFilePaths(files.mid(0, 1));
-             l.setCurrentIndex(0);
+             l.selection().setCurrentIndex(0);
          },
          true, false, true, true, true, false},
         {"two pictures, one selected",
          [&](PictureList &l, GalleryMaker &) {
              l.setFilePaths(files);
-             l.setCurrentIndex(1);
+             l.selection().setCurrentIndex(1);
          },
          true, false, true, true, true, true},
         {"after a delete undo is possible",
          [&](PictureList &l, GalleryMaker &) {
              l.setFilePaths(files);
-             l.setCurrentIndex(1);
+             l.selection().setCurrentIndex(1);
              commands().deleteAction()->trigger();
          },
          true, true, true, true, true, false},
         {"after a move undo is possible",
          [&](PictureList &l, GalleryMaker &) {
              l.setFilePaths(files);
-             l.setCurrentIndex(1);
+             l.selection().setCurrentIndex(1);
              l.moveSelected(0);
          },
          true, true, true, true, true, true},
         {"a running build keeps the pictures as they are",
          [&](PictureList &l, GalleryMaker &m) {
              l.setFilePaths(files);
-             l.setCurrentIndex(1);
+             l.selection().setCurrentIndex(1);
              l.moveSelected(0);
              emit m.runningChanged(true);
          },
@@ -232,7 +232,7 @@ TEST_F(PicturePageTest, EnablingRules)
     const QString buildRow = "a running build keeps the pictures as they are";
     for (const auto &row : rows) {
         SCOPED_TRACE(row.shows);
-        list().clear(true, true);
+        list().clear();
         emit w->galleryMaker()->runningChanged(false);
         row.setUp(list(), *w->galleryMaker());
         const bool building = row.shows == buildRow;
@@ -312,7 +312,7 @@ TEST_F(PicturePageTest, FolderRotateSortCropAndShowInFileManager)
     commands().descendingAction()->trigger();
     EXPECT_EQ(names(), "c b a");
 
-    list().selectAll(false, PictureList::SelectEffect::ReportCount);
+    list().selection().deselectAll();
     click(1);
     PictureItem *item = list().itemAt(1);
     QSignalSpy applied(&grid()->loader(), &ThumbnailLoader::thumbnailApplied);
@@ -332,9 +332,9 @@ TEST_F(PicturePageTest, FolderRotateSortCropAndShowInFileManager)
     EXPECT_FALSE(commands().showInFileManagerAction()->isEnabled()) << "only over a picture";
 
     // Space with no current picture takes the cursor's picture into the crop dialog.
-    list().selectAll(false, PictureList::SelectEffect::ReportCount);
-    list().notifySelect(nullptr);
-    list().setCursorIndex(0);
+    list().selection().deselectAll();
+    list().selection().reportItem(nullptr);
+    list().selection().setCursorIndex(0);
     PictureItem *shown = nullptr;
     DialogDriver<CropDialog> driver([&](CropDialog *dialog) {
         shown = dialog->currentItem();

@@ -94,12 +94,12 @@ TEST(Screenshots, PicturePageWithAMultiSelectionInBothStyles)
     for (const bool carbon : {true, false}) {
         w->setCarbon(carbon);
         const QString style = carbon ? "carbon" : "classic";
-        list.setCurrentIndex(0);
-        list.notifySelectionCount(true);
+        list.selection().setCurrentIndex(0);
+        list.selection().reportCount();
         QApplication::processEvents();
         EXPECT_TRUE(w->grab().save(QStringLiteral("%1/%2-pictures-one.png").arg(folder, style)));
-        list.selectRange(0, 2);
-        list.notifySelectionCount(true);
+        list.selection().selectRange(0, 2);
+        list.selection().reportCount();
         QApplication::processEvents();
         EXPECT_TRUE(w->grab().save(QStringLiteral("%1/%2-pictures-three.png").arg(folder, style)));
         QMenu *menus[] = {w->editMenu(), w->sortMenu(), w->pictureCommands()->contextMenu()};
@@ -121,7 +121,7 @@ TEST(Screenshots, EditMenuOpenAfterATurn)
     const auto w = screenshotWindow(f);
     PictureList &list = w->session().pictures();
     list.setFilePaths(photos(f.home()));
-    list.setCurrentIndex(1);
+    list.selection().setCurrentIndex(1);
     w->pictureCommands()->rotateRightAction()->trigger();
     waitForThumbnails(w->picturePage()->grid());
 
@@ -151,7 +151,7 @@ TEST(Screenshots, WholeJobFromAFolderToTheGallery)
     PictureList &list = w->session().pictures();
     waitForThumbnails(w->picturePage()->grid());
 
-    list.setCurrentIndex(1);
+    list.selection().setCurrentIndex(1);
     w->picturePage()->details()->titleEdit()->setText(QStringLiteral("滝と岩"));
     w->pictureCommands()->rotateRightAction()->trigger();
     waitForThumbnails(w->picturePage()->grid());

@@ -92,7 +92,7 @@ TEST_F(ThumbnailGridTest, PressOnEmptySpaceDeselectsAndReportsNoItem)
 {
     fill(5);
     select({1, 2});
-    QSignalSpy reported(&list, &PictureList::itemSelected);
+    QSignalSpy reported(&list.selection(), &PictureSelection::itemSelected);
     press(emptySpace());
     release(emptySpace());
     EXPECT_EQ(selected(), "");
@@ -161,7 +161,7 @@ TEST_F(ThumbnailGridTest, CtrlClickOnTheOnlySelectedReportsNone)
     fill(3);
     press(cellCentre(1));
     release(cellCentre(1));
-    QSignalSpy reported(&list, &PictureList::itemSelected);
+    QSignalSpy reported(&list.selection(), &PictureSelection::itemSelected);
     press(cellCentre(1), Qt::ControlModifier);
     release(cellCentre(1));
     EXPECT_EQ(selected(), "");
@@ -203,17 +203,17 @@ TEST_F(ThumbnailGridTest, KeysMoveTheCursorAndSearchByInitial)
 {
     fill(QStringList{"Apple.jpg", "Banana.jpg", "Apricot.jpg", "Cherry.jpg"});
     grid.setFocus();
-    list.setCursorIndex(0);
+    list.selection().setCursorIndex(0);
     QTest::keyClick(&grid, Qt::Key_A);
-    EXPECT_EQ(list.cursorIndex(), 2);
+    EXPECT_EQ(list.selection().cursorIndex(), 2);
     QTest::keyClick(&grid, Qt::Key_A);
-    EXPECT_EQ(list.cursorIndex(), 0);
+    EXPECT_EQ(list.selection().cursorIndex(), 0);
     QTest::keyClick(&grid, Qt::Key_A, Qt::ControlModifier);
-    EXPECT_EQ(list.countSelected(), 4);
-    EXPECT_EQ(list.cursorIndex(), 0) << "Ctrl+A is no letter search";
+    EXPECT_EQ(list.selection().count(), 4);
+    EXPECT_EQ(list.selection().cursorIndex(), 0) << "Ctrl+A is no letter search";
     QTest::keyClick(&grid, Qt::Key_Right);
     QTest::keyClick(&grid, Qt::Key_Right, Qt::ShiftModifier);
-    EXPECT_EQ(list.cursorIndex(), 2);
+    EXPECT_EQ(list.selection().cursorIndex(), 2);
     QTest::keyClick(&grid, Qt::Key_Return);
     EXPECT_EQ(selected(), "Apricot");
     QSignalSpy activated(&grid, &ThumbnailGrid::itemActivated);

@@ -11,21 +11,12 @@
 namespace {
 
 // Forwards the list's loading requests to the loader, as the grid does.
-class LoaderView : public PictureListView {
-public:
-    explicit LoaderView(ThumbnailLoader &loader) : m_loader(loader) {}
-    void refreshPage(bool) override {}
-    void showPosition(int) override {}
-    int topOffset() const override { return 0; }
-    void recomputeGrid() override {}
-    void redrawItem(PictureItem *item) override { m_loader.requestFirst(item); }
-    int insertionPositionAt(QPoint) const override { return -1; }
-    void startIdleLoading() override { m_loader.startIdleWalk(); }
-    void stopIdleLoading() override { m_loader.stop(); }
-
-private:
-    ThumbnailLoader &m_loader;
-};
+void followList(PictureList &list, ThumbnailLoader &loader)
+{
+    QObject::connect(&list, &PictureList::itemChanged, &loader, &ThumbnailLoader::requestFirst);
+    QObject::connect(&list, &PictureList::itemsAdded, &loader, &ThumbnailLoader::startIdleWalk);
+    QObject::connect(&list, &PictureList::aboutToClear, &loader, &ThumbnailLoader::stop);
+}
 
 class ThumbnailLoaderTest : public ::testing::Test {
 protected:
@@ -34,7 +25,6 @@ protected:
         loader.setDecodeLimit(1); // one at a time, so the order is the queue's order
         loader.setRequestShape({180, 160}, false, true, notFound());
     }
-    ~ThumbnailLoaderTest() override { list.setView(nullptr); }
 
     static QImage notFound()
     {
@@ -67,7 +57,6 @@ protected:
     QTemporaryDir dir;
     PictureList list;
     ThumbnailLoader loader{&list};
-    LoaderView view{loader};
 };
 
 TEST_F(ThumbnailLoaderTest, VisibleItemsFirstThenTheRestFromTheLast)
@@ -97,7 +86,7 @@ TEST_F(ThumbnailLoaderTest, NewestVisibleRequestsReplaceOlderOnes)
 
 TEST_F(ThumbnailLoaderTest, ListReplacedWhileLoadingGetsNoStaleResult)
 {
-    list.setView(&view);
+    followList(list, loader);
     list.setFilePaths(writeSolidJpegs(dir.path(), names(4), Qt::red)); // the walk starts on p3
     QDir().mkdir(dir.filePath("blue"));
     const QStringList blue = writeSolidJpegs(dir.filePath("blue"), names(4), Qt::blue);
@@ -115,7 +104,7 @@ TEST_F(ThumbnailLoaderTest, ListReplacedWhileLoadingGetsNoStaleResult)
 
 TEST_F(ThumbnailLoaderTest, DamagedFileShowsNotFoundWithTheReasonAndIsRetriedOnlyByAReload)
 {
-    list.setView(&view);
+    followList(list, loader);
     QFile damaged(dir.filePath("damaged.jpg"));
     ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
     damaged.write("\xFF\xD8 not a picture");
@@ -133,14 +122,14 @@ TEST_F(ThumbnailLoaderTest, DamagedFileShowsNotFoundWithTheReasonAndIsRetriedOnl
     loader.requestVisible({bad, list.itemAt(1)});
     loader.startIdleWalk();
     EXPECT_TRUE(loader.isIdle()) << "nothing to retry";
-    list.reloadThumb();
+    list.reloadThumbnails();
     waitUntilIdle();
     EXPECT_EQ(applied.count(), 4);
 }
 
 TEST_F(ThumbnailLoaderTest, DiscardedThumbnailsAreLoadedAgain)
 {
-    list.setView(&view);
+    followList(list, loader);
     list.setFilePaths({writeJpeg(dir.path(), "wide.jpg", markedPicture(64, 48, Qt::blue, Qt::red))});
     PictureItem *item = list.itemAt(0);
     waitUntilIdle();

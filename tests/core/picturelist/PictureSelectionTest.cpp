@@ -5,14 +5,14 @@
 
 namespace {
 
-struct PreNextCase {
+struct NeighbourCase {
     const char *what;
     QList<int> selected;
     int step;
     int expected;
 };
 
-const PreNextCase preNextCases[] = {
+const NeighbourCase neighbourCases[] = {
     {"back from nothing selected gives the last item", {}, -1, 4},
     {"forward from nothing selected gives the first item", {}, 1, 0},
     {"forward past the end wraps to the first", {4}, 1, 0},
@@ -23,49 +23,49 @@ const PreNextCase preNextCases[] = {
 
 } // namespace
 
-TEST(ListSelection, SelectPreNextWrapsAndMakesOneSelectedItem)
+TEST(PictureSelection, SelectNeighbourWrapsAndMakesOneSelectedItem)
 {
-    for (const PreNextCase &c : preNextCases) {
+    for (const NeighbourCase &c : neighbourCases) {
         SCOPED_TRACE(c.what);
         ViewedList fixture(5);
         auto &[view, list] = fixture;
         selectPositions(list, c.selected);
-        QSignalSpy selects(&list, &PictureList::itemSelected);
+        QSignalSpy selects(&list.selection(), &PictureSelection::itemSelected);
         view.calls.clear();
-        list.selectPreNext(c.step);
+        list.selection().selectNeighbour(c.step);
         const QString name = QString("x%1").arg(c.expected);
         EXPECT_EQ(selectedOrder(list), name);
         ASSERT_EQ(selects.size(), 1);
         EXPECT_EQ(lastSelectThumb(selects), std::make_pair(c.expected, name));
-        EXPECT_EQ(list.fileName(), "/pics/" + name + ".jpg");
-        EXPECT_EQ(view.calls, (QStringList{"refresh background"}));
+        EXPECT_EQ(list.selection().selectedFile(), "/pics/" + name + ".jpg");
+        EXPECT_EQ(view.calls, (QStringList{"refresh"}));
     }
 }
 
-TEST(ListSelection, OutOfRangePositionsGiveNoItem)
+TEST(PictureSelection, OutOfRangePositionsGiveNoItem)
 {
     PictureList list;
     fillList(list, 3);
     selectPositions(list, {1});
-    EXPECT_EQ(list.selectByIndex(3), nullptr);
-    EXPECT_EQ(list.selectByIndex(-1), nullptr);
+    EXPECT_EQ(list.selection().selectOnly(3), nullptr);
+    EXPECT_EQ(list.selection().selectOnly(-1), nullptr);
     EXPECT_EQ(selectedOrder(list), "") << "the old selection is dropped anyway";
 
-    QSignalSpy selects(&list, &PictureList::itemSelected);
-    list.setCurrentIndex(7);
+    QSignalSpy selects(&list.selection(), &PictureSelection::itemSelected);
+    list.selection().setCurrentIndex(7);
     EXPECT_EQ(lastSelectThumb(selects), std::make_pair(-1, QString()));
 
     PictureList empty;
-    QSignalSpy none(&empty, &PictureList::itemSelected);
-    empty.selectPreNext(-1);
-    empty.selectPreNext(1);
-    empty.selectCursor();
+    QSignalSpy none(&empty.selection(), &PictureSelection::itemSelected);
+    empty.selection().selectNeighbour(-1);
+    empty.selection().selectNeighbour(1);
+    empty.selection().selectCursor();
     EXPECT_EQ(none.size(), 3);
     EXPECT_EQ(lastSelectThumb(none), std::make_pair(-1, QString()));
-    EXPECT_EQ(empty.cursorIndex(), -1);
+    EXPECT_EQ(empty.selection().cursorIndex(), -1);
 }
 
-TEST(ListSelection, SelectRangeClampsAndKeepsOthers)
+TEST(PictureSelection, SelectRangeClampsAndKeepsOthers)
 {
     const struct {
         const char *what;
@@ -82,12 +82,12 @@ TEST(ListSelection, SelectRangeClampsAndKeepsOthers)
         PictureList list;
         fillList(list, 5);
         selectPositions(list, {0});
-        list.selectRange(c.from, c.to);
+        list.selection().selectRange(c.from, c.to);
         EXPECT_EQ(selectedOrder(list), c.selected);
     }
 }
 
-TEST(ListSelection, SelectCursorAddsTheCursorItem)
+TEST(PictureSelection, SelectCursorAddsTheCursorItem)
 {
     const struct {
         const char *what;
@@ -103,17 +103,17 @@ TEST(ListSelection, SelectCursorAddsTheCursorItem)
         PictureList list;
         fillList(list, 5);
         selectPositions(list, {1});
-        list.setCursorIndex(c.cursor);
-        QSignalSpy selects(&list, &PictureList::itemSelected);
-        list.selectCursor();
-        EXPECT_EQ(list.cursorIndex(), c.expectedCursor);
+        list.selection().setCursorIndex(c.cursor);
+        QSignalSpy selects(&list.selection(), &PictureSelection::itemSelected);
+        list.selection().selectCursor();
+        EXPECT_EQ(list.selection().cursorIndex(), c.expectedCursor);
         EXPECT_TRUE(list.itemAt(1)->selected) << "other items stay selected";
         EXPECT_TRUE(list.itemAt(c.expectedCursor)->selected);
         EXPECT_EQ(lastSelectThumb(selects).first, c.expectedCursor);
     }
 }
 
-TEST(ListSelection, FileNameSelectsByExactPath)
+TEST(PictureSelection, SelectFileSelectsByExactPath)
 {
     ViewedList fixture(3);
     auto &[view, list] = fixture;
@@ -121,50 +121,54 @@ TEST(ListSelection, FileNameSelectsByExactPath)
     EXPECT_EQ(list.findFile("/pics/x2.jpg"), 2);
     EXPECT_EQ(list.findFile("/pics/X2.jpg"), -1) << "paths compare case-sensitively";
 
-    QSignalSpy selects(&list, &PictureList::itemSelected);
-    QSignalSpy counts(&list, &PictureList::selectionCountChanged);
+    QSignalSpy selects(&list.selection(), &PictureSelection::itemSelected);
+    QSignalSpy counts(&list.selection(), &PictureSelection::countChanged);
     view.calls.clear();
-    list.setFileName("/pics/x2.jpg");
+    list.selection().selectFile("/pics/x2.jpg");
     EXPECT_EQ(selectedOrder(list), "x2");
-    EXPECT_EQ(list.fileName(), "/pics/x2.jpg");
+    EXPECT_EQ(list.selection().selectedFile(), "/pics/x2.jpg");
     EXPECT_EQ(lastSelectThumb(selects), std::make_pair(2, QString("x2")));
     ASSERT_EQ(counts.size(), 1);
     EXPECT_EQ(counts.first().at(0).toInt(), 0) << "the count is reported while deselecting";
-    EXPECT_EQ(view.calls, (QStringList{"refresh background"}));
+    EXPECT_EQ(view.calls, (QStringList{"refresh"}));
 
-    list.setFileName("/pics/X2.jpg");
-    EXPECT_EQ(list.fileName(), QString());
+    list.selection().selectFile("/pics/X2.jpg");
+    EXPECT_EQ(list.selection().selectedFile(), QString());
     EXPECT_EQ(selectedOrder(list), "x2") << "an unknown path leaves the selection alone";
     EXPECT_EQ(selects.size(), 1);
 }
 
-TEST(ListSelection, SelectAllAndCountReports)
+TEST(PictureSelection, SelectAllAndCountReports)
 {
     ViewedList fixture(4);
     auto &[view, list] = fixture;
-    QSignalSpy counts(&list, &PictureList::selectionCountChanged);
+    QSignalSpy counts(&list.selection(), &PictureSelection::countChanged);
     view.calls.clear();
 
-    list.selectAll(true, PictureList::SelectEffect::RefreshView | PictureList::SelectEffect::ReportCount);
-    EXPECT_EQ(list.countSelected(), 4);
-    EXPECT_EQ(view.calls, (QStringList{"refresh sync"}));
-    list.selectAll(true, PictureList::SelectEffect::ReportCount);
-    EXPECT_EQ(counts.size(), 2) << "a forced report even when the count did not change";
-    list.selectAll(false, {});
-    EXPECT_EQ(counts.size(), 2) << "no report when asked for none";
+    list.selection().selectAll();
+    EXPECT_EQ(list.selection().count(), 4);
+    EXPECT_EQ(view.calls, (QStringList{"refresh"}));
+    list.selection().reportCount();
+    EXPECT_EQ(counts.size(), 2) << "a report even when the count did not change";
+    list.selection().deselectAll();
+    ASSERT_EQ(counts.size(), 3);
+    EXPECT_EQ(view.calls.size(), 1) << "deselecting leaves the view to the caller";
 
-    list.notifySelectionCount(false);
-    list.notifySelectionCount(false);
-    ASSERT_EQ(counts.size(), 3) << "an unforced report only on a change";
-    EXPECT_EQ(counts.last().at(0).toInt(), 0);
+    list.itemAt(1)->selected = true;
+    list.selection().reportCountChange();
+    list.selection().reportCountChange();
+    ASSERT_EQ(counts.size(), 4) << "a change is reported once";
+    EXPECT_EQ(counts.last().at(0).toInt(), 1);
+    list.selection().reportCountChange();
+    EXPECT_EQ(counts.size(), 4) << "no change, no report";
 }
 
-TEST(ListSelection, SelectThumbReportsOnlySelectedItemsOfTheList)
+TEST(PictureSelection, ReportItemReportsOnlySelectedItemsOfTheList)
 {
     PictureList list;
     fillList(list, 3);
-    QSignalSpy selects(&list, &PictureList::itemSelected);
-    list.notifySelect(list.itemAt(1));
+    QSignalSpy selects(&list.selection(), &PictureSelection::itemSelected);
+    list.selection().reportItem(list.itemAt(1));
     EXPECT_EQ(lastSelectThumb(selects), std::make_pair(-1, QString())) << "an unselected item";
 
     const ListArrangement before = list.arrangement();
@@ -172,7 +176,7 @@ TEST(ListSelection, SelectThumbReportsOnlySelectedItemsOfTheList)
     PictureItem *const a = list.itemAt(0);
     list.rearrange(before);
     ASSERT_TRUE(a->selected);
-    list.notifySelect(a);
+    list.selection().reportItem(a);
     EXPECT_EQ(lastSelectThumb(selects), std::make_pair(-1, QString())) << "a selected item outside the list";
-    EXPECT_EQ(list.fileName(), QString());
+    EXPECT_EQ(list.selection().selectedFile(), QString());
 }
