@@ -91,7 +91,7 @@ void waitVisible(ThumbnailGrid &grid, PictureList &list)
 {
     const auto done = [&] {
         const QList<PictureItem *> items = visibleItems(grid, list);
-        return std::all_of(items.begin(), items.end(), [](PictureItem *i) { return !i->bmp.isNull(); });
+        return std::all_of(items.begin(), items.end(), [](PictureItem *i) { return !i->thumbnail.isNull(); });
     };
     QEventLoop loop;
     QObject::connect(&grid.loader(), &ThumbnailLoader::thumbnailApplied, &loop, [&] {
@@ -169,7 +169,7 @@ double backgroundRate(const QString &folder, int decodes, bool idlePriority, qin
     if (thumbBytes) {
         *thumbBytes = 0;
         for (int i = 0; i < b.list.count(); ++i)
-            *thumbBytes += b.list.itemAt(i)->bmp.sizeInBytes();
+            *thumbBytes += b.list.itemAt(i)->thumbnail.sizeInBytes();
         *rssGrowth = (residentKiB() - before) * 1024;
     }
     return b.list.count() / seconds;

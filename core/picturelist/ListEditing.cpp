@@ -106,7 +106,7 @@ int PictureList::turnedAngle(int angle, int quarterTurns)
 void PictureList::setUserAngle(PictureItem *item, int angle)
 {
     item->userAngle = angle;
-    item->bmp = QImage();
+    item->thumbnail = QImage();
     emit itemChanged(item);
 }
 
@@ -123,7 +123,7 @@ void PictureList::changeImageDir(const QString &folder)
 void PictureList::reloadThumbnails()
 {
     for (PictureItem *item : std::as_const(m_items)) {
-        item->bmp = QImage();
+        item->thumbnail = QImage();
         item->notFound = false;
     }
     emit itemsAdded();

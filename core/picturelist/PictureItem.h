@@ -21,7 +21,7 @@ struct PictureText {
 
 struct PictureItem {
     QString fileName;
-    QImage bmp;
+    QImage thumbnail;
     int width = 0;
     int height = 0;
     bool selected = false;

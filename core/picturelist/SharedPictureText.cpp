@@ -74,8 +74,8 @@ PictureText SharedPictureText::textWithEdits(const PictureText &own) const
 QImage SharedPictureText::thumbnail() const
 {
     for (auto it = items.rbegin(); it != items.rend(); ++it) {
-        if (!(*it)->bmp.isNull())
-            return (*it)->bmp;
+        if (!(*it)->thumbnail.isNull())
+            return (*it)->thumbnail;
     }
     return {};
 }

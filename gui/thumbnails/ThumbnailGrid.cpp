@@ -52,7 +52,7 @@ void ThumbnailGrid::setOptions(const GridOptions &options)
                             .convertToFormat(QImage::Format_RGB32);
         m_loader.setRequestShape(options.cellSize, options.smoothStretch, options.exifRotation, options.notFoundImage);
         for (int i = 0; i < m_list->count(); ++i)
-            m_list->itemAt(i)->bmp = QImage();
+            m_list->itemAt(i)->thumbnail = QImage();
         startIdleLoading();
     }
     refreshPage();
@@ -190,7 +190,7 @@ void ThumbnailGrid::scrollContentsBy(int, int dy)
 CellContent ThumbnailGrid::cellContent(const GridGeometry &grid, int index) const
 {
     const PictureItem *item = m_list->itemAt(index);
-    return {grid.cellRect(index), grid.thumbnailArea(index), item->bmp.isNull() ? m_placeholder : item->bmp,
+    return {grid.cellRect(index), grid.thumbnailArea(index), item->thumbnail.isNull() ? m_placeholder : item->thumbnail,
             captionTexts(*item, index, m_options), grid.captionLine(index, m_captionLineHeight)};
 }
 
@@ -226,7 +226,7 @@ void ThumbnailGrid::paintCells(QPainter &painter, const GridGeometry &grid, cons
         const CellState requested = i == m_rollOver ? CellState::RollOver : CellState::Normal;
         paintCell(painter, cell, resolveCellState(requested, i == m_list->selection().cursorIndex(), item->selected),
                   m_options);
-        unrequested |= item->bmp.isNull() && !item->loading;
+        unrequested |= item->thumbnail.isNull() && !item->loading;
     }
     painter.restore();
     if (unrequested)

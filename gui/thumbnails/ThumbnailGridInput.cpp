@@ -62,7 +62,7 @@ void ThumbnailGrid::showHint(QHelpEvent *event)
         return;
     }
     const PictureItem *item = m_list->itemAt(hit.index);
-    const QImage &shown = item->bmp.isNull() ? m_placeholder : item->bmp;
+    const QImage &shown = item->thumbnail.isNull() ? m_placeholder : item->thumbnail;
     const QRect picture =
         viewportRect(toQRect(fitIntoBox(shown.width(), shown.height(), fromQRect(grid.thumbnailArea(hit.index)))));
     if (!picture.contains(event->pos())) {

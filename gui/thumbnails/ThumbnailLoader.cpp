@@ -52,7 +52,7 @@ void ThumbnailLoader::requestVisible(const QList<PictureItem *> &items)
     }
     m_visible.clear();
     for (PictureItem *item : items) {
-        if (!item->bmp.isNull() || (item->loading && !queued.contains(item)))
+        if (!item->thumbnail.isNull() || (item->loading && !queued.contains(item)))
             continue;
         item->loading = true;
         m_visible.push_back(item);
@@ -62,7 +62,7 @@ void ThumbnailLoader::requestVisible(const QList<PictureItem *> &items)
 
 void ThumbnailLoader::requestFirst(PictureItem *item)
 {
-    if (!item->bmp.isNull() || m_runningItems.contains(item))
+    if (!item->thumbnail.isNull() || m_runningItems.contains(item))
         return;
     m_visible.erase(std::remove(m_visible.begin(), m_visible.end(), item), m_visible.end());
     item->loading = true;
@@ -105,7 +105,7 @@ PictureItem *ThumbnailLoader::nextVisible()
     while (!m_visible.empty()) {
         PictureItem *item = m_visible.front();
         m_visible.pop_front();
-        if (item->bmp.isNull())
+        if (item->thumbnail.isNull())
             return item;
         item->loading = false;
     }
@@ -116,7 +116,7 @@ PictureItem *ThumbnailLoader::nextIdle()
 {
     while (m_walk >= 0) {
         PictureItem *item = m_list->itemAt(m_walk--);
-        if (item && item->bmp.isNull() && !item->loading) {
+        if (item && item->thumbnail.isNull() && !item->loading) {
             item->loading = true;
             return item;
         }
@@ -160,7 +160,7 @@ void ThumbnailLoader::finish(const ThumbnailRequest &request, const MadeThumbnai
         PictureItem *item = request.item;
         m_runningItems.remove(item);
         item->loading = false;
-        if (item->bmp.isNull()) {
+        if (item->thumbnail.isNull()) {
             if (item->fileName == request.fileName && item->userAngle == request.userAngle)
                 apply(item, made);
             else
@@ -174,7 +174,7 @@ void ThumbnailLoader::finish(const ThumbnailRequest &request, const MadeThumbnai
 
 void ThumbnailLoader::apply(PictureItem *item, const MadeThumbnail &made)
 {
-    item->bmp = made.image;
+    item->thumbnail = made.image;
     item->width = made.fullSize.width();
     item->height = made.fullSize.height();
     item->exifAngle = made.exifAngle;

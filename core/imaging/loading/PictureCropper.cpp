@@ -32,21 +32,21 @@ void PictureCropper::loadFile(const QString &fileName)
     setBitmap(std::move(picture));
 }
 
-void PictureCropper::setBitmap(QImage bmp)
+void PictureCropper::setBitmap(QImage picture)
 {
     // A BGR888 QImage is taken over as it is: when the caller still shares it, the row table's detach
     // gives this instance its own pixels before anything writes to them.
-    QImage held = bmp.isNull() || bmp.width() <= 0 || bmp.height() <= 0 ? QImage()
-                  : bmp.format() == QImage::Format_BGR888               ? std::move(bmp)
-                                                                        : copyBitmap24(bmp);
+    QImage held = picture.isNull() || picture.width() <= 0 || picture.height() <= 0 ? QImage()
+                  : picture.format() == QImage::Format_BGR888                       ? std::move(picture)
+                                                                                    : copyBitmap24(picture);
     attachRowImage(m_picture, std::move(held));
-    if (!m_picture.bmp.isNull() && m_autoCropOnLoad)
+    if (!m_picture.picture.isNull() && m_autoCropOnLoad)
         autoCropRect();
 }
 
 Rect PictureCropper::autoCropRect()
 {
-    if (m_picture.bmp.isNull())
+    if (m_picture.picture.isNull())
         return m_cropRect;
     m_cropRect = CropGeometry::autoCropRect({m_picture.w, m_picture.h}, m_aspectWidth, m_aspectHeight);
     return m_cropRect;
@@ -68,7 +68,7 @@ void PictureCropper::changeAspect(int width, int height)
 void PictureCropper::setCropRectEx(const Rect &value, bool /*changeAspect*/)
 {
     m_cropRect = value;
-    if (!m_picture.bmp.isNull() && cropChanged)
+    if (!m_picture.picture.isNull() && cropChanged)
         cropChanged(*this);
 }
 
@@ -92,15 +92,15 @@ void PictureCropper::setUserAngleEx(int value, bool reloadFile)
 void PictureCropper::flip(int tag)
 {
     m_userAngle = (tag * 90 + m_userAngle + 720) % 360;
-    if (!m_picture.bmp.isNull())
-        setBitmap(transformBitmap(m_picture.bmp, tag == -1 ? 8 : 6));
+    if (!m_picture.picture.isNull())
+        setBitmap(transformBitmap(m_picture.picture, tag == -1 ? 8 : 6));
 }
 
 QImage PictureCropper::croppedBitmap(bool smooth) const
 {
     if (smooth && isValidCrop(m_cropRect))
-        return resampleBitmapRect(m_picture.bmp, m_cropRect, m_aspectWidth, m_aspectHeight);
-    const QImage cut = copyBitmapRect(m_picture.bmp, m_cropRect);
+        return resampleBitmapRect(m_picture.picture, m_cropRect, m_aspectWidth, m_aspectHeight);
+    const QImage cut = copyBitmapRect(m_picture.picture, m_cropRect);
     if (cut.isNull())
         return {};
     return smooth ? resampleBitmap(cut, m_aspectWidth, m_aspectHeight)
@@ -109,7 +109,7 @@ QImage PictureCropper::croppedBitmap(bool smooth) const
 
 bool PictureCropper::isSameSizeJpeg() const
 {
-    return !m_picture.bmp.isNull() && QFileInfo(m_fileName).suffix().toLower() == u"jpg"
+    return !m_picture.picture.isNull() && QFileInfo(m_fileName).suffix().toLower() == u"jpg"
            && m_exifAngle + m_userAngle == 0 && !Orientation::fromExif(m_exifOrientation).isMirrored()
            && m_picture.w == m_aspectWidth && m_picture.h == m_aspectHeight;
 }

@@ -45,10 +45,10 @@ public:
     // Decodes the file (when it exists), turns it upright by its EXIF orientation (mirrored codes too)
     // followed by userAngle, and holds the result.
     void loadFile(const QString &fileName);
-    // Holds a 24-bit copy of bmp (none drops the held bitmap); with autoCropOnLoad the crop
+    // Holds a 24-bit copy of picture (none drops the held bitmap); with autoCropOnLoad the crop
     // rectangle becomes the automatic one. A moved-in bitmap of 24 bits is held without a copy.
-    void setBitmap(QImage bmp);
-    const QImage &bitmap() const { return m_picture.bmp; }
+    void setBitmap(QImage picture);
+    const QImage &bitmap() const { return m_picture.picture; }
 
     // The centred crop rectangle of the target's proportions; also stored in cropRect. Without a bitmap
     // it does nothing and returns the current cropRect.

@@ -75,27 +75,27 @@ void initRowImage(RowImage &s)
 void clearRowImage(RowImage &s)
 {
     initRowImage(s);
-    s.bmp = QImage();
+    s.picture = QImage();
 }
 
-void attachRowImage(RowImage &s, QImage bmp)
+void attachRowImage(RowImage &s, QImage picture)
 {
     initRowImage(s);
-    s.bmp = std::move(bmp);
-    if (s.bmp.isNull())
+    s.picture = std::move(picture);
+    if (s.picture.isNull())
         return;
-    s.w = s.bmp.width();
-    s.h = s.bmp.height();
+    s.w = s.picture.width();
+    s.h = s.picture.height();
     s.r = {0, 0, s.w, s.h};
-    uchar *bits = s.bmp.bits(); // detaches, so the rows belong to this record alone
+    uchar *bits = s.picture.bits(); // detaches, so the rows belong to this record alone
     s.rows.resize(static_cast<size_t>(s.h));
     for (int y = 0; y < s.h; ++y)
-        s.rows[static_cast<size_t>(y)] = bits + static_cast<qsizetype>(y) * s.bmp.bytesPerLine();
+        s.rows[static_cast<size_t>(y)] = bits + static_cast<qsizetype>(y) * s.picture.bytesPerLine();
 }
 
 void refreshRowImage(RowImage &s)
 {
-    attachRowImage(s, std::move(s.bmp));
+    attachRowImage(s, std::move(s.picture));
 }
 
 void allocRowImage(RowImage &s, int w, int h, int bits)
@@ -105,36 +105,36 @@ void allocRowImage(RowImage &s, int w, int h, int bits)
 
 bool resizeRowImage(RowImage &s, int w, int h, int bits)
 {
-    if (!s.bmp.isNull() && s.bmp.width() == w && s.bmp.height() == h)
+    if (!s.picture.isNull() && s.picture.width() == w && s.picture.height() == h)
         return false;
     clearRowImage(s);
     if (w > 0 && h > 0)
         allocRowImage(s, w, h, bits);
     s.w = w;
     s.h = h;
-    return !s.bmp.isNull();
+    return !s.picture.isNull();
 }
 
 QImage createBitmap(int w, int h, int bits)
 {
-    QImage bmp = newImage(w, h, formatOfBits(bits));
-    if (!bmp.isNull())
-        std::memset(bmp.bits(), 0xFF, static_cast<size_t>(bmp.sizeInBytes()));
-    return bmp;
+    QImage picture = newImage(w, h, formatOfBits(bits));
+    if (!picture.isNull())
+        std::memset(picture.bits(), 0xFF, static_cast<size_t>(picture.sizeInBytes()));
+    return picture;
 }
 
-QImage copyBitmap24(const QImage &bmp)
+QImage copyBitmap24(const QImage &picture)
 {
-    if (bmp.isNull() || !pictureFitsLimit(bmp.width(), bmp.height(), 4))
+    if (picture.isNull() || !pictureFitsLimit(picture.width(), picture.height(), 4))
         return {};
-    if (bmp.format() == QImage::Format_BGR888)
-        return bmp.copy();
-    if (bmp.hasAlphaChannel())
-        return compositeOnWhite(bmp);
-    return bmp.convertToFormat(QImage::Format_BGR888);
+    if (picture.format() == QImage::Format_BGR888)
+        return picture.copy();
+    if (picture.hasAlphaChannel())
+        return compositeOnWhite(picture);
+    return picture.convertToFormat(QImage::Format_BGR888);
 }
 
-int bitsPerPixel(const QImage &bmp)
+int bitsPerPixel(const QImage &picture)
 {
-    return bmp.depth();
+    return picture.depth();
 }

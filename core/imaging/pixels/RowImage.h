@@ -25,11 +25,12 @@ constexpr qint64 kMaxPictureBytes = qint64(1) << 30;
 // True when w x h pixels of bytesPerPixel fit in limitBytes (and both sides are positive).
 bool pictureFitsLimit(qint64 w, qint64 h, int bytesPerPixel, qint64 limitBytes = kMaxPictureBytes);
 
-// A bitmap plus direct row access. The record owns bmp; the row table points into bmp's pixels and
-// stays valid until bmp is resized or reformatted (then call refreshRowImage). A copy of bmp taken
-// while the table is in use shares its pixels, so take bmp.copy() to keep a snapshot.
+// A bitmap plus direct row access. The record owns picture; the row table points into its pixels
+// and stays valid until picture is resized or reformatted (then call refreshRowImage). A copy of
+// picture taken while the table is in use shares its pixels, so take picture.copy() to keep a
+// snapshot.
 struct RowImage {
-    QImage bmp;
+    QImage picture;
     int w = 0;
     int h = 0;
     Rect r;
@@ -40,7 +41,7 @@ struct RowImage {
 
 void initRowImage(RowImage &s);
 void clearRowImage(RowImage &s);
-void attachRowImage(RowImage &s, QImage bmp);
+void attachRowImage(RowImage &s, QImage picture);
 void refreshRowImage(RowImage &s);
 void allocRowImage(RowImage &s, int w, int h, int bits);
 // False, with nothing done, when the held bitmap already is w x h. Otherwise drops it and, when w and
@@ -54,5 +55,5 @@ QImage newImage(int w, int h, QImage::Format format);
 // bits 8 (grey bytes), 16, 24 or 32 select the pixel format; other values give 24 bits.
 QImage createBitmap(int w, int h, int bits);
 // A new 24-bit bitmap with the picture drawn at (0, 0): transparent parts show white.
-QImage copyBitmap24(const QImage &bmp);
-int bitsPerPixel(const QImage &bmp);
+QImage copyBitmap24(const QImage &picture);
+int bitsPerPixel(const QImage &picture);

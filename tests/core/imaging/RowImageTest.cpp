@@ -8,18 +8,18 @@ TEST(RowImage, RowTableFollowsTheBitmap)
     allocRowImage(s, 5, 3, 24);
     ASSERT_EQ(s.rows.size(), 3u);
     EXPECT_EQ(s.r, (Rect{0, 0, 5, 3}));
-    EXPECT_EQ(s.bmp.format(), QImage::Format_BGR888);
-    EXPECT_EQ(s.bmp.pixel(4, 2), qRgb(255, 255, 255)) << "new bitmaps are white";
+    EXPECT_EQ(s.picture.format(), QImage::Format_BGR888);
+    EXPECT_EQ(s.picture.pixel(4, 2), qRgb(255, 255, 255)) << "new bitmaps are white";
     s.row(2)[4] = BgrPixel{1, 2, 3};
-    EXPECT_EQ(s.bmp.pixel(4, 2), qRgb(3, 2, 1)) << "rows are blue, green, red";
+    EXPECT_EQ(s.picture.pixel(4, 2), qRgb(3, 2, 1)) << "rows are blue, green, red";
 
-    const QImage snapshot = s.bmp.copy();
+    const QImage snapshot = s.picture.copy();
     EXPECT_FALSE(resizeRowImage(s, 5, 3, 24)) << "same size: nothing done";
-    EXPECT_EQ(s.bmp, snapshot);
+    EXPECT_EQ(s.picture, snapshot);
     EXPECT_TRUE(resizeRowImage(s, 2, 7, 24));
     EXPECT_EQ(s.rows.size(), 7u);
     EXPECT_FALSE(resizeRowImage(s, 0, 4, 24));
-    EXPECT_TRUE(s.bmp.isNull());
+    EXPECT_TRUE(s.picture.isNull());
     EXPECT_EQ(s.h, 4) << "sizes are set in every case";
 
     clearRowImage(s);

@@ -267,12 +267,12 @@ TEST(ListEditing, ANewUserAngleRedrawsThePicture)
     ViewedList fixture(2);
     auto &[view, list] = fixture;
     for (int i = 0; i < 2; ++i)
-        list.itemAt(i)->bmp = QImage(4, 4, QImage::Format_RGB32);
+        list.itemAt(i)->thumbnail = QImage(4, 4, QImage::Format_RGB32);
     view.calls.clear();
     list.setUserAngle(list.itemAt(1), 270);
     EXPECT_EQ(list.itemAt(1)->userAngle, 270);
-    EXPECT_TRUE(list.itemAt(1)->bmp.isNull()) << "the thumbnail is made again";
-    EXPECT_FALSE(list.itemAt(0)->bmp.isNull());
+    EXPECT_TRUE(list.itemAt(1)->thumbnail.isNull()) << "the thumbnail is made again";
+    EXPECT_FALSE(list.itemAt(0)->thumbnail.isNull());
     EXPECT_EQ(view.calls, (QStringList{"redraw x1"}));
 }
 
@@ -283,7 +283,7 @@ TEST(ListEditing, ChangeImageDirAndReloadThumbnails)
     view.follow(list);
     list.setFilePaths({"/old/a.jpg", "/elsewhere/deep/b.png"});
     ASSERT_TRUE(list.itemAt(0)->notFound);
-    list.itemAt(1)->bmp = QImage(4, 4, QImage::Format_RGB32);
+    list.itemAt(1)->thumbnail = QImage(4, 4, QImage::Format_RGB32);
 
     list.changeImageDir("/new");
     EXPECT_EQ(list.filePaths(), (QStringList{"/new/a.jpg", "/new/b.png"}));
@@ -295,6 +295,6 @@ TEST(ListEditing, ChangeImageDirAndReloadThumbnails)
     view.calls.clear();
     list.reloadThumbnails();
     EXPECT_FALSE(list.itemAt(0)->notFound);
-    EXPECT_TRUE(list.itemAt(1)->bmp.isNull());
+    EXPECT_TRUE(list.itemAt(1)->thumbnail.isNull());
     EXPECT_EQ(view.calls, (QStringList{"added"}));
 }

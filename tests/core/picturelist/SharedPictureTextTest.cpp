@@ -65,7 +65,7 @@ TEST(SharedPictureText, ThumbnailIsTheLastComparedItemWithOne)
     ThreeDifferingInUrl pictures;
     QImage thumb(160, 120, QImage::Format_RGB32);
     thumb.fill(Qt::black);
-    pictures.items[1].bmp = thumb;
+    pictures.items[1].thumbnail = thumb;
 
     SharedPictureText c;
     c.compare(pictures.all());

@@ -318,9 +318,9 @@ TEST_F(PicturePageTest, FolderRotateSortCropAndShowInFileManager)
     QSignalSpy applied(&grid()->loader(), &ThumbnailLoader::thumbnailApplied);
     QTest::keyClick(w.get(), Qt::Key_R, Qt::ControlModifier);
     EXPECT_EQ(item->userAngle, 90);
-    while (item->bmp.isNull())
+    while (item->thumbnail.isNull())
         ASSERT_TRUE(applied.wait(5000));
-    EXPECT_EQ(details()->preview()->thumbnail(), item->bmp) << "the preview shows the turned thumbnail";
+    EXPECT_EQ(details()->preview()->thumbnail(), item->thumbnail) << "the preview shows the turned thumbnail";
     QTest::keyClick(w.get(), Qt::Key_L, Qt::ControlModifier);
     EXPECT_EQ(item->userAngle, 0);
 

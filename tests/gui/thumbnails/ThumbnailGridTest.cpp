@@ -82,7 +82,7 @@ TEST_F(ThumbnailGridTest, ThumbnailsFillInAndAreDrawn)
         ASSERT_TRUE(drained.wait(10000));
     const QImage shot = grid.grab().toImage();
     for (int i = 0; i < list.count(); ++i)
-        ASSERT_FALSE(list.itemAt(i)->bmp.isNull()) << i;
+        ASSERT_FALSE(list.itemAt(i)->thumbnail.isNull()) << i;
     const QColor centre = shot.pixelColor(grid.gridGeometry().thumbnailArea(4).center());
     EXPECT_GT(centre.red(), 200);
     EXPECT_LT(centre.green(), 60);

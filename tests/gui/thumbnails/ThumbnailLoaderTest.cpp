@@ -68,7 +68,7 @@ TEST_F(ThumbnailLoaderTest, VisibleItemsFirstThenTheRestFromTheLast)
     waitUntilIdle();
     EXPECT_EQ(appliedNames(applied).join(' '), "p2 p3 p7 p6 p5 p4 p1 p0");
     for (int i = 0; i < list.count(); ++i) {
-        EXPECT_EQ(list.itemAt(i)->bmp.size(), QSize(180, 135));
+        EXPECT_EQ(list.itemAt(i)->thumbnail.size(), QSize(180, 135));
         EXPECT_FALSE(list.itemAt(i)->loading);
     }
 }
@@ -96,7 +96,7 @@ TEST_F(ThumbnailLoaderTest, ListReplacedWhileLoadingGetsNoStaleResult)
     ASSERT_EQ(applied.count(), 4);
     for (int i = 0; i < list.count(); ++i) {
         SCOPED_TRACE(i);
-        const QColor shown = list.itemAt(i)->bmp.pixelColor(90, 60);
+        const QColor shown = list.itemAt(i)->thumbnail.pixelColor(90, 60);
         EXPECT_GT(shown.blue(), 200);
         EXPECT_LT(shown.red(), 60);
     }
@@ -114,7 +114,7 @@ TEST_F(ThumbnailLoaderTest, DamagedFileShowsNotFoundWithTheReasonAndIsRetriedOnl
     waitUntilIdle();
     ASSERT_EQ(applied.count(), 2);
     PictureItem *bad = list.itemAt(0);
-    EXPECT_EQ(bad->bmp.pixelColor(90, 60), QColor(Qt::gray));
+    EXPECT_EQ(bad->thumbnail.pixelColor(90, 60), QColor(Qt::gray));
     EXPECT_TRUE(loader.readError(bad).contains("damaged.jpg"));
     EXPECT_TRUE(list.itemAt(1)->notFound);
     EXPECT_EQ(QSize(list.itemAt(1)->width, list.itemAt(1)->height), QSize(180, 135));
@@ -133,12 +133,12 @@ TEST_F(ThumbnailLoaderTest, DiscardedThumbnailsAreLoadedAgain)
     list.setFilePaths({writeJpeg(dir.path(), "wide.jpg", markedPicture(64, 48, Qt::blue, Qt::red))});
     PictureItem *item = list.itemAt(0);
     waitUntilIdle();
-    ASSERT_EQ(item->bmp.size(), QSize(180, 135));
+    ASSERT_EQ(item->thumbnail.size(), QSize(180, 135));
 
     // Turned after it was loaded: read again.
     list.setUserAngle(item, 90);
     waitUntilIdle();
-    EXPECT_EQ(item->bmp.size(), QSize(120, 160));
+    EXPECT_EQ(item->thumbnail.size(), QSize(120, 160));
 
     // Turned while it was being read: the stale result is dropped and the item read again.
     list.setUserAngle(item, 180);
@@ -146,7 +146,7 @@ TEST_F(ThumbnailLoaderTest, DiscardedThumbnailsAreLoadedAgain)
     list.setUserAngle(item, 270);
     waitUntilIdle();
     EXPECT_EQ(item->userAngle, 270);
-    EXPECT_EQ(item->bmp.size(), QSize(120, 160));
+    EXPECT_EQ(item->thumbnail.size(), QSize(120, 160));
     EXPECT_FALSE(item->loading);
 }
 
