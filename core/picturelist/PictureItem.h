@@ -40,6 +40,6 @@ struct PictureItem {
     QString sortText;
 };
 
-// Fills Time, Updated and Size from the file. A missing file marks the item notFound with the
+// Fills time, updated and size from the file. A missing file marks the item notFound with the
 // current time and size 0; a file that cannot be opened leaves the fields alone. True when read.
 bool readFileStamp(PictureItem &info);

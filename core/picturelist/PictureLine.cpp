@@ -11,7 +11,7 @@ constexpr int fixedFieldCount = 14;
 QString cleanValue(const QString &value)
 {
     QString cleaned = value;
-    cleaned.remove(kPictureLineSeparator);
+    cleaned.remove(pictureLineSeparator);
     return cleaned;
 }
 
@@ -55,13 +55,13 @@ QString makePictureLine(const PictureItem &info)
     fields.append(u.description);
     QString line;
     for (const QString &field : fields)
-        line += cleanValue(field) + kPictureLineSeparator;
+        line += cleanValue(field) + pictureLineSeparator;
     return line;
 }
 
 QStringList splitPictureLine(const QString &line)
 {
-    return splitFields(line, kPictureLineSeparator);
+    return splitFields(line, pictureLineSeparator);
 }
 
 void applyPictureFields(const QStringList &fields, PictureItem &info)

@@ -6,7 +6,7 @@
 
 #include "picturelist/PictureItem.h"
 
-inline constexpr QChar kPictureLineSeparator = QChar(0x19);
+inline constexpr QChar pictureLineSeparator = QChar(0x19);
 
 QString makePictureLine(const PictureItem &info);
 

@@ -35,16 +35,16 @@ template <typename T> T *namedField(const char *name, const QString &hint, QWidg
 PictureDetailsPanel::PictureDetailsPanel(QWidget *parent)
     : QWidget(parent), m_preview(new SelectionPreview(this)),
       m_crop(new QPushButton(QStringLiteral("画像切抜き(&C)"), this)),
-      m_title(namedField<QLineEdit>("EdSpanTitle", QStringLiteral("画像のタイトルを指定します"), this)),
-      m_description(namedField<QPlainTextEdit>("SpanMemo", QStringLiteral("画像の説明文を指定します"), this)),
-      m_url(namedField<QLineEdit>("EdSpanURL", QStringLiteral("画像にリンクするURLを指定します"), this)),
-      m_target(namedField<QComboBox>("cbSpanTarget", QStringLiteral("リンクされたURLの表示方法を指定します"), this)),
-      m_topic(namedField<QLineEdit>("EdSpanTopic", QStringLiteral("画像にバナーを付ける"), this))
+      m_title(namedField<QLineEdit>("titleEdit", QStringLiteral("画像のタイトルを指定します"), this)),
+      m_description(namedField<QPlainTextEdit>("descriptionEdit", QStringLiteral("画像の説明文を指定します"), this)),
+      m_url(namedField<QLineEdit>("urlEdit", QStringLiteral("画像にリンクするURLを指定します"), this)),
+      m_target(namedField<QComboBox>("targetBox", QStringLiteral("リンクされたURLの表示方法を指定します"), this)),
+      m_topic(namedField<QLineEdit>("topicEdit", QStringLiteral("画像にバナーを付ける"), this))
 {
-    setObjectName(QStringLiteral("PnlSpan"));
-    setMinimumHeight(MinimumHeight);
-    setMaximumHeight(MaximumHeight);
-    m_crop->setObjectName(QStringLiteral("BtCrop"));
+    setObjectName(QStringLiteral("pictureDetailsPanel"));
+    setMinimumHeight(minimumPanelHeight);
+    setMaximumHeight(maximumPanelHeight);
+    m_crop->setObjectName(QStringLiteral("cropButton"));
     m_crop->setToolTip(QStringLiteral("画像を切抜きます"));
     m_crop->setFocusPolicy(Qt::NoFocus);
     m_preview->setMinimumSize(120, 60);

@@ -24,8 +24,8 @@ class PictureDetailsPanel : public QWidget {
 public:
     enum class Field { Title, Description, Url, Target, Topic };
 
-    static constexpr int MinimumHeight = 100;
-    static constexpr int MaximumHeight = 280;
+    static constexpr int minimumPanelHeight = 100;
+    static constexpr int maximumPanelHeight = 280;
     // The background of a field whose values differ across the selection (with black text).
     static QColor differingColor() { return QColor(255, 187, 51); }
 

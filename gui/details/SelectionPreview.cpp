@@ -5,18 +5,18 @@
 
 namespace {
 
-constexpr int CountPixelSize = 20;
-constexpr int CountMargin = 4;
+constexpr int countPixelSize = 20;
+constexpr int countMargin = 4;
 
 void drawCount(QPainter &painter, const QRect &area, int count)
 {
     QFont font = painter.font();
-    font.setPixelSize(CountPixelSize);
+    font.setPixelSize(countPixelSize);
     font.setBold(true);
     const QString text = QString::number(count);
     const QFontMetrics metrics(font);
-    const QPoint base(area.right() - CountMargin - metrics.horizontalAdvance(text),
-                      area.bottom() - CountMargin - metrics.descent());
+    const QPoint base(area.right() - countMargin - metrics.horizontalAdvance(text),
+                      area.bottom() - countMargin - metrics.descent());
     // An outlined figure stays readable over light and dark pictures alike.
     QPainterPath path;
     path.addText(base, font, text);
@@ -50,7 +50,7 @@ QImage selectionPreviewPicture(const QImage &thumbnail, int count, QSize size)
 
 SelectionPreview::SelectionPreview(QWidget *parent) : QWidget(parent)
 {
-    setObjectName(QStringLiteral("XEImg1"));
+    setObjectName(QStringLiteral("selectionPreview"));
 }
 
 void SelectionPreview::setPicture(const QImage &thumbnail, int count)

@@ -9,10 +9,10 @@
 
 namespace {
 
-const QSize AboutDesignSize(550, 275);
-const QString RightsNotice = QStringLiteral("Copyright © Tallowby Software. All rights reserved.");
-const QStringList TitleFonts = {QStringLiteral("Meiryo UI"), QStringLiteral("Noto Sans CJK JP")};
-const QStringList TextFonts = {QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans")};
+const QSize aboutDesignSize(550, 275);
+const QString rightsNotice = QStringLiteral("Copyright © Tallowby Software. All rights reserved.");
+const QStringList titleFonts = {QStringLiteral("Meiryo UI"), QStringLiteral("Noto Sans CJK JP")};
+const QStringList textFonts = {QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans")};
 
 } // namespace
 
@@ -25,17 +25,17 @@ struct AboutWindow::PreparedText {
 AboutWindow::AboutWindow(const QString &backgroundFile, const QString &version, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_background(backgroundFile)
 {
-    setObjectName(QStringLiteral("ChaAbout"));
+    setObjectName(QStringLiteral("aboutWindow"));
     setWindowTitle(messageText(Msg::ProductName));
     if (m_background.isNull()) {
-        m_background = QImage(AboutDesignSize, QImage::Format_RGB32);
+        m_background = QImage(aboutDesignSize, QImage::Format_RGB32);
         m_background.fill(QColor(28, 44, 74));
     }
     m_background = m_background.convertToFormat(QImage::Format_RGB32);
     setFixedSize(m_background.size());
-    prepareText(messageText(Msg::ProductName), TitleFonts, 37, QPoint(34, 78));
-    prepareText(version, TextFonts, 16, QPoint(40, 136));
-    prepareText(RightsNotice, TextFonts, 16, QPoint(40, 226));
+    prepareText(messageText(Msg::ProductName), titleFonts, 37, QPoint(34, 78));
+    prepareText(version, textFonts, 16, QPoint(40, 136));
+    prepareText(rightsNotice, textFonts, 16, QPoint(40, 226));
 }
 
 AboutWindow::~AboutWindow() = default;

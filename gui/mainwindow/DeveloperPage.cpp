@@ -11,7 +11,7 @@
 DeveloperPage::DeveloperPage(QWidget *parent) : QWidget(parent), m_log(new QListWidget(this))
 {
     setObjectName(QStringLiteral("pageDeveloper"));
-    m_log->setObjectName(QStringLiteral("LogBox"));
+    m_log->setObjectName(QStringLiteral("developerLog"));
     auto *writeScript = new QPushButton(QStringLiteral("Button1"), this);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(writeScript);

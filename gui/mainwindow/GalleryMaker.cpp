@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr int MakerCommandBeatMs = 250;
+constexpr int makerCommandBeatMs = 250;
 
 bool isPageName(const QString &name)
 {
@@ -68,7 +68,7 @@ GalleryMaker::GalleryMaker(MainWindow &window, MakePage &page, DesktopServices &
     connect(&m_build, &GalleryBuild::finished, this, &GalleryMaker::finish);
 
     connect(&m_commandBeat, &QTimer::timeout, this, &GalleryMaker::updateCommands);
-    m_commandBeat.start(MakerCommandBeatMs);
+    m_commandBeat.start(makerCommandBeatMs);
     updateCommands();
 }
 

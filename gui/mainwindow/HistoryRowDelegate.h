@@ -15,8 +15,8 @@ struct HistoryRow {
 };
 
 // The selected row's gradient, top to bottom.
-constexpr QRgb HistoryGradientTop = qRgb(48, 0, 204);
-constexpr QRgb HistoryGradientBottom = qRgb(0, 102, 204);
+constexpr QRgb historyGradientTop = qRgb(48, 0, 204);
+constexpr QRgb historyGradientBottom = qRgb(0, 102, 204);
 
 // Row height: 46 at a text height of 18, scaled with the font.
 int historyRowHeight(const QFontMetrics &metrics);
@@ -26,8 +26,8 @@ void paintHistoryRow(QPainter &painter, const QRect &rect, const HistoryRow &row
 class HistoryRowDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
-    static constexpr int PathRole = Qt::UserRole;
-    static constexpr int CountRole = Qt::UserRole + 1;
+    static constexpr int pathRole = Qt::UserRole;
+    static constexpr int countRole = Qt::UserRole + 1;
 
     using QStyledItemDelegate::QStyledItemDelegate;
 

@@ -42,14 +42,14 @@
 
 namespace {
 
-const QSize WindowDesignSize(1000, 700);
+const QSize windowDesignSize(1000, 700);
 
 } // namespace
 
 MainWindow::MainWindow(const AppFolders &folders, DesktopServices &desktop, QWidget *parent)
     : QMainWindow(parent), m_folders(folders), m_desktop(desktop), m_session(folders.rscDir(), folders.documentDir())
 {
-    setObjectName(QStringLiteral("FrmSlider1"));
+    setObjectName(QStringLiteral("mainWindow"));
     m_folders.makeFolders();
     m_settings.lastPictFolder = m_folders.picturesDir();
     if (!QFileInfo::exists(m_folders.stdSettingFile()))
@@ -67,18 +67,18 @@ MainWindow::MainWindow(const AppFolders &folders, DesktopServices &desktop, QWid
     showPage(Page::PictureList);
     setWindowIcon(QIcon(m_folders.rscDir() + QStringLiteral("zelslider.png")));
     setWindowTitle(captionFor(QString()));
-    resize(WindowDesignSize);
+    resize(windowDesignSize);
     m_about =
         new AboutWindow(m_folders.rscDir() + QStringLiteral("about.png"), AppVersion::current().shortVersion(), this);
 
     m_firstShowTimer.setSingleShot(true);
-    m_firstShowTimer.setInterval(FirstShowDelayMs);
+    m_firstShowTimer.setInterval(firstShowDelayMs);
     connect(&m_firstShowTimer, &QTimer::timeout, this, &MainWindow::firstShow);
     m_closeRetry.setSingleShot(true);
-    m_closeRetry.setInterval(CloseRetryMs);
+    m_closeRetry.setInterval(closeRetryMs);
     connect(&m_closeRetry, &QTimer::timeout, this, &QWidget::close);
     m_openRetry.setSingleShot(true);
-    m_openRetry.setInterval(CloseRetryMs);
+    m_openRetry.setInterval(closeRetryMs);
     connect(&m_openRetry, &QTimer::timeout, this, &MainWindow::openPendingProject);
 }
 

@@ -43,8 +43,8 @@ class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     enum class Page { PictureList, Make, Project, DeveloperLog };
-    static constexpr int FirstShowDelayMs = 100;
-    static constexpr int CloseRetryMs = 500;
+    static constexpr int firstShowDelayMs = 100;
+    static constexpr int closeRetryMs = 500;
 
     MainWindow(const AppFolders &folders, DesktopServices &desktop, QWidget *parent = nullptr);
     ~MainWindow() override;

@@ -14,9 +14,9 @@
 
 namespace {
 
-constexpr int MaxIdentifier = 16;
-constexpr int MaxThreads = 16;
-constexpr int MakeButtonHeight = 48;
+constexpr int maxIdentifier = 16;
+constexpr int maxThreads = 16;
+constexpr int makeButtonHeight = 48;
 
 QLineEdit *newEdit(const char *name, const QString &text, const QString &hint, QWidget *parent)
 {
@@ -45,30 +45,33 @@ QLabel *newLabel(const QString &text, QWidget *buddy, QWidget *parent)
 
 MakePage::MakePage(QWidget *parent)
     : QWidget(parent),
-      m_outFolder(newEdit("EdOutDir", QString(), QStringLiteral("PC上のギャラリーの保存フォルダ"), this)),
-      m_html(newEdit("EdHtml", QStringLiteral("index.html"), QStringLiteral("HTMLファイルの名前"), this)),
-      m_styleSheet(newEdit("EdStyleSheet", QStringLiteral("style.css"), QStringLiteral("作成するCSSファイル名"), this)),
-      m_title(newEdit("EdTitle", QStringLiteral("ZelSlider"), QStringLiteral("HTMLのタイトル名"), this)),
+      m_outFolder(newEdit("outputFolderEdit", QString(), QStringLiteral("PC上のギャラリーの保存フォルダ"), this)),
+      m_html(newEdit("htmlFileEdit", QStringLiteral("index.html"), QStringLiteral("HTMLファイルの名前"), this)),
+      m_styleSheet(
+          newEdit("styleSheetFileEdit", QStringLiteral("style.css"), QStringLiteral("作成するCSSファイル名"), this)),
+      m_title(newEdit("pageTitleEdit", QStringLiteral("ZelSlider"), QStringLiteral("HTMLのタイトル名"), this)),
       m_identifier(new QSpinBox(this)), m_threadCount(new QSpinBox(this)), m_threadRow(new QWidget(this)),
       m_skipResize(new QCheckBox(QStringLiteral("リサイズを省略"), this)),
-      m_make(newButton("BtMake", QStringLiteral("ギャラリー作成(&M)"), QStringLiteral("HTML5ギャラリーを作成します"),
-                       this)),
-      m_refer(newButton("BtReferHTMLDir", QStringLiteral("参照..."), QStringLiteral("保存フォルダを指定します"), this)),
-      m_standardNames(newButton("BtResetHTMLName", QStringLiteral("標準値設定"),
+      m_make(newButton("makeButton", QStringLiteral("ギャラリー作成(&M)"),
+                       QStringLiteral("HTML5ギャラリーを作成します"), this)),
+      m_refer(newButton("chooseOutputFolderButton", QStringLiteral("参照..."),
+                        QStringLiteral("保存フォルダを指定します"), this)),
+      m_standardNames(newButton("standardNamesButton", QStringLiteral("標準値設定"),
                                 QStringLiteral("出力フォルダ、ファイル名、タイトルを標準に戻します"), this)),
-      m_openFolder(newButton("OpenDir", QStringLiteral("開く"), QStringLiteral("Explorerで表示します"), this)),
-      m_showPage(newButton("BtOpenHTML", QStringLiteral("表示"), QStringLiteral("HTMLをブラウザで開く"), this)),
+      m_openFolder(
+          newButton("openOutputFolderButton", QStringLiteral("開く"), QStringLiteral("Explorerで表示します"), this)),
+      m_showPage(newButton("showPageButton", QStringLiteral("表示"), QStringLiteral("HTMLをブラウザで開く"), this)),
       m_makeSlot(new QStackedWidget(this))
 {
-    m_identifier->setObjectName(QStringLiteral("gdSlideIdentifier"));
-    m_identifier->setRange(1, MaxIdentifier);
+    m_identifier->setObjectName(QStringLiteral("slideIdentifierSpin"));
+    m_identifier->setRange(1, maxIdentifier);
     m_identifier->setToolTip(QStringLiteral("複数のギャラリーを同時に利用する場合に指定します"));
-    m_threadCount->setObjectName(QStringLiteral("gdThreadCt"));
-    m_threadCount->setRange(1, MaxThreads);
-    m_threadCount->setValue(std::clamp(QThread::idealThreadCount(), 2, MaxThreads));
-    m_skipResize->setObjectName(QStringLiteral("ChSkipResize"));
+    m_threadCount->setObjectName(QStringLiteral("threadCountSpin"));
+    m_threadCount->setRange(1, maxThreads);
+    m_threadCount->setValue(std::clamp(QThread::idealThreadCount(), 2, maxThreads));
+    m_skipResize->setObjectName(QStringLiteral("skipResizeCheck"));
     m_skipResize->setToolTip(QStringLiteral("保存フォルダに画像が存在する時、上書きしません"));
-    m_make->setMinimumHeight(MakeButtonHeight);
+    m_make->setMinimumHeight(makeButtonHeight);
 
     auto *threads = new QHBoxLayout(m_threadRow);
     threads->setContentsMargins(0, 0, 0, 0);
@@ -78,7 +81,7 @@ MakePage::MakePage(QWidget *parent)
 
     m_makeSlot->addWidget(m_make);
     m_makeSlot->addWidget(createProgressPanel());
-    m_makeSlot->setFixedHeight(MakeButtonHeight + 8);
+    m_makeSlot->setFixedHeight(makeButtonHeight + 8);
 
     auto *grid = new QGridLayout;
     grid->addWidget(newLabel(QStringLiteral("保存フォルダ(&F)"), m_outFolder, this), 0, 0);
@@ -116,13 +119,13 @@ MakePage::MakePage(QWidget *parent)
 QWidget *MakePage::createProgressPanel()
 {
     m_progressPanel = new QWidget(this);
-    m_progressPanel->setObjectName(QStringLiteral("PnlProg"));
+    m_progressPanel->setObjectName(QStringLiteral("progressPanel"));
     m_progressText = new QLabel(m_progressPanel);
-    m_progressText->setObjectName(QStringLiteral("LbProg"));
+    m_progressText->setObjectName(QStringLiteral("progressText"));
     m_progressText->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("0000/0000")));
     m_progressBar = new QProgressBar(m_progressPanel);
     m_progressBar->setTextVisible(false);
-    m_abort = newButton("BtAbort", QStringLiteral("中断"), QStringLiteral("作成処理を中断します"), m_progressPanel);
+    m_abort = newButton("abortButton", QStringLiteral("中断"), QStringLiteral("作成処理を中断します"), m_progressPanel);
     auto *layout = new QHBoxLayout(m_progressPanel);
     layout->addWidget(m_progressText);
     layout->addWidget(m_progressBar, 1);

@@ -4,15 +4,15 @@
 
 namespace {
 
-constexpr int BoxWidth = 375;
-constexpr int BoxHeight = 140;
+constexpr int boxWidth = 375;
+constexpr int boxHeight = 140;
 
 } // namespace
 
 QPoint messageBoxTopLeft(const QRect &windowFrame)
 {
-    return {windowFrame.x() + (windowFrame.width() - BoxWidth) / 2,
-            windowFrame.y() + (windowFrame.height() - BoxHeight) / 2};
+    return {windowFrame.x() + (windowFrame.width() - boxWidth) / 2,
+            windowFrame.y() + (windowFrame.height() - boxHeight) / 2};
 }
 
 QMessageBox::StandardButton centeredMessageBox(QWidget *window, const QString &caption, const QString &text,

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int GridMinimum = 200;
+constexpr int gridMinimum = 200;
 
 GridOptions gridOptions(const QString &rscDir)
 {
@@ -31,16 +31,16 @@ PicturePage::PicturePage(PictureList &list, const QString &rscDir, QWidget *pare
       m_splitter(new QSplitter(Qt::Vertical, this))
 {
     setObjectName(QStringLiteral("pagePictureList"));
-    m_grid->setObjectName(QStringLiteral("XEImgLS1"));
+    m_grid->setObjectName(QStringLiteral("thumbnailGrid"));
     m_grid->setOptions(gridOptions(rscDir));
-    m_grid->setMinimumSize(GridMinimum, GridMinimum);
+    m_grid->setMinimumSize(gridMinimum, gridMinimum);
     m_grid->installEventFilter(this);
     m_splitter->addWidget(m_grid);
     m_splitter->addWidget(m_details);
     m_splitter->setStretchFactor(0, 1);
     m_splitter->setStretchFactor(1, 0);
     m_splitter->setChildrenCollapsible(false);
-    m_splitter->setSizes({height(), DetailsHeight});
+    m_splitter->setSizes({height(), detailsHeight});
     m_details->hide();
 
     auto *layout = new QVBoxLayout(this);
@@ -61,7 +61,7 @@ void PicturePage::setDetailsShown(bool shown)
     m_details->setVisible(shown);
     if (shown) {
         const int total = m_splitter->height();
-        m_splitter->setSizes({total - DetailsHeight, DetailsHeight});
+        m_splitter->setSizes({total - detailsHeight, detailsHeight});
     }
 }
 

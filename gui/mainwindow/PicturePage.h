@@ -18,7 +18,7 @@ class ThumbnailGrid;
 class PicturePage : public QWidget, public BusyPart {
     Q_OBJECT
 public:
-    static constexpr int DetailsHeight = 170;
+    static constexpr int detailsHeight = 170;
 
     // The grid is set up as the main window shows it, with the empty-list picture of rscDir.
     PicturePage(PictureList &list, const QString &rscDir, QWidget *parent = nullptr);

@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr int ProjectCommandBeatMs = 250;
+constexpr int projectCommandBeatMs = 250;
 
 QMessageBox::StandardButtons boxButtons(ProjectSessionHost::Buttons buttons)
 {
@@ -72,7 +72,7 @@ ProjectCommands::ProjectCommands(MainWindow &window, MakePage &makePage)
     window.session().setHistory(&window.history());
     connect(&m_page, &ProjectPage::historySelectionChanged, this, &ProjectCommands::updateCommands);
     connect(&m_commandBeat, &QTimer::timeout, this, &ProjectCommands::updateCommands);
-    m_commandBeat.start(ProjectCommandBeatMs);
+    m_commandBeat.start(projectCommandBeatMs);
     updateCommands();
 }
 

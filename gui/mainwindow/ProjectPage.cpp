@@ -17,9 +17,9 @@ ProjectPage::ProjectPage(QWidget *parent)
 {
     setObjectName(QStringLiteral("pageProject"));
     m_current->setReadOnly(true);
-    m_current->setObjectName(QStringLiteral("EdLastProject"));
-    m_description->setObjectName(QStringLiteral("DescPrj"));
-    m_history->setObjectName(QStringLiteral("HistoryBox1"));
+    m_current->setObjectName(QStringLiteral("currentProjectEdit"));
+    m_description->setObjectName(QStringLiteral("projectDescriptionEdit"));
+    m_history->setObjectName(QStringLiteral("projectHistoryList"));
     m_history->setItemDelegate(new HistoryRowDelegate(m_history));
     m_history->setUniformItemSizes(true);
     auto *currentLabel = new QLabel(QStringLiteral("編集中のプロジェクト"), this);
@@ -38,7 +38,7 @@ ProjectPage::ProjectPage(QWidget *parent)
     layout->addWidget(m_history, 3);
     layout->addLayout(m_body);
     connect(m_history, &QListWidget::itemDoubleClicked, this,
-            [this](QListWidgetItem *item) { emit projectChosen(item->data(HistoryRowDelegate::PathRole).toString()); });
+            [this](QListWidgetItem *item) { emit projectChosen(item->data(HistoryRowDelegate::pathRole).toString()); });
     connect(m_history, &QListWidget::itemSelectionChanged, this, &ProjectPage::historySelectionChanged);
 }
 
@@ -58,8 +58,8 @@ void ProjectPage::showHistory(const ProjectHistory &history)
     for (int i = 0; i < history.size(); ++i) {
         const ProjectHistory::Entry entry = history.entry(i);
         auto *item = new QListWidgetItem(QFileInfo(entry.path).completeBaseName(), m_history);
-        item->setData(HistoryRowDelegate::PathRole, entry.path);
-        item->setData(HistoryRowDelegate::CountRole, entry.count);
+        item->setData(HistoryRowDelegate::pathRole, entry.path);
+        item->setData(HistoryRowDelegate::countRole, entry.count);
         item->setToolTip(entry.path);
     }
 }

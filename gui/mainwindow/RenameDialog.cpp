@@ -14,7 +14,7 @@
 
 RenameDialog::RenameDialog(QWidget *window) : QDialog(window), m_window(window), m_name(new QLineEdit(this))
 {
-    setObjectName(QStringLiteral("FrmRename"));
+    setObjectName(QStringLiteral("renameDialog"));
     setWindowTitle(QStringLiteral("名前を変更"));
     auto *label = new QLabel(QStringLiteral("プロジェクト名を編集してください(&E)"), this);
     label->setBuddy(m_name);

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int StripHeight = 34;
+constexpr int stripHeight = 34;
 
 QWidget *newGroup(QWidget *parent)
 {
@@ -23,7 +23,7 @@ QWidget *newGroup(QWidget *parent)
 TabStrip::TabStrip(QWidget *parent) : QWidget(parent), m_layout(new QHBoxLayout(this)), m_pages(new QButtonGroup(this))
 {
     setObjectName(QStringLiteral("tabStrip"));
-    setFixedHeight(StripHeight);
+    setFixedHeight(stripHeight);
     // A narrow window cuts the strip off at the right instead of being held wide by it.
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     m_layout->setContentsMargins(4, 2, 4, 2);

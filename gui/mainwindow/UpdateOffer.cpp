@@ -10,7 +10,7 @@ UpdateOffer::UpdateOffer(QWidget *window, DesktopServices &desktop)
     : QObject(window), m_window(window), m_desktop(desktop),
       m_store(std::make_unique<QSettings>(QStringLiteral("TallowbySoft"), QStringLiteral("ZelSlider")))
 {
-    makeCheck(QUrl(QString::fromLatin1(DefaultServer)));
+    makeCheck(QUrl(QString::fromLatin1(defaultServer)));
 }
 
 UpdateOffer::~UpdateOffer() = default;

@@ -18,7 +18,7 @@ class QWidget;
 class UpdateOffer : public QObject {
     Q_OBJECT
 public:
-    static constexpr const char *DefaultServer = "http://www.tallowbysoft.example/zelslider/";
+    static constexpr const char *defaultServer = "http://www.tallowbysoft.example/zelslider/";
 
     UpdateOffer(QWidget *window, DesktopServices &desktop);
     ~UpdateOffer() override;

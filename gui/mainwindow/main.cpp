@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int WakeTimeoutMs = 5000;
+constexpr int wakeTimeoutMs = 5000;
 
 // The project a start was given, absolute so that the running instance finds it from its own
 // working folder; empty when the argument is not a project file.
@@ -48,7 +48,7 @@ int main(int argc, char **argv)
 
     SingleInstance instance(SingleInstance::standardFolder(), AppFolders::ProductFolderName);
     if (!instance.becomePrimary()) {
-        if (instance.wakePrimary(projectArgument(), WakeTimeoutMs))
+        if (instance.wakePrimary(projectArgument(), wakeTimeoutMs))
             return 0;
         std::fprintf(stderr, "zelHTML5Gallery: the running instance does not answer (%s)\n",
                      qPrintable(instance.socketPath()));

@@ -37,13 +37,13 @@ void drawHighlight(QPainter &painter, const QRect &outline, CellState state, con
 void drawCaptions(QPainter &painter, const CellContent &cell, CellState state, const GridOptions &options)
 {
     const QFontMetrics metrics(painter.font());
-    const QColor text = state == CellState::Normal || state == CellState::Clear
+    const QColor text = state == CellState::Normal || state == CellState::DraggedCopy
                             ? options.textColor
                             : toQColor(invertColor(toColor(options.textColor)));
     QRect line = cell.firstCaption;
     for (const QString &caption : cell.captions) {
         const QString shown = metrics.elidedText(caption, Qt::ElideRight, line.width());
-        if (state == CellState::Clear) {
+        if (state == CellState::DraggedCopy) {
             painter.setPen(options.shadowColor);
             painter.drawText(line.translated(1, 1), Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine, shown);
         }
@@ -57,7 +57,7 @@ void drawCaptions(QPainter &painter, const CellContent &cell, CellState state, c
 
 CellState resolveCellState(CellState requested, bool isCursor, bool isSelected)
 {
-    if (requested == CellState::Reset)
+    if (requested == CellState::ItemLook)
         return isSelected ? CellState::Select : CellState::Normal;
     if (isCursor) {
         if (requested == CellState::Normal)
@@ -93,7 +93,7 @@ QColor cellStateColor(CellState state, const GridOptions &options)
 
 QRect paintCell(QPainter &painter, const CellContent &cell, CellState state, const GridOptions &options)
 {
-    if (state != CellState::Clear) {
+    if (state != CellState::DraggedCopy) {
         painter.fillRect(cell.outline, options.background);
         if (state != CellState::Normal)
             drawHighlight(painter, cell.outline, state, options);

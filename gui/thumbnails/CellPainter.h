@@ -10,9 +10,9 @@
 
 class QPainter;
 
-// The looks of a cell. Reset asks for the item's own look (selected or normal); Clear is a dragged
-// copy: no background, no highlight, captions over a shadow.
-enum class CellState { Normal, Cursor, RollOver, Down, Select, RollOverSelect, RollOverCursor, Reset, Clear };
+// The looks of a cell. ItemLook asks for the item's own look (selected or normal); DraggedCopy is
+// a cell carried by a drag: no background, no highlight, captions over a shadow.
+enum class CellState { Normal, Cursor, RollOver, Down, Select, RollOverSelect, RollOverCursor, ItemLook, DraggedCopy };
 
 // The state drawn for a requested one: the cursor and the selection show through Normal and RollOver.
 CellState resolveCellState(CellState requested, bool isCursor, bool isSelected);

@@ -22,10 +22,10 @@ GridOptions mainWindowGridOptions()
 
 CaptionSet mainWindowCaptionChoice(int choice)
 {
-    static const CaptionLine added[kCaptionChoices] = {CaptionLine::Name, CaptionLine::Size, CaptionLine::Update,
-                                                       CaptionLine::Date, CaptionLine::Topic};
+    static const CaptionLine added[captionChoices] = {CaptionLine::Name, CaptionLine::Size, CaptionLine::Update,
+                                                      CaptionLine::Date, CaptionLine::Topic};
     CaptionSet set;
-    for (int i = 0; i <= std::clamp(choice, 0, kCaptionChoices - 1); ++i)
+    for (int i = 0; i <= std::clamp(choice, 0, captionChoices - 1); ++i)
         set |= added[i];
     return set;
 }

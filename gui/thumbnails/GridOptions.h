@@ -65,5 +65,5 @@ GridOptions mainWindowGridOptions();
 
 // The main window's five caption choices, 0 to 4: the file name; then the size added; the update
 // date; the creation date; the banner text.
-constexpr int kCaptionChoices = 5;
+constexpr int captionChoices = 5;
 CaptionSet mainWindowCaptionChoice(int choice);

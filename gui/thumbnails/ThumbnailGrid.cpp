@@ -260,7 +260,7 @@ void ThumbnailGrid::paintMovingCells(QPainter &painter, const GridGeometry &grid
     painter.save();
     painter.translate(shift.x(), shift.y() - m_moveStartPosition);
     for (int index : std::as_const(m_moving))
-        paintCell(painter, cellContent(grid, index), CellState::Clear, m_options);
+        paintCell(painter, cellContent(grid, index), CellState::DraggedCopy, m_options);
     painter.restore();
 
     QFont bold = m_options.font;

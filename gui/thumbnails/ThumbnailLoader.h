@@ -7,7 +7,7 @@
 // on threads of idle priority, so builds and the user interface never wait for it.
 //
 // Workers get requests as values (ThumbnailRequest) and never touch items. A result is applied on
-// the UI thread only when the loader's generation (bumped by stop, so by every Clear), the item's
+// the UI thread only when the loader's generation (bumped by stop, so whenever the list is cleared), the item's
 // file name and its user angle still match; otherwise it is dropped and, when the item still has no
 // thumbnail, asked for again. An item's `loading` mark says that a request for it is queued or
 // running; it is cleared whenever that request ends, is dropped or is forgotten by stop, so an item

@@ -78,7 +78,7 @@ bool saveScreenshots(PictureList &list, ThumbnailGrid &grid, const QString &fold
     for (const bool carbon : {true, false}) {
         applyAppStyle(carbon);
         const QString look = carbon ? QStringLiteral("carbon") : QStringLiteral("classic");
-        for (int choice = 0; choice < kCaptionChoices; ++choice) {
+        for (int choice = 0; choice < captionChoices; ++choice) {
             grid.setCaptions(mainWindowCaptionChoice(choice));
             waitForThumbnails(grid);
             list.selection().deselectAll();
@@ -121,7 +121,7 @@ int main(int argc, char **argv)
     int choice = 0;
     QShortcut captions(QKeySequence(Qt::Key_F6), &grid);
     QObject::connect(&captions, &QShortcut::activated, &grid,
-                     [&] { grid.setCaptions(mainWindowCaptionChoice(choice = (choice + 1) % kCaptionChoices)); });
+                     [&] { grid.setCaptions(mainWindowCaptionChoice(choice = (choice + 1) % captionChoices)); });
     grid.setWindowTitle(QStringLiteral("zelgriddemo - %1").arg(args[1]));
     grid.show();
     list.setFolder(args[1]);

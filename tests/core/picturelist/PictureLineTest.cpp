@@ -6,13 +6,13 @@
 
 namespace {
 
-const QChar S = kPictureLineSeparator;
+const QChar separator = pictureLineSeparator;
 
 QString line(const QStringList &fields)
 {
     QString line;
     for (const QString &f : fields)
-        line += f + S;
+        line += f + separator;
     return line;
 }
 
@@ -38,7 +38,7 @@ TEST(PictureLine, SeparatorInsideValueIsDroppedSoFieldsStayInPlace)
 {
     PictureItem info;
     info.fileName = "/p/a.jpg";
-    info.text.title = QString("A") + S + "B";
+    info.text.title = QString("A") + separator + "B";
     PictureList list;
     list.setPictureLines({makePictureLine(info)});
     ASSERT_EQ(list.count(), 1);

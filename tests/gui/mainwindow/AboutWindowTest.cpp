@@ -5,13 +5,13 @@
 
 namespace {
 
-const QString Background = ZEL_RSC_DIR "about.png";
+const QString backgroundFile = ZEL_RSC_DIR "about.png";
 
 } // namespace
 
 TEST(AboutWindow, ClosesOnClickAndOnEnterEscSpaceAndLetters)
 {
-    AboutWindow about(Background, "1.2.3");
+    AboutWindow about(backgroundFile, "1.2.3");
     const struct {
         Qt::Key key;
         bool closes;
@@ -35,9 +35,9 @@ TEST(AboutWindow, ClosesOnClickAndOnEnterEscSpaceAndLetters)
 
 TEST(AboutWindow, PictureIsTheBackgroundWithTheTexts)
 {
-    AboutWindow about(Background, "1.2.3");
+    AboutWindow about(backgroundFile, "1.2.3");
     about.init();
-    const QImage background = QImage(Background).convertToFormat(QImage::Format_RGB32);
+    const QImage background = QImage(backgroundFile).convertToFormat(QImage::Format_RGB32);
     const QImage &picture = about.picture();
     ASSERT_EQ(picture.size(), QSize(550, 275));
     EXPECT_EQ(about.size(), QSize(550, 275));

@@ -242,14 +242,14 @@ TEST(MainWindow, ProjectFromALaterStartOpensWhenTheBuildEnds)
     w->wake(project);
     EXPECT_FALSE(w->isMinimized());
     EXPECT_TRUE(opened.isEmpty()) << "not while the build runs";
-    EXPECT_FALSE(opened.wait(MainWindow::CloseRetryMs + 300));
+    EXPECT_FALSE(opened.wait(MainWindow::closeRetryMs + 300));
     build.running = false;
     ASSERT_TRUE(opened.wait(5000));
     EXPECT_EQ(opened.at(0).at(0).toString(), project);
     EXPECT_EQ(w->session().path(), project);
     w->wake(f.home() + "/p/missing.zel");
     w->wake(QString());
-    EXPECT_FALSE(opened.wait(MainWindow::CloseRetryMs + 300)) << "a bare wake or a missing file opens nothing";
+    EXPECT_FALSE(opened.wait(MainWindow::closeRetryMs + 300)) << "a bare wake or a missing file opens nothing";
 }
 
 TEST(MainWindow, ResetAtExitTrashesTheSavedWorkTree)

@@ -69,7 +69,7 @@ TEST(ProjectCommands, SaveRewritesAnUnchangedProjectAndMovesItUp)
     EXPECT_GT(modified(project), old) << "written again";
     EXPECT_EQ(w->history().lines().first(), project + "|2");
     EXPECT_EQ(w->history().size(), 2);
-    EXPECT_EQ(w->projectPage()->historyList()->item(0)->data(HistoryRowDelegate::PathRole).toString(), project);
+    EXPECT_EQ(w->projectPage()->historyList()->item(0)->data(HistoryRowDelegate::pathRole).toString(), project);
 
     ASSERT_TRUE(waitForThumbnails(*w));
     EXPECT_TRUE(w->close()) << "an unchanged project closes without a question";
@@ -184,27 +184,28 @@ TEST(ProjectCommands, RenameDialogRefusesClashesAndMovesTheFile)
 
 TEST(ProjectCommands, HistoryRowsGradientAndAlternatingColours)
 {
-    constexpr int Row = 46;
+    constexpr int rowHeight = 46;
     QPalette palette;
     palette.setColor(QPalette::Base, Qt::white);
     palette.setColor(QPalette::AlternateBase, QColor(215, 228, 242));
-    QImage image(300, 4 * Row, QImage::Format_RGB32);
+    QImage image(300, 4 * rowHeight, QImage::Format_RGB32);
     QPainter painter(&image);
     for (int i = 0; i < 4; ++i)
-        paintHistoryRow(painter, QRect(0, Row * i, 300, Row), {"name", "/folder", "12", i, i == 2}, palette, QFont());
+        paintHistoryRow(painter, QRect(0, rowHeight * i, 300, rowHeight), {"name", "/folder", "12", i, i == 2}, palette,
+                        QFont());
     painter.end();
     EXPECT_EQ(image.pixel(299, 0), palette.color(QPalette::AlternateBase).rgb()) << "even rows";
-    EXPECT_EQ(image.pixel(299, Row), palette.color(QPalette::Base).rgb()) << "odd rows";
-    EXPECT_EQ(image.pixel(299, 3 * Row), palette.color(QPalette::Base).rgb());
-    const QRgb top = image.pixel(299, 2 * Row);
-    const QRgb bottom = image.pixel(299, 3 * Row - 1);
-    EXPECT_NEAR(qRed(top), qRed(HistoryGradientTop), 3);
-    EXPECT_NEAR(qBlue(top), qBlue(HistoryGradientTop), 3);
-    EXPECT_NEAR(qRed(bottom), qRed(HistoryGradientBottom), 3);
-    EXPECT_NEAR(qGreen(bottom), qGreen(HistoryGradientBottom), 3);
+    EXPECT_EQ(image.pixel(299, rowHeight), palette.color(QPalette::Base).rgb()) << "odd rows";
+    EXPECT_EQ(image.pixel(299, 3 * rowHeight), palette.color(QPalette::Base).rgb());
+    const QRgb top = image.pixel(299, 2 * rowHeight);
+    const QRgb bottom = image.pixel(299, 3 * rowHeight - 1);
+    EXPECT_NEAR(qRed(top), qRed(historyGradientTop), 3);
+    EXPECT_NEAR(qBlue(top), qBlue(historyGradientTop), 3);
+    EXPECT_NEAR(qRed(bottom), qRed(historyGradientBottom), 3);
+    EXPECT_NEAR(qGreen(bottom), qGreen(historyGradientBottom), 3);
     bool whiteText = false;
     for (int x = 0; x < 100 && !whiteText; ++x) {
-        for (int y = 2 * Row; y < 3 * Row && !whiteText; ++y)
+        for (int y = 2 * rowHeight; y < 3 * rowHeight && !whiteText; ++y)
             whiteText = image.pixel(x, y) == qRgb(255, 255, 255);
     }
     EXPECT_TRUE(whiteText) << "the selected row's text is white";

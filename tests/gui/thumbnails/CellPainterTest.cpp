@@ -47,13 +47,14 @@ TEST(CellPainter, StateResolution)
         bool selected;
         CellState drawn;
     } cases[] = {
-        {"reset shows a selected item selected", CellState::Reset, true, true, CellState::Select},
-        {"reset shows an unselected item plain, cursor or not", CellState::Reset, true, false, CellState::Normal},
+        {"the item look shows a selected item selected", CellState::ItemLook, true, true, CellState::Select},
+        {"the item look shows an unselected item plain, cursor or not", CellState::ItemLook, true, false,
+         CellState::Normal},
         {"the cursor shows through normal", CellState::Normal, true, true, CellState::Cursor},
         {"and through roll-over", CellState::RollOver, true, false, CellState::RollOverCursor},
         {"a selected item shows selected", CellState::Normal, false, true, CellState::Select},
         {"and rolled over", CellState::RollOver, false, true, CellState::RollOverSelect},
-        {"a dragged copy stays a dragged copy", CellState::Clear, true, true, CellState::Clear},
+        {"a dragged copy stays a dragged copy", CellState::DraggedCopy, true, true, CellState::DraggedCopy},
         {"a plain item stays plain", CellState::Normal, false, false, CellState::Normal},
     };
     for (const Case &c : cases) {
@@ -132,7 +133,7 @@ TEST(CellCaptions, LinesOfEveryCaptionSet)
         {"3  beach.jpg", "12.3KB, 4000x3000", "作成日: 2012/03/04 05:06", "更新日: 2013/12/31 23:59"},
         {"3  beach.jpg", "( News )", "12.3KB, 4000x3000", "作成日: 2012/03/04 05:06", "更新日: 2013/12/31 23:59"},
     };
-    for (int choice = 0; choice < kCaptionChoices; ++choice) {
+    for (int choice = 0; choice < captionChoices; ++choice) {
         SCOPED_TRACE(choice);
         options.captions = mainWindowCaptionChoice(choice);
         EXPECT_EQ(captionTexts(item, 2, options), expected[choice]);

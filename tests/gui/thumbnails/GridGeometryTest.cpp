@@ -5,42 +5,43 @@
 
 namespace {
 
-constexpr int kLine = 15; // one caption line
+constexpr int lineHeight = 15; // one caption line
 
 // The main window's cells in a viewport three columns wide (10 + 3 x 196) and two rows high.
-GridGeometry threeColumns(int count, int height = 2 * (183 + kLine))
+GridGeometry threeColumns(int count, int height = 2 * (183 + lineHeight))
 {
-    return GridGeometry(mainWindowGridOptions(), QSize(10 + 3 * 196 + 20, height), kLine, count);
+    return GridGeometry(mainWindowGridOptions(), QSize(10 + 3 * 196 + 20, height), lineHeight, count);
 }
 
 TEST(GridGeometry, MainWindowCellsIn541By256)
 {
     // The control is 541 wide; the grid gets it less the 17-pixel scroll bar.
-    const GridGeometry grid(mainWindowGridOptions(), QSize(541 - 17, 256), kLine, 7);
+    const GridGeometry grid(mainWindowGridOptions(), QSize(541 - 17, 256), lineHeight, 7);
     EXPECT_EQ(grid.columnPitch(), 196);
-    EXPECT_EQ(grid.rowPitch(), 183 + kLine);
+    EXPECT_EQ(grid.rowPitch(), 183 + lineHeight);
     EXPECT_EQ(grid.columns(), 2);
     EXPECT_EQ(grid.rows(), 4);
-    EXPECT_EQ(grid.scrollMaximum(), 4 * (183 + kLine) - 256);
+    EXPECT_EQ(grid.scrollMaximum(), 4 * (183 + lineHeight) - 256);
     EXPECT_EQ(grid.pageItems(), 2);
     // Outline at outer margin + offset; thumbnail box inside the inner margins, above the caption.
-    EXPECT_EQ(grid.cellRect(3), QRect(10 + 196 + 5, 183 + kLine + 5, 186, 173 + kLine));
-    EXPECT_EQ(grid.thumbnailArea(3), QRect(10 + 196 + 8, 183 + kLine + 8, 180, 160));
-    EXPECT_EQ(grid.captionLine(3, kLine), QRect(10 + 196 + 7, 2 * (183 + kLine) - 5 - 5 - kLine, 182, kLine));
+    EXPECT_EQ(grid.cellRect(3), QRect(10 + 196 + 5, 183 + lineHeight + 5, 186, 173 + lineHeight));
+    EXPECT_EQ(grid.thumbnailArea(3), QRect(10 + 196 + 8, 183 + lineHeight + 8, 180, 160));
+    EXPECT_EQ(grid.captionLine(3, lineHeight),
+              QRect(10 + 196 + 7, 2 * (183 + lineHeight) - 5 - 5 - lineHeight, 182, lineHeight));
 }
 
 TEST(GridGeometry, NarrowViewportStillHasOneColumnAndFewItemsNoScrolling)
 {
-    const GridGeometry grid(mainWindowGridOptions(), QSize(50, 900), kLine, 3);
+    const GridGeometry grid(mainWindowGridOptions(), QSize(50, 900), lineHeight, 3);
     EXPECT_EQ(grid.columns(), 1);
     EXPECT_EQ(grid.scrollMaximum(), 0);
-    EXPECT_EQ(GridGeometry(mainWindowGridOptions(), QSize(500, 500), kLine, 0).rows(), 0);
+    EXPECT_EQ(GridGeometry(mainWindowGridOptions(), QSize(500, 500), lineHeight, 0).rows(), 0);
 }
 
 TEST(GridGeometry, HitTestsAndInsertionPositions)
 {
     const GridGeometry grid = threeColumns(5); // row 0: 0 1 2, row 1: 3 4 and an empty slot
-    const int row1 = 183 + kLine;
+    const int row1 = 183 + lineHeight;
     struct Case {
         const char *what;
         QPoint point;
@@ -130,7 +131,7 @@ TEST(GridGeometry, KeyTargets)
 
 TEST(GridGeometry, ScrollingToShowACell)
 {
-    const int pitch = 183 + kLine;
+    const int pitch = 183 + lineHeight;
     const GridGeometry grid = threeColumns(30, pitch * 2 + 50); // ten rows, 2.25 rows on screen
     EXPECT_EQ(grid.positionShowing(4, 0), 0) << "already whole on screen";
     EXPECT_EQ(grid.positionShowing(6, 0), 3 * pitch - (pitch * 2 + 50)) << "below: its row becomes the last";
