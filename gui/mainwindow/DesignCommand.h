@@ -11,17 +11,22 @@
 
 #include <QObject>
 
+class AppFolders;
 class AssociationStarter;
 class DesignDialog;
 class GallerySettings;
-class MainWindow;
+class ProjectEdits;
+class ProjectSession;
 class QAction;
 class UpdateOffer;
+class WindowServices;
+struct ShellSettings;
 
 class DesignCommand : public QObject {
     Q_OBJECT
 public:
-    DesignCommand(MainWindow &window, UpdateOffer &updates);
+    DesignCommand(WindowServices &window, ProjectSession &session, ShellSettings &settings, const AppFolders &folders,
+                  ProjectEdits &edits, UpdateOffer &updates);
 
     QAction *action() const { return m_action; }
     DesignDialog *dialog() const { return m_dialog; }
@@ -34,7 +39,11 @@ public:
     void prepare(const GallerySettings &gallery);
 
 private:
-    MainWindow &m_window;
+    WindowServices &m_window;
+    ProjectSession &m_session;
+    ShellSettings &m_settings;
+    const AppFolders &m_folders;
+    ProjectEdits &m_edits;
     UpdateOffer &m_updates;
     AssociationStarter *m_association;
     QAction *m_action;

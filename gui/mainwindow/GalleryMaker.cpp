@@ -2,10 +2,13 @@
 
 #include "mainwindow/BuildReportDialog.h"
 #include "mainwindow/DesktopServices.h"
-#include "mainwindow/MainWindow.h"
 #include "mainwindow/MakePage.h"
 #include "mainwindow/MessageBoxes.h"
+#include "mainwindow/WindowServices.h"
 
+#include "appshell/AppFolders.h"
+#include "appshell/ProjectSession.h"
+#include "appshell/ShellSettings.h"
 #include "base/FileNames.h"
 #include "build/MessageCatalogue.h"
 
@@ -16,8 +19,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QStatusBar>
 #include <QUrl>
+#include <QWidget>
 
 namespace {
 
@@ -31,30 +34,25 @@ bool isPageName(const QString &name)
 
 } // namespace
 
-GalleryMaker::GalleryMaker(MainWindow &window, MakePage &page, DesktopServices &desktop)
-    : QObject(&window), m_window(window), m_page(page), m_desktop(desktop),
-      m_build(window.session().gallery(), window.session().writer(), m_resizer),
+GalleryMaker::GalleryMaker(WindowServices &window, ProjectSession &session, const ShellSettings &settings,
+                           const AppFolders &folders, MakePage &page, DesktopServices &desktop)
+    : QObject(window.dialogParent()), m_window(window), m_session(session), m_settings(settings), m_folders(folders),
+      m_page(page), m_desktop(desktop), m_build(session.gallery(), session.writer(), m_resizer),
       m_makeAction(new QAction(QStringLiteral("ギャラリー作成(&M)"), this)),
       m_watermarkFont(BuildOptions::defaultWatermarkFont())
 {
-    // The status bar shows the time of the last build.
-    window.statusBar();
     m_makeAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
     m_makeAction->setToolTip(QStringLiteral("HTML5ギャラリーを作成します"));
-    window.addAction(m_makeAction);
+    window.dialogParent()->addAction(m_makeAction);
     connect(m_makeAction, &QAction::triggered, this, &GalleryMaker::make);
     connect(page.makeButton(), &QPushButton::clicked, m_makeAction, &QAction::trigger);
     connect(page.abortButton(), &QPushButton::clicked, &m_build, &GalleryBuild::abort);
     connect(page.referButton(), &QPushButton::clicked, this, &GalleryMaker::chooseOutFolder);
     connect(page.standardNamesButton(), &QPushButton::clicked, this, &GalleryMaker::setStandardNames);
     connect(page.openFolderButton(), &QPushButton::clicked, this,
-            [this] { m_desktop.showInFileManager(m_page.outFolder()->text(), false); });
+            [this] { m_desktop.openFolder(m_page.outFolder()->text()); });
     connect(page.showPageButton(), &QPushButton::clicked, this, &GalleryMaker::showWrittenPage);
     connect(page.outFolder(), &QLineEdit::textChanged, this, &GalleryMaker::updateCommands);
-    connect(&window, &MainWindow::pageShown, this, [this](MainWindow::Page shown) {
-        if (shown == MainWindow::Page::Make && m_page.outFolder()->text().isEmpty())
-            m_page.outFolder()->setText(m_window.folders().documentDir());
-    });
 
     connect(&m_build, &GalleryBuild::progressed, &page, &MakePage::setProgress);
     connect(&m_build, &GalleryBuild::pictureFailed, this, [this](const QString &file, const QString &reason) {
@@ -63,7 +61,7 @@ GalleryMaker::GalleryMaker(MainWindow &window, MakePage &page, DesktopServices &
     connect(&m_build, &GalleryBuild::pictureWarned, this, [this](const QString &file, const QString &warning) {
         m_warnings << QStringLiteral("%1: %2").arg(file, warning);
     });
-    connect(&m_build, &GalleryBuild::settingRepaired, &window, &MainWindow::showLog);
+    connect(&m_build, &GalleryBuild::settingRepaired, this, [this](const QString &line) { m_window.showLog(line); });
     connect(&m_build, &GalleryBuild::pageMade, this, &GalleryMaker::pageMade);
     connect(&m_build, &GalleryBuild::finished, this, &GalleryMaker::finish);
 
@@ -74,31 +72,35 @@ GalleryMaker::GalleryMaker(MainWindow &window, MakePage &page, DesktopServices &
 
 void GalleryMaker::updateCommands()
 {
-    const bool hasPictures = m_window.session().pictureCount() > 0;
-    m_makeAction->setEnabled(!m_running && (hasPictures || m_window.settings().debug));
+    const bool hasPictures = m_session.pictureCount() > 0;
+    m_makeAction->setEnabled(!m_running && (hasPictures || m_settings.debug));
     m_page.makeButton()->setEnabled(m_makeAction->isEnabled());
     const QString folder = m_page.outFolder()->text();
     m_page.openFolderButton()->setEnabled(!folder.isEmpty() && QFileInfo(folder).isDir());
+}
+
+void GalleryMaker::proposeOutputFolder()
+{
+    if (m_page.outFolder()->text().isEmpty())
+        m_page.outFolder()->setText(m_folders.documentDir());
 }
 
 void GalleryMaker::make()
 {
     if (m_running)
         return;
-    ProjectSession &session = m_window.session();
-    if (m_window.settings().behaviour.demoMode)
-        showMsg(&m_window, Msg::DemoModeOutput, {}, MessageKind::Confirmation, QMessageBox::Ok);
-    const QString folder =
-        m_page.outFolder()->text().isEmpty() ? m_window.folders().documentDir() : m_page.outFolder()->text();
+    if (m_settings.behaviour.demoMode)
+        showMsg(m_window.dialogParent(), Msg::DemoModeOutput, {}, MessageKind::Confirmation, QMessageBox::Ok);
+    const QString folder = m_page.outFolder()->text().isEmpty() ? m_folders.documentDir() : m_page.outFolder()->text();
     QString html = m_page.html()->text();
     QString styleSheet = m_page.styleSheet()->text();
     GalleryBuild::normalizeOutputNames(html, styleSheet);
     m_page.html()->setText(html);
     m_page.styleSheet()->setText(styleSheet);
-    session.formToProject();
+    m_session.formToProject();
     const QList<ResizeJob> jobs = resizeJobs();
     if (jobs.isEmpty()) {
-        showMsg(&m_window, Msg::NoPictures, {}, MessageKind::Confirmation, QMessageBox::Ok);
+        showMsg(m_window.dialogParent(), Msg::NoPictures, {}, MessageKind::Confirmation, QMessageBox::Ok);
         return;
     }
     m_resizer.setThreadCount(m_page.threadCount()->value());
@@ -107,16 +109,17 @@ void GalleryMaker::make()
     m_pageError.clear();
     QString message;
     if (!m_build.start(folder, jobs, buildOptions(), message)) {
-        centeredMessageBox(&m_window, messageText(Msg::ProductName), message, MessageKind::Error, QMessageBox::Ok);
+        centeredMessageBox(m_window.dialogParent(), messageText(Msg::ProductName), message, MessageKind::Error,
+                           QMessageBox::Ok);
         return;
     }
-    m_page.outFolder()->setText(session.gallery().outFolder);
+    m_page.outFolder()->setText(m_session.gallery().outFolder);
     setRunning(true);
 }
 
 QList<ResizeJob> GalleryMaker::resizeJobs() const
 {
-    const PictureList &list = m_window.session().pictures();
+    const PictureList &list = m_session.pictures();
     QList<ResizeJob> jobs;
     jobs.reserve(list.count());
     for (int i = 0; i < list.count(); ++i) {
@@ -128,7 +131,7 @@ QList<ResizeJob> GalleryMaker::resizeJobs() const
 
 BuildOptions GalleryMaker::buildOptions() const
 {
-    const BehaviourSettings &behaviour = m_window.settings().behaviour;
+    const BehaviourSettings &behaviour = m_settings.behaviour;
     BuildOptions options;
     options.skipResize = m_page.skipResize()->isChecked();
     options.copySameSizeJpeg = behaviour.noResizeSameSizeJpeg;
@@ -162,20 +165,20 @@ void GalleryMaker::finish(bool pageWritten, double seconds)
     setRunning(false);
     const QString lap = QStringLiteral("Lap :%1秒").arg(seconds, 0, 'f', 2);
     m_window.showLog(lap);
-    m_window.statusBar()->showMessage(lap);
+    m_window.showStatus(lap);
     // The reports come after the build has wound down, so no worker waits on an open dialog.
     if (!m_pageError.isEmpty())
-        centeredMessageBox(&m_window, messageText(Msg::ProductName), m_pageError, MessageKind::Confirmation,
-                           QMessageBox::Ok);
+        centeredMessageBox(m_window.dialogParent(), messageText(Msg::ProductName), m_pageError,
+                           MessageKind::Confirmation, QMessageBox::Ok);
     if (!m_failures.isEmpty() || !m_warnings.isEmpty())
-        BuildReportDialog(m_failures, pageWritten, &m_window, m_warnings).exec();
+        BuildReportDialog(m_failures, pageWritten, m_window.dialogParent(), m_warnings).exec();
     emit buildFinished(pageWritten);
 }
 
 void GalleryMaker::chooseOutFolder()
 {
-    const QString folder =
-        m_desktop.selectFolder(messageText(Msg::ChooseOutputFolder), m_page.outFolder()->text(), &m_window);
+    const QString folder = m_desktop.selectFolder(messageText(Msg::ChooseOutputFolder), m_page.outFolder()->text(),
+                                                  m_window.dialogParent());
     if (!folder.isEmpty())
         m_page.outFolder()->setText(folder);
 }
@@ -185,12 +188,12 @@ void GalleryMaker::setStandardNames()
     m_page.html()->setText(QStringLiteral("index.html"));
     m_page.styleSheet()->setText(QStringLiteral("style.css"));
     m_page.title()->setText(QStringLiteral("ZelSlider"));
-    m_page.outFolder()->setText(m_window.folders().documentDir());
+    m_page.outFolder()->setText(m_folders.documentDir());
 }
 
 void GalleryMaker::showWrittenPage()
 {
-    const QString folder = m_window.session().gallery().outFolder;
+    const QString folder = m_session.gallery().outFolder;
     const QString name = m_page.html()->text();
     if (folder.isEmpty() || !isPageName(name))
         return;

@@ -18,15 +18,19 @@
 #include <QStringList>
 #include <QTimer>
 
+class AppFolders;
 class DesktopServices;
-class MainWindow;
 class MakePage;
+class ProjectSession;
 class QAction;
+class WindowServices;
+struct ShellSettings;
 
 class GalleryMaker : public QObject, public BusyPart {
     Q_OBJECT
 public:
-    GalleryMaker(MainWindow &window, MakePage &page, DesktopServices &desktop);
+    GalleryMaker(WindowServices &window, ProjectSession &session, const ShellSettings &settings,
+                 const AppFolders &folders, MakePage &page, DesktopServices &desktop);
 
     QAction *makeAction() const { return m_makeAction; }
     // The build itself, for observers of its progress and reports.
@@ -43,6 +47,8 @@ public:
     void showWrittenPage();
     // The enabling rules, evaluated now (also on a short beat, for changes made elsewhere).
     void updateCommands();
+    // An empty output folder field gets the documents folder.
+    void proposeOutputFolder();
 
 signals:
     void runningChanged(bool running);
@@ -58,7 +64,10 @@ private:
     void chooseOutFolder();
     void setStandardNames();
 
-    MainWindow &m_window;
+    WindowServices &m_window;
+    ProjectSession &m_session;
+    const ShellSettings &m_settings;
+    const AppFolders &m_folders;
     MakePage &m_page;
     DesktopServices &m_desktop;
     BatchResizer m_resizer;

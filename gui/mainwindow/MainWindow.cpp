@@ -34,6 +34,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QStackedWidget>
+#include <QStatusBar>
 #include <QThread>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -58,9 +59,16 @@ MainWindow::MainWindow(const AppFolders &folders, DesktopServices &desktop, QWid
     createActions();
     createPages();
     createMenus();
-    m_projectCommands = new ProjectCommands(*this, *m_makePage);
-    m_maker = new GalleryMaker(*this, *m_makePage, m_desktop);
+    // The commands show their notes in the status bar.
+    statusBar();
+    m_projectCommands =
+        new ProjectCommands(*this, m_session, m_settings, m_history, *m_makePage, *m_projectPage, *m_strip);
+    m_maker = new GalleryMaker(*this, m_session, m_settings, m_folders, *m_makePage, m_desktop);
     addBusyPart(m_maker);
+    connect(this, &MainWindow::pageShown, m_maker, [this](Page shown) {
+        if (shown == Page::Make)
+            m_maker->proposeOutputFolder();
+    });
     connect(m_maker, &GalleryMaker::runningChanged, m_projectCommands, &ProjectCommands::setBuildRunning);
     createPictureParts();
     fillFileMenu();
@@ -159,7 +167,8 @@ void MainWindow::createPages()
     for (QWidget *page : {static_cast<QWidget *>(m_picturePage), static_cast<QWidget *>(m_makePage),
                           static_cast<QWidget *>(m_projectPage), static_cast<QWidget *>(m_developerPage)})
         m_pages->addWidget(page);
-    connect(m_projectPage, &ProjectPage::projectChosen, this, [this](const QString &path) { openProject(path, true); });
+    connect(m_projectPage, &ProjectPage::projectChosen, this,
+            [this](const QString &path) { openProject(path, SaveQuestions::Ask); });
 }
 
 void MainWindow::createMenus()
@@ -204,10 +213,12 @@ void MainWindow::createMenus()
 
 void MainWindow::createPictureParts()
 {
-    m_edits = new ProjectEdits(*this);
-    m_pictureCommands = new PictureCommands(*this, *m_picturePage, m_desktop);
+    m_edits = new ProjectEdits(m_session.edits(), *this);
+    m_pictureCommands =
+        new PictureCommands(*this, m_session.pictures(), *m_edits, m_settings, *m_picturePage, m_desktop);
+    placePictureActions();
     m_updates = new UpdateOffer(this, m_desktop);
-    m_design = new DesignCommand(*this, *m_updates);
+    m_design = new DesignCommand(*this, m_session, m_settings, m_folders, *m_edits, *m_updates);
     m_strip->addButton(TabStrip::Group::Settings, m_design->action());
     m_editMenu->addSeparator();
     m_editMenu->addAction(m_design->action());
@@ -218,6 +229,7 @@ void MainWindow::createPictureParts()
     connect(this, &MainWindow::closeRequested, pictures, &PictureCommands::storeDetails);
     connect(this, &MainWindow::pageShown, pictures, &PictureCommands::storeDetails);
     connect(m_edits, &ProjectEdits::pendingEditsWanted, pictures, &PictureCommands::storeDetails);
+    connect(pictures, &PictureCommands::detailsShown, this, &MainWindow::setPictureDetailsShown);
     connect(m_projectCommands, &ProjectCommands::aspectChanged, pictures,
             [pictures](QSize picture) { pictures->setAspect(picture); });
     connect(m_projectCommands, &ProjectCommands::currentDesignRequested, m_design, &DesignCommand::takeCurrentDesign);
@@ -237,8 +249,42 @@ void MainWindow::createPictureParts()
             [this](int index) { m_picturePage->grid()->setCaptions(mainWindowCaptionChoice(index)); });
     connect(this, &MainWindow::started, this, [this] {
         if (m_settings.behaviour.checkUpdate)
-            m_updates->start(false, this);
+            m_updates->startWeekly(this);
     });
+}
+
+void MainWindow::placePictureActions()
+{
+    PictureCommands *pictures = m_pictureCommands;
+    m_editMenu->addAction(pictures->selectAllAction());
+    m_editMenu->addSeparator();
+    m_editMenu->addAction(pictures->deleteAction());
+    m_editMenu->addSeparator();
+    m_editMenu->addActions({m_edits->undoAction(), m_edits->redoAction()});
+    m_editMenu->addSeparator();
+    m_editMenu->addActions({pictures->rotateLeftAction(), pictures->rotateRightAction()});
+    m_editMenu->addSeparator();
+    m_editMenu->addAction(pictures->cropAction());
+    m_editMenu->addSeparator();
+    m_editMenu->addAction(pictures->showInFileManagerAction());
+    // From the menu bar the file manager shows the current picture; the context menu sets its own.
+    connect(m_editMenu, &QMenu::aboutToShow, pictures, &PictureCommands::pointAtCurrent);
+
+    m_sortMenu->addActions(pictures->sortKeyActions());
+    m_sortMenu->addSeparator();
+    m_sortMenu->addActions({pictures->ascendingAction(), pictures->descendingAction()});
+    m_helpMenu->addAction(pictures->changeFolderAction());
+    for (QMenu *menu : {m_sortMenu, m_helpMenu})
+        connect(menu, &QMenu::aboutToShow, pictures, &PictureCommands::updateCommands);
+
+    QMenu *context = pictures->contextMenu();
+    context->addAction(m_captions);
+    context->addSeparator();
+    context->addAction(m_showMenuBar);
+
+    for (QAction *action : {pictures->deleteAction(), m_edits->undoAction(), pictures->rotateLeftAction(),
+                            pictures->rotateRightAction(), pictures->addPicturesAction(), pictures->addFolderAction()})
+        m_strip->addButton(TabStrip::Group::Picture, action);
 }
 
 void MainWindow::fillFileMenu()
@@ -354,7 +400,7 @@ void MainWindow::firstShow()
 {
     m_firstShowTimer.stop();
     const QString path = m_session.path();
-    if (!openProject(path, false)) {
+    if (!openProject(path, SaveQuestions::Skip)) {
         setCurrentProject(QString());
         QString error;
         m_session.loadDesign(m_folders.stdSettingFile(), error);
@@ -372,11 +418,11 @@ void MainWindow::firstShow()
     openPendingProject();
 }
 
-bool MainWindow::openProject(const QString &path, bool ask)
+bool MainWindow::openProject(const QString &path, SaveQuestions questions)
 {
     if (anyPartBlocksProjectOpen())
         return false;
-    const bool loaded = m_session.openProject(path, ask);
+    const bool loaded = m_session.openProject(path, questions == SaveQuestions::Ask);
     if (loaded)
         emit projectOpened(path);
     return loaded;
@@ -429,7 +475,7 @@ void MainWindow::openPendingProject()
         m_openRetry.start();
         return;
     }
-    openProject(std::exchange(m_pendingOpen, QString()), true);
+    openProject(std::exchange(m_pendingOpen, QString()), SaveQuestions::Ask);
 }
 
 void MainWindow::wake(const QString &projectPath)
@@ -485,6 +531,16 @@ void MainWindow::showLog(const QString &line)
         std::fprintf(stderr, "%s\n", qPrintable(line));
         std::fflush(stderr);
     }
+}
+
+void MainWindow::showStatus(const QString &text)
+{
+    statusBar()->showMessage(text);
+}
+
+void MainWindow::showProjectName(const QString &path)
+{
+    setWindowTitle(captionFor(path));
 }
 
 void MainWindow::showPage(Page page)

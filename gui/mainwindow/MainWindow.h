@@ -12,12 +12,14 @@
 //
 // Hooks for the parts that plug in later: the pages and the strip's button groups, the menus,
 // BusyPart registration, openProject (the single entry point for opening a project) and the
-// signals below. Called on the UI thread only.
+// signals below. The commands reach the window only through WindowServices; the window places
+// their actions in its menus and strip. Called on the UI thread only.
 
 #include "appshell/AppFolders.h"
 #include "appshell/ProjectHistory.h"
 #include "appshell/ProjectSession.h"
 #include "appshell/ShellSettings.h"
+#include "mainwindow/WindowServices.h"
 
 #include <QMainWindow>
 #include <QTimer>
@@ -39,7 +41,7 @@ class QActionGroup;
 class QStackedWidget;
 class TabStrip;
 
-class MainWindow : public QMainWindow {
+class MainWindow : public QMainWindow, public WindowServices {
     Q_OBJECT
 public:
     enum class Page { PictureList, Make, Project, DeveloperLog };
@@ -52,10 +54,10 @@ public:
     // Runs once after every window exists. arguments: the program's command line, the program first.
     void initialise(const QStringList &arguments);
 
-    // Opens path as the current project (an empty path: a new project). With ask, the open
-    // project's save questions come first and may stop it. Refused while a build runs. True when
-    // a project file was loaded.
-    bool openProject(const QString &path, bool ask);
+    // Opens path as the current project (an empty path: a new project). With SaveQuestions::Ask,
+    // the open project's save questions come first and may stop it. Refused while a build runs.
+    // True when a project file was loaded.
+    bool openProject(const QString &path, SaveQuestions questions) override;
     // Opens path with the save questions as soon as no modal dialog, build or start-up step is
     // in the way (a project handed over by a later start).
     void requestProjectOpen(const QString &path);
@@ -64,10 +66,14 @@ public:
 
     void addBusyPart(BusyPart *part);
     // A line of the developer log (also written to stderr in developer mode).
-    void showLog(const QString &line);
+    void showLog(const QString &line) override;
     // Opens a page of the help folder in the browser; a missing page is named in a message over the
     // window (or the dialog) in front.
-    void openHelpPage(const QString &page);
+    void openHelpPage(const QString &page) override;
+    QWidget *dialogParent() override { return this; }
+    void showStatus(const QString &text) override;
+    void showProjectName(const QString &path) override;
+    void showPictureList() override { showPage(Page::PictureList); }
     void showPage(Page page);
     Page currentPage() const;
     QWidget *page(Page page) const;
@@ -100,7 +106,7 @@ public:
     // Shows the history after a change to it.
     void refreshHistory();
 
-    bool isCarbon() const;
+    bool isCarbon() const override;
     void setCarbon(bool carbon);
     int captionSet() const { return m_settings.captionSet; }
     void setCaptionSet(int index);
@@ -131,6 +137,7 @@ private:
     void createActions();
     void createMenus();
     void createPictureParts();
+    void placePictureActions();
     void fillFileMenu();
     QAction *newAction(const QString &text, const QKeySequence &shortcut = {});
     void loadSettings();

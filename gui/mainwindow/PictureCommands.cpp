@@ -1,13 +1,13 @@
 #include "mainwindow/PictureCommands.h"
 
 #include "mainwindow/DesktopServices.h"
-#include "mainwindow/MainWindow.h"
 #include "mainwindow/MessageBoxes.h"
 #include "mainwindow/PictureEdits.h"
 #include "mainwindow/PicturePage.h"
 #include "mainwindow/ProjectEdits.h"
-#include "mainwindow/TabStrip.h"
+#include "mainwindow/WindowServices.h"
 
+#include "appshell/ShellSettings.h"
 #include "base/PictureExtensions.h"
 #include "build/MessageCatalogue.h"
 #include "crop/CropDialog.h"
@@ -24,8 +24,6 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
-#include <QStatusBar>
-#include <QUndoStack>
 #include <QUrl>
 #include <memory>
 
@@ -72,9 +70,11 @@ QStringList localPaths(const QMimeData *data)
 
 } // namespace
 
-PictureCommands::PictureCommands(MainWindow &window, PicturePage &page, DesktopServices &desktop)
-    : QObject(&window), m_window(window), m_page(page), m_list(window.session().pictures()), m_desktop(desktop),
-      m_edits(*window.projectEdits()), m_cropDialog(new CropDialog(&window)), m_contextMenu(new QMenu(page.grid()))
+PictureCommands::PictureCommands(WindowServices &window, PictureList &list, ProjectEdits &edits,
+                                 ShellSettings &settings, PicturePage &page, DesktopServices &desktop)
+    : QObject(window.dialogParent()), m_window(window), m_list(list), m_edits(edits), m_settings(settings),
+      m_page(page), m_desktop(desktop), m_cropDialog(new CropDialog(window.dialogParent())),
+      m_contextMenu(new QMenu(page.grid()))
 {
     m_cropDialog->setPictureList(&m_list);
     connect(m_cropDialog, &CropDialog::helpRequested, this,
@@ -84,8 +84,8 @@ PictureCommands::PictureCommands(MainWindow &window, PicturePage &page, DesktopS
     createSortActions();
     placeActions();
     connectList();
-    window.setAcceptDrops(true);
-    window.installEventFilter(this);
+    window.dialogParent()->setAcceptDrops(true);
+    window.dialogParent()->installEventFilter(this);
     updateCommands();
 }
 
@@ -103,7 +103,7 @@ QAction *PictureCommands::newCommand(const QString &text, const QString &hint, c
     action->setStatusTip(hint);
     action->setShortcut(shortcut);
     // Shortcuts keep working while the menu bar is hidden.
-    m_window.addAction(action);
+    m_window.dialogParent()->addAction(action);
     return action;
 }
 
@@ -173,26 +173,6 @@ void PictureCommands::createSortActions()
 
 void PictureCommands::placeActions()
 {
-    QMenu *edit = m_window.editMenu();
-    edit->addAction(m_selectAll);
-    edit->addSeparator();
-    edit->addAction(m_delete);
-    edit->addSeparator();
-    edit->addActions({m_edits.undoAction(), m_edits.redoAction()});
-    edit->addSeparator();
-    edit->addActions({m_rotateLeft, m_rotateRight});
-    edit->addSeparator();
-    edit->addAction(m_crop);
-    edit->addSeparator();
-    edit->addAction(m_showInFileManager);
-
-    QMenu *sort = m_window.sortMenu();
-    sort->addActions(m_sortKeys);
-    sort->addSeparator();
-    sort->addActions({m_ascending, m_descending});
-
-    m_window.helpMenu()->addAction(m_changeFolder);
-
     m_contextMenu->addAction(m_selectAll);
     m_contextMenu->addSeparator();
     m_contextMenu->addAction(m_delete);
@@ -203,17 +183,8 @@ void PictureCommands::placeActions()
     m_contextMenu->addSeparator();
     m_contextMenu->addActions({m_addPictures, m_addFolder});
     m_contextMenu->addSeparator();
-    m_contextMenu->addActions({m_showInFileManager, m_window.captionAction()});
-    m_contextMenu->addSeparator();
-    m_contextMenu->addAction(m_window.menuBarAction());
-
-    for (QMenu *menu : {sort, m_window.helpMenu(), m_contextMenu})
-        connect(menu, &QMenu::aboutToShow, this, &PictureCommands::updateCommands);
-    // From the menu bar the file manager shows the current picture; the context menu sets its own.
-    connect(edit, &QMenu::aboutToShow, this, [this] {
-        m_pointedFile = m_current ? m_current->fileName : QString();
-        updateCommands();
-    });
+    m_contextMenu->addAction(m_showInFileManager);
+    connect(m_contextMenu, &QMenu::aboutToShow, this, &PictureCommands::updateCommands);
 
     ThumbnailGrid *grid = m_page.grid();
     grid->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -221,9 +192,6 @@ void PictureCommands::placeActions()
         pointAt(point);
         m_contextMenu->popup(grid->viewport()->mapToGlobal(point));
     });
-
-    for (QAction *action : {m_delete, m_edits.undoAction(), m_rotateLeft, m_rotateRight, m_addPictures, m_addFolder})
-        m_window.tabStrip()->addButton(TabStrip::Group::Picture, action);
     connect(m_page.details()->cropButton(), &QPushButton::clicked, m_crop, &QAction::trigger);
 }
 
@@ -232,7 +200,7 @@ void PictureCommands::connectList()
     connect(&m_list.selection(), &PictureSelection::countChanged, this, &PictureCommands::selectionCounted);
     connect(&m_list.selection(), &PictureSelection::itemSelected, this, &PictureCommands::itemSelected);
     connect(&m_list, &PictureList::itemsAdded, this, &PictureCommands::updateCommands);
-    connect(&m_window.session().edits(), &QUndoStack::indexChanged, this, &PictureCommands::stepMade);
+    connect(&m_edits, &ProjectEdits::stepped, this, &PictureCommands::stepMade);
     connect(&m_page.grid()->loader(), &ThumbnailLoader::thumbnailApplied, this, &PictureCommands::thumbnailArrived);
     // Space and double-click crop; with nothing selected the cursor's picture is taken.
     connect(m_page.grid(), &ThumbnailGrid::itemActivated, this, [this] {
@@ -258,7 +226,7 @@ void PictureCommands::updateCommands()
         action->setEnabled(editable && selected);
     m_selectAll->setEnabled(count > 0);
     m_showInFileManager->setEnabled(!m_pointedFile.isEmpty());
-    m_changeFolder->setVisible(m_window.settings().debug);
+    m_changeFolder->setVisible(m_settings.debug);
     m_changeFolder->setEnabled(editable && count > 0);
     for (QAction *action : m_sortKeys + QList<QAction *>{m_ascending, m_descending})
         action->setEnabled(editable && count >= 2);
@@ -279,10 +247,16 @@ void PictureCommands::pointAt(QPoint viewportPoint)
     updateCommands();
 }
 
+void PictureCommands::pointAtCurrent()
+{
+    m_pointedFile = m_current ? m_current->fileName : QString();
+    updateCommands();
+}
+
 void PictureCommands::addPictures()
 {
-    QString &folder = m_window.settings().openPictDialogFolder;
-    QFileDialog dialog(&m_window, QString(), folder, pictureFilter());
+    QString &folder = m_settings.openPictDialogFolder;
+    QFileDialog dialog(m_window.dialogParent(), QString(), folder, pictureFilter());
     dialog.setObjectName(QStringLiteral("pictureFileDialog"));
     // Qt's own dialog: the desktop's dialog hides files whose extension is in upper case.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -299,13 +273,13 @@ void PictureCommands::addPictures()
 
 void PictureCommands::addFolder()
 {
-    QString &last = m_window.settings().lastPictFolder;
-    const QString folder = m_desktop.selectFolder(messageText(Msg::ChoosePictureFolder), last, &m_window);
+    QString &last = m_settings.lastPictFolder;
+    const QString folder = m_desktop.selectFolder(messageText(Msg::ChoosePictureFolder), last, m_window.dialogParent());
     if (folder.isEmpty())
         return;
     last = folder;
     if (m_list.mergeFiles({}, folder, -1) == 0)
-        showMsg(&m_window, Msg::NoPicturesInFolder, {folder}, MessageKind::Confirmation, QMessageBox::Ok);
+        showMsg(m_window.dialogParent(), Msg::NoPicturesInFolder, {folder}, MessageKind::Confirmation, QMessageBox::Ok);
 }
 
 void PictureCommands::crop()
@@ -340,13 +314,13 @@ void PictureCommands::sortBy(SortKey key)
 
 void PictureCommands::showInFileManager()
 {
-    m_desktop.showInFileManager(m_pointedFile, true);
+    m_desktop.showInFileManager(m_pointedFile);
 }
 
 void PictureCommands::changeFolder()
 {
-    const QString folder = m_desktop.selectFolder(messageText(Msg::ChooseReplacementFolder),
-                                                  m_window.settings().lastPictFolder, &m_window);
+    const QString folder = m_desktop.selectFolder(messageText(Msg::ChooseReplacementFolder), m_settings.lastPictFolder,
+                                                  m_window.dialogParent());
     if (folder.isEmpty())
         return;
     m_edits.push(new PictureFolderEdit(m_list, folder, m_changeFolder->text()));
@@ -417,7 +391,7 @@ void PictureCommands::showDetails()
     if (selected > 0 && differing && !m_window.isCarbon())
         showStatus(formatMessage(Msg::DifferingFieldsNote, {m_list.count(), selected}));
     m_page.setDetailsShown(selected > 0);
-    m_window.setPictureDetailsShown(selected > 0);
+    emit detailsShown(selected > 0);
 }
 
 void PictureCommands::setAspect(QSize picture)
@@ -427,12 +401,12 @@ void PictureCommands::setAspect(QSize picture)
 
 void PictureCommands::showStatus(const QString &text)
 {
-    m_window.statusBar()->showMessage(text);
+    m_window.showStatus(text);
 }
 
 bool PictureCommands::askToAdd(int count)
 {
-    return showMsg(&m_window, Msg::PicturesFoundAdd, {count}, MessageKind::Confirmation,
+    return showMsg(m_window.dialogParent(), Msg::PicturesFoundAdd, {count}, MessageKind::Confirmation,
                    QMessageBox::Yes | QMessageBox::No)
            == QMessageBox::Yes;
 }
@@ -441,7 +415,7 @@ void PictureCommands::filterDrop(const QStringList &paths, DropAction &toDo)
 {
     const QFileInfo first(paths.value(0));
     if (first.isFile() && first.suffix().toLower() == QLatin1String("zel")) {
-        m_window.openProject(first.absoluteFilePath(), true);
+        m_window.openProject(first.absoluteFilePath(), WindowServices::SaveQuestions::Ask);
         toDo = DropAction::Ignore;
         return;
     }
@@ -456,7 +430,8 @@ void PictureCommands::confirmDrop(const QStringList &accepted, DropAction &toDo)
     if (QFileInfo(first).isDir()) {
         const int found = int(scanFolder(first, m_list.extensions, m_list.searchDepth).size());
         if (found == 0) {
-            showMsg(&m_window, Msg::NoPicturesInFolder, {first}, MessageKind::Confirmation, QMessageBox::Ok);
+            showMsg(m_window.dialogParent(), Msg::NoPicturesInFolder, {first}, MessageKind::Confirmation,
+                    QMessageBox::Ok);
             return;
         }
         if (askToAdd(found))
@@ -470,7 +445,7 @@ void PictureCommands::confirmDrop(const QStringList &accepted, DropAction &toDo)
 bool PictureCommands::eventFilter(QObject *watched, QEvent *event)
 {
     // Drops on the window outside the list: a project file opens, nothing else is taken.
-    if (watched != &m_window)
+    if (watched != m_window.dialogParent())
         return QObject::eventFilter(watched, event);
     if (event->type() == QEvent::DragEnter) {
         auto *enter = static_cast<QDragEnterEvent *>(event);

@@ -3,13 +3,12 @@
 // folders, delete, rotate, crop, select all, showing a file in the file manager, the sort keys and
 // directions, and (developer mode) pointing the pictures at another folder; each with its enabling
 // rule, recomputed when the list reports a change, when a step is made or undone and when a menu
-// opens. Every change to the pictures, whether asked for here, by the grid's drags, keys and drops
-// or by the crop dialog, becomes a named step of the project's edits (ProjectEdits); the undo and
-// redo actions are placed in the edit and context menus and the strip. Also the drops (a project
-// file opens, pictures and folders are added after a question), the status bar texts of the
-// selection, and the details panel: the selection's shared texts are shown in it and the edits go
-// back into the pictures as a step (storeDetails) before anything reads picture data, changes the
-// selection or makes another step.
+// opens. The window places the actions in its menus and strip. Every change to the pictures, whether asked for here, by
+// the grid's drags, keys and drops or by the crop dialog, becomes a named step of the project's edits (ProjectEdits);
+// the undo and redo actions are placed in the edit and context menus and the strip. Also the drops (a project file
+// opens, pictures and folders are added after a question), the status bar texts of the selection, and the details
+// panel: the selection's shared texts are shown in it and the edits go back into the pictures as a step (storeDetails)
+// before anything reads picture data, changes the selection or makes another step.
 //
 // While a build runs the commands that change the pictures are off, so the build reads a list that
 // stays as it was. Called on the UI thread only.
@@ -21,17 +20,19 @@
 
 class CropDialog;
 class DesktopServices;
-class MainWindow;
 class PicturePage;
 class ProjectEdits;
 class QAction;
 class QActionGroup;
 class QMenu;
+class WindowServices;
+struct ShellSettings;
 
 class PictureCommands : public QObject {
     Q_OBJECT
 public:
-    PictureCommands(MainWindow &window, PicturePage &page, DesktopServices &desktop);
+    PictureCommands(WindowServices &window, PictureList &list, ProjectEdits &edits, ShellSettings &settings,
+                    PicturePage &page, DesktopServices &desktop);
     ~PictureCommands() override;
 
     QAction *addPicturesAction() const { return m_addPictures; }
@@ -54,6 +55,8 @@ public:
     PictureItem *currentItem() const { return m_current; }
     // The picture under the point (grid viewport coordinates) becomes the one the file manager shows.
     void pointAt(QPoint viewportPoint);
+    // The current picture becomes the one the file manager shows (the menu bar's edit menu opens).
+    void pointAtCurrent();
 
     void updateCommands();
     void setBuildRunning(bool running);
@@ -67,6 +70,10 @@ public:
     // The two steps of a drop, as the list raises them.
     void filterDrop(const QStringList &paths, DropAction &toDo);
     void confirmDrop(const QStringList &accepted, DropAction &toDo);
+
+signals:
+    // The details panel was shown or hidden with the selection.
+    void detailsShown(bool shown);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -92,11 +99,12 @@ private:
     void showStatus(const QString &text);
     bool askToAdd(int count);
 
-    MainWindow &m_window;
-    PicturePage &m_page;
+    WindowServices &m_window;
     PictureList &m_list;
-    DesktopServices &m_desktop;
     ProjectEdits &m_edits;
+    ShellSettings &m_settings;
+    PicturePage &m_page;
+    DesktopServices &m_desktop;
     CropDialog *m_cropDialog;
     QMenu *m_contextMenu;
 

@@ -1,12 +1,15 @@
 #include "mainwindow/ProjectCommands.h"
 
-#include "mainwindow/MainWindow.h"
 #include "mainwindow/MakePage.h"
 #include "mainwindow/MessageBoxes.h"
 #include "mainwindow/ProjectPage.h"
 #include "mainwindow/RenameDialog.h"
 #include "mainwindow/TabStrip.h"
+#include "mainwindow/WindowServices.h"
 
+#include "appshell/ProjectHistory.h"
+#include "appshell/ProjectSession.h"
+#include "appshell/ShellSettings.h"
 #include "base/TextFile.h"
 #include "build/MessageCatalogue.h"
 
@@ -63,13 +66,15 @@ QToolButton *commandButton(QAction *action, QWidget *parent)
 
 } // namespace
 
-ProjectCommands::ProjectCommands(MainWindow &window, MakePage &makePage)
-    : QObject(&window), m_window(window), m_make(makePage), m_page(*window.projectPage())
+ProjectCommands::ProjectCommands(WindowServices &window, ProjectSession &session, ShellSettings &settings,
+                                 ProjectHistory &history, MakePage &makePage, ProjectPage &projectPage, TabStrip &strip)
+    : QObject(window.dialogParent()), m_window(window), m_session(session), m_settings(settings), m_history(history),
+      m_make(makePage), m_page(projectPage), m_strip(strip)
 {
     createActions();
     placeActions();
-    window.session().setHost(this);
-    window.session().setHistory(&window.history());
+    session.setHost(this);
+    session.setHistory(&history);
     connect(&m_page, &ProjectPage::historySelectionChanged, this, &ProjectCommands::updateCommands);
     connect(&m_commandBeat, &QTimer::timeout, this, &ProjectCommands::updateCommands);
     m_commandBeat.start(projectCommandBeatMs);
@@ -81,36 +86,37 @@ QAction *ProjectCommands::newCommand(const QString &text, const QKeySequence &sh
     auto *action = new QAction(text, this);
     action->setShortcut(shortcut);
     // Shortcuts keep working while the menu bar is hidden.
-    m_window.addAction(action);
+    m_window.dialogParent()->addAction(action);
     return action;
 }
 
 void ProjectCommands::createActions()
 {
-    ProjectSession &session = m_window.session();
     m_new = newCommand(QStringLiteral("新規(&N)"), QKeySequence(Qt::CTRL | Qt::Key_N));
-    connect(m_new, &QAction::triggered, this, [this] { m_window.openProject(QString(), true); });
+    connect(m_new, &QAction::triggered, this,
+            [this] { m_window.openProject(QString(), WindowServices::SaveQuestions::Ask); });
     m_open = newCommand(QStringLiteral("開く(&O)..."), QKeySequence(Qt::CTRL | Qt::Key_O));
     connect(m_open, &QAction::triggered, this, &ProjectCommands::open);
     m_save = newCommand(QStringLiteral("保存(&S)"), QKeySequence(Qt::CTRL | Qt::Key_S));
-    connect(m_save, &QAction::triggered, this, [&session] { session.save(); });
+    connect(m_save, &QAction::triggered, this, [this] { m_session.save(); });
     m_saveAs = newCommand(QStringLiteral("名前を付けて保存(&A)..."));
     connect(m_saveAs, &QAction::triggered, this, &ProjectCommands::saveAs);
     m_close = newCommand(QStringLiteral("閉じる(&C)"));
     m_close->setToolTip(QStringLiteral("プロジェクトを保存せずに閉じる"));
-    connect(m_close, &QAction::triggered, this, [this] { m_window.openProject(QString(), false); });
+    connect(m_close, &QAction::triggered, this,
+            [this] { m_window.openProject(QString(), WindowServices::SaveQuestions::Skip); });
 
     m_rename = newCommand(QStringLiteral("名前を変更(&R)"));
     connect(m_rename, &QAction::triggered, this, &ProjectCommands::rename);
     m_remove = newCommand(QStringLiteral("リストから削除(&D)"));
     m_remove->setToolTip(QStringLiteral("履歴から削除します"));
     connect(m_remove, &QAction::triggered, this, [this] {
-        m_window.history().removeAt(m_page.selectedHistoryIndex());
+        m_history.removeAt(m_page.selectedHistoryIndex());
         historyChanged();
     });
     m_removeMissing = newCommand(QStringLiteral("存在しないプロジェクトを履歴から削除"));
     connect(m_removeMissing, &QAction::triggered, this, [this] {
-        m_window.history().clearNonExisting();
+        m_history.clearNonExisting();
         historyChanged();
     });
 }
@@ -120,7 +126,7 @@ void ProjectCommands::placeActions()
     const std::pair<QAction *, const char *> buttons[] = {{m_new, "新規"}, {m_open, "開く"}, {m_save, "保存"}};
     for (const auto &[action, text] : buttons) {
         action->setIconText(QString::fromUtf8(text));
-        m_window.tabStrip()->addButton(TabStrip::Group::Project, action);
+        m_strip.addButton(TabStrip::Group::Project, action);
     }
 
     QListWidget *history = m_page.historyList();
@@ -135,16 +141,15 @@ void ProjectCommands::placeActions()
 
 void ProjectCommands::updateCommands()
 {
-    const ProjectSession &session = m_window.session();
-    const bool hasPictures = session.pictureCount() > 0;
+    const bool hasPictures = m_session.pictureCount() > 0;
     for (QAction *action : {m_new, m_open, m_close})
         action->setEnabled(!m_buildRunning);
-    m_save->setEnabled(!session.path().isEmpty() || hasPictures);
-    m_saveAs->setEnabled(hasPictures || m_window.settings().debug);
+    m_save->setEnabled(!m_session.path().isEmpty() || hasPictures);
+    m_saveAs->setEnabled(hasPictures || m_settings.debug);
     const bool selected = m_page.selectedHistoryIndex() >= 0;
     m_rename->setEnabled(selected);
     m_remove->setEnabled(selected);
-    m_removeMissing->setEnabled(m_window.history().size() > 0);
+    m_removeMissing->setEnabled(m_history.size() > 0);
 }
 
 void ProjectCommands::setBuildRunning(bool running)
@@ -155,17 +160,19 @@ void ProjectCommands::setBuildRunning(bool running)
 
 ProjectSessionHost::Answer ProjectCommands::ask(Msg key, const QVariantList &args, Buttons buttons)
 {
-    return answerOf(showMsg(&m_window, key, args, MessageKind::Confirmation, boxButtons(buttons)));
+    return answerOf(showMsg(m_window.dialogParent(), key, args, MessageKind::Confirmation, boxButtons(buttons)));
 }
 
 void ProjectCommands::showError(const QString &text)
 {
-    centeredMessageBox(&m_window, messageText(Msg::ProductName), text, MessageKind::Error, QMessageBox::Ok);
+    centeredMessageBox(m_window.dialogParent(), messageText(Msg::ProductName), text, MessageKind::Error,
+                       QMessageBox::Ok);
 }
 
 QFileDialog *ProjectCommands::projectDialog(const QString &title, const QString &folder)
 {
-    auto *dialog = new QFileDialog(&m_window, title, folder, QStringLiteral("ゼルHTML5プロジェクト (*.zel)"));
+    auto *dialog =
+        new QFileDialog(m_window.dialogParent(), title, folder, QStringLiteral("ゼルHTML5プロジェクト (*.zel)"));
     dialog->setObjectName(QStringLiteral("projectFileDialog"));
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setDefaultSuffix(QStringLiteral("zel"));
@@ -185,21 +192,20 @@ QString ProjectCommands::chooseSavePath(const QString &folder, const QString &na
 
 void ProjectCommands::open()
 {
-    QString &folder = m_window.settings().openDialogFolder;
+    QString &folder = m_settings.openDialogFolder;
     const std::unique_ptr<QFileDialog> dialog(
         projectDialog(QStringLiteral("ゼルHTML5のプロジェクト(.zel)を指定してください"), folder));
     dialog->setFileMode(QFileDialog::ExistingFile);
     const bool chosen = dialog->exec() == QDialog::Accepted;
     folder = dialog->directory().absolutePath();
     if (chosen)
-        m_window.openProject(dialog->selectedFiles().value(0), true);
+        m_window.openProject(dialog->selectedFiles().value(0), WindowServices::SaveQuestions::Ask);
 }
 
 void ProjectCommands::saveAs()
 {
-    ProjectSession &session = m_window.session();
-    if (session.saveProjectAs() && m_make.outFolder()->text().isEmpty())
-        m_make.outFolder()->setText(QFileInfo(session.path()).absolutePath() + u'/');
+    if (m_session.saveProjectAs() && m_make.outFolder()->text().isEmpty())
+        m_make.outFolder()->setText(QFileInfo(m_session.path()).absolutePath() + u'/');
 }
 
 void ProjectCommands::rename()
@@ -207,10 +213,10 @@ void ProjectCommands::rename()
     const int index = m_page.selectedHistoryIndex();
     if (index < 0)
         return;
-    RenameDialog dialog(&m_window);
-    dialog.prepare(m_window.history().entry(index).path);
+    RenameDialog dialog(m_window.dialogParent());
+    dialog.prepare(m_history.entry(index).path);
     if (dialog.exec() == QDialog::Accepted)
-        m_window.session().renameHistoryEntry(index, dialog.newPath());
+        m_session.renameHistoryEntry(index, dialog.newPath());
 }
 
 void ProjectCommands::formToProject(GallerySettings &gallery)
@@ -251,17 +257,17 @@ void ProjectCommands::aspectApplied(QSize picture, QSize thumb, bool cropsCleare
 void ProjectCommands::pathChanged(const QString &path)
 {
     m_page.setCurrentProject(path);
-    m_window.setWindowTitle(MainWindow::captionFor(path));
+    m_window.showProjectName(path);
     updateCommands();
 }
 
 void ProjectCommands::historyChanged()
 {
-    m_window.refreshHistory();
+    m_page.showHistory(m_history);
     updateCommands();
 }
 
 void ProjectCommands::showPictureList()
 {
-    m_window.showPage(MainWindow::Page::PictureList);
+    m_window.showPictureList();
 }

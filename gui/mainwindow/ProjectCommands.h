@@ -16,16 +16,21 @@
 #include <QObject>
 #include <QTimer>
 
-class MainWindow;
 class MakePage;
+class ProjectHistory;
 class ProjectPage;
+class ProjectSession;
 class QAction;
 class QFileDialog;
+class TabStrip;
+class WindowServices;
+struct ShellSettings;
 
 class ProjectCommands : public QObject, public ProjectSessionHost {
     Q_OBJECT
 public:
-    ProjectCommands(MainWindow &window, MakePage &makePage);
+    ProjectCommands(WindowServices &window, ProjectSession &session, ShellSettings &settings, ProjectHistory &history,
+                    MakePage &makePage, ProjectPage &projectPage, TabStrip &strip);
 
     QAction *newAction() const { return m_new; }
     QAction *openAction() const { return m_open; }
@@ -69,9 +74,13 @@ private:
     int selectedHistoryIndex() const;
     QFileDialog *projectDialog(const QString &title, const QString &folder);
 
-    MainWindow &m_window;
+    WindowServices &m_window;
+    ProjectSession &m_session;
+    ShellSettings &m_settings;
+    ProjectHistory &m_history;
     MakePage &m_make;
     ProjectPage &m_page;
+    TabStrip &m_strip;
     QAction *m_new = nullptr;
     QAction *m_open = nullptr;
     QAction *m_save = nullptr;

@@ -1,10 +1,9 @@
 #include "mainwindow/ProjectEdits.h"
 
-#include "mainwindow/MainWindow.h"
-
 #include <QAction>
 #include <QScopedValueRollback>
 #include <QUndoStack>
+#include <QWidget>
 
 namespace {
 
@@ -18,16 +17,16 @@ void showStep(QAction *action, const QString &verb, const QString &mnemonic, con
 
 } // namespace
 
-ProjectEdits::ProjectEdits(MainWindow &window)
-    : QObject(&window), m_window(window), m_stack(window.session().edits()),
-      m_undo(newStepAction({QKeySequence(Qt::CTRL | Qt::Key_Z)})),
+ProjectEdits::ProjectEdits(QUndoStack &stack, QWidget &window)
+    : QObject(&window), m_window(window), m_stack(stack), m_undo(newStepAction({QKeySequence(Qt::CTRL | Qt::Key_Z)})),
       m_redo(newStepAction({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}))
 {
     m_undo->setIconText(QStringLiteral("元に戻す"));
     m_redo->setIconText(QStringLiteral("やり直す"));
-    connect(m_undo, &QAction::triggered, this, [this] { step(true); });
-    connect(m_redo, &QAction::triggered, this, [this] { step(false); });
+    connect(m_undo, &QAction::triggered, this, &ProjectEdits::undo);
+    connect(m_redo, &QAction::triggered, this, &ProjectEdits::redo);
     connect(&m_stack, &QUndoStack::indexChanged, this, &ProjectEdits::updateActions);
+    connect(&m_stack, &QUndoStack::indexChanged, this, &ProjectEdits::stepped);
     connect(&m_stack, &QUndoStack::cleanChanged, this, [this](bool clean) { m_window.setWindowModified(!clean); });
     updateActions();
 }
@@ -62,13 +61,16 @@ void ProjectEdits::takePendingEdits()
     emit pendingEditsWanted();
 }
 
-void ProjectEdits::step(bool back)
+void ProjectEdits::undo()
 {
     takePendingEdits();
-    if (back)
-        m_stack.undo();
-    else
-        m_stack.redo();
+    m_stack.undo();
+}
+
+void ProjectEdits::redo()
+{
+    takePendingEdits();
+    m_stack.redo();
 }
 
 void ProjectEdits::updateActions()

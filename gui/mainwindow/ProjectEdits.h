@@ -7,19 +7,20 @@
 //
 // Before every push and step, pendingEditsWanted asks for edits still held in controls (the details
 // panel) to become a step of their own first, so steps keep the order the user made them in. While
-// a build runs neither action steps. Called on the UI thread only.
+// a build runs neither action steps. The actions' shortcuts live on the window, whose modified
+// mark follows the stack. Called on the UI thread only.
 
 #include <QObject>
 
-class MainWindow;
 class QAction;
 class QUndoCommand;
 class QUndoStack;
+class QWidget;
 
 class ProjectEdits : public QObject {
     Q_OBJECT
 public:
-    explicit ProjectEdits(MainWindow &window);
+    ProjectEdits(QUndoStack &stack, QWidget &window);
 
     QAction *undoAction() const { return m_undo; }
     QAction *redoAction() const { return m_redo; }
@@ -30,14 +31,17 @@ public:
 signals:
     // Edits held in controls go onto the stack now.
     void pendingEditsWanted();
+    // A step was made, undone or redone.
+    void stepped();
 
 private:
     QAction *newStepAction(const QList<QKeySequence> &shortcuts);
     void takePendingEdits();
-    void step(bool back);
+    void undo();
+    void redo();
     void updateActions();
 
-    MainWindow &m_window;
+    QWidget &m_window;
     QUndoStack &m_stack;
     QAction *m_undo;
     QAction *m_redo;

@@ -27,13 +27,17 @@ bool SystemDesktopServices::open(const QUrl &target)
     return QDesktopServices::openUrl(target);
 }
 
-void SystemDesktopServices::showInFileManager(const QString &path, bool select)
+void SystemDesktopServices::showInFileManager(const QString &file)
 {
-    if (path.isEmpty())
+    if (file.isEmpty() || showItemsOverDBus(file))
         return;
-    if (select && showItemsOverDBus(path))
-        return;
-    open(QUrl::fromLocalFile(select ? QFileInfo(path).absolutePath() : path));
+    open(QUrl::fromLocalFile(QFileInfo(file).absolutePath()));
+}
+
+void SystemDesktopServices::openFolder(const QString &folder)
+{
+    if (!folder.isEmpty())
+        open(QUrl::fromLocalFile(folder));
 }
 
 QString SystemDesktopServices::selectFolder(const QString &caption, const QString &start, QWidget *parent)

@@ -8,7 +8,8 @@
 class SystemDesktopServices : public DesktopServices {
 public:
     bool open(const QUrl &target) override;
-    void showInFileManager(const QString &path, bool select) override;
+    void showInFileManager(const QString &file) override;
+    void openFolder(const QString &folder) override;
     QString selectFolder(const QString &caption, const QString &start, QWidget *parent) override;
     bool moveToTrash(const QString &path) override;
 };

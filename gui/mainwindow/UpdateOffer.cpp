@@ -28,13 +28,13 @@ void UpdateOffer::setServer(const QUrl &server, const QString &storeFile)
     makeCheck(server);
 }
 
-void UpdateOffer::start(bool force, QWidget *parent)
+void UpdateOffer::start(bool forced, QWidget *parent)
 {
     if (m_check->isRunning())
         return;
-    m_forced = force;
+    m_forced = forced;
     m_parent = parent;
-    m_check->start(force);
+    m_check->start(forced);
 }
 
 void UpdateOffer::tell(const UpdateCheck::Result &result)

@@ -28,14 +28,18 @@ public:
     void setServer(const QUrl &server, const QString &storeFile);
     UpdateCheck &check() { return *m_check; }
 
-    // Starts a check; its messages are shown over parent (the window when parent has gone).
-    void start(bool force, QWidget *parent);
+    // Starts the weekly check (it asks the server only once a week and tells only of a newer
+    // version), or a forced one (it always asks and tells every outcome); the messages are shown
+    // over parent (the window when parent has gone).
+    void startWeekly(QWidget *parent) { start(false, parent); }
+    void startForced(QWidget *parent) { start(true, parent); }
 
 signals:
     // The outcome has been told to the user.
     void done(UpdateCheck::Outcome outcome);
 
 private:
+    void start(bool forced, QWidget *parent);
     void makeCheck(const QUrl &server);
     void tell(const UpdateCheck::Result &result);
 

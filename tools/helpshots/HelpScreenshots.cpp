@@ -40,7 +40,8 @@ const QString DemoPhotos = QStringLiteral("/usr/share/backgrounds/mate/nature");
 class QuietDesktop : public DesktopServices {
 public:
     bool open(const QUrl &) override { return true; }
-    void showInFileManager(const QString &, bool) override {}
+    void showInFileManager(const QString &) override {}
+    void openFolder(const QString &) override {}
     QString selectFolder(const QString &, const QString &, QWidget *) override { return {}; }
     bool moveToTrash(const QString &) override { return false; }
 };

@@ -20,9 +20,14 @@ bool FakeDesktop::open(const QUrl &target)
     return true;
 }
 
-void FakeDesktop::showInFileManager(const QString &path, bool)
+void FakeDesktop::showInFileManager(const QString &file)
 {
-    foldersShown << path;
+    foldersShown << file;
+}
+
+void FakeDesktop::openFolder(const QString &folder)
+{
+    foldersShown << folder;
 }
 
 QString FakeDesktop::selectFolder(const QString &, const QString &, QWidget *)

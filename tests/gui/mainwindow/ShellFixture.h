@@ -15,7 +15,8 @@
 class FakeDesktop : public DesktopServices {
 public:
     bool open(const QUrl &target) override;
-    void showInFileManager(const QString &path, bool select) override;
+    void showInFileManager(const QString &file) override;
+    void openFolder(const QString &folder) override;
     QString selectFolder(const QString &caption, const QString &start, QWidget *parent) override;
     // Records the path and the files inside it, then deletes it.
     bool moveToTrash(const QString &path) override;

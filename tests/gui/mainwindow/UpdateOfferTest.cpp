@@ -39,7 +39,10 @@ TEST(UpdateOffer, ANewerVersionIsOfferedAndAForcedCheckTellsEveryOutcome)
         offer.check().setOwnVersion({1, 6, 1, 0});
         MessageBoxAnswerer answerer(row.message == Msg::NewVersionAvailable ? QMessageBox::Yes : QMessageBox::Ok);
         QSignalSpy done(&offer, &UpdateOffer::done);
-        offer.start(row.force, w.get());
+        if (row.force)
+            offer.startForced(w.get());
+        else
+            offer.startWeekly(w.get());
         ASSERT_TRUE(done.wait(10000));
         EXPECT_EQ(server.requests.size(), 1);
         if (row.message == Msg::Unused) {
