@@ -18,9 +18,9 @@ const QString FileAssociation::Description = QStringLiteral("Zel HTML5 Project")
 
 namespace {
 
-const QString EntryGroup = QStringLiteral("Desktop Entry");
-const QString DefaultsGroup = QStringLiteral("Default Applications");
-constexpr int RefreshTimeoutMs = 30000;
+const QString entryGroup = QStringLiteral("Desktop Entry");
+const QString defaultsGroup = QStringLiteral("Default Applications");
+constexpr int refreshTimeoutMs = 30000;
 
 QString mimeIconName()
 {

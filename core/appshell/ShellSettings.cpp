@@ -4,11 +4,11 @@
 
 namespace {
 
-const QString System = QStringLiteral("System");
-const QString Setting = QStringLiteral("Setting");
-const QString Project = QStringLiteral("Project");
-const QString Files = QStringLiteral("Files");
-const QString MainWindow = QStringLiteral("FrmSlider1"); // the main window's stored name
+const QString systemSection = QStringLiteral("System");
+const QString settingSection = QStringLiteral("Setting");
+const QString projectSection = QStringLiteral("Project");
+const QString filesSection = QStringLiteral("Files");
+const QString mainWindowSection = QStringLiteral("FrmSlider1"); // the main window's stored name
 
 // The settings dialog's boxes, in the order they are read and written.
 const struct {

@@ -9,10 +9,10 @@
 
 namespace {
 
-const QByteArray Ack = QByteArrayLiteral("ok\n");
-const QByteArray HeaderStart = QByteArrayLiteral("wake 1039 ");
-constexpr int MaxHeaderBytes = 32;
-constexpr int ConnectRetryMs = 20;
+const QByteArray ack = QByteArrayLiteral("ok\n");
+const QByteArray headerStart = QByteArrayLiteral("wake 1039 ");
+constexpr int maxHeaderBytes = 32;
+constexpr int connectRetryMs = 20;
 
 // The payload length of a complete header line at the start of buffer: -1 while the line is
 // incomplete, -2 when it is malformed.

@@ -2,7 +2,7 @@
 
 namespace {
 
-constexpr int MinimumVisible = 32;
+constexpr int minimumVisible = 32;
 
 } // namespace
 

@@ -56,7 +56,7 @@ TextFont BuildOptions::defaultWatermarkFont()
     TextFont font;
     font.font = QFont(QStringLiteral("Noto Sans CJK JP"));
     font.font.setPixelSize(18);
-    font.color = kWhite;
+    font.color = whiteRgb;
     return font;
 }
 

@@ -63,8 +63,8 @@ const ColourIdent colourIdents[] = {
     {systemColour(28), "clGradientInactiveCaption"},
     {systemColour(29), "clMenuHighlight"},
     {systemColour(30), "clMenuBar"},
-    {kColorNone, "clNone"},
-    {kColorDefault, "clDefault"},
+    {colorNone, "clNone"},
+    {colorDefault, "clDefault"},
 };
 
 } // namespace

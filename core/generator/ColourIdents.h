@@ -1,5 +1,5 @@
 #pragma once
-// Names of colour values as project files write them: the standard colours, kColorNone, kColorDefault
+// Names of colour values as project files write them: the standard colours, colorNone, colorDefault
 // and the system colours (which carry the system colour index in their low byte).
 
 #include "base/Color.h"

@@ -4,7 +4,7 @@
 
 int componentSteps(ColorComponent component)
 {
-    return component == ColorComponent::Hue ? HsbColor::HueSteps : 256;
+    return component == ColorComponent::Hue ? HsbColor::hueSteps : 256;
 }
 
 bool isHsbComponent(ColorComponent component)

@@ -13,8 +13,8 @@
 
 namespace {
 
-constexpr int GridTopOffset = 8;
-constexpr int CloseSide = 18;
+constexpr int gridTopOffset = 8;
+constexpr int closeSide = 18;
 
 template <typename W> W *placed(W *widget, const char *name, QRect geometry)
 {

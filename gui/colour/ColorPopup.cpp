@@ -12,9 +12,9 @@ ColorPopup::ColorPopup(QWidget *opener)
       m_panel(new ColorPanel(this))
 {
     setAttribute(Qt::WA_TranslucentBackground);
-    setFixedSize(ColorPanel::Width + ShadowWidth, ColorPanel::Height + ShadowWidth);
+    setFixedSize(ColorPanel::panelWidth + shadowWidth, ColorPanel::panelHeight + shadowWidth);
     m_closeTimer.setSingleShot(true);
-    m_closeTimer.setInterval(CloseDelayMs);
+    m_closeTimer.setInterval(closeDelayMs);
     connect(&m_closeTimer, &QTimer::timeout, this, &QWidget::close);
     m_panel->installEventFilter(this);
     for (QWidget *child : m_panel->findChildren<QWidget *>())
@@ -31,12 +31,12 @@ ColorPopup::ColorPopup(QWidget *opener)
 
 QPoint ColorPopup::placement(QPoint buttonCentre, QSize popupSize, const QRect &screen)
 {
-    constexpr int Margin = 4;
+    constexpr int margin = 4;
     QPoint topLeft = buttonCentre - QPoint(2, 2);
     if (topLeft.x() + popupSize.width() > screen.x() + screen.width())
-        topLeft.setX(screen.x() + screen.width() - popupSize.width() - Margin);
+        topLeft.setX(screen.x() + screen.width() - popupSize.width() - margin);
     if (topLeft.y() + popupSize.height() > screen.y() + screen.height())
-        topLeft.setY(screen.y() + screen.height() - popupSize.height() - Margin);
+        topLeft.setY(screen.y() + screen.height() - popupSize.height() - margin);
     return topLeft;
 }
 

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int Full = 255 * 255;
+constexpr int fullProduct = 255 * 255;
 
 // The channel level of the fully saturated, fully bright colour that rises from 0 to 255 across a
 // sector; the end points are exact so that a sector boundary is a pure primary or secondary colour.

@@ -11,8 +11,8 @@
 
 namespace {
 
-constexpr int HoverFrameWidth = 2;
-constexpr int MinCellSize = 9;
+constexpr int hoverFrameWidth = 2;
+constexpr int minCellSize = 9;
 
 } // namespace
 

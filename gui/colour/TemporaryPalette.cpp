@@ -5,23 +5,23 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-TemporaryPalette::TemporaryPalette(QWidget *parent) : QWidget(parent), m_colors(CellCount, qRgb(0, 0, 0))
+TemporaryPalette::TemporaryPalette(QWidget *parent) : QWidget(parent), m_colors(cellCount, qRgb(0, 0, 0))
 {
     setFixedSize(sizeHint());
 }
 
 QSize TemporaryPalette::sizeHint() const
 {
-    return QSize(Columns * CellSize + 1, Rows * CellSize + 1);
+    return QSize(columns * cellSize + 1, rows * cellSize + 1);
 }
 
 PaletteGridLayout TemporaryPalette::gridLayout() const
 {
     PaletteGridLayout layout;
     layout.area = sizeHint();
-    layout.columns = Columns;
-    layout.rows = Rows;
-    layout.cellSize = CellSize;
+    layout.columns = columns;
+    layout.rows = rows;
+    layout.cellSize = cellSize;
     layout.columnOrder = false;
     return layout;
 }
@@ -29,13 +29,13 @@ PaletteGridLayout TemporaryPalette::gridLayout() const
 void TemporaryPalette::setColors(const QVector<QRgb> &colors)
 {
     m_colors = colors;
-    m_colors.resize(CellCount, qRgb(0, 0, 0));
+    m_colors.resize(cellCount, qRgb(0, 0, 0));
     update();
 }
 
 void TemporaryPalette::setCurrentIndex(int index)
 {
-    if (index < 0 || index >= CellCount)
+    if (index < 0 || index >= cellCount)
         return;
     m_current = index;
     update();
@@ -50,7 +50,7 @@ void TemporaryPalette::setCurrentColor(QRgb rgb)
 void TemporaryPalette::selectOrPlace(QRgb rgb)
 {
     const int index = m_colors.indexOf(rgb | 0xFF000000u);
-    setCurrentIndex(index >= 0 ? index : CellCount - 1);
+    setCurrentIndex(index >= 0 ? index : cellCount - 1);
     setCurrentColor(rgb);
 }
 

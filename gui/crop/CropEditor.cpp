@@ -10,8 +10,8 @@
 
 namespace {
 
-constexpr int kMarginX = 5;
-constexpr int kMarginY = 7;
+constexpr int marginX = 5;
+constexpr int marginY = 7;
 
 Qt::CursorShape cursorFor(CropZone zone)
 {
@@ -51,7 +51,7 @@ PreviewRequest CropEditor::requestFor(const QString &fileName, int userAngle) co
 Rect CropEditor::drawingArea() const
 {
     const Rect all = fromQRect(rect());
-    return m_fullCanvas ? all : inflateRect(all, -kMarginX, -kMarginY);
+    return m_fullCanvas ? all : inflateRect(all, -marginX, -marginY);
 }
 
 void CropEditor::setFileName(const QString &fileName)

@@ -18,13 +18,13 @@
 
 namespace {
 
-constexpr QSize ButtonPreviewSize{60, 60};
+constexpr QSize buttonPreviewSize{60, 60};
 
 ButtonPreview *buttonPreview(const char *name)
 {
     auto *preview = new ButtonPreview;
     preview->setObjectName(QLatin1String(name));
-    preview->setFixedSize(ButtonPreviewSize);
+    preview->setFixedSize(buttonPreviewSize);
     preview->setAlignment(Qt::AlignCenter);
     preview->setCursor(Qt::PointingHandCursor);
     // The pictures are drawn for photographs; a mid grey shows light and dark ones alike.

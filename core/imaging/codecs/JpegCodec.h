@@ -28,7 +28,7 @@ QSize jpegSize(const QByteArray &data, const QString &sourceName);
 // pixel limit (PictureLimits.h) or whose decoded pixels would need more than limitBytes are refused
 // before anything is allocated.
 DecodedJpeg decodeJpeg(const QByteArray &data, const QString &sourceName, int scaleDenominator = 1, bool fast = false,
-                       qint64 limitBytes = kMaxPictureBytes);
+                       qint64 limitBytes = maxPictureBytes);
 
 // Baseline JPEG, 4:2:0, of a 24-bit bitmap; quality is clamped to 1..100 as libjpeg itself does.
 QByteArray encodeJpeg(const QImage &bgr888, int quality);

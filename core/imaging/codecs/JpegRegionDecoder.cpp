@@ -18,7 +18,7 @@ namespace {
 
 // Progressive files of more scans are refused, as decodeJpeg refuses them: thousands of tiny scans
 // would otherwise take minutes.
-constexpr int kMaxScans = 500;
+constexpr int maxScans = 500;
 
 // The decoder's error manager: a fatal error leaves through the jump with its text; the first
 // warning's text is kept, as TurboJPEG keeps it.
@@ -54,9 +54,9 @@ void keepWarning(j_common_ptr info, int level)
 
 void limitScans(j_common_ptr info)
 {
-    if (!info->is_decompressor || reinterpret_cast<j_decompress_ptr>(info)->input_scan_number <= kMaxScans)
+    if (!info->is_decompressor || reinterpret_cast<j_decompress_ptr>(info)->input_scan_number <= maxScans)
         return;
-    std::snprintf(errorsOf(info).error, JMSG_LENGTH_MAX, "Progressive JPEG image has more than %d scans", kMaxScans);
+    std::snprintf(errorsOf(info).error, JMSG_LENGTH_MAX, "Progressive JPEG image has more than %d scans", maxScans);
     std::longjmp(errorsOf(info).jump, 1);
 }
 

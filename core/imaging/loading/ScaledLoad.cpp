@@ -37,7 +37,7 @@ QSize jpegStoredSize(const QByteArray &data, const QString &sourceName)
 namespace {
 
 // Bytes of a JPEG's start in which its headers lie (large EXIF and ICC segments included).
-constexpr qint64 kJpegHeadBytes = qint64(256) << 10;
+constexpr qint64 jpegHeadBytes = qint64(256) << 10;
 
 // Source pixels under one output pixel's span along one axis, with the length of each that it covers.
 struct SpanTaps {
@@ -240,7 +240,7 @@ std::optional<qint64> scaledCropPeakBytes(const QString &fileName, int userAngle
                                           CropDecode mode)
 {
     try {
-        const QByteArray head = readFileHead(fileName, kJpegHeadBytes);
+        const QByteArray head = readFileHead(fileName, jpegHeadBytes);
         const JpegRegionDecoder decoder(head, fileName);
         const std::optional<ScaledCropPlan> plan = chosenPlan(head, decoder, userAngle, userCrop, target, mode);
         if (!plan)

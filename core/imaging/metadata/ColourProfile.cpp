@@ -14,8 +14,8 @@ namespace {
 
 // Grey pictures are decoded as B, G, R triples of one value: the first byte is read as the grey
 // value and the other two are skipped.
-constexpr cmsUInt32Number kGreyAsBgr = COLORSPACE_SH(PT_GRAY) | CHANNELS_SH(1) | BYTES_SH(1) | EXTRA_SH(2);
-constexpr size_t kMaxCachedTransforms = 32;
+constexpr cmsUInt32Number greyAsBgr = COLORSPACE_SH(PT_GRAY) | CHANNELS_SH(1) | BYTES_SH(1) | EXTRA_SH(2);
+constexpr size_t maxCachedTransforms = 32;
 
 struct ProfileCloser {
     void operator()(void *profile) const { cmsCloseProfile(profile); }
@@ -42,7 +42,7 @@ Transform makeTransform(const QByteArray &icc, Source source)
     else if (source == Source::Bgr && space == cmsSigRgbData)
         format = TYPE_BGR_8;
     else if (source == Source::Bgr && space == cmsSigGrayData)
-        format = kGreyAsBgr;
+        format = greyAsBgr;
     else
         return {};
     const Profile srgb(cmsCreate_sRGBProfile());
@@ -83,7 +83,7 @@ Transform transformFor(const QByteArray &icc, Source source)
     if (t && source == Source::Bgr && keepsColours(t))
         t.reset();
     const QMutexLocker lock(&mutex);
-    if (cache.size() >= kMaxCachedTransforms)
+    if (cache.size() >= maxCachedTransforms)
         cache.clear();
     cache.emplace(key, t);
     return t;

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int kProgressStep = 30;
+constexpr int progressStep = 30;
 
 void fillRect24(QImage &bitmap, const Rect &rect, Color colour)
 {
@@ -49,7 +49,7 @@ void blurRows(const QImage &in, QImage &out, const std::vector<int> &k, bool ver
     const int radius = static_cast<int>(k.size()) - 1;
     std::vector<int> sums(static_cast<size_t>(w) * 3);
     for (int y = 0; y < h; ++y) {
-        if (progress && y % kProgressStep == 0)
+        if (progress && y % progressStep == 0)
             progress(y, h);
         uchar *o = out.scanLine(y);
         if (vertical) {

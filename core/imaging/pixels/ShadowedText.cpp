@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int kMeasureBox = 2000;
+constexpr int measureBox = 2000;
 
 QColor toQColor(Color c)
 {
@@ -26,8 +26,7 @@ QSize measureLines(const QFont &font, const QStringList &lines)
     const QImage scratch(10, 10, QImage::Format_BGR888);
     const QFontMetrics metrics(font, &scratch);
     return metrics
-        .boundingRect(QRect(0, 0, kMeasureBox, kMeasureBox), Qt::AlignLeft | Qt::AlignTop,
-                      lines.join(QLatin1Char('\n')))
+        .boundingRect(QRect(0, 0, measureBox, measureBox), Qt::AlignLeft | Qt::AlignTop, lines.join(QLatin1Char('\n')))
         .size();
 }
 
@@ -81,7 +80,7 @@ QImage shadowMask(const QStringList &lines, const ShadowedTextStyle &style)
     QImage mask = createBitmap(work.width(), work.height(), 8);
     if (work.isNull() || mask.isNull())
         return {};
-    drawTextLines(work, QPoint(margin, margin), lines, style, scaleColor(kBlack, style.shadowOpacity));
+    drawTextLines(work, QPoint(margin, margin), lines, style, scaleColor(blackRgb, style.shadowOpacity));
     gaussianBlur(work, style.shadowSpread);
     for (int y = 0; y < work.height(); ++y) {
         const uchar *px = work.constScanLine(y);

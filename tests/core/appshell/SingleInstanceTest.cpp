@@ -18,7 +18,7 @@
 
 namespace {
 
-const QString Name = "zelHTML5Gallery";
+const QString appName = "zelHTML5Gallery";
 
 // A later start runs in its own process; here its blocking wake runs on another thread while the
 // test's event loop serves the running instance.

@@ -9,7 +9,7 @@
 
 namespace {
 
-const AppVersion Own{1, 6, 1, 0};
+const AppVersion own{1, 6, 1, 0};
 const QDateTime Now(QDate(2026, 3, 10), QTime(12, 0), Qt::UTC);
 
 struct CheckFixture {
@@ -17,7 +17,7 @@ struct CheckFixture {
     {
         check = std::make_unique<UpdateCheck>(server, store);
         check->setClock([] { return Now; });
-        check->setOwnVersion(Own);
+        check->setOwnVersion(own);
     }
 
     UpdateCheck::Result run(bool force)

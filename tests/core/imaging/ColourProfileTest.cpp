@@ -55,7 +55,7 @@ QByteArray withoutIccSegments(const QByteArray &jpeg)
     QByteArray out = jpeg;
     const std::vector<JpegSegment> segments = jpegSegments(jpeg);
     for (auto it = segments.rbegin(); it != segments.rend(); ++it) {
-        if (it->marker == jpegmarker::kApp2)
+        if (it->marker == jpegmarker::app2)
             out.remove(qsizetype(it->offset - 4), qsizetype(it->length + 4));
     }
     return out;

@@ -17,7 +17,7 @@
 
 namespace {
 
-const char *const ComponentNames[] = {"hue", "saturation", "brightness", "red", "green", "blue"};
+const char *const componentNames[] = {"hue", "saturation", "brightness", "red", "green", "blue"};
 
 template <typename T> T *part(QWidget *form, const QString &name)
 {
@@ -28,7 +28,7 @@ template <typename T> T *part(QWidget *form, const QString &name)
 
 QLineEdit *editOf(QWidget *form, ColorComponent component)
 {
-    return part<QLineEdit>(form, QStringLiteral("edit-") + QLatin1String(ComponentNames[int(component)]));
+    return part<QLineEdit>(form, QStringLiteral("edit-") + QLatin1String(componentNames[int(component)]));
 }
 
 QString shown(QWidget *form, ColorComponent component)

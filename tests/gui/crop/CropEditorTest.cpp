@@ -11,7 +11,7 @@
 namespace {
 
 // 810 x 614 leaves a drawing area of 800 x 600 at (5, 7).
-constexpr QSize kEditorSize(810, 614);
+constexpr QSize editorSize(810, 614);
 
 QPoint centreOf(const Rect &r)
 {
@@ -23,7 +23,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_dir.isValid());
-        m_editor.resize(kEditorSize);
+        m_editor.resize(editorSize);
         m_editor.setTint({true, 100, QColor(0x33, 0x33, 0x33)});
         m_editor.show();
     }
