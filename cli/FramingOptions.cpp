@@ -70,7 +70,7 @@ bool applyFramingOptions(const QCommandLineParser &parser, bool fitByDefault, Bu
     if (blur)
         options.fitMode = FitMode::Blur;
     else if (fit || (fitByDefault && !noFit))
-        options.fitMode = FitMode::Colour;
+        options.fitMode = FitMode::Color;
     else
         options.fitMode = FitMode::Crop;
     options.hidpi = parser.isSet(QStringLiteral("hidpi"));

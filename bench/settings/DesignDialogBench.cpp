@@ -8,8 +8,8 @@
 //   design_dialog_bench [RUNS]
 
 #include "build/FactoryTable.h"
-#include "colour/ColorButton.h"
-#include "colour/ColorPopup.h"
+#include "color/ColorButton.h"
+#include "color/ColorPopup.h"
 #include "settings/DesignDialog.h"
 
 #include <QApplication>

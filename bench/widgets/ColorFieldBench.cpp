@@ -5,8 +5,8 @@
 //   colour_field_bench [RUNS]
 
 #include "base/HeadlessQt.h"
-#include "colour/ColorFieldImage.h"
-#include "colour/ColorSurface.h"
+#include "color/ColorFieldImage.h"
+#include "color/ColorSurface.h"
 
 #include <QApplication>
 #include <QImage>

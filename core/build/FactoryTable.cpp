@@ -40,7 +40,7 @@ GallerySettings factorySettings()
     s.thumbWidth = 112; // サムネイルサイズ "112x44"
     s.thumbHeight = 44;
     s.controllerType = ControllerType::Thumbnails;         // コントローラタイプ
-    s.frameType = FrameType::Coloured;                     // ギャラリーの枠飾り
+    s.frameType = FrameType::Colored;                      // ギャラリーの枠飾り
     s.galleryFrameColorHex = "F0F0F0";                     // フレーム色
     s.controllerAlignment = ControllerAlignment::TopRight; // 番号/ドット位置
     s.transitIndex = 0;                                    // 画面推移: ランダム

@@ -195,9 +195,9 @@ void CropEditor::setTint(const CropFrame::Tint &tint)
     update();
 }
 
-void CropEditor::setBackgroundColor(const QColor &colour)
+void CropEditor::setBackgroundColor(const QColor &color)
 {
-    m_background = colour;
+    m_background = color;
     m_baseStale = true;
     update();
 }

@@ -97,7 +97,7 @@ public:
     CropFrame::Tint tint() const { return m_tint; }
     void setTint(const CropFrame::Tint &tint);
     QColor backgroundColor() const { return m_background; }
-    void setBackgroundColor(const QColor &colour);
+    void setBackgroundColor(const QColor &color);
     // Without the margin of 5 pixels at the left and right and 7 at the top and bottom.
     bool fullCanvas() const { return m_fullCanvas; }
     void setFullCanvas(bool full);

@@ -28,10 +28,10 @@ void CropFrame::tintRect(QImage &image, const Rect &r, const Tint &tint)
 {
     const int a = tint.strength & 0xFF;
     std::array<std::array<uchar, 256>, 3> table{};
-    const int colour[3] = {tint.colour.red(), tint.colour.green(), tint.colour.blue()};
+    const int color[3] = {tint.color.red(), tint.color.green(), tint.color.blue()};
     for (int c = 0; c < 3; ++c) {
         for (int v = 0; v < 256; ++v)
-            table[c][v] = uchar((v * (256 - a) + colour[c] * a) / 256);
+            table[c][v] = uchar((v * (256 - a) + color[c] * a) / 256);
     }
     for (int y = r.top; y < r.bottom; ++y) {
         QRgb *line = reinterpret_cast<QRgb *>(image.scanLine(y));

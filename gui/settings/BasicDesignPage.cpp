@@ -1,6 +1,6 @@
 #include "settings/BasicDesignPage.h"
 
-#include "colour/ColorButton.h"
+#include "color/ColorButton.h"
 #include "generator/ControllerAlignment.h"
 #include "generator/ControllerType.h"
 #include "generator/FrameType.h"
@@ -136,7 +136,7 @@ void BasicDesignPage::applyControllerRule()
 
 void BasicDesignPage::applyFrameRule()
 {
-    m_frameColorPanel->setVisible(FrameType(m_frame->currentIndex()) == FrameType::Coloured);
+    m_frameColorPanel->setVisible(FrameType(m_frame->currentIndex()) == FrameType::Colored);
 }
 
 void BasicDesignPage::showPreview(const QString &fileName)

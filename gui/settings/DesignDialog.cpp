@@ -3,7 +3,7 @@
 #include "base/ZelError.h"
 #include "build/FactoryTable.h"
 #include "build/MessageCatalogue.h"
-#include "colour/ColorButton.h"
+#include "color/ColorButton.h"
 #include "generator/TransitTable.h"
 #include "settings/BasicDesignPage.h"
 #include "settings/BehaviourPage.h"

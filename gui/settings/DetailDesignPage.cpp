@@ -1,7 +1,7 @@
 #include "settings/DetailDesignPage.h"
 
 #include "build/FactoryTable.h"
-#include "colour/ColorButton.h"
+#include "color/ColorButton.h"
 #include "generator/CaptionPosition.h"
 #include "settings/ButtonPreview.h"
 #include "settings/DesignControls.h"

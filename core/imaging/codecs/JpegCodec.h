@@ -6,7 +6,7 @@
 // deliver (a truncated scan, which libjpeg reports as a warning) is accepted as delivered and the
 // warning handed back; a file without any scan data is an error. Progressive files are limited to
 // the decoder's scan limit (500), which keeps a file of thousands of tiny scans from taking minutes.
-// An embedded ICC profile other than sRGB is converted to sRGB (ColourProfile.h).
+// An embedded ICC profile other than sRGB is converted to sRGB (ColorProfile.h).
 // Each call owns its TurboJPEG handle: safe on worker threads.
 
 #include "imaging/pixels/RowImage.h"

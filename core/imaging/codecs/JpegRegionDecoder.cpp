@@ -3,7 +3,7 @@
 #include "base/ZelError.h"
 #include "imaging/codecs/CoefficientStore.h"
 #include "imaging/codecs/PictureLimits.h"
-#include "imaging/metadata/ColourProfile.h"
+#include "imaging/metadata/ColorProfile.h"
 #include "imaging/metadata/JpegSegments.h"
 
 #include <QImage>
@@ -113,7 +113,7 @@ QSize JpegRegionDecoder::storedSize() const
     return {int(m_state->info.image_width), int(m_state->info.image_height)};
 }
 
-bool JpegRegionDecoder::decodesColour() const
+bool JpegRegionDecoder::decodesColor() const
 {
     return m_state->info.jpeg_color_space != JCS_CMYK && m_state->info.jpeg_color_space != JCS_YCCK;
 }

@@ -268,17 +268,17 @@ bool saveBitmapAsJpeg(const QString &fileName, const QImage &bitmap, int quality
     return true;
 }
 
-bool saveBitmapAsPng(const QString &fileName, const QImage &bitmap, Color colour, bool useTransparent)
+bool saveBitmapAsPng(const QString &fileName, const QImage &bitmap, Color color, bool useTransparent)
 {
-    return saveBitmapAsPngAlpha(fileName, bitmap, QImage(), useTransparent, colour);
+    return saveBitmapAsPngAlpha(fileName, bitmap, QImage(), useTransparent, color);
 }
 
 bool saveBitmapAsPngAlpha(const QString &fileName, const QImage &bitmap, const QImage &mask, bool useTransparent,
-                          Color colour)
+                          Color color)
 {
     if (!hasPixels(bitmap))
         return false;
-    const std::optional<Color> transparent = useTransparent ? std::optional<Color>(colour) : std::nullopt;
+    const std::optional<Color> transparent = useTransparent ? std::optional<Color>(color) : std::nullopt;
     encodeAndWrite(fileName, [&] { return encodePng(as24Bit(bitmap), mask, transparent); });
     return true;
 }

@@ -50,7 +50,7 @@ QImage loadResourcePicture(const QString &name, const QString &kind);
 // bitmap; write errors throw ZelError. The file is replaced as a whole or not at all.
 bool saveBitmapAsJpeg(const QString &fileName, const QImage &bitmap, int quality);
 // PNG at compression level 9; with useTransparent the colour is marked transparent.
-bool saveBitmapAsPng(const QString &fileName, const QImage &bitmap, Color colour, bool useTransparent);
+bool saveBitmapAsPng(const QString &fileName, const QImage &bitmap, Color color, bool useTransparent);
 // As saveBitmapAsPng; a mask (an 8-bit bitmap of the same size) adds an alpha channel of its bytes.
 bool saveBitmapAsPngAlpha(const QString &fileName, const QImage &bitmap, const QImage &mask, bool useTransparent,
-                          Color colour);
+                          Color color);

@@ -3,7 +3,7 @@
 #include "base/ByteReader.h"
 #include "base/ZelError.h"
 #include "imaging/codecs/PictureLimits.h"
-#include "imaging/metadata/ColourProfile.h"
+#include "imaging/metadata/ColorProfile.h"
 #include "imaging/pixels/ColorOps.h"
 
 #include <algorithm>

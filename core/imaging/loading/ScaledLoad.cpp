@@ -138,7 +138,7 @@ QImage decodeReducedWindow(const QByteArray &data, const QString &sourceName, Jp
     const QSize stored = decoder.storedSize();
     const Rect reduced{0, 0, (stored.width() + denominator - 1) / denominator,
                        (stored.height() + denominator - 1) / denominator};
-    if (!decoder.decodesColour()) {
+    if (!decoder.decodesColor()) {
         DecodedJpeg decoded = decodeJpeg(data, sourceName, denominator);
         if (warning)
             *warning = decoded.warning;
@@ -216,7 +216,7 @@ std::optional<ScaledCropPlan> chosenPlan(const QByteArray &data, const JpegRegio
     if (mode == CropDecode::Fast && plan.denominator > 1)
         return plan;
     plan.denominator = 1;
-    if (!BoxShrinker::shrinks({rectWidth(plan.crop), rectHeight(plan.crop)}, target) || !decoder.decodesColour())
+    if (!BoxShrinker::shrinks({rectWidth(plan.crop), rectHeight(plan.crop)}, target) || !decoder.decodesColor())
         return std::nullopt;
     return plan;
 }

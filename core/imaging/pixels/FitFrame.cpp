@@ -77,7 +77,7 @@ QImage FitFrame::compose(const QImage &fitted) const
     QImage frame = m_mode == FitMode::Blur ? blurredBackdrop(fitted) : QImage();
     if (frame.isNull()) {
         frame = QImage(m_frame, QImage::Format_RGB32);
-        frame.fill(m_colour | 0xFF000000u);
+        frame.fill(m_color | 0xFF000000u);
     }
     {
         QPainter painter(&frame);

@@ -52,4 +52,4 @@ QPoint shadowOffset(int angle, int distance);
 // 3 top right, 4 top centre, other top left; the text sits 4 in and 3 down inside the box.
 QPoint watermarkTextPos(QSize bitmapSize, QSize textSize, int corner);
 // Draws the watermark text with a soft shadow into a corner of the bitmap.
-void drawWatermark(QImage &bitmap, const QString &text, const TextFont &font, Color shadowColour, int corner);
+void drawWatermark(QImage &bitmap, const QString &text, const TextFont &font, Color shadowColor, int corner);

@@ -9,9 +9,9 @@
 
 #include "base/ZelError.h"
 #include "build/FactoryTable.h"
-#include "colour/ColorButton.h"
-#include "colour/ColorPanel.h"
-#include "colour/ColorPopup.h"
+#include "color/ColorButton.h"
+#include "color/ColorPanel.h"
+#include "color/ColorPopup.h"
 #include "generator/PublishedProperties.h"
 #include "settings/DesignDialog.h"
 #include "style/AppStyle.h"
@@ -80,7 +80,7 @@ void printSettings(const GallerySettings &settings)
     for (const PublishedProperty &property : publishedProperties()) {
         if (property.kind == PropertyKind::Text)
             std::printf("%s=%s\n", property.name, qPrintable(property.of<QString>(settings)));
-        else if (property.kind == PropertyKind::Integer || property.kind == PropertyKind::Colour)
+        else if (property.kind == PropertyKind::Integer || property.kind == PropertyKind::Color)
             std::printf("%s=%d\n", property.name, property.integer(settings));
     }
 }

@@ -59,7 +59,7 @@ bool parseArguments(const QStringList &args, Request &r)
         else if (a == u"--picture" && hasValue)
             r.pictureFields << args[++i];
         else if (a == u"--fit" && hasValue)
-            r.options.fitMode = args[++i] == u"blur" ? FitMode::Blur : FitMode::Colour;
+            r.options.fitMode = args[++i] == u"blur" ? FitMode::Blur : FitMode::Color;
         else if (a == u"--hidpi")
             r.options.hidpi = true;
         else if (a == u"--turn" && hasValue)

@@ -37,10 +37,10 @@ protected:
         return jobs;
     }
 
-    static void writeSource(const QString &path, int width, const QColor &colour)
+    static void writeSource(const QString &path, int width, const QColor &color)
     {
         QImage picture(width, 200, QImage::Format_BGR888);
-        picture.fill(colour);
+        picture.fill(color);
         EXPECT_TRUE(saveBitmapAsJpeg(path, picture, 90));
     }
 

@@ -85,7 +85,7 @@ TEST(PageGeneration, HeadLinesAndFullPluginCall)
     z.pageTitle = "海の写真";
     z.styleSheet = "gallery.css";
     z.backgroundColorHex = "202020";
-    z.frameType = FrameType::Coloured;
+    z.frameType = FrameType::Colored;
     const QStringList page = f.makePage();
     EXPECT_GE(indexOf(page, "\t<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"), 0);
     EXPECT_GE(indexOf(page, "\t<title>海の写真</title>"), 0);

@@ -1,6 +1,6 @@
 #include "GalleryFixture.h"
 
-#include "generator/CssColourText.h"
+#include "generator/CssColorText.h"
 #include "generator/ReplaceInList.h"
 
 #include <QDir>
@@ -29,7 +29,7 @@ QStringList filesIn(const QString &folder)
 
 } // namespace
 
-TEST(CssColourText, HelpersReadPairsLikeColourTexts)
+TEST(CssColorText, HelpersReadPairsLikeColorTexts)
 {
     EXPECT_EQ(hexRGB("8080001E"), "808000");
     EXPECT_EQ(hexRGB("AB"), "AB");
@@ -160,7 +160,7 @@ TEST(StyleSheet, RulesAndScoping)
          }},
         {"coloured frame rule after the wrapper rule, margin 0 in site layouts",
          [](GalleryFixture &f) {
-             f.zel.frameType = FrameType::Coloured;
+             f.zel.frameType = FrameType::Colored;
              f.zel.pageLayout = PageLayout::SiteOneColumn;
              f.zel.controllerType = ControllerType::Numbers;
              f.zel.imageWidth = 600;

@@ -51,7 +51,7 @@ TEST(Effects, ShadowsHaveTheirSizesAndShapes)
     EXPECT_LT(qRed(drop.pixel(26, 16)), 200) << "shadow below right of the shape";
 }
 
-TEST(Effects, ColourBlends)
+TEST(Effects, ColorBlends)
 {
     QImage image = solidPicture(2, 2, 0, 100, 255);
     blendWithColor(image, 256 + 64, makeColor(255, 255, 255));

@@ -175,7 +175,7 @@ TEST(PictureFile, TransparencyComesOutWhite)
     EXPECT_EQ(loadPictureFile(bmp), bmpSource);
 }
 
-TEST(PictureFile, PngWithTransparentColourOrAlphaMask)
+TEST(PictureFile, PngWithTransparentColorOrAlphaMask)
 {
     QTemporaryDir dir;
     const QImage src = randomPicture(7, 5, 12);

@@ -8,12 +8,12 @@
 
 namespace {
 
-TextFont bigFont(Color colour = blackRgb)
+TextFont bigFont(Color color = blackRgb)
 {
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(40);
     font.setBold(true);
-    return {font, colour};
+    return {font, color};
 }
 
 // The smallest byte of a channel inside a rectangle of a 24-bit picture.

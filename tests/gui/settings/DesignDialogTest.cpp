@@ -2,8 +2,8 @@
 #include "ShippedSettings.h"
 
 #include "build/FactoryTable.h"
-#include "colour/ColorButton.h"
-#include "colour/ColorPopup.h"
+#include "color/ColorButton.h"
+#include "color/ColorPopup.h"
 #include "generator/PublishedProperties.h"
 #include "imaging/pixels/ColorOps.h"
 #include "settings/BasicDesignPage.h"
@@ -162,7 +162,7 @@ TEST(DesignDialog, TemplateChangesTheDesignButNotTheProjectsOwnFields)
     ASSERT_TRUE(dialog->storeSettings(result));
     EXPECT_EQ(result.pageLayout, PageLayout::Header);
     EXPECT_EQ(result.controllerType, ControllerType::Numbers);
-    EXPECT_EQ(result.frameType, FrameType::Coloured);
+    EXPECT_EQ(result.frameType, FrameType::Colored);
     EXPECT_EQ(result.galleryFrameColorHex, QStringLiteral("123456"));
     EXPECT_EQ(result.prevArrowFile, QStringLiteral("07-prev.png"));
     // Never from a template: names, identifiers, descriptions, pictures, and the kept controls.
@@ -410,7 +410,7 @@ TEST(DesignDialog, RestoringTheUsersStandardSettings)
     EXPECT_EQ(project.pageTitle, QStringLiteral("My page"));
 }
 
-TEST(DesignDialog, ClosingWaitsForAnOpenColourPanel)
+TEST(DesignDialog, ClosingWaitsForAnOpenColorPanel)
 {
     DesignDialogFixture f;
     const auto dialog = f.makeDialog();
