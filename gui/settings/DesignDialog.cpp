@@ -64,7 +64,7 @@ DesignDialog::DesignDialog(DesignDialogContext context, QWidget *parent)
     : QDialog(parent), m_context(std::move(context)), m_pages(new QTabWidget), m_basic(new BasicDesignPage),
       m_detail(new DetailDesignPage(m_context.rscFolder + QStringLiteral("ctrl/"))), m_behaviourPage(new BehaviourPage)
 {
-    setObjectName(QStringLiteral("FrmSetting"));
+    setObjectName(QStringLiteral("designDialog"));
     setWindowTitle(QStringLiteral("設定"));
     fillDefaults();
     m_own.identifier = ScratchIdentifier;
@@ -129,9 +129,9 @@ QWidget *DesignDialog::makeButtons()
     m_developerButtons = new QWidget;
     auto *developer = new QHBoxLayout(m_developerButtons);
     developer->setContentsMargins(0, 0, 0, 0);
-    const std::pair<const char *, QString> tools[] = {{"BtSaveTemplate", QStringLiteral("ひな形として保存")},
-                                                      {"BtUpdateTemplate", QStringLiteral("現在のひな形を更新")},
-                                                      {"BtUpdateAllTemplates", QStringLiteral("全ひな形を更新")}};
+    const std::pair<const char *, QString> tools[] = {{"saveTemplateButton", QStringLiteral("ひな形として保存")},
+                                                      {"updateTemplateButton", QStringLiteral("現在のひな形を更新")},
+                                                      {"updateAllTemplatesButton", QStringLiteral("全ひな形を更新")}};
     for (const auto &[name, text] : tools) {
         auto *b = new QPushButton(text);
         b->setObjectName(QLatin1String(name));
@@ -141,9 +141,9 @@ QWidget *DesignDialog::makeButtons()
     }
     layout->addWidget(m_developerButtons);
     layout->addStretch();
-    QPushButton *reset = button("BtStandard", QStringLiteral("標準に戻す"));
-    QPushButton *ok = button("BtOK", QStringLiteral("OK"));
-    QPushButton *cancel = button("BtCancel", QStringLiteral("キャンセル"));
+    QPushButton *reset = button("factorySettingsButton", QStringLiteral("標準に戻す"));
+    QPushButton *ok = button("okButton", QStringLiteral("OK"));
+    QPushButton *cancel = button("cancelButton", QStringLiteral("キャンセル"));
     reset->setAutoDefault(false);
     cancel->setAutoDefault(false);
     ok->setDefault(true);
@@ -153,9 +153,9 @@ QWidget *DesignDialog::makeButtons()
     const auto tool = [this](const char *name) {
         return m_developerButtons->findChild<QPushButton *>(QLatin1String(name));
     };
-    connect(tool("BtSaveTemplate"), &QPushButton::clicked, this, &DesignDialog::saveAsTemplate);
-    connect(tool("BtUpdateTemplate"), &QPushButton::clicked, this, &DesignDialog::updateCurrentTemplate);
-    connect(tool("BtUpdateAllTemplates"), &QPushButton::clicked, this, &DesignDialog::updateAllTemplates);
+    connect(tool("saveTemplateButton"), &QPushButton::clicked, this, &DesignDialog::saveAsTemplate);
+    connect(tool("updateTemplateButton"), &QPushButton::clicked, this, &DesignDialog::updateCurrentTemplate);
+    connect(tool("updateAllTemplatesButton"), &QPushButton::clicked, this, &DesignDialog::updateAllTemplates);
     return row;
 }
 

@@ -63,7 +63,7 @@ bool saveScreenshots(DesignDialog &dialog, const GallerySettings &project, const
         dialog.applyTemplate(9);
         ok &= save(dialog.grab().toImage(), QStringLiteral("%1/%2-template.png").arg(folder, style));
         dialog.pages()->setCurrentIndex(1);
-        auto *button = dialog.findChild<ColorButton *>(QStringLiteral("ColorCmtShadow"));
+        auto *button = dialog.findChild<ColorButton *>(QStringLiteral("captionShadowColorButton"));
         button->openPopup();
         ColorPanel *panel = button->popup()->panel();
         panel->hoverAt(panel->gridLayout().cellRect(13).center());
