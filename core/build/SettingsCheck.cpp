@@ -36,10 +36,10 @@ struct IntegerRange {
 
 // Picture sizes are those a user can type; the rest keep every sum and product the style sheet
 // and the thumbnail frames compute well inside the range of int.
-constexpr int maxSize = MaxPictureSide;
+constexpr int maxSize = maxPictureSide;
 const IntegerRange integerRanges[] = {
-    {"ImageWidth", &GallerySettings::imageWidth, MinPictureSide, maxSize},
-    {"ImageHeight", &GallerySettings::imageHeight, MinPictureSide, maxSize},
+    {"ImageWidth", &GallerySettings::imageWidth, minPictureSide, maxSize},
+    {"ImageHeight", &GallerySettings::imageHeight, minPictureSide, maxSize},
     {"ThumbWidth", &GallerySettings::thumbWidth, 0, maxSize},
     {"ThumbHeight", &GallerySettings::thumbHeight, 0, maxSize},
     {"ThumbBorderWidth", &GallerySettings::thumbBorderWidth, 0, 1000},

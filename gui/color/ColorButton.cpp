@@ -69,7 +69,7 @@ void ColorButton::setColor(QRgb rgb)
 
 void ColorButton::setAlpha(int percent)
 {
-    m_alpha = std::clamp(percent, 0, FullOpacity);
+    m_alpha = std::clamp(percent, 0, fullOpacity);
     update();
 }
 
@@ -90,7 +90,7 @@ QString ColorButton::rgbaText() const
 
 void ColorButton::setRgbaText(const QString &rrggbbaa)
 {
-    int alpha = FullOpacity;
+    int alpha = fullOpacity;
     const Color c = hexToColorAlpha(rrggbbaa, alpha);
     setColor(rgbOf(c));
     setAlpha(alpha);

@@ -25,7 +25,7 @@ class ColorButton : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr int FullOpacity = 100;
+    static constexpr int fullOpacity = 100;
 
     explicit ColorButton(QWidget *parent = nullptr);
     ~ColorButton() override;
@@ -86,7 +86,7 @@ private:
     void runColorDialog(QRgb start, QPoint position);
 
     QRgb m_color;
-    int m_alpha = FullOpacity;
+    int m_alpha = fullOpacity;
     bool m_usesAlpha = false;
     int m_colorSetIndex = 0;
     bool m_usesSharedColorSet = true;

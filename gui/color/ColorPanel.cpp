@@ -32,11 +32,12 @@ ColorPanel::ColorPanel(QWidget *parent)
       m_opacity(placed(new QSpinBox(this), "opacity", {174, 6, 60, 21})),
       m_hoveredSwatch(placed(new ColorSwatch(this), "hovered", {6, 202, 16, 16})),
       m_hoveredText(placed(new QLabel(this), "hoveredText", {30, 200, 70, 20})),
-      m_close(placed(new QToolButton(this), "close", {Width - CloseSide - 4, 6, CloseSide, CloseSide})),
-      m_dialog(placed(new QPushButton(QStringLiteral("色作成"), this), "dialog", {Width - 74, Height - 20, 70, 18}))
+      m_close(placed(new QToolButton(this), "close", {panelWidth - closeSide - 4, 6, closeSide, closeSide})),
+      m_dialog(placed(new QPushButton(QStringLiteral("色作成"), this), "dialog",
+                      {panelWidth - 74, panelHeight - 20, 70, 18}))
 {
-    setFixedSize(Width, Height);
-    setOffset(QPoint(0, GridTopOffset));
+    setFixedSize(panelWidth, panelHeight);
+    setOffset(QPoint(0, gridTopOffset));
     setBackgroundColor(Qt::white);
     // The panel is always white, so its texts are dark whatever the application's palette.
     for (QWidget *onPanel : std::initializer_list<QWidget *>{m_opacityLabel, m_hoveredText, m_close}) {
@@ -48,9 +49,9 @@ ColorPanel::ColorPanel(QWidget *parent)
     QFont bold = m_opacityLabel->font();
     bold.setBold(true);
     m_opacityLabel->setFont(bold);
-    m_opacity->setRange(0, FullOpacity);
+    m_opacity->setRange(0, fullOpacity);
     m_opacity->setSingleStep(10);
-    m_opacity->setValue(FullOpacity);
+    m_opacity->setValue(fullOpacity);
     m_close->setText(QStringLiteral("×"));
     m_close->setToolTip(QStringLiteral("Close Panel"));
     m_close->setAutoRaise(true);
@@ -94,7 +95,7 @@ void ColorPanel::setUsesOpacity(bool on)
     m_usesOpacity = on;
     m_opacityLabel->setVisible(on);
     m_opacity->setVisible(on);
-    m_pickedSwatch->setOpacity(on ? m_opacity->value() : FullOpacity);
+    m_pickedSwatch->setOpacity(on ? m_opacity->value() : fullOpacity);
 }
 
 void ColorPanel::setCloseButtonShown(bool on)

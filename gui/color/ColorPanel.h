@@ -21,9 +21,9 @@ class ColorPanel : public PaletteGrid {
     Q_OBJECT
 
 public:
-    static constexpr int Width = 292;
-    static constexpr int Height = 222;
-    static constexpr int FullOpacity = 100;
+    static constexpr int panelWidth = 292;
+    static constexpr int panelHeight = 222;
+    static constexpr int fullOpacity = 100;
 
     // The parts a mouse position can be over, by their rectangles (hidden parts included).
     enum class Part { HexEdit, OpacitySpin, CloseButton, Elsewhere };

@@ -11,7 +11,7 @@ ColorPickerDialog::ColorPickerDialog(QObject *parent)
           qRgb(0, 128, 128), qRgb(128, 0, 128), qRgb(128, 128, 128), qRgb(192, 192, 192), // teal, purple, grey, silver
       })
 {
-    m_palette.resize(TemporaryPaletteSize, qRgb(0, 0, 0));
+    m_palette.resize(temporaryPaletteSize, qRgb(0, 0, 0));
 }
 
 QRgb ColorPickerDialog::temporaryColor(int index) const
@@ -21,7 +21,7 @@ QRgb ColorPickerDialog::temporaryColor(int index) const
 
 void ColorPickerDialog::setTemporaryColor(int index, QRgb rgb)
 {
-    if (index >= 0 && index < TemporaryPaletteSize)
+    if (index >= 0 && index < temporaryPaletteSize)
         m_palette[index] = rgb | 0xFF000000u;
 }
 

@@ -20,7 +20,7 @@ class ColorPickerDialog : public QObject {
     Q_OBJECT
 
 public:
-    static constexpr int TemporaryPaletteSize = 28;
+    static constexpr int temporaryPaletteSize = 28;
 
     explicit ColorPickerDialog(QObject *parent = nullptr);
 

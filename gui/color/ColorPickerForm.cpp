@@ -24,7 +24,7 @@ struct ComponentRow {
 
 // The switch and edit of every component, in the order they are shown, which is also the order of
 // ColorComponent: a component's row is Rows[int(component)].
-const ComponentRow Rows[] = {
+const ComponentRow rows[] = {
     {ColorComponent::Hue, "hue", "色相 ", "°"},
     {ColorComponent::Saturation, "saturation", "彩度", "%"},
     {ColorComponent::Brightness, "brightness", "明度", "%"},
@@ -104,7 +104,7 @@ ColorPickerForm::ColorPickerForm(ChannelTextKind textKind, QWidget *parent)
             [this](QRgb rgb) { showColor(PickerColor::fromRgb(rgb), m_palette); });
     connect(m_hex, &HexColorEdit::colorEntered, this,
             [this](QRgb rgb) { showColor(PickerColor::fromRgb(rgb), m_hex); });
-    connect(m_switchButtons, &QButtonGroup::idClicked, this, [this](int id) { setColorSwitch(Rows[id].component); });
+    connect(m_switchButtons, &QButtonGroup::idClicked, this, [this](int id) { setColorSwitch(rows[id].component); });
 
     setColorSwitch(m_switch);
     setColor(qRgb(0, 0, 0));
@@ -119,7 +119,7 @@ QWidget *ColorPickerForm::makeSwitchGroup(const QString &title, int first, int c
     layout->setVerticalSpacing(1);
     layout->setHorizontalSpacing(3);
     for (int i = first; i < first + count; ++i) {
-        const ComponentRow &row = Rows[i];
+        const ComponentRow &row = rows[i];
         auto *radio = new QRadioButton(QString::fromUtf8(row.caption));
         radio->setObjectName(QStringLiteral("switch-") + QLatin1String(row.name));
         m_switchButtons->addButton(radio, i);
@@ -180,9 +180,9 @@ void ColorPickerForm::showColor(const PickerColor &color, const QObject *source)
     m_color = color;
     m_field->setColor(color, m_switch);
     m_slider->setColor(color, m_switch);
-    for (int i = 0; i < int(std::size(Rows)); ++i)
+    for (int i = 0; i < int(std::size(rows)); ++i)
         if (m_edits[i] != source)
-            m_edits[i]->setText(componentText(Rows[i].component, color.component(Rows[i].component), m_textKind));
+            m_edits[i]->setText(componentText(rows[i].component, color.component(rows[i].component), m_textKind));
     if (source != m_hex)
         m_hex->setColor(color.rgb());
     if (source != m_palette)

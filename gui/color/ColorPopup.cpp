@@ -165,6 +165,6 @@ void ColorPopup::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     const QColor shadow(0, 0, 0, 70);
-    painter.fillRect(ShadowWidth, ColorPanel::Height, ColorPanel::Width, ShadowWidth, shadow);
-    painter.fillRect(ColorPanel::Width, ShadowWidth, ShadowWidth, ColorPanel::Height - ShadowWidth, shadow);
+    painter.fillRect(shadowWidth, ColorPanel::panelHeight, ColorPanel::panelWidth, shadowWidth, shadow);
+    painter.fillRect(ColorPanel::panelWidth, shadowWidth, shadowWidth, ColorPanel::panelHeight - shadowWidth, shadow);
 }

@@ -27,9 +27,9 @@ class ColorPopup : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr int CloseDelayMs = 100;
+    static constexpr int closeDelayMs = 100;
     // Room for the drop shadow at the right and the bottom.
-    static constexpr int ShadowWidth = 4;
+    static constexpr int shadowWidth = 4;
 
     // opener: the colour button; its rectangle is where the opening press may end without effect.
     explicit ColorPopup(QWidget *opener);

@@ -9,8 +9,8 @@
 namespace {
 
 // Room beside the slider for the arrows that point at its value.
-constexpr int ArrowRoom = 5;
-constexpr int MarkerDiameter = 9;
+constexpr int arrowRoom = 5;
+constexpr int markerDiameter = 9;
 
 } // namespace
 
@@ -23,15 +23,15 @@ ColorSurface::ColorSurface(Kind kind, QWidget *parent) : QWidget(parent), m_kind
 QSize ColorSurface::sizeHint() const
 {
     if (m_kind == Kind::Field)
-        return QSize(Side + 2, Side + 2);
-    return QSize(SliderWidth + 2 + 2 * ArrowRoom, Side + 2);
+        return QSize(fieldSide + 2, fieldSide + 2);
+    return QSize(sliderWidth + 2 + 2 * arrowRoom, fieldSide + 2);
 }
 
 QRect ColorSurface::contentRect() const
 {
     if (m_kind == Kind::Field)
-        return QRect(1, 1, Side, Side);
-    return QRect(1 + ArrowRoom, 1, SliderWidth, Side);
+        return QRect(1, 1, fieldSide, fieldSide);
+    return QRect(1 + arrowRoom, 1, sliderWidth, fieldSide);
 }
 
 void ColorSurface::setColor(const PickerColor &color, ColorComponent sliderComponent)
@@ -88,7 +88,7 @@ void ColorSurface::drawMarker(QPainter &painter) const
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(QPen(ink, 1.5));
         painter.setBrush(Qt::NoBrush);
-        painter.drawEllipse(QPointF(x + 0.5, y + 0.5), MarkerDiameter / 2.0, MarkerDiameter / 2.0);
+        painter.drawEllipse(QPointF(x + 0.5, y + 0.5), markerDiameter / 2.0, markerDiameter / 2.0);
         return;
     }
     const int y =
@@ -100,9 +100,9 @@ void ColorSurface::drawMarker(QPainter &painter) const
     painter.setBrush(palette().color(QPalette::WindowText));
     const int left = content.left() - 1;
     const int right = content.right() + 1;
-    painter.drawPolygon(QPolygon({QPoint(left - ArrowRoom, y - 4), QPoint(left, y), QPoint(left - ArrowRoom, y + 4)}));
+    painter.drawPolygon(QPolygon({QPoint(left - arrowRoom, y - 4), QPoint(left, y), QPoint(left - arrowRoom, y + 4)}));
     painter.drawPolygon(
-        QPolygon({QPoint(right + ArrowRoom, y - 4), QPoint(right, y), QPoint(right + ArrowRoom, y + 4)}));
+        QPolygon({QPoint(right + arrowRoom, y - 4), QPoint(right, y), QPoint(right + arrowRoom, y + 4)}));
 }
 
 void ColorSurface::mousePressEvent(QMouseEvent *event)

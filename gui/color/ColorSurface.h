@@ -16,8 +16,8 @@ class ColorSurface : public QWidget {
 public:
     enum class Kind { Field, Slider };
     // Content sizes in pixels: the field is 256 x 256, the slider 20 x 256.
-    static constexpr int Side = 256;
-    static constexpr int SliderWidth = 20;
+    static constexpr int fieldSide = 256;
+    static constexpr int sliderWidth = 20;
 
     explicit ColorSurface(Kind kind, QWidget *parent = nullptr);
 

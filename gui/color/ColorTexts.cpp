@@ -39,12 +39,12 @@ std::optional<int> parseRange(QStringView text, int maximum)
 
 int hueToDegrees(int hue)
 {
-    return static_cast<int>(roundDiv(std::int64_t(hue) * 360, HsbColor::HueSteps) % 360);
+    return static_cast<int>(roundDiv(std::int64_t(hue) * 360, HsbColor::hueSteps) % 360);
 }
 
 int degreesToHue(int degrees)
 {
-    return static_cast<int>(roundDiv(std::int64_t(degrees) * HsbColor::HueSteps, 360) % HsbColor::HueSteps);
+    return static_cast<int>(roundDiv(std::int64_t(degrees) * HsbColor::hueSteps, 360) % HsbColor::hueSteps);
 }
 
 int levelToPercent(int level)

@@ -14,29 +14,29 @@ constexpr int fullProduct = 255 * 255;
 // sector; the end points are exact so that a sector boundary is a pure primary or secondary colour.
 int rising(int step)
 {
-    return static_cast<int>(roundDiv(255 * step, HsbColor::SectorSteps));
+    return static_cast<int>(roundDiv(255 * step, HsbColor::stepsPerSector));
 }
 
 // step / range of a sector, as a number of hue steps, rounded.
 int sectorSteps(int part, int range)
 {
-    return static_cast<int>(roundDiv(HsbColor::SectorSteps * part, range));
+    return static_cast<int>(roundDiv(HsbColor::stepsPerSector * part, range));
 }
 
 } // namespace
 
 QRgb HsbColor::toRgb() const
 {
-    const int c = ((hue % HueSteps) + HueSteps) % HueSteps;
-    const int step = c % SectorSteps;
+    const int c = ((hue % hueSteps) + hueSteps) % hueSteps;
+    const int step = c % stepsPerSector;
     int pure[3] = {0, 0, 0}; // red, green, blue of the fully saturated, fully bright colour
-    switch (c / SectorSteps) {
+    switch (c / stepsPerSector) {
     case 0:
         pure[0] = 255;
         pure[1] = rising(step);
         break;
     case 1:
-        pure[0] = rising(SectorSteps - step);
+        pure[0] = rising(stepsPerSector - step);
         pure[1] = 255;
         break;
     case 2:
@@ -44,7 +44,7 @@ QRgb HsbColor::toRgb() const
         pure[2] = rising(step);
         break;
     case 3:
-        pure[1] = rising(SectorSteps - step);
+        pure[1] = rising(stepsPerSector - step);
         pure[2] = 255;
         break;
     case 4:
@@ -53,14 +53,14 @@ QRgb HsbColor::toRgb() const
         break;
     default:
         pure[0] = 255;
-        pure[2] = rising(SectorSteps - step);
+        pure[2] = rising(stepsPerSector - step);
         break;
     }
     const int s = qBound(0, saturation, 255);
     const int b = qBound(0, brightness, 255);
     int channel[3];
     for (int i = 0; i < 3; ++i)
-        channel[i] = static_cast<int>(roundDiv(b * (Full - s * (255 - pure[i])), Full));
+        channel[i] = static_cast<int>(roundDiv(b * (fullProduct - s * (255 - pure[i])), fullProduct));
     return qRgb(channel[0], channel[1], channel[2]);
 }
 
@@ -79,16 +79,16 @@ HsbColor HsbColor::fromRgb(QRgb rgb)
     const int d = mx - mn;
     int hue;
     if (mx == r)
-        hue = g >= b ? sectorSteps(g - b, d) : HueSteps - sectorSteps(b - g, d);
+        hue = g >= b ? sectorSteps(g - b, d) : hueSteps - sectorSteps(b - g, d);
     else if (mx == g)
-        hue = r >= b ? 2 * SectorSteps - sectorSteps(r - b, d) : 2 * SectorSteps + sectorSteps(b - r, d);
+        hue = r >= b ? 2 * stepsPerSector - sectorSteps(r - b, d) : 2 * stepsPerSector + sectorSteps(b - r, d);
     else
-        hue = g >= r ? 4 * SectorSteps - sectorSteps(g - r, d) : 4 * SectorSteps + sectorSteps(r - g, d);
+        hue = g >= r ? 4 * stepsPerSector - sectorSteps(g - r, d) : 4 * stepsPerSector + sectorSteps(r - g, d);
     // The rounded hue can miss the nearest colour by a step, because the saturation and the
     // hue steps are rounded separately; of it and its neighbours the one closest to rgb is kept.
     int bestError = -1;
     for (int candidate : {hue, hue - 1, hue + 1}) {
-        const HsbColor trial{(candidate + HueSteps) % HueSteps, hsb.saturation, hsb.brightness};
+        const HsbColor trial{(candidate + hueSteps) % hueSteps, hsb.saturation, hsb.brightness};
         const QRgb back = trial.toRgb();
         const int error = std::abs(qRed(back) - r) + std::abs(qGreen(back) - g) + std::abs(qBlue(back) - b);
         if (bestError < 0 || error < bestError) {

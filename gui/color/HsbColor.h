@@ -8,8 +8,8 @@
 #include <QRgb>
 
 struct HsbColor {
-    static constexpr int HueSteps = 768;
-    static constexpr int SectorSteps = 128;
+    static constexpr int hueSteps = 768;
+    static constexpr int stepsPerSector = 128;
 
     int hue = 0;
     int saturation = 0;

@@ -8,7 +8,7 @@
 namespace {
 
 // "桁-行-総数-セルサイズ" (columns-rows-count-cell size) in Shift-JIS.
-const char HeaderLabel[] = "\x8c\x85-\x8d\x73-\x91\x8d\x90\x94-\x83\x5a\x83\x8b\x83\x54\x83\x43\x83\x59";
+const char headerLabel[] = "\x8c\x85-\x8d\x73-\x91\x8d\x90\x94-\x83\x5a\x83\x8b\x83\x54\x83\x43\x83\x59";
 
 QList<QByteArray> splitLines(const QByteArray &text)
 {
@@ -38,15 +38,15 @@ bool readHeader(const QByteArray &line, Palette &palette, const QString &what, Q
     palette.rows = fields[3].trimmed().toInt(&okRows);
     palette.cellSize = fields[5].trimmed().toInt(&okCell);
     const auto within = [](bool ok, int value, int low, int high) { return ok && value >= low && value <= high; };
-    if (!within(okColumns, palette.columns, 2, Palette::MaxColumnsOrRows)
-        || !within(okRows, palette.rows, 2, Palette::MaxColumnsOrRows)
-        || !within(okCell, palette.cellSize, Palette::MinCellSize, Palette::MaxCellSize))
+    if (!within(okColumns, palette.columns, 2, Palette::maxColumnsOrRows)
+        || !within(okRows, palette.rows, 2, Palette::maxColumnsOrRows)
+        || !within(okCell, palette.cellSize, Palette::minCellSize, Palette::maxCellSize))
         return fail(error,
                     QStringLiteral("palette %1: header \"%2\" needs 2..%3 columns and rows and a cell size of %4..%5")
                         .arg(what, QString::fromLatin1(line.mid(line.indexOf(':'))))
-                        .arg(Palette::MaxColumnsOrRows)
-                        .arg(Palette::MinCellSize)
-                        .arg(Palette::MaxCellSize));
+                        .arg(Palette::maxColumnsOrRows)
+                        .arg(Palette::minCellSize)
+                        .arg(Palette::maxCellSize));
     return true;
 }
 
@@ -81,7 +81,7 @@ std::optional<Palette> Palette::fromText(const QByteArray &text, const QString &
 
 QByteArray Palette::toText() const
 {
-    QByteArray text(HeaderLabel);
+    QByteArray text(headerLabel);
     text += QStringLiteral(":%1:%2:%3:%4:%5\r\n")
                 .arg(columnOrder ? QStringLiteral("V") : QStringLiteral("H"))
                 .arg(columns)

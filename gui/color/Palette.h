@@ -19,9 +19,9 @@ struct Palette {
     static constexpr qint64 MaxFileSize = 1 << 20;
     // Bounds of a valid header: more than one column and row, cells larger than 5 pixels. The
     // upper bounds keep a hostile file from asking for a grid no screen could show.
-    static constexpr int MaxColumnsOrRows = 256;
-    static constexpr int MinCellSize = 6;
-    static constexpr int MaxCellSize = 256;
+    static constexpr int maxColumnsOrRows = 256;
+    static constexpr int minCellSize = 6;
+    static constexpr int maxCellSize = 256;
 
     QVector<QRgb> colors;
     int columns = 20;

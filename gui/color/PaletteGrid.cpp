@@ -111,7 +111,7 @@ void PaletteGrid::setGridShape(int columns, int rows, int cellSize)
 {
     m_layout.columns = std::max(1, columns);
     m_layout.rows = std::max(1, rows);
-    m_layout.cellSize = cellSize < MinCellSize ? MinCellSize - 1 : cellSize;
+    m_layout.cellSize = cellSize < minCellSize ? minCellSize - 1 : cellSize;
     updateGeometry();
     repaintGrid();
 }
@@ -190,7 +190,7 @@ void PaletteGrid::paintEvent(QPaintEvent *)
         return;
     const QRect cell = m_layout.cellRect(m_hovered);
     QImage framed = m_cells.copy(cell);
-    invertFrame(framed, framed.rect(), HoverFrameWidth);
+    invertFrame(framed, framed.rect(), hoverFrameWidth);
     painter.drawImage(cell.topLeft(), framed);
 }
 

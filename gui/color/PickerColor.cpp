@@ -12,7 +12,7 @@ PickerColor PickerColor::fromRgb(QRgb rgb)
 
 PickerColor PickerColor::fromHsb(HsbColor hsb)
 {
-    hsb.hue = ((hsb.hue % HsbColor::HueSteps) + HsbColor::HueSteps) % HsbColor::HueSteps;
+    hsb.hue = ((hsb.hue % HsbColor::hueSteps) + HsbColor::hueSteps) % HsbColor::hueSteps;
     hsb.saturation = qBound(0, hsb.saturation, 255);
     hsb.brightness = qBound(0, hsb.brightness, 255);
     PickerColor color;

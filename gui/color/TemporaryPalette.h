@@ -14,10 +14,10 @@ class TemporaryPalette : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr int Columns = 7;
-    static constexpr int Rows = 4;
-    static constexpr int CellCount = Columns * Rows;
-    static constexpr int CellSize = 16;
+    static constexpr int columns = 7;
+    static constexpr int rows = 4;
+    static constexpr int cellCount = columns * rows;
+    static constexpr int cellSize = 16;
 
     explicit TemporaryPalette(QWidget *parent = nullptr);
 

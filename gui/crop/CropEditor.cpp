@@ -100,23 +100,6 @@ QImage CropEditor::bitmap() const
     return cropper.bitmap();
 }
 
-void CropEditor::flip(int tag)
-{
-    m_userAngle = (tag * 90 + m_userAngle + 720) % 360;
-    if (!hasPicture())
-        return;
-    const int code = tag == -1 ? 8 : 6;
-    if (!m_wholeBitmap.isNull()) {
-        setBitmap(transformBitmap(m_wholeBitmap, code));
-        return;
-    }
-    PicturePreview turned = m_preview;
-    turned.picture = transformBitmap(m_preview.picture, code);
-    turned.fitted = QImage();
-    turned.fullSize = m_preview.fullSize.transposed();
-    showPreview(std::move(turned));
-}
-
 void CropEditor::prefetch(const QVector<std::pair<QString, int>> &pictures)
 {
     QVector<PreviewRequest> requests;

@@ -52,8 +52,6 @@ public:
     QImage bitmap() const;
     bool hasPicture() const { return m_geometry.hasPicture(); }
     QSize pictureSize() const { return m_geometry.pictureSize(); }
-    // A quarter turn: counter-clockwise for -1, clockwise otherwise. The user angle follows.
-    void flip(int tag);
     // Loads these pictures (file names with their user angles) ahead on a worker; earlier
     // prefetches that are not among them are dropped.
     void prefetch(const QVector<std::pair<QString, int>> &pictures);

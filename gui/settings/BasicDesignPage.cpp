@@ -59,10 +59,10 @@ QWidget *BasicDesignPage::makeTemplateGroup()
     m_templates->setObjectName(QStringLiteral("templateList"));
     m_templates->setItemDelegate(new TemplateRowDelegate(m_templates));
     m_templates->setUniformItemSizes(true);
-    m_templates->setFixedWidth(PreviewSize.width() + 2);
+    m_templates->setFixedWidth(previewSize.width() + 2);
     m_preview = new QLabel;
     m_preview->setObjectName(QStringLiteral("templatePreview"));
-    m_preview->setFixedSize(PreviewSize);
+    m_preview->setFixedSize(previewSize);
     m_preview->setFrameShape(QFrame::NoFrame);
     m_ignoreSampleSize = namedCheckBox("keepSizeOnTemplateBox", QStringLiteral("ひな形選択時、サイズを変更しない"),
                                        QStringLiteral("ひな形選択時、現在の画像サイズを変更しません。"));
@@ -114,7 +114,8 @@ QWidget *BasicDesignPage::makeEffectGroup()
     m_transit = namedList("transitionList", {});
     const auto seconds = [] { return new QLabel(QStringLiteral("秒")); };
     rows->addRow(QStringLiteral("画面推移"), m_transit);
-    rows->addRow(QStringLiteral("画面推移の速さ"), inRow({namedSecondsSpin("transitionSecondsSpin", 1, 10), seconds()}));
+    rows->addRow(QStringLiteral("画面推移の速さ"),
+                 inRow({namedSecondsSpin("transitionSecondsSpin", 1, 10), seconds()}));
     rows->addRow(inRow({namedCheckBox("autoSlideshowBox", QStringLiteral("スライドショー実行")),
                         namedSecondsSpin("slideshowSecondsSpin", 1, 120), seconds()}));
     return group;

@@ -28,8 +28,8 @@
 namespace {
 
 // The identifier the dialog's scratch object carries into the files it writes.
-const QString ScratchIdentifier = QStringLiteral("zelcss117.0");
-const QString TemplateToolHint = QStringLiteral("画像一覧以外の設定をひな形.zelとして保存します");
+const QString scratchIdentifier = QStringLiteral("zelcss117.0");
+const QString templateToolHint = QStringLiteral("画像一覧以外の設定をひな形.zelとして保存します");
 
 void showErrorBox(QWidget *parent, const QString &text)
 {
@@ -67,7 +67,7 @@ DesignDialog::DesignDialog(DesignDialogContext context, QWidget *parent)
     setObjectName(QStringLiteral("designDialog"));
     setWindowTitle(QStringLiteral("設定"));
     fillDefaults();
-    m_own.identifier = ScratchIdentifier;
+    m_own.identifier = scratchIdentifier;
     m_pages->addTab(m_basic, QStringLiteral("基本デザイン"));
     m_pages->addTab(m_detail, QStringLiteral("詳細デザイン"));
     m_pages->addTab(m_behaviourPage, QStringLiteral("動作環境"));
@@ -91,7 +91,7 @@ DesignDialog::DesignDialog(DesignDialogContext context, QWidget *parent)
             [this] { m_context.associateProjectFiles(this); });
     for (QComboBox *size : {m_basic->imageSize(), m_basic->thumbSize()})
         connect(size, &QComboBox::editTextChanged, size, [size] { markInvalid(size, false); });
-    m_closeRetry.setInterval(CloseRetryMs);
+    m_closeRetry.setInterval(closeRetryMs);
     connect(&m_closeRetry, &QTimer::timeout, this, &DesignDialog::retryClose);
     setDeveloperControlsShown(m_context.debug);
     m_pages->setCurrentIndex(0);
@@ -135,7 +135,7 @@ QWidget *DesignDialog::makeButtons()
     for (const auto &[name, text] : tools) {
         auto *b = new QPushButton(text);
         b->setObjectName(QLatin1String(name));
-        b->setToolTip(TemplateToolHint);
+        b->setToolTip(templateToolHint);
         b->setAutoDefault(false);
         developer->addWidget(b);
     }

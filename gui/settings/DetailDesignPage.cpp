@@ -146,7 +146,7 @@ QWidget *DetailDesignPage::makeOtherGroup()
     minScale->setParent(group);
     minScale->hide();
     rows->addRow(namedCheckBox("mouseSwipeBox", QStringLiteral("マウスでフリックする")));
-    m_buttonStyle = namedSpin("arrowStyleSpin", 0, LastButtonStyle);
+    m_buttonStyle = namedSpin("arrowStyleSpin", 0, lastButtonStyle);
     m_previous = buttonPreview("previousArrowPreview");
     m_next = buttonPreview("nextArrowPreview");
     rows->addRow(QStringLiteral("ページ送りボタン"), m_buttonStyle);
@@ -181,5 +181,5 @@ void DetailDesignPage::applyPolaroidRule()
 void DetailDesignPage::advanceButtonStyle()
 {
     const int style = m_buttonStyle->value();
-    m_buttonStyle->setValue(style >= LastButtonStyle ? 0 : style + 1);
+    m_buttonStyle->setValue(style >= lastButtonStyle ? 0 : style + 1);
 }

@@ -11,7 +11,7 @@ namespace {
 
 const QColor accent(46, 160, 67);
 // Space the coloured frame takes on each side.
-constexpr qreal FramePadding = 3;
+constexpr qreal framePadding = 3;
 
 struct GalleryGeometry {
     QRectF outer;   // the whole block, frame included
@@ -23,7 +23,7 @@ struct GalleryGeometry {
 GalleryGeometry layout(const GallerySettings &s, QPointF origin, qreal width)
 {
     GalleryGeometry g;
-    const qreal pad = s.frameType == FrameType::Colored ? FramePadding : 0;
+    const qreal pad = s.frameType == FrameType::Colored ? framePadding : 0;
     const qreal pictureWidth = width - 2 * pad;
     g.scale = pictureWidth / qMax(1, s.imageWidth);
     g.picture = QRectF(origin.x() + pad, origin.y() + pad, pictureWidth, s.imageHeight * g.scale);

@@ -20,7 +20,7 @@
 
 namespace {
 
-const char *const SwitchNames[] = {"hue", "saturation", "brightness", "red", "green", "blue"};
+const char *const switchNames[] = {"hue", "saturation", "brightness", "red", "green", "blue"};
 
 bool save(const QPixmap &picture, const QString &path)
 {
@@ -43,14 +43,14 @@ bool saveScreenshots(const QString &folder)
     }
     const ColorPickerDialog defaults;
     QVector<QRgb> cells;
-    for (int i = 0; i < ColorPickerDialog::TemporaryPaletteSize; ++i)
+    for (int i = 0; i < ColorPickerDialog::temporaryPaletteSize; ++i)
         cells.append(defaults.temporaryColor(i));
     ColorPickerForm form(ChannelTextKind::SharpHex);
     form.setColor(qRgb(0x33, 0x66, 0xCC));
     form.setTemporaryPalette(cells);
     for (int s = 0; s < 6; ++s) {
         form.setColorSwitch(ColorComponent(s));
-        ok &= save(form.grab(), folder + QStringLiteral("/dialog-%1.png").arg(QLatin1String(SwitchNames[s])));
+        ok &= save(form.grab(), folder + QStringLiteral("/dialog-%1.png").arg(QLatin1String(switchNames[s])));
     }
     return ok;
 }

@@ -25,7 +25,7 @@
 
 namespace {
 
-const char *const PageNames[] = {"basic", "detail", "behaviour"};
+const char *const pageNames[] = {"basic", "detail", "behaviour"};
 
 bool save(const QImage &picture, const QString &path)
 {
@@ -57,7 +57,7 @@ bool saveScreenshots(DesignDialog &dialog, const GallerySettings &project, const
         for (int page = 0; page < 3; ++page) {
             dialog.pages()->setCurrentIndex(page);
             ok &= save(dialog.grab().toImage(),
-                       QStringLiteral("%1/%2-%3.png").arg(folder, style, QLatin1String(PageNames[page])));
+                       QStringLiteral("%1/%2-%3.png").arg(folder, style, QLatin1String(pageNames[page])));
         }
         dialog.pages()->setCurrentIndex(0);
         dialog.applyTemplate(9);

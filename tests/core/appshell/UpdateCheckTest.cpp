@@ -55,7 +55,7 @@ TEST(UpdateCheck, VersionComparisonIsNumericOnThreeParts)
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.shows);
-        const int result = UpdateCheck::compareVersion(QString::fromLatin1(row.text), Own);
+        const int result = UpdateCheck::compareVersion(QString::fromLatin1(row.text), own);
         EXPECT_EQ((result > 0) - (result < 0), row.sign);
     }
 }

@@ -54,7 +54,7 @@ QPoint cellCentre(TemporaryPalette *palette, int index)
     return palette->gridLayout().cellRect(index).center();
 }
 
-const QVector<QRgb> StartPalette = {qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255), qRgb(255, 255, 0)};
+const QVector<QRgb> startPalette = {qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255), qRgb(255, 255, 0)};
 
 } // namespace
 
@@ -97,12 +97,12 @@ TEST(ColorPickerForm, SwitchDecidesWhatFieldAndSliderSet)
         {ColorComponent::Blue, ColorComponent::Green, ColorComponent::Red},
     };
     for (const auto &row : table) {
-        SCOPED_TRACE(ComponentNames[int(row.slider)]);
+        SCOPED_TRACE(componentNames[int(row.slider)]);
         ColorPickerForm form(ChannelTextKind::Decimal);
         form.setColor(qRgb(0x33, 0x66, 0xCC));
         form.show(); // lays the radio buttons out, so a click lands on one
         QTest::mouseClick(
-            part<QRadioButton>(&form, QStringLiteral("switch-") + QLatin1String(ComponentNames[int(row.slider)])),
+            part<QRadioButton>(&form, QStringLiteral("switch-") + QLatin1String(componentNames[int(row.slider)])),
             Qt::LeftButton);
         EXPECT_EQ(form.colorSwitch(), row.slider);
         auto *field = part<ColorSurface>(&form, QStringLiteral("field"));
@@ -135,7 +135,7 @@ TEST(ColorPickerForm, TemporaryPaletteSelectThenChange)
 {
     ColorPickerForm form(ChannelTextKind::Decimal);
     form.setColor(qRgb(0, 0, 255));
-    form.setTemporaryPalette(StartPalette);
+    form.setTemporaryPalette(startPalette);
     auto *palette = part<TemporaryPalette>(&form, QStringLiteral("palette"));
     EXPECT_EQ(palette->currentIndex(), 2) << "the colour's own cell becomes current";
 
@@ -155,7 +155,7 @@ TEST(ColorPickerForm, TemporaryPaletteSelectThenChange)
 
     ColorPickerForm other(ChannelTextKind::Decimal);
     other.setColor(qRgb(1, 2, 3));
-    other.setTemporaryPalette(StartPalette);
+    other.setTemporaryPalette(startPalette);
     EXPECT_EQ(part<TemporaryPalette>(&other, QStringLiteral("palette"))->currentIndex(), 27);
     EXPECT_EQ(other.temporaryPalette()[27], qRgb(1, 2, 3)) << "a colour not in the palette goes into the last cell";
 }
@@ -192,7 +192,7 @@ TEST(ColorPickerDialog, EscapeKeepsEverythingOkTakesItOver)
     EXPECT_EQ(dialog.temporaryColor(27), qRgb(0, 0, 0));
     dialog.setColor(qRgb(0x12, 0x34, 0x56));
     QVector<QRgb> before;
-    for (int i = 0; i < ColorPickerDialog::TemporaryPaletteSize; ++i)
+    for (int i = 0; i < ColorPickerDialog::temporaryPaletteSize; ++i)
         before.append(dialog.temporaryColor(i));
 
     QRgb edited = 0;
@@ -206,7 +206,7 @@ TEST(ColorPickerDialog, EscapeKeepsEverythingOkTakesItOver)
     EXPECT_NE(edited, qRgb(0x12, 0x34, 0x56));
     EXPECT_EQ(dialog.color(), qRgb(0x12, 0x34, 0x56));
     EXPECT_EQ(dialog.colorSwitch(), ColorComponent::Hue);
-    for (int i = 0; i < ColorPickerDialog::TemporaryPaletteSize; ++i)
+    for (int i = 0; i < ColorPickerDialog::temporaryPaletteSize; ++i)
         EXPECT_EQ(dialog.temporaryColor(i), before[i]) << "cell " << i;
 
     EXPECT_TRUE(executeDriving(

@@ -14,7 +14,7 @@ PaletteGridLayout standardOnPanel()
     return layout; // 20 x 12 cells of 14 pixels, column by column
 }
 
-const ColorComponent AllSwitches[] = {ColorComponent::Hue, ColorComponent::Saturation, ColorComponent::Brightness,
+const ColorComponent allSwitches[] = {ColorComponent::Hue, ColorComponent::Saturation, ColorComponent::Brightness,
                                       ColorComponent::Red, ColorComponent::Green,      ColorComponent::Blue};
 
 } // namespace
@@ -89,7 +89,7 @@ TEST(ColorFieldImage, EachPixelIsTheColorItsPositionGives)
     // for every switch.
     const PickerColor current = PickerColor::fromRgb(qRgb(0x33, 0x66, 0xCC));
     const QSize fieldSize(256, 256);
-    for (ColorComponent sliderComponent : AllSwitches) {
+    for (ColorComponent sliderComponent : allSwitches) {
         SCOPED_TRACE(int(sliderComponent));
         const QImage field = colorFieldImage(current, sliderComponent, fieldSize);
         const FieldAxes axes = fieldAxesFor(sliderComponent);

@@ -37,8 +37,8 @@ TEST(HsbColor, HueCircleHasNoSeams)
 {
     // Round the circle at full saturation and brightness, one step never moves a channel by more
     // than two levels (255 levels over 128 steps), and every hue comes back from its colour.
-    QRgb previous = HsbColor{HsbColor::HueSteps - 1, 255, 255}.toRgb();
-    for (int hue = 0; hue < HsbColor::HueSteps; ++hue) {
+    QRgb previous = HsbColor{HsbColor::hueSteps - 1, 255, 255}.toRgb();
+    for (int hue = 0; hue < HsbColor::hueSteps; ++hue) {
         SCOPED_TRACE(hue);
         const QRgb rgb = HsbColor{hue, 255, 255}.toRgb();
         EXPECT_LE(std::abs(qRed(rgb) - qRed(previous)) + std::abs(qGreen(rgb) - qGreen(previous))
@@ -83,7 +83,7 @@ TEST(PickerColor, KeepsTheHsbComponentsTheUserSet)
     EXPECT_EQ(qRed(color.rgb()), 255);
     EXPECT_EQ(color.hsb(), HsbColor::fromRgb(color.rgb())) << "a channel edit derives the HSB value";
     color.setComponent(ColorComponent::Hue, -1);
-    EXPECT_EQ(color.component(ColorComponent::Hue), HsbColor::HueSteps - 1) << "hue wraps";
+    EXPECT_EQ(color.component(ColorComponent::Hue), HsbColor::hueSteps - 1) << "hue wraps";
     color.setComponent(ColorComponent::Green, 300);
     EXPECT_EQ(color.component(ColorComponent::Green), 255) << "channels are clamped";
 }

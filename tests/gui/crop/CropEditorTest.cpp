@@ -156,14 +156,3 @@ TEST_F(CropEditorTest, WithoutAPictureNothingIsEditedOrRequested)
     }
     EXPECT_EQ(requested.count(), 0);
 }
-
-TEST_F(CropEditorTest, QuarterTurns)
-{
-    m_editor.setBitmap(gradientPicture(300, 200));
-    m_editor.flip(-1);
-    EXPECT_EQ(m_editor.userAngle(), 270);
-    EXPECT_EQ(m_editor.pictureSize(), QSize(200, 300));
-    EXPECT_EQ(m_editor.cropRect(), m_editor.autoCropRect());
-    EXPECT_EQ(m_editor.bitmap().pixel(0, 299), gradientPicture(300, 200).pixel(0, 0))
-        << "turned counter-clockwise: the top-left corner goes to the bottom-left";
-}
