@@ -201,7 +201,7 @@ int runBuild(const QStringList &arguments)
     if (const int done = parseCommandLine(parser, QStringLiteral("build"), arguments, 0, -1); done >= 0)
         return done;
 
-    GallerySettings zel;
+    GallerySettings settings;
     PictureList list;
     QString error;
     QStringList inputs = parser.positionalArguments();
@@ -209,12 +209,12 @@ int runBuild(const QStringList &arguments)
     if (demo)
         inputs = demoInputs(error);
     int threads = 0;
-    GalleryWriter writer(zel, &list);
-    if (!error.isEmpty() || !loadFactorySettings(zel, resourceFolder(), error) || !useResourceFolder(writer, error)
-        || !applyDefaultDesign(parser, inputs, zel, error)
-        || !gatherInputs(inputs, zel, list, error, pictureTitlesOf(parser))
-        || !applyPictureOrderOption(parser, list, zel, error)
-        || !applyDesignOptions(parser, zel, templateUse(inputs), error) || !threadCount(parser, threads, error)
+    GalleryWriter writer(settings, &list);
+    if (!error.isEmpty() || !loadFactorySettings(settings, resourceFolder(), error) || !useResourceFolder(writer, error)
+        || !applyDefaultDesign(parser, inputs, settings, error)
+        || !gatherInputs(inputs, settings, list, error, pictureTitlesOf(parser))
+        || !applyPictureOrderOption(parser, list, settings, error)
+        || !applyDesignOptions(parser, settings, templateUse(inputs), error) || !threadCount(parser, threads, error)
         || !applyPixelLimitOption(parser, error) || !pageLanguage(parser, writer, error)) {
         printError(QStringLiteral("zelgallery build: %1\n").arg(error));
         return 1;
@@ -230,7 +230,7 @@ int runBuild(const QStringList &arguments)
     }
     BatchResizer resize;
     resize.setThreadCount(threads);
-    GalleryBuild build(zel, writer, resize);
+    GalleryBuild build(settings, writer, resize);
     return runToEnd(build, QDir(folder).absolutePath(), GalleryBuild::jobsOf(list), options,
                     parser.isSet(QStringLiteral("quiet")));
 }

@@ -92,7 +92,7 @@ QString convert(const QString &in, const QString &out, const ConvertRequest &r)
     }
     const QImage picture = resize.croppedBitmap(true);
     const bool saved =
-        kind == u"png" ? saveBitmapAsPng(out, picture, kWhite, false) : saveBitmapAsJpeg(out, picture, r.quality);
+        kind == u"png" ? saveBitmapAsPng(out, picture, whiteRgb, false) : saveBitmapAsJpeg(out, picture, r.quality);
     if (!saved)
         throw ZelError(QStringLiteral("%1: nothing to write").arg(out));
     return resize.decodeWarning();

@@ -33,7 +33,7 @@ bool hasProjectInput(const QStringList &inputs)
     return std::any_of(inputs.begin(), inputs.end(), isProjectFile);
 }
 
-bool applyTemplate(const QString &stem, GallerySettings &zel, TemplateUse use, QString &error)
+bool applyTemplate(const QString &stem, GallerySettings &settings, TemplateUse use, QString &error)
 {
     const QString file = resourceFolder() + QStringLiteral("samples/") + stem + QStringLiteral(".zel");
     if (!isPlainFileName(stem) || !QFile::exists(file)) {
@@ -47,7 +47,7 @@ bool applyTemplate(const QString &stem, GallerySettings &zel, TemplateUse use, Q
         error = e.message();
         return false;
     }
-    applyDesignTemplate(design, zel, use);
+    applyDesignTemplate(design, settings, use);
     return true;
 }
 
@@ -101,7 +101,7 @@ bool applyChoice(const QCommandLineParser &parser, const char *option, const QSt
     return true;
 }
 
-bool applyDuration(const QCommandLineParser &parser, GallerySettings &zel, QString &error)
+bool applyDuration(const QCommandLineParser &parser, GallerySettings &settings, QString &error)
 {
     if (!parser.isSet(QStringLiteral("duration")))
         return true;
@@ -112,11 +112,11 @@ bool applyDuration(const QCommandLineParser &parser, GallerySettings &zel, QStri
             badValue("duration", parser.value(QStringLiteral("duration")), QStringLiteral("seconds from 0.1 to 60"));
         return false;
     }
-    zel.transitDuration = seconds;
+    settings.transitDuration = seconds;
     return true;
 }
 
-bool applySlideshow(const QCommandLineParser &parser, GallerySettings &zel, QString &error)
+bool applySlideshow(const QCommandLineParser &parser, GallerySettings &settings, QString &error)
 {
     const QString name = QStringLiteral("slideshow");
     if (!parser.isSet(name))
@@ -127,12 +127,12 @@ bool applySlideshow(const QCommandLineParser &parser, GallerySettings &zel, QStr
         error = badValue("slideshow", parser.value(name), QStringLiteral("seconds from 0.5 to 3600"));
         return false;
     }
-    zel.autoSlideShow = true;
-    zel.slideshowInterval = seconds;
+    settings.autoSlideShow = true;
+    settings.slideshowInterval = seconds;
     return true;
 }
 
-bool applyResponsive(const QCommandLineParser &parser, GallerySettings &zel, QString &error)
+bool applyResponsive(const QCommandLineParser &parser, GallerySettings &settings, QString &error)
 {
     const bool on = parser.isSet(QStringLiteral("responsive"));
     const bool off = parser.isSet(QStringLiteral("no-responsive"));
@@ -141,18 +141,18 @@ bool applyResponsive(const QCommandLineParser &parser, GallerySettings &zel, QSt
         return false;
     }
     if (on || off)
-        zel.responsive = on;
+        settings.responsive = on;
     return true;
 }
 
-void applyTexts(const QCommandLineParser &parser, GallerySettings &zel)
+void applyTexts(const QCommandLineParser &parser, GallerySettings &settings)
 {
     const std::pair<const char *, QString GallerySettings::*> texts[] = {{"title", &GallerySettings::pageTitle},
                                                                          {"html", &GallerySettings::html},
                                                                          {"css", &GallerySettings::styleSheet}};
     for (const auto &[option, member] : texts) {
         if (parser.isSet(QLatin1String(option)))
-            zel.*member = parser.value(QLatin1String(option));
+            settings.*member = parser.value(QLatin1String(option));
     }
 }
 
@@ -163,12 +163,12 @@ QString resourceFolder()
     return QCoreApplication::applicationDirPath() + QStringLiteral("/rsc/");
 }
 
-bool applyDefaultDesign(const QCommandLineParser &parser, const QStringList &inputs, GallerySettings &zel,
+bool applyDefaultDesign(const QCommandLineParser &parser, const QStringList &inputs, GallerySettings &settings,
                         QString &error)
 {
     if (hasProjectInput(inputs) || parser.isSet(QStringLiteral("template")))
         return true;
-    return applyTemplate(commandLineTemplate, zel, TemplateUse::NewGallery, error);
+    return applyTemplate(commandLineTemplate, settings, TemplateUse::NewGallery, error);
 }
 
 void addDesignOptions(QCommandLineParser &parser)
@@ -202,17 +202,19 @@ void addDesignOptions(QCommandLineParser &parser)
     });
 }
 
-bool applyDesignOptions(const QCommandLineParser &parser, GallerySettings &zel, TemplateUse use, QString &error)
+bool applyDesignOptions(const QCommandLineParser &parser, GallerySettings &settings, TemplateUse use, QString &error)
 {
     if (parser.isSet(QStringLiteral("template"))
-        && !applyTemplate(parser.value(QStringLiteral("template")), zel, use, error))
+        && !applyTemplate(parser.value(QStringLiteral("template")), settings, use, error))
         return false;
-    applyTexts(parser, zel);
-    return applySize(parser, "size", zel.imageWidth, zel.imageHeight, error)
-           && applySize(parser, "thumb", zel.thumbWidth, zel.thumbHeight, error)
-           && applyChoice(parser, "controller", choiceIdentifiers(controllerTypeChoices), zel.controllerType, error)
-           && applyChoice(parser, "effect", transitIdentifiers(), zel.transitIndex, error)
-           && applyDuration(parser, zel, error) && applySlideshow(parser, zel, error)
-           && applyResponsive(parser, zel, error) && applyNumber(parser, "quality", 10, 100, zel.imageQuality, error)
-           && applyNumber(parser, "identifier", 1, 16, zel.slideIdentifier, error);
+    applyTexts(parser, settings);
+    return applySize(parser, "size", settings.imageWidth, settings.imageHeight, error)
+           && applySize(parser, "thumb", settings.thumbWidth, settings.thumbHeight, error)
+           && applyChoice(parser, "controller", choiceIdentifiers(controllerTypeChoices), settings.controllerType,
+                          error)
+           && applyChoice(parser, "effect", transitIdentifiers(), settings.transitIndex, error)
+           && applyDuration(parser, settings, error) && applySlideshow(parser, settings, error)
+           && applyResponsive(parser, settings, error)
+           && applyNumber(parser, "quality", 10, 100, settings.imageQuality, error)
+           && applyNumber(parser, "identifier", 1, 16, settings.slideIdentifier, error);
 }

@@ -23,13 +23,13 @@ inline TemplateUse templateUse(const QStringList &inputs)
 
 // Loads the design template STEM of the resource folder's samples over zel (see DesignTemplate.h for
 // what a template brings over a project and to a new gallery); false with a message.
-bool applyTemplate(const QString &stem, GallerySettings &zel, TemplateUse use, QString &error);
+bool applyTemplate(const QString &stem, GallerySettings &settings, TemplateUse use, QString &error);
 
 // Without a project among the inputs and without --template a gallery or project gets the command
 // line's own design instead of the desktop program's factory design; false with a message.
-bool applyDefaultDesign(const QCommandLineParser &parser, const QStringList &inputs, GallerySettings &zel,
+bool applyDefaultDesign(const QCommandLineParser &parser, const QStringList &inputs, GallerySettings &settings,
                         QString &error);
 
 void addDesignOptions(QCommandLineParser &parser);
 // Applies --template first, then the single settings; false with a message naming the option.
-bool applyDesignOptions(const QCommandLineParser &parser, GallerySettings &zel, TemplateUse use, QString &error);
+bool applyDesignOptions(const QCommandLineParser &parser, GallerySettings &settings, TemplateUse use, QString &error);

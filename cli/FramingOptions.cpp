@@ -70,14 +70,14 @@ bool applyFramingOptions(const QCommandLineParser &parser, bool fitByDefault, Bu
     if (blur)
         options.fitMode = FitMode::Blur;
     else if (fit || (fitByDefault && !noFit))
-        options.fitMode = FitMode::Colour;
+        options.fitMode = FitMode::Color;
     else
         options.fitMode = FitMode::Crop;
     options.hidpi = parser.isSet(QStringLiteral("hidpi"));
     return cropModeOf(parser, options.cropMode, error);
 }
 
-bool applyCropOption(const QCommandLineParser &parser, PictureList &list, GallerySettings &zel, QString &error)
+bool applyCropOption(const QCommandLineParser &parser, PictureList &list, GallerySettings &settings, QString &error)
 {
     CropMode mode = CropMode::Centre;
     if (!cropModeOf(parser, mode, error))
@@ -89,11 +89,12 @@ bool applyCropOption(const QCommandLineParser &parser, PictureList &list, Galler
         if (item.cropRect.isProper())
             continue;
         try {
-            item.cropRect = AttentionCrop::cropOfFile(item.fileName, item.userAngle, zel.imageWidth, zel.imageHeight);
+            item.cropRect =
+                AttentionCrop::cropOfFile(item.fileName, item.userAngle, settings.imageWidth, settings.imageHeight);
         } catch (const ZelError &e) {
             printError(QStringLiteral("warning: %1 (its crop stays centred)\n").arg(e.message()));
         }
     }
-    zel.pictureLines = list.pictureLines();
+    settings.pictureLines = list.pictureLines();
     return true;
 }

@@ -22,7 +22,7 @@ bool designFitsByDefault(const QCommandLineParser &parser, const QStringList &in
 bool applyFramingOptions(const QCommandLineParser &parser, bool fitByDefault, BuildOptions &options, QString &error);
 
 // With --crop attention, each picture of the list without a stored crop gets the crop around its
-// most salient region for zel's picture size, in the list and in zel's picture lines. A picture that
+// most salient region for the settings' picture size, in the list and in the settings' picture lines. A picture that
 // cannot be read keeps the centred crop and is named in a warning. False with a message for an
 // unknown --crop value.
-bool applyCropOption(const QCommandLineParser &parser, PictureList &list, GallerySettings &zel, QString &error);
+bool applyCropOption(const QCommandLineParser &parser, PictureList &list, GallerySettings &settings, QString &error);

@@ -71,19 +71,19 @@ QJsonObject pictureObject(const QString &file)
     };
 }
 
-QJsonValue propertyValue(const PublishedProperty &p, const GallerySettings &zel)
+QJsonValue propertyValue(const PublishedProperty &p, const GallerySettings &settings)
 {
     switch (p.kind) {
     case PropertyKind::Text:
-        return p.of<QString>(zel);
+        return p.of<QString>(settings);
     case PropertyKind::Boolean:
-        return p.of<bool>(zel);
+        return p.of<bool>(settings);
     case PropertyKind::Real:
-        return p.of<double>(zel);
+        return p.of<double>(settings);
     case PropertyKind::Lines:
-        return QJsonArray::fromStringList(p.of<QStringList>(zel));
+        return QJsonArray::fromStringList(p.of<QStringList>(settings));
     default:
-        return p.integer(zel);
+        return p.integer(settings);
     }
 }
 
@@ -109,25 +109,25 @@ QJsonObject pictureEntry(const QString &line)
 
 QJsonObject projectObject(const QString &file)
 {
-    GallerySettings zel;
+    GallerySettings settings;
     try {
-        zel.loadFromFile(file);
+        settings.loadFromFile(file);
     } catch (const ZelError &e) {
         return errorObject(file, e.message());
     }
-    QJsonObject settings;
+    QJsonObject properties;
     for (const PublishedProperty &p : publishedProperties()) {
         if (QLatin1String(p.name) != QLatin1String("AttrLS"))
-            settings.insert(QLatin1String(p.name), propertyValue(p, zel));
+            properties.insert(QLatin1String(p.name), propertyValue(p, settings));
     }
     QJsonArray pictures;
-    for (const QString &line : zel.pictureLines) {
+    for (const QString &line : settings.pictureLines) {
         if (!splitPictureLine(line).isEmpty())
             pictures.append(pictureEntry(line));
     }
     return {{QStringLiteral("file"), file},
             {QStringLiteral("kind"), QStringLiteral("project")},
-            {QStringLiteral("settings"), settings},
+            {QStringLiteral("settings"), properties},
             {QStringLiteral("pictures"), pictures}};
 }
 

@@ -28,18 +28,19 @@ int runNew(const QStringList &arguments)
 
     QStringList inputs = parser.positionalArguments();
     const QString project = inputs.takeFirst();
-    GallerySettings zel;
+    GallerySettings settings;
     PictureList list;
     QString error;
-    if (!loadFactorySettings(zel, resourceFolder(), error) || !applyDefaultDesign(parser, inputs, zel, error)
-        || !gatherInputs(inputs, zel, list, error, pictureTitlesOf(parser))
-        || !applyPictureOrderOption(parser, list, zel, error)
-        || !applyDesignOptions(parser, zel, templateUse(inputs), error) || !applyCropOption(parser, list, zel, error)) {
+    if (!loadFactorySettings(settings, resourceFolder(), error) || !applyDefaultDesign(parser, inputs, settings, error)
+        || !gatherInputs(inputs, settings, list, error, pictureTitlesOf(parser))
+        || !applyPictureOrderOption(parser, list, settings, error)
+        || !applyDesignOptions(parser, settings, templateUse(inputs), error)
+        || !applyCropOption(parser, list, settings, error)) {
         printError(QStringLiteral("zelgallery new: %1\n").arg(error));
         return 1;
     }
     try {
-        zel.saveToFile(project);
+        settings.saveToFile(project);
     } catch (const ZelError &e) {
         printError(QStringLiteral("zelgallery new: %1\n").arg(e.message()));
         return 1;

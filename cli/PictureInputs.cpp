@@ -32,7 +32,7 @@ void reportSkippedFiles(const QString &folder, int taken)
             QStringLiteral("note: %1: %2 file(s) skipped, not pictures this program reads\n").arg(folder).arg(skipped));
 }
 
-bool gatherOne(const QString &input, GallerySettings &zel, const QStringList &extensions, PictureTitles titles,
+bool gatherOne(const QString &input, GallerySettings &settings, const QStringList &extensions, PictureTitles titles,
                QStringList &lines, QString &error)
 {
     const QFileInfo info(input);
@@ -55,12 +55,12 @@ bool gatherOne(const QString &input, GallerySettings &zel, const QStringList &ex
     }
     if (info.suffix().compare(QLatin1String("zel"), Qt::CaseInsensitive) == 0) {
         try {
-            zel.loadFromFile(info.absoluteFilePath());
+            settings.loadFromFile(info.absoluteFilePath());
         } catch (const ZelError &e) {
             error = e.message();
             return false;
         }
-        lines.append(zel.pictureLines);
+        lines.append(settings.pictureLines);
         return true;
     }
     if (!hasAcceptedExtension(extensions, info.fileName())) {
@@ -86,15 +86,15 @@ PictureTitles pictureTitlesOf(const QCommandLineParser &parser)
     return parser.isSet(QStringLiteral("no-captions")) ? PictureTitles::FileName : PictureTitles::FromPhoto;
 }
 
-bool gatherInputs(const QStringList &inputs, GallerySettings &zel, PictureList &list, QString &error,
+bool gatherInputs(const QStringList &inputs, GallerySettings &settings, PictureList &list, QString &error,
                   PictureTitles titles)
 {
     QStringList lines;
     for (const QString &input : inputs) {
-        if (!gatherOne(input, zel, list.extensions, titles, lines, error))
+        if (!gatherOne(input, settings, list.extensions, titles, lines, error))
             return false;
     }
     list.setPictureLines(lines);
-    zel.pictureLines = list.pictureLines();
+    settings.pictureLines = list.pictureLines();
     return true;
 }

@@ -18,5 +18,5 @@ void addPictureTitleOption(QCommandLineParser &parser);
 PictureTitles pictureTitlesOf(const QCommandLineParser &parser);
 
 // Reads the inputs in order into zel and list; false with a message naming the input.
-bool gatherInputs(const QStringList &inputs, GallerySettings &zel, PictureList &list, QString &error,
+bool gatherInputs(const QStringList &inputs, GallerySettings &settings, PictureList &list, QString &error,
                   PictureTitles titles = PictureTitles::FromPhoto);

@@ -45,7 +45,8 @@ void addPictureOrderOption(QCommandLineParser &parser)
                       QStringLiteral("ORDER")});
 }
 
-bool applyPictureOrderOption(const QCommandLineParser &parser, PictureList &list, GallerySettings &zel, QString &error)
+bool applyPictureOrderOption(const QCommandLineParser &parser, PictureList &list, GallerySettings &settings,
+                             QString &error)
 {
     const QString order = parser.value(QStringLiteral("sort"));
     std::vector<int> positions;
@@ -65,6 +66,6 @@ bool applyPictureOrderOption(const QCommandLineParser &parser, PictureList &list
     for (int position : positions)
         sorted << lines.at(position);
     list.setPictureLines(sorted);
-    zel.pictureLines = list.pictureLines();
+    settings.pictureLines = list.pictureLines();
     return true;
 }

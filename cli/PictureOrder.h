@@ -9,5 +9,6 @@
 #include <QCommandLineParser>
 
 void addPictureOrderOption(QCommandLineParser &parser);
-// Reorders list and zel's picture lines as --sort asks; false with a message for an unknown order.
-bool applyPictureOrderOption(const QCommandLineParser &parser, PictureList &list, GallerySettings &zel, QString &error);
+// Reorders list and the settings' picture lines as --sort asks; false with a message for an unknown order.
+bool applyPictureOrderOption(const QCommandLineParser &parser, PictureList &list, GallerySettings &settings,
+                             QString &error);

@@ -7,7 +7,7 @@ void addPixelLimitOption(QCommandLineParser &parser)
     parser.addOption({QStringLiteral("max-pixels"),
                       QStringLiteral("Refuse pictures of more than N pixels, checked before decoding "
                                      "(default %1; 0: no limit).")
-                          .arg(kDefaultMaxPicturePixels),
+                          .arg(defaultMaxPicturePixels),
                       QStringLiteral("N")});
 }
 

@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                           size.height() - size.height() / 4};
         const QSize window(rectWidth(middle), rectHeight(middle));
         const Orientation turned = Orientation::fromExif(6);
-        if (decoder.decodesColour() && BoxShrinker::shrinks(turned.apply(window), {1, 1})) {
+        if (decoder.decodesColor() && BoxShrinker::shrinks(turned.apply(window), {1, 1})) {
             BoxShrinker shrinker(window, turned, {1, 1});
             decoder.decode(middle, 1, [&](const uchar *first, qsizetype stride, int count) {
                 shrinker.addRows(first, stride, count);

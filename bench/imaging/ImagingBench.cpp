@@ -22,9 +22,9 @@
 
 namespace {
 
-constexpr int kRuns = 7;
-constexpr int kTargetW = 720;
-constexpr int kTargetH = 270;
+constexpr int runCount = 7;
+constexpr int targetW = 720;
+constexpr int targetH = 270;
 
 double cpuMs(clockid_t clock)
 {
@@ -50,11 +50,11 @@ double bestMsOnce(const std::function<void()> &work)
     return cpuMs(CLOCK_THREAD_CPUTIME_ID) - thread + childrenCpuMs() - children;
 }
 
-// The best of kRuns timings in milliseconds: the least disturbed by other work on the machine.
+// The best of runCount timings in milliseconds: the least disturbed by other work on the machine.
 double bestMs(const std::function<void()> &work)
 {
     double best = 1e300;
-    for (int i = 0; i < kRuns; ++i)
+    for (int i = 0; i < runCount; ++i)
         best = std::min(best, bestMsOnce(work));
     return best;
 }
@@ -80,7 +80,7 @@ std::pair<double, double> bestPairMs(const std::function<void()> &a, const std::
 {
     double bestA = 1e300;
     double bestB = 1e300;
-    for (int i = 0; i < kRuns; ++i) {
+    for (int i = 0; i < runCount; ++i) {
         bestA = std::min(bestA, bestMsOnce(a));
         bestB = std::min(bestB, bestMsOnce(b));
     }
@@ -102,12 +102,12 @@ void benchPhoto(const QString &path)
     QImage rotated;
     const double rotateMs = bestMs([&] { rotated = rotateBitmap(decoded, 90); });
     rotated = QImage();
-    const QSize crop = largestAspectSize(decoded.width(), decoded.height(), kTargetW, kTargetH);
+    const QSize crop = largestAspectSize(decoded.width(), decoded.height(), targetW, targetH);
     const Rect cropRect = rectFromPosSize((decoded.width() - crop.width()) / 2, (decoded.height() - crop.height()) / 2,
                                           crop.width(), crop.height());
     QImage small;
     const auto [resampleMs, sumMs] =
-        bestPairMs([&] { small = resampleBitmapRect(decoded, cropRect, kTargetW, kTargetH); },
+        bestPairMs([&] { small = resampleBitmapRect(decoded, cropRect, targetW, targetH); },
                    [&] { gSink = sumBytes(decoded, cropRect); });
     QByteArray jpeg;
     const double encodeMs = bestMs([&] { jpeg = encodeJpeg(small, 90); });
@@ -120,7 +120,7 @@ void benchPhoto(const QString &path)
     std::printf("%s: %dx%d (%.1f MP), crop %dx%d\n", qPrintable(QFileInfo(path).fileName()), decoded.width(),
                 decoded.height(), decoded.width() * double(decoded.height()) / 1e6, crop.width(), crop.height());
     std::printf("  decode %.1f ms | rotate 90 %.1f ms | resample crop to %dx%d %.1f ms | encode q90 %.1f ms\n",
-                decodeMs, rotateMs, kTargetW, kTargetH, resampleMs, encodeMs);
+                decodeMs, rotateMs, targetW, targetH, resampleMs, encodeMs);
     std::printf("  box shrink / byte-sum pass = %.1f / %.1f ms = %.2f (goal <= 2.0)\n", resampleMs, sumMs,
                 resampleMs / sumMs);
     std::printf("  our JPEG decode / djpeg = %.1f / %.1f ms = %.2f (goal <= 1.1)\n", ourDecodeMs, djpegMs,

@@ -45,26 +45,26 @@ int main(int argc, char **argv)
     const QString out = QDir(args[2]).absolutePath();
     const int rounds = std::max(1, args.value(3, QStringLiteral("3")).toInt());
 
-    GallerySettings zel;
-    zel.imageWidth = 720;
-    zel.imageHeight = 270;
-    zel.thumbWidth = 112;
-    zel.thumbHeight = 44;
-    zel.imageQuality = 80;
+    GallerySettings settings;
+    settings.imageWidth = 720;
+    settings.imageHeight = 270;
+    settings.thumbWidth = 112;
+    settings.thumbHeight = 44;
+    settings.imageQuality = 80;
     QList<ResizeJob> jobs;
     for (const QString &name : photos.entryList({QStringLiteral("*.jpg")}, QDir::Files, QDir::Name)) {
         jobs.append({photos.filePath(name), 0, {}});
-        zel.pictureLines.append(photos.filePath(name) + QChar(0x19));
+        settings.pictureLines.append(photos.filePath(name) + QChar(0x19));
     }
     if (jobs.isEmpty()) {
         std::fprintf(stderr, "rebuild_bench: no .jpg in %s\n", qPrintable(args[1]));
         return 1;
     }
-    GalleryWriter writer(zel);
+    GalleryWriter writer(settings);
     writer.setRscFolder(QStringLiteral(ZEL_RSC_DIR));
     BatchResizer resize;
     resize.setThreadCount(2);
-    GalleryBuild build(zel, writer, resize);
+    GalleryBuild build(settings, writer, resize);
     if (!writer.parseScript()) {
         std::fprintf(stderr, "rebuild_bench: the plug-in script in %s is missing\n", ZEL_RSC_DIR);
         return 1;

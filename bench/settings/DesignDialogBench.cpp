@@ -8,8 +8,8 @@
 //   design_dialog_bench [RUNS]
 
 #include "build/FactoryTable.h"
-#include "colour/ColorButton.h"
-#include "colour/ColorPopup.h"
+#include "color/ColorButton.h"
+#include "color/ColorPopup.h"
 #include "settings/DesignDialog.h"
 
 #include <QApplication>
@@ -98,7 +98,7 @@ int main(int argc, char **argv)
     ok &= report("template applied", measure(runs, [&](int i) { dialog->applyTemplate(i % templates); }), 25);
 
     dialog->show();
-    auto *button = dialog->findChild<ColorButton *>(QStringLiteral("ColorCmtShadow"));
+    auto *button = dialog->findChild<ColorButton *>(QStringLiteral("captionShadowColorButton"));
     const auto open = [&](int) {
         button->openPopup();
         QApplication::processEvents();

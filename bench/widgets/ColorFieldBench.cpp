@@ -5,8 +5,8 @@
 //   colour_field_bench [RUNS]
 
 #include "base/HeadlessQt.h"
-#include "colour/ColorFieldImage.h"
-#include "colour/ColorSurface.h"
+#include "color/ColorFieldImage.h"
+#include "color/ColorSurface.h"
 
 #include <QApplication>
 #include <QImage>
@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr double BudgetMs = 5.0;
+constexpr double budgetMs = 5.0;
 
 double threadMs()
 {
@@ -47,7 +47,7 @@ Timing measure(int runs, const std::function<void(int)> &run)
 
 bool report(const char *what, Timing t, bool budgeted)
 {
-    const bool ok = !budgeted || t.median <= BudgetMs;
+    const bool ok = !budgeted || t.median <= budgetMs;
     std::printf("%-34s median %6.3f ms  worst %6.3f ms%s\n", what, t.median, t.worst,
                 budgeted ? (ok ? "  (within 5 ms)" : "  OVER 5 ms") : "");
     return ok;

@@ -38,7 +38,7 @@
 
 namespace {
 
-constexpr int kRuns = 7;
+constexpr int runCount = 7;
 
 // Wall-clock times (what the user waits for) and the UI thread's processor time (what a busy shared
 // machine disturbs least), best and median of the runs.
@@ -83,7 +83,7 @@ Sample measure(const std::function<void()> &work)
     return {timer.nsecsElapsed() / 1e6, threadCpuMs() - cpu};
 }
 
-Times timeRuns(const std::function<void()> &prepare, const std::function<void()> &work, int runs = kRuns)
+Times timeRuns(const std::function<void()> &prepare, const std::function<void()> &work, int runs = runCount)
 {
     std::vector<Sample> samples;
     for (int i = 0; i < runs; ++i) {

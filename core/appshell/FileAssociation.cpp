@@ -18,9 +18,9 @@ const QString FileAssociation::Description = QStringLiteral("Zel HTML5 Project")
 
 namespace {
 
-const QString EntryGroup = QStringLiteral("Desktop Entry");
-const QString DefaultsGroup = QStringLiteral("Default Applications");
-constexpr int RefreshTimeoutMs = 30000;
+const QString entryGroup = QStringLiteral("Desktop Entry");
+const QString defaultsGroup = QStringLiteral("Default Applications");
+constexpr int refreshTimeoutMs = 30000;
 
 QString mimeIconName()
 {
@@ -60,7 +60,7 @@ KeyFile desktopEntry(const QString &program, const QString &icon)
         {QStringLiteral("MimeType"), FileAssociation::MimeType + u';'},
     };
     for (const auto &[key, value] : values)
-        entry.setValue(EntryGroup, key, value);
+        entry.setValue(entryGroup, key, value);
     return entry;
 }
 
@@ -111,7 +111,7 @@ void runIfInstalled(const QString &tool, const QString &folder)
         return;
     QProcess process;
     process.start(program, {folder});
-    process.waitForFinished(RefreshTimeoutMs);
+    process.waitForFinished(refreshTimeoutMs);
 }
 
 } // namespace
@@ -156,14 +156,14 @@ QString FileAssociation::findDesktopEntry(const QString &id) const
 FileAssociation::Registration FileAssociation::read() const
 {
     Registration found;
-    const QString entryFile = findDesktopEntry(firstId(KeyFile(mimeAppsFile()).value(DefaultsGroup, MimeType)));
+    const QString entryFile = findDesktopEntry(firstId(KeyFile(mimeAppsFile()).value(defaultsGroup, MimeType)));
     if (entryFile.isEmpty())
         return found;
     const KeyFile entry(entryFile);
-    const QString command = unescapeValue(entry.value(EntryGroup, QStringLiteral("Exec")));
+    const QString command = unescapeValue(entry.value(entryGroup, QStringLiteral("Exec")));
     found.program = execArguments(command).value(0);
-    found.icon = unescapeValue(entry.value(EntryGroup, QStringLiteral("Icon")));
-    found.description = unescapeValue(entry.value(EntryGroup, QStringLiteral("Comment")));
+    found.icon = unescapeValue(entry.value(entryGroup, QStringLiteral("Icon")));
+    found.description = unescapeValue(entry.value(entryGroup, QStringLiteral("Comment")));
     found.complete = QFileInfo(mimePackageFile()).isFile() && !command.isEmpty() && !found.icon.isEmpty();
     return found;
 }
@@ -177,7 +177,7 @@ bool FileAssociation::write(const QString &program, const QString &icon, bool re
     const bool hasIcon = QFileInfo(icon).isFile();
     const QString entryIcon = hasIcon ? QFileInfo(icon).absoluteFilePath() : AppFolders::ProductFolderName;
     KeyFile defaults(mimeAppsFile());
-    defaults.setValue(DefaultsGroup, MimeType, DesktopId + u';');
+    defaults.setValue(defaultsGroup, MimeType, DesktopId + u';');
     const bool written =
         writeFile(mimePackageFile(), mimePackage(), error) && (!hasIcon || writeIcon(icon, error))
         && saveKeyFile(desktopEntry(QFileInfo(program).absoluteFilePath(), entryIcon), desktopEntryFile(), error)

@@ -78,7 +78,7 @@ public:
     // The workflow. Each returns whether the caller may go on (open: whether a file was loaded).
     bool saveProjectCheck(const QString &path, bool force);
     bool saveProjectAs();
-    // Save: the current file rewritten, or saved under a chosen name when there is none.
+    // The current file rewritten, or saved under a chosen name when there is none.
     bool save();
     // path empty: a new project. With ask, the open project's save questions come first.
     bool openProject(const QString &path, bool ask);

@@ -4,11 +4,11 @@
 
 namespace {
 
-const QString System = QStringLiteral("System");
-const QString Setting = QStringLiteral("Setting");
-const QString Project = QStringLiteral("Project");
-const QString Files = QStringLiteral("Files");
-const QString MainWindow = QStringLiteral("FrmSlider1"); // the main window's stored name
+const QString systemSection = QStringLiteral("System");
+const QString settingSection = QStringLiteral("Setting");
+const QString projectSection = QStringLiteral("Project");
+const QString filesSection = QStringLiteral("Files");
+const QString mainWindowSection = QStringLiteral("FrmSlider1"); // the main window's stored name
 
 // The settings dialog's boxes, in the order they are read and written.
 const struct {
@@ -28,45 +28,46 @@ const struct {
 ShellSettings ShellSettings::read(const IniFile &ini, const QString &picturesDir, const QString &documentDir)
 {
     ShellSettings s;
-    s.debug = ini.readBool(System, QStringLiteral("Debug"), s.debug);
-    s.builtinScript = ini.readBool(System, QStringLiteral("jquery"), s.builtinScript);
-    s.carbon = ini.readBool(System, QStringLiteral("Carbon"), s.carbon);
+    s.debug = ini.readBool(systemSection, QStringLiteral("Debug"), s.debug);
+    s.builtinScript = ini.readBool(systemSection, QStringLiteral("jquery"), s.builtinScript);
+    s.carbon = ini.readBool(systemSection, QStringLiteral("Carbon"), s.carbon);
     BehaviourSettings &b = s.behaviour;
     for (const auto &box : BehaviourBoxes)
-        b.*box.member = ini.readBool(Setting, QString::fromLatin1(box.key), b.*box.member);
-    b.sampleIndex = ini.readInt(Setting, QStringLiteral("LSSample"), b.sampleIndex);
-    b.watermark = ini.readBool(Setting, QStringLiteral("ChWaterMark"), b.watermark);
-    b.watermarkText = ini.readString(Setting, QStringLiteral("WaterMark"), b.watermarkText);
-    s.projectFile = ini.readString(Project, QStringLiteral("ProjectFile"), s.projectFile);
-    s.lastPictFolder = ini.readString(Files, QStringLiteral("LastPictFolder"), picturesDir);
-    s.openPictDialogFolder = ini.readString(Files, QStringLiteral("OpenPictDialogInitialFolder"), s.lastPictFolder);
-    s.openDialogFolder = ini.readString(Files, QStringLiteral("OpenDialogInitialFolder"), documentDir);
-    s.skipResize = ini.readBool(Setting, QStringLiteral("ChSkipResize"), s.skipResize);
-    s.showMenuBar = ini.readBool(Setting, QStringLiteral("ActShowMenuBar"), s.showMenuBar);
-    s.captionSet = ini.readInt(Setting, QStringLiteral("cbCaptionSet"), s.captionSet);
-    if (s.captionSet < 0 || s.captionSet >= CaptionSetCount)
+        b.*box.member = ini.readBool(settingSection, QString::fromLatin1(box.key), b.*box.member);
+    b.sampleIndex = ini.readInt(settingSection, QStringLiteral("LSSample"), b.sampleIndex);
+    b.watermark = ini.readBool(settingSection, QStringLiteral("ChWaterMark"), b.watermark);
+    b.watermarkText = ini.readString(settingSection, QStringLiteral("WaterMark"), b.watermarkText);
+    s.projectFile = ini.readString(projectSection, QStringLiteral("ProjectFile"), s.projectFile);
+    s.lastPictFolder = ini.readString(filesSection, QStringLiteral("LastPictFolder"), picturesDir);
+    s.openPictDialogFolder =
+        ini.readString(filesSection, QStringLiteral("OpenPictDialogInitialFolder"), s.lastPictFolder);
+    s.openDialogFolder = ini.readString(filesSection, QStringLiteral("OpenDialogInitialFolder"), documentDir);
+    s.skipResize = ini.readBool(settingSection, QStringLiteral("ChSkipResize"), s.skipResize);
+    s.showMenuBar = ini.readBool(settingSection, QStringLiteral("ActShowMenuBar"), s.showMenuBar);
+    s.captionSet = ini.readInt(settingSection, QStringLiteral("cbCaptionSet"), s.captionSet);
+    if (s.captionSet < 0 || s.captionSet >= captionSetCount)
         s.captionSet = 0;
-    s.mainGeometry = ini.readRect(Setting, QStringLiteral("MainGeo"));
-    s.initMax = ini.readBool(MainWindow, QStringLiteral("InitMax"), s.initMax);
+    s.mainGeometry = ini.readRect(settingSection, QStringLiteral("MainGeo"));
+    s.initMax = ini.readBool(mainWindowSection, QStringLiteral("InitMax"), s.initMax);
     return s;
 }
 
 void ShellSettings::write(IniFile &ini, const QDateTime &lastRun) const
 {
-    ini.writeBool(System, QStringLiteral("Carbon"), carbon);
-    ini.writeString(Project, QStringLiteral("ProjectFile"), projectFile);
-    ini.writeString(Files, QStringLiteral("LastPictFolder"), lastPictFolder);
-    ini.writeString(Files, QStringLiteral("OpenPictDialogInitialFolder"), openPictDialogFolder);
-    ini.writeString(Files, QStringLiteral("OpenDialogInitialFolder"), openDialogFolder);
-    ini.writeBool(Setting, QStringLiteral("ChSkipResize"), skipResize);
-    ini.writeBool(Setting, QStringLiteral("ActShowMenuBar"), showMenuBar);
+    ini.writeBool(systemSection, QStringLiteral("Carbon"), carbon);
+    ini.writeString(projectSection, QStringLiteral("ProjectFile"), projectFile);
+    ini.writeString(filesSection, QStringLiteral("LastPictFolder"), lastPictFolder);
+    ini.writeString(filesSection, QStringLiteral("OpenPictDialogInitialFolder"), openPictDialogFolder);
+    ini.writeString(filesSection, QStringLiteral("OpenDialogInitialFolder"), openDialogFolder);
+    ini.writeBool(settingSection, QStringLiteral("ChSkipResize"), skipResize);
+    ini.writeBool(settingSection, QStringLiteral("ActShowMenuBar"), showMenuBar);
     for (const auto &box : BehaviourBoxes)
-        ini.writeBool(Setting, QString::fromLatin1(box.key), behaviour.*box.member);
-    ini.writeInt(Setting, QStringLiteral("LSSample"), behaviour.sampleIndex);
-    ini.writeBool(Setting, QStringLiteral("ChWaterMark"), behaviour.watermark);
-    ini.writeString(Setting, QStringLiteral("WaterMark"), behaviour.watermarkText);
-    ini.writeInt(Setting, QStringLiteral("cbCaptionSet"), captionSet);
-    ini.writeRect(Setting, QStringLiteral("MainGeo"), mainGeometry);
-    ini.writeBool(MainWindow, QStringLiteral("InitMax"), initMax);
-    ini.writeString(MainWindow, QStringLiteral("LastRun"), lastRun.toString(Qt::ISODate));
+        ini.writeBool(settingSection, QString::fromLatin1(box.key), behaviour.*box.member);
+    ini.writeInt(settingSection, QStringLiteral("LSSample"), behaviour.sampleIndex);
+    ini.writeBool(settingSection, QStringLiteral("ChWaterMark"), behaviour.watermark);
+    ini.writeString(settingSection, QStringLiteral("WaterMark"), behaviour.watermarkText);
+    ini.writeInt(settingSection, QStringLiteral("cbCaptionSet"), captionSet);
+    ini.writeRect(settingSection, QStringLiteral("MainGeo"), mainGeometry);
+    ini.writeBool(mainWindowSection, QStringLiteral("InitMax"), initMax);
+    ini.writeString(mainWindowSection, QStringLiteral("LastRun"), lastRun.toString(Qt::ISODate));
 }

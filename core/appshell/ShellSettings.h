@@ -27,7 +27,7 @@ struct ShellSettings {
     QRect mainGeometry; // null when never stored
     bool initMax = false;
 
-    static constexpr int CaptionSetCount = 5;
+    static constexpr int captionSetCount = 5;
 
     // picturesDir and documentDir are the defaults of the remembered folders.
     static ShellSettings read(const IniFile &ini, const QString &picturesDir, const QString &documentDir);

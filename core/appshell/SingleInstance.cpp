@@ -9,10 +9,10 @@
 
 namespace {
 
-const QByteArray Ack = QByteArrayLiteral("ok\n");
-const QByteArray HeaderStart = QByteArrayLiteral("wake 1039 ");
-constexpr int MaxHeaderBytes = 32;
-constexpr int ConnectRetryMs = 20;
+const QByteArray ack = QByteArrayLiteral("ok\n");
+const QByteArray headerStart = QByteArrayLiteral("wake 1039 ");
+constexpr int maxHeaderBytes = 32;
+constexpr int connectRetryMs = 20;
 
 // The payload length of a complete header line at the start of buffer: -1 while the line is
 // incomplete, -2 when it is malformed.
@@ -20,13 +20,13 @@ qsizetype payloadLength(const QByteArray &buffer, qsizetype &headerSize)
 {
     const qsizetype end = buffer.indexOf('\n');
     if (end < 0)
-        return buffer.size() > MaxHeaderBytes ? -2 : -1;
+        return buffer.size() > maxHeaderBytes ? -2 : -1;
     headerSize = end + 1;
-    if (!buffer.startsWith(HeaderStart))
+    if (!buffer.startsWith(headerStart))
         return -2;
     bool ok = false;
-    const qsizetype length = buffer.mid(HeaderStart.size(), end - HeaderStart.size()).toLongLong(&ok);
-    return ok && length >= 0 && length <= SingleInstance::MaxPathBytes ? length : -2;
+    const qsizetype length = buffer.mid(headerStart.size(), end - headerStart.size()).toLongLong(&ok);
+    return ok && length >= 0 && length <= SingleInstance::maxPathBytes ? length : -2;
 }
 
 } // namespace
@@ -72,7 +72,7 @@ void SingleInstance::acceptConnection()
 
 void SingleInstance::readMessage(QLocalSocket *socket)
 {
-    const QByteArray buffer = socket->peek(MaxHeaderBytes + MaxPathBytes + 1);
+    const QByteArray buffer = socket->peek(maxHeaderBytes + maxPathBytes + 1);
     qsizetype headerSize = 0;
     const qsizetype length = payloadLength(buffer, headerSize);
     if (length == -2) {
@@ -83,7 +83,7 @@ void SingleInstance::readMessage(QLocalSocket *socket)
         return;
     socket->read(headerSize + length);
     const QString path = QString::fromUtf8(buffer.mid(headerSize, length));
-    socket->write(Ack);
+    socket->write(ack);
     socket->flush();
     emit wakeRequested(path);
 }
@@ -91,7 +91,7 @@ void SingleInstance::readMessage(QLocalSocket *socket)
 bool SingleInstance::wakePrimary(const QString &projectPath, int timeoutMs) const
 {
     const QByteArray path = projectPath.toUtf8();
-    if (path.size() > MaxPathBytes)
+    if (path.size() > maxPathBytes)
         return false;
     const QDeadlineTimer deadline(timeoutMs);
     QLocalSocket socket;
@@ -102,18 +102,18 @@ bool SingleInstance::wakePrimary(const QString &projectPath, int timeoutMs) cons
         if (deadline.hasExpired())
             return false;
         // The running instance holds the lock but may not listen yet.
-        QThread::msleep(ConnectRetryMs);
+        QThread::msleep(connectRetryMs);
     }
-    socket.write(HeaderStart + QByteArray::number(path.size()) + '\n' + path);
+    socket.write(headerStart + QByteArray::number(path.size()) + '\n' + path);
     while (socket.bytesToWrite() > 0) {
         if (!socket.waitForBytesWritten(int(deadline.remainingTime())))
             return false;
     }
     QByteArray reply;
-    while (reply.size() < Ack.size()) {
+    while (reply.size() < ack.size()) {
         if (!socket.bytesAvailable() && !socket.waitForReadyRead(int(deadline.remainingTime())))
             return false;
-        reply += socket.read(Ack.size() - reply.size());
+        reply += socket.read(ack.size() - reply.size());
     }
-    return reply == Ack;
+    return reply == ack;
 }

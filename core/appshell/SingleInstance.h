@@ -25,7 +25,7 @@ class QLocalSocket;
 class SingleInstance : public QObject {
     Q_OBJECT
 public:
-    static constexpr int MaxPathBytes = 64 * 1024;
+    static constexpr int maxPathBytes = 64 * 1024;
 
     // folder: the user's private runtime folder; name: the base name of the lock and socket files.
     SingleInstance(const QString &folder, const QString &name, QObject *parent = nullptr);

@@ -55,7 +55,7 @@ UpdateCheck::UpdateCheck(const QUrl &server, QSettings &store, QObject *parent)
 {
     m_network->setProxy(QNetworkProxy::NoProxy);
     m_timeout.setSingleShot(true);
-    m_timeout.setInterval(DefaultTimeoutMs);
+    m_timeout.setInterval(defaultTimeoutMs);
     connect(&m_timeout, &QTimer::timeout, this, &UpdateCheck::timedOut);
 }
 
@@ -84,7 +84,7 @@ bool UpdateCheck::isDue() const
     // A time that cannot be read, or one in the future (a clock set back), must not block checks.
     if (!last.isValid() || last > now)
         return true;
-    return last.secsTo(now) >= DueAfterDays * SecondsPerDay;
+    return last.secsTo(now) >= dueAfterDays * SecondsPerDay;
 }
 
 bool UpdateCheck::start(bool force)

@@ -30,8 +30,8 @@ class UpdateCheck : public QObject {
 public:
     using Clock = std::function<QDateTime()>;
 
-    static constexpr int DueAfterDays = 7;
-    static constexpr int DefaultTimeoutMs = 10000;
+    static constexpr int dueAfterDays = 7;
+    static constexpr int defaultTimeoutMs = 10000;
     static constexpr qint64 BodyCap = 64 * 1024;
     static constexpr const char *VersionFilePath = "updater/vervqx.txt";
     static constexpr const char *LastCheckKey = "LastCheck";

@@ -2,7 +2,7 @@
 
 namespace {
 
-constexpr int MinimumVisible = 32;
+constexpr int minimumVisible = 32;
 
 } // namespace
 
@@ -12,7 +12,7 @@ std::optional<QRect> restoredWindowGeometry(const QRect &saved, const QList<QRec
         return std::nullopt;
     for (const QRect &area : availableAreas) {
         const QRect visible = area.intersected(saved);
-        if (visible.width() >= MinimumVisible && visible.height() >= MinimumVisible)
+        if (visible.width() >= minimumVisible && visible.height() >= minimumVisible)
             return saved;
     }
     const QRect &first = availableAreas.first();

@@ -11,7 +11,7 @@ std::optional<QSize> parseSizeText(const QString &text)
         return std::nullopt;
     const int width = m.captured(1).toInt();
     const int height = m.captured(2).toInt();
-    const auto inRange = [](int side) { return side >= MinPictureSide && side <= MaxPictureSide; };
+    const auto inRange = [](int side) { return side >= minPictureSide && side <= maxPictureSide; };
     if (!inRange(width) || !inRange(height))
         return std::nullopt;
     return QSize(width, height);

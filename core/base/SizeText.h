@@ -6,8 +6,8 @@
 #include <optional>
 
 // Sides of a gallery picture or thumbnail, in pixels.
-inline constexpr int MinPictureSide = 1;
-inline constexpr int MaxPictureSide = 10000;
+inline constexpr int minPictureSide = 1;
+inline constexpr int maxPictureSide = 10000;
 
 // "WIDTHxHEIGHT": two whole decimal numbers from 1 to 10000 separated by "x", "X" or "×", with
 // blanks allowed around each part. Anything else gives no size.

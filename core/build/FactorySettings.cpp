@@ -2,10 +2,10 @@
 
 #include "base/ZelError.h"
 
-bool loadFactorySettings(GallerySettings &zel, const QString &rscFolder, QString &error)
+bool loadFactorySettings(GallerySettings &settings, const QString &rscFolder, QString &error)
 {
     try {
-        zel.loadFromFile(rscFolder + QStringLiteral("stdSetting.zel"));
+        settings.loadFromFile(rscFolder + QStringLiteral("stdSetting.zel"));
         return true;
     } catch (const ZelError &e) {
         error = e.message();

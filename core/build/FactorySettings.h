@@ -5,4 +5,4 @@
 #include "generator/GallerySettings.h"
 
 // False with a message naming the file when it is missing or cannot be read.
-bool loadFactorySettings(GallerySettings &zel, const QString &rscFolder, QString &error);
+bool loadFactorySettings(GallerySettings &settings, const QString &rscFolder, QString &error);

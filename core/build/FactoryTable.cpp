@@ -40,7 +40,7 @@ GallerySettings factorySettings()
     s.thumbWidth = 112; // サムネイルサイズ "112x44"
     s.thumbHeight = 44;
     s.controllerType = ControllerType::Thumbnails;         // コントローラタイプ
-    s.frameType = FrameType::Coloured;                     // ギャラリーの枠飾り
+    s.frameType = FrameType::Colored;                      // ギャラリーの枠飾り
     s.galleryFrameColorHex = "F0F0F0";                     // フレーム色
     s.controllerAlignment = ControllerAlignment::TopRight; // 番号/ドット位置
     s.transitIndex = 0;                                    // 画面推移: ランダム
@@ -78,7 +78,7 @@ GallerySettings factorySettings()
     s.thumbTitleOffsetY = 0;          // 文字の表示オフセット(縦)
     s.thumbBorderWidth = 2;           // サムネイル画像フレーム: フレーム幅
     s.thumbBorderColorHex = "F0FBFF"; // フレーム色
-    s.startColor = kWhite;            // サムネイル部の背景色: 開始色
+    s.startColor = whiteRgb;          // サムネイル部の背景色: 開始色
     s.endColor = 0xC0C0C0;            // 終了色 (silver)
     s.autoHideCtrl = true;            // マウスが画像から離れたら番号/ドットを隠す
     s.ctrlWidth = 100;                // hidden controller size

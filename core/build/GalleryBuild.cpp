@@ -14,7 +14,7 @@
 namespace {
 
 // The system's dark shadow colour of 3-D elements, under the watermark text.
-constexpr Color watermarkShadowColour = 0x696969;
+constexpr Color watermarkShadowColor = 0x696969;
 
 QString withExtension(const QString &name, const QString &fallback, const QStringList &accepted, const QString &wanted)
 {
@@ -56,7 +56,7 @@ TextFont BuildOptions::defaultWatermarkFont()
     TextFont font;
     font.font = QFont(QStringLiteral("Noto Sans CJK JP"));
     font.font.setPixelSize(18);
-    font.color = kWhite;
+    font.color = whiteRgb;
     return font;
 }
 
@@ -150,7 +150,7 @@ void GalleryBuild::drawWatermark(QImage &bitmap) const
     TextFont font = m_options.watermarkFont;
     if (bitmap.width() >= 2 * m_settings.imageWidth && font.font.pixelSize() > 0)
         font.font.setPixelSize(2 * font.font.pixelSize());
-    ::drawWatermark(bitmap, m_options.watermarkText, font, watermarkShadowColour, 0);
+    ::drawWatermark(bitmap, m_options.watermarkText, font, watermarkShadowColor, 0);
 }
 
 void GalleryBuild::makePage()

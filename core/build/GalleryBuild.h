@@ -3,12 +3,12 @@
 // batch resizer (with the optional watermark drawn into it), then the page, style sheet and
 // scripts. The desktop program and the command line drive the same class.
 //
-// Called on the UI thread only; it needs a running event loop between Start and Finished.
+// Called on the UI thread only; it needs a running event loop between start() and finished.
 // Expected failures (no pictures, an output folder that cannot be made or that another build is
-// writing into, a setting out of range) are Start's result with the message; a picture that cannot
+// writing into, a setting out of range) are start()'s result with the message; a picture that cannot
 // be made and a page that cannot be written are reported by signals. A picture that fails does not
 // stop the build: the page is written with every other picture and without the failed ones.
-// The output folder is locked (FolderLock) from Start until Finished.
+// The output folder is locked (FolderLock) from start() until finished.
 // A build into the folder of an earlier one makes only the pictures whose recipe changed, removes
 // the pictures that the new page no longer uses and always writes the page (RebuildTracker).
 
@@ -74,7 +74,7 @@ public:
 
 signals:
     void progressed(int count, int total, const QString &text);
-    // A setting of the project was not usable and was replaced; text names it (from Start).
+    // A setting of the project was not usable and was replaced; text names it (from start()).
     void settingRepaired(const QString &text);
     // The picture was not written and is left out of the page.
     void pictureFailed(const QString &fileName, const QString &reason);

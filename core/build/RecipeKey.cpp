@@ -23,7 +23,7 @@ RecipeKey RecipeKey::of(const ResizeJob &job, const BatchResizer &resizer, const
     key.fastDecode = resizer.fastDecode;
     key.copySameSizeJpeg = resizer.copySameSizeJpeg;
     key.fitMode = int(resizer.fitMode);
-    if (resizer.fitMode == FitMode::Colour)
+    if (resizer.fitMode == FitMode::Color)
         key.fitBackground = resizer.fitBackground;
     key.cropMode = int(resizer.cropMode);
     key.hidpi = resizer.hidpi;

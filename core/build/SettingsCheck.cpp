@@ -7,12 +7,12 @@
 
 namespace {
 
-struct ColourProperty {
+struct ColorProperty {
     const char *name;
     QString GallerySettings::*member;
 };
 
-const ColourProperty colourProperties[] = {
+const ColorProperty colorProperties[] = {
     {"BackGroundColorHex", &GallerySettings::backgroundColorHex},
     {"ThumbBorderColorHex", &GallerySettings::thumbBorderColorHex},
     {"GalleryFrameColorHex", &GallerySettings::galleryFrameColorHex},
@@ -36,10 +36,10 @@ struct IntegerRange {
 
 // Picture sizes are those a user can type; the rest keep every sum and product the style sheet
 // and the thumbnail frames compute well inside the range of int.
-constexpr int maxSize = MaxPictureSide;
+constexpr int maxSize = maxPictureSide;
 const IntegerRange integerRanges[] = {
-    {"ImageWidth", &GallerySettings::imageWidth, MinPictureSide, maxSize},
-    {"ImageHeight", &GallerySettings::imageHeight, MinPictureSide, maxSize},
+    {"ImageWidth", &GallerySettings::imageWidth, minPictureSide, maxSize},
+    {"ImageHeight", &GallerySettings::imageHeight, minPictureSide, maxSize},
     {"ThumbWidth", &GallerySettings::thumbWidth, 0, maxSize},
     {"ThumbHeight", &GallerySettings::thumbHeight, 0, maxSize},
     {"ThumbBorderWidth", &GallerySettings::thumbBorderWidth, 0, 1000},
@@ -70,7 +70,7 @@ QString outOfRange(const char *name, const QString &value, const QString &range)
 
 } // namespace
 
-bool isColourText(const QString &text)
+bool isColorText(const QString &text)
 {
     if (text.size() != 6 && text.size() != 8)
         return false;
@@ -82,9 +82,9 @@ bool isColourText(const QString &text)
 bool checkGallerySettings(GallerySettings &settings, QStringList &warnings, QString &error)
 {
     const GallerySettings factory = factorySettings();
-    for (const ColourProperty &p : colourProperties) {
+    for (const ColorProperty &p : colorProperties) {
         QString &text = settings.*p.member;
-        if (text.isEmpty() || isColourText(text))
+        if (text.isEmpty() || isColorText(text))
             continue;
         warnings.append(QStringLiteral("property %1: '%2' is not a colour (RRGGBB or RRGGBBAA); %3 is used")
                             .arg(QLatin1String(p.name), text, factory.*p.member));

@@ -15,7 +15,7 @@
 #include <QStringList>
 
 // True for RRGGBB or RRGGBBAA in hexadecimal digits of either case.
-bool isColourText(const QString &text);
+bool isColorText(const QString &text);
 
 // Repairs the colour texts (their warnings are appended to warnings) and checks the numbers:
 // false with the error for the first number out of range.

@@ -5,8 +5,8 @@
 
 enum class FrameType {
     None = 0,
-    Shadow = 1,   // a drop shadow
-    Coloured = 2, // a border in the gallery frame colour, with a shadow
+    Shadow = 1,  // a drop shadow
+    Colored = 2, // a border in the gallery frame colour, with a shadow
 };
 
 struct FrameTypeChoice {
@@ -17,6 +17,6 @@ struct FrameTypeChoice {
 inline constexpr FrameTypeChoice frameTypeChoices[] = {
     {FrameType::None, "なし"},
     {FrameType::Shadow, "影"},
-    {FrameType::Coloured, "フレーム"},
+    {FrameType::Colored, "フレーム"},
 };
 static_assert(listsChoicesInOrder(frameTypeChoices));

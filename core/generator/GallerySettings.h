@@ -42,8 +42,8 @@ public:
     int wrapperMarginY = 10;
     QString thumbBorderColorHex;
     QString galleryFrameColorHex = QStringLiteral("F0F0F0");
-    Color startColor = kBlack;
-    Color endColor = kBlack;
+    Color startColor = blackRgb;
+    Color endColor = blackRgb;
     bool showThumbTitle = false;
     int thumbTitleHeight = 0;
     bool thumbPolaroid = false;

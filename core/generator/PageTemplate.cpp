@@ -3,10 +3,10 @@
 #include "base/TextFile.h"
 #include "base/ZelError.h"
 
-const std::array<const char *, 5> kPageMarkerTexts = {
+const std::array<const char *, 5> pageMarkerTexts = {
     "\"viewport\"", "<title>", "\"css/style.css\">", "body {background:", ".zelslider({",
 };
-const std::array<const char *, 2> kGalleryBlockMarkerTexts = {"<div id=\"zq_wrapper\">", "<!-- end of wrapper"};
+const std::array<const char *, 2> galleryBlockMarkerTexts = {"<div id=\"zq_wrapper\">", "<!-- end of wrapper"};
 
 namespace {
 
@@ -35,9 +35,9 @@ PageTemplate readPageTemplate(const QString &fileName)
 {
     PageTemplate page;
     page.lines = readTextLines(fileName);
-    findMarkersInOrder(page.lines, kPageMarkerTexts, page.pageMarkers);
-    findMarkersInOrder(page.lines, kGalleryBlockMarkerTexts, page.galleryBlockMarkers);
-    requireAllKeys(fileName, kPageMarkerTexts, page.pageMarkers);
-    requireAllKeys(fileName, kGalleryBlockMarkerTexts, page.galleryBlockMarkers);
+    findMarkersInOrder(page.lines, pageMarkerTexts, page.pageMarkers);
+    findMarkersInOrder(page.lines, galleryBlockMarkerTexts, page.galleryBlockMarkers);
+    requireAllKeys(fileName, pageMarkerTexts, page.pageMarkers);
+    requireAllKeys(fileName, galleryBlockMarkerTexts, page.galleryBlockMarkers);
     return page;
 }

@@ -11,9 +11,9 @@
 #include <array>
 
 // The viewport, the title, the style-sheet link, the page background rule and the plug-in call.
-extern const std::array<const char *, 5> kPageMarkerTexts;
+extern const std::array<const char *, 5> pageMarkerTexts;
 // The first and the last line of the template's sample gallery block.
-extern const std::array<const char *, 2> kGalleryBlockMarkerTexts;
+extern const std::array<const char *, 2> galleryBlockMarkerTexts;
 
 struct PageTemplate {
     QStringList lines;

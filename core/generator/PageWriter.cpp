@@ -257,8 +257,8 @@ void PageWriter::insertPageHeader(QStringList &lines) const
 {
     std::array<TemplateMarker, 5> keyIndex = m_template.pageMarkers;
     std::array<TemplateMarker, 2> keyImg = m_template.galleryBlockMarkers;
-    findMarkersInOrder(lines, kPageMarkerTexts, keyIndex);
-    findMarkersInOrder(lines, kGalleryBlockMarkerTexts, keyImg);
+    findMarkersInOrder(lines, pageMarkerTexts, keyIndex);
+    findMarkersInOrder(lines, galleryBlockMarkerTexts, keyImg);
     insertLines({QStringLiteral("<h1 class=\"zelheader\">%1</h1>").arg(m_settings.pageTitle.toHtmlEscaped())}, lines,
                 keyImg[0].id);
     insertLines(readTextLines(m_rscFolder + QStringLiteral("index-header.html")), lines, keyIndex[3].id + 1);

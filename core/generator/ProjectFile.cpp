@@ -3,7 +3,7 @@
 
 #include "base/AtomicFile.h"
 #include "base/ZelError.h"
-#include "generator/ColourIdents.h"
+#include "generator/ColorIdents.h"
 #include "generator/ObjectStream.h"
 #include "generator/PublishedProperties.h"
 
@@ -38,10 +38,10 @@ void writeProperty(ObjectStreamWriter &out, const GallerySettings &object, const
             out.writeInteger(value);
         }
         return;
-    case PropertyKind::Colour: {
+    case PropertyKind::Color: {
         out.writeShortText(name);
         const int value = p.integer(object);
-        if (const auto ident = colourToIdent(value))
+        if (const auto ident = colorToIdent(value))
             out.writeIdent(*ident);
         else
             out.writeInteger(value);
@@ -98,13 +98,13 @@ bool readBooleanValue(ObjectStreamReader &in, std::uint8_t tag)
     throw invalidValue();
 }
 
-int readColourValue(ObjectStreamReader &in, std::uint8_t tag)
+int readColorValue(ObjectStreamReader &in, std::uint8_t tag)
 {
     if (ObjectStreamReader::isIntegerTag(tag))
         return in.readIntegerPayload(tag);
     if (tag == ValueTag::Ident) {
-        if (const auto colour = identToColour(in.readShortText()))
-            return *colour;
+        if (const auto color = identToColor(in.readShortText()))
+            return *color;
     }
     throw invalidValue();
 }
@@ -141,8 +141,8 @@ void readValue(ObjectStreamReader &in, GallerySettings &object, const PublishedP
             throw invalidValue();
         p.setInteger(object, in.readIntegerPayload(tag));
         return;
-    case PropertyKind::Colour:
-        p.setInteger(object, readColourValue(in, tag));
+    case PropertyKind::Color:
+        p.setInteger(object, readColorValue(in, tag));
         return;
     case PropertyKind::Boolean:
         p.of<bool>(object) = readBooleanValue(in, tag);

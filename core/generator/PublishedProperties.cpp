@@ -1,7 +1,7 @@
 #include "generator/PublishedProperties.h"
 
 #include "base/ZelError.h"
-#include "generator/ColourIdents.h"
+#include "generator/ColorIdents.h"
 
 #include <type_traits>
 
@@ -32,8 +32,8 @@ const std::vector<PublishedProperty> &publishedProperties()
         {"WrapperMarginY", PropertyKind::Integer, &GallerySettings::wrapperMarginY},
         {"ThumbBorderColorHex", PropertyKind::Text, &GallerySettings::thumbBorderColorHex},
         {"GalleryFrameColorHex", PropertyKind::Text, &GallerySettings::galleryFrameColorHex},
-        {"StartColor", PropertyKind::Colour, &GallerySettings::startColor},
-        {"EndColor", PropertyKind::Colour, &GallerySettings::endColor},
+        {"StartColor", PropertyKind::Color, &GallerySettings::startColor},
+        {"EndColor", PropertyKind::Color, &GallerySettings::endColor},
         {"ShowThumbTitle", PropertyKind::Boolean, &GallerySettings::showThumbTitle},
         {"ThumbTitleHeight", PropertyKind::Integer, &GallerySettings::thumbTitleHeight},
         {"ThumbPolaroid", PropertyKind::Boolean, &GallerySettings::thumbPolaroid},
@@ -130,9 +130,9 @@ bool parseValue(const PublishedProperty &p, GallerySettings &object, const QStri
     case PropertyKind::Real:
         p.of<double>(object) = value.toDouble(&ok);
         break;
-    case PropertyKind::Colour:
-        if (const auto colour = identToColour(value)) {
-            p.setInteger(object, *colour);
+    case PropertyKind::Color:
+        if (const auto color = identToColor(value)) {
+            p.setInteger(object, *color);
             break;
         }
         p.setInteger(object, value.toInt(&ok, 0));

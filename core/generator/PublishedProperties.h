@@ -9,7 +9,7 @@
 
 // Position: an integer written only when not 0. An Integer property is an int or one of the
 // choices, which stand for their numbers here (ChoiceTable.h).
-enum class PropertyKind { Text, Integer, Boolean, Real, Colour, Lines, Position };
+enum class PropertyKind { Text, Integer, Boolean, Real, Color, Lines, Position };
 
 struct PublishedProperty {
     const char *name;

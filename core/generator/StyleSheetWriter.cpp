@@ -3,7 +3,7 @@
 #include "base/FileNames.h"
 #include "base/Rounding.h"
 #include "base/TextFile.h"
-#include "generator/CssColourText.h"
+#include "generator/CssColorText.h"
 #include "generator/InsertLines.h"
 #include "generator/OutputFolders.h"
 #include "generator/ReplaceInList.h"
@@ -21,19 +21,19 @@ const QString thumbModeSlidesRule =
 const QString shadowFrameRule = QStringLiteral(
     "#zq_wrapper {box-shadow: 1px 1px 3px 1px #8d8c8c;-ms-filter: "
     "\"progid:DXImageTransform.Microsoft.Shadow(color=#3c3c3c,direction=135,strength=3,enabled=true)\";}");
-const QString colouredFrameRule = QStringLiteral(
+const QString coloredFrameRule = QStringLiteral(
     "#zq_wrapper {border:8px solid #%1; border-radius:4px; padding:0;box-shadow:1px 1px 6px #3c3c3c;-ms-filter: "
     "\"progid:DXImageTransform.Microsoft.Shadow(color=#3c3c3c,direction=135,strength=3,enabled=true)\";}");
 
 // A plain picture of one colour at one opacity (0 to 255).
-void writeAlphaPng(const QString &fileName, int w, int h, int alpha, Color colour)
+void writeAlphaPng(const QString &fileName, int w, int h, int alpha, Color color)
 {
     QImage picture = createBitmap(w, h, 24);
-    const Rgb rgb = splitColor(colour);
+    const Rgb rgb = splitColor(color);
     picture.fill(QColor(rgb.r, rgb.g, rgb.b));
     QImage mask = createBitmap(w, h, 8);
     mask.fill(uint(alpha));
-    saveBitmapAsPngAlpha(fileName, picture, mask, false, colour);
+    saveBitmapAsPngAlpha(fileName, picture, mask, false, color);
 }
 
 } // namespace
@@ -63,9 +63,9 @@ QSize StyleSheetWriter::copyControlImages(const QString &cssFolder) const
     if (m_settings.demoMode)
         copyReplacing(ctrl + QStringLiteral("h2_bg_silver.png"), cssFolder + QStringLiteral("h2_bg_silver.png"));
     int opacity = 100;
-    const Color colour = hexToColorAlpha(m_settings.colorCommentBg, opacity);
+    const Color color = hexToColorAlpha(m_settings.colorCommentBg, opacity);
     writeAlphaPng(cssFolder + QStringLiteral("comment-bg.png"), 24, 18,
-                  int(roundDiv(std::min(opacity, 100) * 255, 100)), colour);
+                  int(roundDiv(std::min(opacity, 100) * 255, 100)), color);
     return arrowSize;
 }
 
@@ -176,8 +176,8 @@ void StyleSheetWriter::write() const
     }
     if (m_settings.frameType == FrameType::Shadow)
         insertLines({shadowFrameRule}, lines, markers[0].id + 1);
-    else if (m_settings.frameType == FrameType::Coloured)
-        insertLines({colouredFrameRule.arg(m_settings.galleryFrameColorHex)}, lines, markers[0].id + 1);
+    else if (m_settings.frameType == FrameType::Colored)
+        insertLines({coloredFrameRule.arg(m_settings.galleryFrameColorHex)}, lines, markers[0].id + 1);
 
     lines << firstSlideRules(wrapperHeight);
     // The wrapper id first, so that the numbered id it makes is not scoped again by the class rule.

@@ -42,15 +42,15 @@ void writeThumbBackgroundImages(const GallerySettings &settings, const QString &
 {
     const int h = stripHeight + 16;
     saveBitmapAsPng(cssFolder + QStringLiteral("thumbbg_ie.png"),
-                    verticalGradient(8, h, settings.startColor, settings.endColor), kWhite, false);
+                    verticalGradient(8, h, settings.startColor, settings.endColor), whiteRgb, false);
     const int margin = 5;
     const int cellWidth = settings.thumbWidth + 2 * settings.thumbBorderWidth;
     const int cellHeight = settings.thumbHeight + 2 * settings.thumbBorderWidth;
     const Color frame = hexToColor(settings.thumbBorderColorHex);
     const QImage background = verticalGradient(2 * margin + cellWidth + 20, h, settings.startColor, settings.endColor);
     for (const ThumbFrameImage &image : thumbFrameImages) {
-        const QImage cell = dropShadowBitmap(cellWidth, cellHeight, frame, kBlack, image.sigma, margin, QPoint(10, 10),
-                                             background, image.shadow, image.offset);
-        saveBitmapAsPng(cssFolder + QLatin1String(image.name), cell, kWhite, false);
+        const QImage cell = dropShadowBitmap(cellWidth, cellHeight, frame, blackRgb, image.sigma, margin,
+                                             QPoint(10, 10), background, image.shadow, image.offset);
+        saveBitmapAsPng(cssFolder + QLatin1String(image.name), cell, whiteRgb, false);
     }
 }

@@ -10,8 +10,8 @@
 
 namespace {
 
-constexpr int kMarginX = 5;
-constexpr int kMarginY = 7;
+constexpr int marginX = 5;
+constexpr int marginY = 7;
 
 Qt::CursorShape cursorFor(CropZone zone)
 {
@@ -51,7 +51,7 @@ PreviewRequest CropEditor::requestFor(const QString &fileName, int userAngle) co
 Rect CropEditor::drawingArea() const
 {
     const Rect all = fromQRect(rect());
-    return m_fullCanvas ? all : inflateRect(all, -kMarginX, -kMarginY);
+    return m_fullCanvas ? all : inflateRect(all, -marginX, -marginY);
 }
 
 void CropEditor::setFileName(const QString &fileName)
@@ -98,23 +98,6 @@ QImage CropEditor::bitmap() const
     cropper.setUserAngleEx(m_userAngle, false);
     cropper.loadFile(m_fileName);
     return cropper.bitmap();
-}
-
-void CropEditor::flip(int tag)
-{
-    m_userAngle = (tag * 90 + m_userAngle + 720) % 360;
-    if (!hasPicture())
-        return;
-    const int code = tag == -1 ? 8 : 6;
-    if (!m_wholeBitmap.isNull()) {
-        setBitmap(transformBitmap(m_wholeBitmap, code));
-        return;
-    }
-    PicturePreview turned = m_preview;
-    turned.picture = transformBitmap(m_preview.picture, code);
-    turned.fitted = QImage();
-    turned.fullSize = m_preview.fullSize.transposed();
-    showPreview(std::move(turned));
 }
 
 void CropEditor::prefetch(const QVector<std::pair<QString, int>> &pictures)
@@ -195,9 +178,9 @@ void CropEditor::setTint(const CropFrame::Tint &tint)
     update();
 }
 
-void CropEditor::setBackgroundColor(const QColor &colour)
+void CropEditor::setBackgroundColor(const QColor &color)
 {
-    m_background = colour;
+    m_background = color;
     m_baseStale = true;
     update();
 }

@@ -52,8 +52,6 @@ public:
     QImage bitmap() const;
     bool hasPicture() const { return m_geometry.hasPicture(); }
     QSize pictureSize() const { return m_geometry.pictureSize(); }
-    // A quarter turn: counter-clockwise for -1, clockwise otherwise. The user angle follows.
-    void flip(int tag);
     // Loads these pictures (file names with their user angles) ahead on a worker; earlier
     // prefetches that are not among them are dropped.
     void prefetch(const QVector<std::pair<QString, int>> &pictures);
@@ -97,7 +95,7 @@ public:
     CropFrame::Tint tint() const { return m_tint; }
     void setTint(const CropFrame::Tint &tint);
     QColor backgroundColor() const { return m_background; }
-    void setBackgroundColor(const QColor &colour);
+    void setBackgroundColor(const QColor &color);
     // Without the margin of 5 pixels at the left and right and 7 at the top and bottom.
     bool fullCanvas() const { return m_fullCanvas; }
     void setFullCanvas(bool full);

@@ -6,8 +6,8 @@
 
 namespace {
 
-constexpr int kHandleFill = 4;
-constexpr int kHandleOutline = 2;
+constexpr int handleFill = 4;
+constexpr int handleOutline = 2;
 
 Rect wholeImage(const QImage &image)
 {
@@ -28,10 +28,10 @@ void CropFrame::tintRect(QImage &image, const Rect &r, const Tint &tint)
 {
     const int a = tint.strength & 0xFF;
     std::array<std::array<uchar, 256>, 3> table{};
-    const int colour[3] = {tint.colour.red(), tint.colour.green(), tint.colour.blue()};
+    const int color[3] = {tint.color.red(), tint.color.green(), tint.color.blue()};
     for (int c = 0; c < 3; ++c) {
         for (int v = 0; v < 256; ++v)
-            table[c][v] = uchar((v * (256 - a) + colour[c] * a) / 256);
+            table[c][v] = uchar((v * (256 - a) + color[c] * a) / 256);
     }
     for (int y = r.top; y < r.bottom; ++y) {
         QRgb *line = reinterpret_cast<QRgb *>(image.scanLine(y));
@@ -106,10 +106,10 @@ void CropFrame::drawHandles(const Rect &c)
     const QPoint centres[] = {
         {cx, c.top}, {cx, c.bottom - 1}, {c.left, cy}, {c.right - 1, cy}, {c.right - 1, c.bottom - 1}};
     QPainter p(&m_frame);
-    const int half = kHandleFill / 2 + kHandleOutline;
+    const int half = handleFill / 2 + handleOutline;
     for (const QPoint &at : centres) {
         p.fillRect(QRect(at - QPoint(half, half), QSize(2 * half, 2 * half)), Qt::black);
-        p.fillRect(QRect(at - QPoint(kHandleFill / 2, kHandleFill / 2), QSize(kHandleFill, kHandleFill)), Qt::white);
+        p.fillRect(QRect(at - QPoint(handleFill / 2, handleFill / 2), QSize(handleFill, handleFill)), Qt::white);
     }
 }
 

@@ -20,7 +20,7 @@ public:
     struct Tint {
         bool outside = false; // tint what is cut away instead of what is kept
         int strength = 100;   // 0..255
-        QColor colour = QColor(0x33, 0x33, 0x33);
+        QColor color = QColor(0x33, 0x33, 0x33);
     };
 
     // A new base of the given size: the background, and the fitted picture at imageRect (none when it

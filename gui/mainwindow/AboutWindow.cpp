@@ -45,7 +45,7 @@ void AboutWindow::prepareText(const QString &text, const QStringList &families, 
     ShadowedTextStyle style;
     style.font.font.setFamilies(families);
     style.font.font.setPixelSize(pixelSize);
-    style.font.color = kWhite;
+    style.font.color = whiteRgb;
     style.shadowColor = 0x3C3C3C; // RGB(60, 60, 60)
     style.shadowOpacity = 100;
     style.shadowAngle = 45;

@@ -185,7 +185,7 @@ void MainWindow::createMenus()
     m_viewMenu->addSeparator();
     m_captions = newAction(QStringLiteral("サムネイルキャプション(&T)"), Qt::Key_F6);
     connect(m_captions, &QAction::triggered, this,
-            [this] { setCaptionSet((captionSet() + 1) % ShellSettings::CaptionSetCount); });
+            [this] { setCaptionSet((captionSet() + 1) % ShellSettings::captionSetCount); });
     m_viewMenu->addAction(m_captions);
     m_viewMenu->addSeparator();
     m_viewMenu->addActions({m_styleCarbon, m_styleClassic});
@@ -579,7 +579,7 @@ void MainWindow::setCarbon(bool carbon)
 
 void MainWindow::setCaptionSet(int index)
 {
-    m_settings.captionSet = index >= 0 && index < ShellSettings::CaptionSetCount ? index : 0;
+    m_settings.captionSet = index >= 0 && index < ShellSettings::captionSetCount ? index : 0;
     emit captionSetChanged(m_settings.captionSet);
 }
 

@@ -1,6 +1,6 @@
 #include "settings/BasicDesignPage.h"
 
-#include "colour/ColorButton.h"
+#include "color/ColorButton.h"
 #include "generator/ControllerAlignment.h"
 #include "generator/ControllerType.h"
 #include "generator/FrameType.h"
@@ -43,7 +43,7 @@ BasicDesignPage::BasicDesignPage(QWidget *parent) : QWidget(parent)
     right->addWidget(makeEffectGroup());
     QFormLayout *background = nullptr;
     right->addWidget(formGroup(QStringLiteral("背景色"), background));
-    background->addRow(QStringLiteral("ページの背景色"), namedColorButton("XEBackGroundColor"));
+    background->addRow(QStringLiteral("ページの背景色"), namedColorButton("backgroundColorButton"));
     right->addStretch();
 
     auto *layout = new QHBoxLayout(this);
@@ -56,15 +56,15 @@ QWidget *BasicDesignPage::makeTemplateGroup()
     auto *group = new QGroupBox(QStringLiteral("ひな形"));
     auto *layout = new QVBoxLayout(group);
     m_templates = new QListWidget;
-    m_templates->setObjectName(QStringLiteral("LSSample"));
+    m_templates->setObjectName(QStringLiteral("templateList"));
     m_templates->setItemDelegate(new TemplateRowDelegate(m_templates));
     m_templates->setUniformItemSizes(true);
-    m_templates->setFixedWidth(PreviewSize.width() + 2);
+    m_templates->setFixedWidth(previewSize.width() + 2);
     m_preview = new QLabel;
-    m_preview->setObjectName(QStringLiteral("ImgSample"));
-    m_preview->setFixedSize(PreviewSize);
+    m_preview->setObjectName(QStringLiteral("templatePreview"));
+    m_preview->setFixedSize(previewSize);
     m_preview->setFrameShape(QFrame::NoFrame);
-    m_ignoreSampleSize = namedCheckBox("ChIgnoreSampleSize", QStringLiteral("ひな形選択時、サイズを変更しない"),
+    m_ignoreSampleSize = namedCheckBox("keepSizeOnTemplateBox", QStringLiteral("ひな形選択時、サイズを変更しない"),
                                        QStringLiteral("ひな形選択時、現在の画像サイズを変更しません。"));
     m_ignoreSampleSize->setChecked(true);
     layout->addWidget(m_templates, 1);
@@ -77,13 +77,13 @@ QWidget *BasicDesignPage::makeSizeGroup()
 {
     QFormLayout *rows = nullptr;
     QGroupBox *group = formGroup(QStringLiteral("大きさ"), rows);
-    m_imageSize = namedList("cbImgSize",
+    m_imageSize = namedList("pictureSizeList",
                             {"512x200", "512x288", "600x300", "640x360", "720x270", "720x360", "740x400", "960x360",
                              "1280x600", "1280x720"},
                             true);
-    m_thumbSize = namedList("cbThumbSize", {"100x50", "112x44", "120x90", "160x120", "180x80"}, true);
+    m_thumbSize = namedList("thumbnailSizeList", {"100x50", "112x44", "120x90", "160x120", "180x80"}, true);
     m_thumbSizeLabel = new QLabel(QStringLiteral("サムネイルサイズ"));
-    m_thumbSizeLabel->setObjectName(QStringLiteral("LbThumbSize"));
+    m_thumbSizeLabel->setObjectName(QStringLiteral("thumbnailSizeLabel"));
     rows->addRow(QStringLiteral("画像サイズ"), m_imageSize);
     rows->addRow(m_thumbSizeLabel, m_thumbSize);
     return group;
@@ -93,11 +93,11 @@ QWidget *BasicDesignPage::makeControllerGroup()
 {
     QFormLayout *rows = nullptr;
     QGroupBox *group = formGroup(QStringLiteral("コントローラと枠"), rows);
-    m_controller = namedList("cbController", choiceLabels(controllerTypeChoices));
-    m_numberPositionPanel = panel("PnlCtrlPos", QStringLiteral("番号/ドット位置"),
-                                  namedList("cbNumPos", choiceLabels(controllerAlignmentChoices)));
-    m_frame = namedList("cbFrame", choiceLabels(frameTypeChoices));
-    m_frameColorPanel = panel("PnlFrameColor", QStringLiteral("フレーム色"), namedColorButton("XEGalleryFrameColor"));
+    m_controller = namedList("controllerList", choiceLabels(controllerTypeChoices));
+    m_numberPositionPanel = panel("controllerAlignmentRow", QStringLiteral("番号/ドット位置"),
+                                  namedList("controllerAlignmentList", choiceLabels(controllerAlignmentChoices)));
+    m_frame = namedList("frameList", choiceLabels(frameTypeChoices));
+    m_frameColorPanel = panel("frameColorRow", QStringLiteral("フレーム色"), namedColorButton("frameColorButton"));
     rows->addRow(QStringLiteral("コントローラタイプ"), m_controller);
     rows->addRow(QString(), m_numberPositionPanel);
     rows->addRow(QStringLiteral("ギャラリーの枠飾り"), m_frame);
@@ -111,12 +111,13 @@ QWidget *BasicDesignPage::makeEffectGroup()
 {
     QFormLayout *rows = nullptr;
     QGroupBox *group = formGroup(QStringLiteral("表示効果"), rows);
-    m_transit = namedList("cbTransit", {});
+    m_transit = namedList("transitionList", {});
     const auto seconds = [] { return new QLabel(QStringLiteral("秒")); };
     rows->addRow(QStringLiteral("画面推移"), m_transit);
-    rows->addRow(QStringLiteral("画面推移の速さ"), inRow({namedSecondsSpin("gdTransitTime", 1, 10), seconds()}));
-    rows->addRow(inRow({namedCheckBox("ChAutoSlideShow", QStringLiteral("スライドショー実行")),
-                        namedSecondsSpin("slideshow_Interval", 1, 120), seconds()}));
+    rows->addRow(QStringLiteral("画面推移の速さ"),
+                 inRow({namedSecondsSpin("transitionSecondsSpin", 1, 10), seconds()}));
+    rows->addRow(inRow({namedCheckBox("autoSlideshowBox", QStringLiteral("スライドショー実行")),
+                        namedSecondsSpin("slideshowSecondsSpin", 1, 120), seconds()}));
     return group;
 }
 
@@ -136,7 +137,7 @@ void BasicDesignPage::applyControllerRule()
 
 void BasicDesignPage::applyFrameRule()
 {
-    m_frameColorPanel->setVisible(FrameType(m_frame->currentIndex()) == FrameType::Coloured);
+    m_frameColorPanel->setVisible(FrameType(m_frame->currentIndex()) == FrameType::Colored);
 }
 
 void BasicDesignPage::showPreview(const QString &fileName)

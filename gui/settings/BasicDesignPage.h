@@ -17,7 +17,7 @@ class BasicDesignPage : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr QSize PreviewSize{240, 160};
+    static constexpr QSize previewSize{240, 160};
 
     explicit BasicDesignPage(QWidget *parent = nullptr);
 

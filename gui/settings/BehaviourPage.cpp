@@ -20,22 +20,22 @@ const struct {
     bool BehaviourSettings::*member;
     bool initial;
 } Switches[] = {
-    {"ChCheckUpdate", "更新を自動的に確認する", &BehaviourSettings::checkUpdate, false},
-    {"ChAutoOpenLastProject", "起動時に直前のプロジェクトを開く", &BehaviourSettings::autoOpenLastProject, false},
-    {"ChWaterMark", "画像にウォータマークを付ける", &BehaviourSettings::watermark, false},
-    {"ChRemoveWorkDir", "終了時に全ての設定を初期状態に戻す", &BehaviourSettings::resetAtExit, false},
-    {"ChAddWrapperToClass", "CSSの各Classをdiv識別子で区別する", &BehaviourSettings::addWrapperToClass, true},
-    {"ChDemoMode", "デモ出力モードを有効にする", &BehaviourSettings::demoMode, false},
-    {"ChNoResizeSameSizeJPEG", "サイズが同じJPEG画像は再圧縮しない", &BehaviourSettings::noResizeSameSizeJpeg, true},
+    {"checkUpdateBox", "更新を自動的に確認する", &BehaviourSettings::checkUpdate, false},
+    {"openLastProjectBox", "起動時に直前のプロジェクトを開く", &BehaviourSettings::autoOpenLastProject, false},
+    {"watermarkBox", "画像にウォータマークを付ける", &BehaviourSettings::watermark, false},
+    {"resetAtExitBox", "終了時に全ての設定を初期状態に戻す", &BehaviourSettings::resetAtExit, false},
+    {"wrapperClassesBox", "CSSの各Classをdiv識別子で区別する", &BehaviourSettings::addWrapperToClass, true},
+    {"demoModeBox", "デモ出力モードを有効にする", &BehaviourSettings::demoMode, false},
+    {"keepSameSizeJpegBox", "サイズが同じJPEG画像は再圧縮しない", &BehaviourSettings::noResizeSameSizeJpeg, true},
 };
 
 QWidget *pageHeaderGroup()
 {
     auto *group = new QGroupBox(QStringLiteral("ページヘッダー"));
-    group->setObjectName(QStringLiteral("PnlPageHeader"));
+    group->setObjectName(QStringLiteral("pageLayoutGroup"));
     auto *layout = new QVBoxLayout(group);
     auto *choices = new QButtonGroup(group);
-    choices->setObjectName(QStringLiteral("rdPageHeader"));
+    choices->setObjectName(QStringLiteral("pageLayoutChoices"));
     // Each button's id is its layout's number.
     const QStringList labels = choiceLabels(pageLayoutChoices);
     for (int i = 0; i < int(labels.size()); ++i) {
@@ -53,9 +53,9 @@ BehaviourPage::BehaviourPage(QWidget *parent)
       m_checkUpdate(new QPushButton(QStringLiteral("今すぐ確認"))),
       m_associate(new QPushButton(QStringLiteral("プロジェクトファイル(.zel)の関連付け")))
 {
-    m_watermarkText->setObjectName(QStringLiteral("EdWaterMark"));
-    m_checkUpdate->setObjectName(QStringLiteral("BtCheckUpdate"));
-    m_associate->setObjectName(QStringLiteral("Button1"));
+    m_watermarkText->setObjectName(QStringLiteral("watermarkTextEdit"));
+    m_checkUpdate->setObjectName(QStringLiteral("checkUpdateNowButton"));
+    m_associate->setObjectName(QStringLiteral("associateButton"));
     // Enter in the watermark text is OK, not one of these.
     m_checkUpdate->setAutoDefault(false);
     m_associate->setAutoDefault(false);

@@ -1,6 +1,6 @@
 #include "settings/DesignControls.h"
 
-#include "colour/ColorButton.h"
+#include "color/ColorButton.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -3,7 +3,7 @@
 #include "base/ZelError.h"
 #include "build/FactoryTable.h"
 #include "build/MessageCatalogue.h"
-#include "colour/ColorButton.h"
+#include "color/ColorButton.h"
 #include "generator/TransitTable.h"
 #include "settings/BasicDesignPage.h"
 #include "settings/BehaviourPage.h"
@@ -28,8 +28,8 @@
 namespace {
 
 // The identifier the dialog's scratch object carries into the files it writes.
-const QString ScratchIdentifier = QStringLiteral("zelcss117.0");
-const QString TemplateToolHint = QStringLiteral("画像一覧以外の設定をひな形.zelとして保存します");
+const QString scratchIdentifier = QStringLiteral("zelcss117.0");
+const QString templateToolHint = QStringLiteral("画像一覧以外の設定をひな形.zelとして保存します");
 
 void showErrorBox(QWidget *parent, const QString &text)
 {
@@ -64,10 +64,10 @@ DesignDialog::DesignDialog(DesignDialogContext context, QWidget *parent)
     : QDialog(parent), m_context(std::move(context)), m_pages(new QTabWidget), m_basic(new BasicDesignPage),
       m_detail(new DetailDesignPage(m_context.rscFolder + QStringLiteral("ctrl/"))), m_behaviourPage(new BehaviourPage)
 {
-    setObjectName(QStringLiteral("FrmSetting"));
+    setObjectName(QStringLiteral("designDialog"));
     setWindowTitle(QStringLiteral("設定"));
     fillDefaults();
-    m_own.identifier = ScratchIdentifier;
+    m_own.identifier = scratchIdentifier;
     m_pages->addTab(m_basic, QStringLiteral("基本デザイン"));
     m_pages->addTab(m_detail, QStringLiteral("詳細デザイン"));
     m_pages->addTab(m_behaviourPage, QStringLiteral("動作環境"));
@@ -91,7 +91,7 @@ DesignDialog::DesignDialog(DesignDialogContext context, QWidget *parent)
             [this] { m_context.associateProjectFiles(this); });
     for (QComboBox *size : {m_basic->imageSize(), m_basic->thumbSize()})
         connect(size, &QComboBox::editTextChanged, size, [size] { markInvalid(size, false); });
-    m_closeRetry.setInterval(CloseRetryMs);
+    m_closeRetry.setInterval(closeRetryMs);
     connect(&m_closeRetry, &QTimer::timeout, this, &DesignDialog::retryClose);
     setDeveloperControlsShown(m_context.debug);
     m_pages->setCurrentIndex(0);
@@ -129,21 +129,21 @@ QWidget *DesignDialog::makeButtons()
     m_developerButtons = new QWidget;
     auto *developer = new QHBoxLayout(m_developerButtons);
     developer->setContentsMargins(0, 0, 0, 0);
-    const std::pair<const char *, QString> tools[] = {{"BtSaveTemplate", QStringLiteral("ひな形として保存")},
-                                                      {"BtUpdateTemplate", QStringLiteral("現在のひな形を更新")},
-                                                      {"BtUpdateAllTemplates", QStringLiteral("全ひな形を更新")}};
+    const std::pair<const char *, QString> tools[] = {{"saveTemplateButton", QStringLiteral("ひな形として保存")},
+                                                      {"updateTemplateButton", QStringLiteral("現在のひな形を更新")},
+                                                      {"updateAllTemplatesButton", QStringLiteral("全ひな形を更新")}};
     for (const auto &[name, text] : tools) {
         auto *b = new QPushButton(text);
         b->setObjectName(QLatin1String(name));
-        b->setToolTip(TemplateToolHint);
+        b->setToolTip(templateToolHint);
         b->setAutoDefault(false);
         developer->addWidget(b);
     }
     layout->addWidget(m_developerButtons);
     layout->addStretch();
-    QPushButton *reset = button("BtStandard", QStringLiteral("標準に戻す"));
-    QPushButton *ok = button("BtOK", QStringLiteral("OK"));
-    QPushButton *cancel = button("BtCancel", QStringLiteral("キャンセル"));
+    QPushButton *reset = button("factorySettingsButton", QStringLiteral("標準に戻す"));
+    QPushButton *ok = button("okButton", QStringLiteral("OK"));
+    QPushButton *cancel = button("cancelButton", QStringLiteral("キャンセル"));
     reset->setAutoDefault(false);
     cancel->setAutoDefault(false);
     ok->setDefault(true);
@@ -153,9 +153,9 @@ QWidget *DesignDialog::makeButtons()
     const auto tool = [this](const char *name) {
         return m_developerButtons->findChild<QPushButton *>(QLatin1String(name));
     };
-    connect(tool("BtSaveTemplate"), &QPushButton::clicked, this, &DesignDialog::saveAsTemplate);
-    connect(tool("BtUpdateTemplate"), &QPushButton::clicked, this, &DesignDialog::updateCurrentTemplate);
-    connect(tool("BtUpdateAllTemplates"), &QPushButton::clicked, this, &DesignDialog::updateAllTemplates);
+    connect(tool("saveTemplateButton"), &QPushButton::clicked, this, &DesignDialog::saveAsTemplate);
+    connect(tool("updateTemplateButton"), &QPushButton::clicked, this, &DesignDialog::updateCurrentTemplate);
+    connect(tool("updateAllTemplatesButton"), &QPushButton::clicked, this, &DesignDialog::updateAllTemplates);
     return row;
 }
 

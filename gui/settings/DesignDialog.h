@@ -35,7 +35,7 @@ class DesignDialog : public QDialog {
     Q_OBJECT
 
 public:
-    static constexpr int CloseRetryMs = 500;
+    static constexpr int closeRetryMs = 500;
 
     explicit DesignDialog(DesignDialogContext context, QWidget *parent = nullptr);
     ~DesignDialog() override;

@@ -2,7 +2,7 @@
 
 #include "base/SizeText.h"
 #include "build/FactoryTable.h"
-#include "colour/ColorButton.h"
+#include "color/ColorButton.h"
 #include "generator/PublishedProperties.h"
 #include "imaging/pixels/ColorOps.h"
 

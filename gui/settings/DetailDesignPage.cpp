@@ -1,7 +1,7 @@
 #include "settings/DetailDesignPage.h"
 
 #include "build/FactoryTable.h"
-#include "colour/ColorButton.h"
+#include "color/ColorButton.h"
 #include "generator/CaptionPosition.h"
 #include "settings/ButtonPreview.h"
 #include "settings/DesignControls.h"
@@ -18,13 +18,13 @@
 
 namespace {
 
-constexpr QSize ButtonPreviewSize{60, 60};
+constexpr QSize buttonPreviewSize{60, 60};
 
 ButtonPreview *buttonPreview(const char *name)
 {
     auto *preview = new ButtonPreview;
     preview->setObjectName(QLatin1String(name));
-    preview->setFixedSize(ButtonPreviewSize);
+    preview->setFixedSize(buttonPreviewSize);
     preview->setAlignment(Qt::AlignCenter);
     preview->setCursor(Qt::PointingHandCursor);
     // The pictures are drawn for photographs; a mid grey shows light and dark ones alike.
@@ -71,8 +71,8 @@ QWidget *DetailDesignPage::makeCommentGroup()
 {
     QFormLayout *rows = nullptr;
     QGroupBox *group = formGroup(QStringLiteral("画像の説明文"), rows);
-    addCaptionColors(rows, "ColorCmtText", "ColorCmtShadow", "ColorCmtBg");
-    rows->addRow(QStringLiteral("表示位置"), namedList("cbCmtPos", choiceLabels(captionPositionChoices)));
+    addCaptionColors(rows, "captionTextColorButton", "captionShadowColorButton", "captionBackgroundColorButton");
+    rows->addRow(QStringLiteral("表示位置"), namedList("captionPositionList", choiceLabels(captionPositionChoices)));
     return group;
 }
 
@@ -80,8 +80,8 @@ QWidget *DetailDesignPage::makeBannerGroup()
 {
     QFormLayout *rows = nullptr;
     QGroupBox *group = formGroup(QStringLiteral("バナー"), rows);
-    rows->addRow(namedCheckBox("ChShowTopic", QStringLiteral("バナーを表示する")));
-    addCaptionColors(rows, "ColorTopicText", "ColorTopicShadow", "ColorTopicBg");
+    rows->addRow(namedCheckBox("showBannerBox", QStringLiteral("バナーを表示する")));
+    addCaptionColors(rows, "bannerTextColorButton", "bannerShadowColorButton", "bannerBackgroundColorButton");
     return group;
 }
 
@@ -89,9 +89,9 @@ QWidget *DetailDesignPage::makeNumberGroup()
 {
     QFormLayout *rows = nullptr;
     QGroupBox *group = formGroup(QStringLiteral("コントローラ : 番号/ドットタイプの設定"), rows);
-    rows->addRow(namedCheckBox("ChAutoHideCtrl", QStringLiteral("マウスが画像から離れたら番号/ドットを隠す")));
+    rows->addRow(namedCheckBox("autoHideControllerBox", QStringLiteral("マウスが画像から離れたら番号/ドットを隠す")));
     // The controller's size in percent is kept in every design but not offered.
-    QSpinBox *width = namedSpin("gdNumWidth", 50, 100);
+    QSpinBox *width = namedSpin("controllerWidthSpin", 50, 100);
     width->setParent(group);
     width->hide();
     return group;
@@ -104,25 +104,25 @@ QWidget *DetailDesignPage::makeThumbnailGroup()
 
     QFormLayout *captions = nullptr;
     layout->addWidget(formGroup(QStringLiteral("サムネイル部の文字"), captions));
-    m_polaroid = namedCheckBox("ChThumbPoraloid", QStringLiteral("ポラロイド風に表示"));
-    captions->addRow(namedCheckBox("ChShowThumbTitle", QStringLiteral("画像のタイトルを表示")));
+    m_polaroid = namedCheckBox("thumbnailPolaroidBox", QStringLiteral("ポラロイド風に表示"));
+    captions->addRow(namedCheckBox("showThumbnailTitleBox", QStringLiteral("画像のタイトルを表示")));
     captions->addRow(m_polaroid);
-    captions->addRow(QStringLiteral("文字色"), namedColorButton("ColorThumbTitleText"));
-    captions->addRow(QStringLiteral("影"), namedColorButton("ColorThumbTitleShadow", true));
-    captions->addRow(QStringLiteral("文字の高さ"), namedSpin("GdThumbTitleHeight", 20, 100));
-    captions->addRow(QStringLiteral("文字の表示オフセット(縦)"), namedSpin("gdThumbTitleOffset", 0, 64));
+    captions->addRow(QStringLiteral("文字色"), namedColorButton("thumbnailTitleTextColorButton"));
+    captions->addRow(QStringLiteral("影"), namedColorButton("thumbnailTitleShadowColorButton", true));
+    captions->addRow(QStringLiteral("文字の高さ"), namedSpin("thumbnailTitleHeightSpin", 20, 100));
+    captions->addRow(QStringLiteral("文字の表示オフセット(縦)"), namedSpin("thumbnailTitleOffsetSpin", 0, 64));
 
     QFormLayout *frame = nullptr;
     layout->addWidget(formGroup(QStringLiteral("サムネイル画像フレーム"), frame));
-    m_frameWidth = namedSpin("ThumbBorderWidth", 0, 5);
+    m_frameWidth = namedSpin("thumbnailBorderWidthSpin", 0, 5);
     frame->addRow(QStringLiteral("フレーム幅"), m_frameWidth);
-    frame->addRow(QStringLiteral("フレーム色"), namedColorButton("XEThumbBorderColor"));
+    frame->addRow(QStringLiteral("フレーム色"), namedColorButton("thumbnailBorderColorButton"));
 
     QFormLayout *background = nullptr;
     layout->addWidget(formGroup(QStringLiteral("サムネイル部の背景色"), background));
     const QString hint = QStringLiteral("単色にするには開始と終了の色をあわせる");
-    m_gradientTop = namedColorButton("ColorThumbBG1");
-    m_gradientBottom = namedColorButton("ColorThumbBG2");
+    m_gradientTop = namedColorButton("thumbnailBackgroundStartColorButton");
+    m_gradientBottom = namedColorButton("thumbnailBackgroundEndColorButton");
     m_gradient = new GradientPreview;
     for (ColorButton *button : {m_gradientTop, m_gradientBottom}) {
         button->setToolTip(hint);
@@ -138,22 +138,22 @@ QWidget *DetailDesignPage::makeOtherGroup()
 {
     QFormLayout *rows = nullptr;
     QGroupBox *group = formGroup(QStringLiteral("その他"), rows);
-    rows->addRow(namedCheckBox("ChProgressBar", QStringLiteral("プログレスバーを表示")));
-    rows->addRow(QStringLiteral("バー色"), namedColorButton("ColorProgBar"));
-    rows->addRow(namedCheckBox("chResponsive", QStringLiteral("レスポンシブデザイン")));
+    rows->addRow(namedCheckBox("progressBarBox", QStringLiteral("プログレスバーを表示")));
+    rows->addRow(QStringLiteral("バー色"), namedColorButton("progressBarColorButton"));
+    rows->addRow(namedCheckBox("responsiveBox", QStringLiteral("レスポンシブデザイン")));
     // The smallest responsive scale is kept in every design but not offered.
-    QSpinBox *minScale = namedSpin("gdMinScale", 0, 100);
+    QSpinBox *minScale = namedSpin("minimumScaleSpin", 0, 100);
     minScale->setParent(group);
     minScale->hide();
-    rows->addRow(namedCheckBox("ChMouseEmulateFlick", QStringLiteral("マウスでフリックする")));
-    m_buttonStyle = namedSpin("gdArrowNo", 0, LastButtonStyle);
-    m_previous = buttonPreview("ImgPrevArrow");
-    m_next = buttonPreview("ImgNextArrow");
+    rows->addRow(namedCheckBox("mouseSwipeBox", QStringLiteral("マウスでフリックする")));
+    m_buttonStyle = namedSpin("arrowStyleSpin", 0, lastButtonStyle);
+    m_previous = buttonPreview("previousArrowPreview");
+    m_next = buttonPreview("nextArrowPreview");
     rows->addRow(QStringLiteral("ページ送りボタン"), m_buttonStyle);
     rows->addRow(QString(), inRow({m_previous, m_next}));
-    rows->addRow(namedCheckBox("ChShowButton", QStringLiteral("ページ送りボタンを表示する")));
-    rows->addRow(QStringLiteral("画質"), namedSpin("gdImageQuality", 10, 100, 10));
-    rows->addRow(QStringLiteral("ギャラリーの上下マージン"), namedSpin("gdWrapperMarginY", 0, 30));
+    rows->addRow(namedCheckBox("showArrowsBox", QStringLiteral("ページ送りボタンを表示する")));
+    rows->addRow(QStringLiteral("画質"), namedSpin("pictureQualitySpin", 10, 100, 10));
+    rows->addRow(QStringLiteral("ギャラリーの上下マージン"), namedSpin("galleryMarginSpin", 0, 30));
     connect(m_buttonStyle, &QSpinBox::valueChanged, this, &DetailDesignPage::refreshButtonPreviews);
     connect(m_previous, &ButtonPreview::clicked, this, &DetailDesignPage::advanceButtonStyle);
     connect(m_next, &ButtonPreview::clicked, this, &DetailDesignPage::advanceButtonStyle);
@@ -181,5 +181,5 @@ void DetailDesignPage::applyPolaroidRule()
 void DetailDesignPage::advanceButtonStyle()
 {
     const int style = m_buttonStyle->value();
-    m_buttonStyle->setValue(style >= LastButtonStyle ? 0 : style + 1);
+    m_buttonStyle->setValue(style >= lastButtonStyle ? 0 : style + 1);
 }

@@ -17,7 +17,7 @@ class DetailDesignPage : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr int LastButtonStyle = 12;
+    static constexpr int lastButtonStyle = 12;
 
     // ctrlFolder: the resource folder's ctrl/, ending with "/", where the button pictures are.
     explicit DetailDesignPage(const QString &ctrlFolder, QWidget *parent = nullptr);

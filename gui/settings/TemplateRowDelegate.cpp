@@ -9,15 +9,15 @@ void TemplateRowDelegate::paintRow(QPainter &painter, const QRect &rect, const Q
     QColor text = palette.color(QPalette::Text);
     if (selected) {
         QLinearGradient gradient(rect.topLeft(), rect.bottomLeft());
-        gradient.setColorAt(0, QColor(SelectedTop));
-        gradient.setColorAt(1, QColor(SelectedBottom));
+        gradient.setColorAt(0, QColor(selectedTop));
+        gradient.setColorAt(1, QColor(selectedBottom));
         painter.fillRect(rect, gradient);
         text = Qt::white;
     } else {
         painter.fillRect(rect, palette.color(row % 2 ? QPalette::Base : QPalette::AlternateBase));
     }
     painter.setPen(text);
-    painter.drawText(rect.adjusted(TextIndent, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+    painter.drawText(rect.adjusted(textIndent, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                      caption);
 }
 
@@ -33,5 +33,5 @@ void TemplateRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
 QSize TemplateRowDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     const QSize hint = QStyledItemDelegate::sizeHint(option, index);
-    return QSize(hint.width() + TextIndent, option.fontMetrics.height() + 6);
+    return QSize(hint.width() + textIndent, option.fontMetrics.height() + 6);
 }

@@ -12,9 +12,9 @@ class TemplateRowDelegate : public QStyledItemDelegate {
     Q_OBJECT
 
 public:
-    static constexpr QRgb SelectedTop = 0xFF3000CC;
-    static constexpr QRgb SelectedBottom = 0xFF0066CC;
-    static constexpr int TextIndent = 5;
+    static constexpr QRgb selectedTop = 0xFF3000CC;
+    static constexpr QRgb selectedBottom = 0xFF0066CC;
+    static constexpr int textIndent = 5;
 
     using QStyledItemDelegate::QStyledItemDelegate;
 

@@ -27,9 +27,9 @@ QColor lightened(const QColor &c, int amount)
 
 void drawHighlight(QPainter &painter, const QRect &outline, CellState state, const GridOptions &options)
 {
-    const QColor colour = cellStateColor(state, options);
-    painter.setPen(colour);
-    painter.setBrush(toQColor(mixWithWhite(toColor(colour), options.brushAlpha)));
+    const QColor color = cellStateColor(state, options);
+    painter.setPen(color);
+    painter.setBrush(toQColor(mixWithWhite(toColor(color), options.brushAlpha)));
     painter.drawRoundedRect(outline.adjusted(0, 0, -1, -1), 2.5, 2.5);
     painter.setBrush(Qt::NoBrush);
 }

@@ -15,7 +15,7 @@ QString builtinSliderScript()
 {
     static const bool registered = (registerSliderResource(), true);
     (void)registered;
-    QFile file(QString::fromLatin1(kBuiltinSliderScriptPath));
+    QFile file(QString::fromLatin1(builtinSliderScriptPath));
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return QString::fromUtf8(file.readAll());

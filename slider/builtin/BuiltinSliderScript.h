@@ -11,6 +11,6 @@ namespace zel {
 QString builtinSliderScript();
 
 // Path of the built-in script inside the Qt resource system.
-inline constexpr const char *kBuiltinSliderScriptPath = ":/zelslider/jquery.zelslider.min.js";
+inline constexpr const char *builtinSliderScriptPath = ":/zelslider/jquery.zelslider.min.js";
 
 } // namespace zel

@@ -33,8 +33,8 @@
 
 namespace {
 
-constexpr int PhotoCount = 8;
-const QString DemoPhotos = QStringLiteral("/usr/share/backgrounds/mate/nature");
+constexpr int photoCount = 8;
+const QString demoPhotos = QStringLiteral("/usr/share/backgrounds/mate/nature");
 
 // The windows ask for nothing outside: no browser, no file manager, no folder dialog.
 class QuietDesktop : public DesktopServices {
@@ -72,11 +72,11 @@ QImage drawnPhoto(int index)
 
 QStringList photos(const QString &home)
 {
-    QStringList found = scanFolder(DemoPhotos, pictureExtensions(), 1).mid(0, PhotoCount);
+    QStringList found = scanFolder(demoPhotos, pictureExtensions(), 1).mid(0, photoCount);
     if (!found.isEmpty())
         return found;
     QDir().mkpath(home + QStringLiteral("/Pictures"));
-    for (int i = 0; i < PhotoCount; ++i) {
+    for (int i = 0; i < photoCount; ++i) {
         const QString path = home + QStringLiteral("/Pictures/photo%1.jpg").arg(i + 1);
         saveBitmapAsJpeg(path, drawnPhoto(i), 90);
         found << path;
@@ -91,7 +91,7 @@ void describePictures(PictureList &list)
     const char *titles[] = {"朝の湖", "森の小道", "山の稜線", "夕焼け", "花畑", "川辺", "雪原", "星空"};
     for (int i = 0; i < list.count(); ++i) {
         PictureText &text = list.itemAt(i)->text;
-        text.title = QString::fromUtf8(titles[i % PhotoCount]);
+        text.title = QString::fromUtf8(titles[i % photoCount]);
         text.description = {QStringLiteral("2024年 夏の旅行から")};
         text.url = i < 3 ? QStringLiteral("https://example.org/trip/") : QString();
         text.topic = i == 1 ? QStringLiteral("NEW") : QString();

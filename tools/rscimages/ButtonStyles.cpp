@@ -11,8 +11,8 @@ enum class Glyph { Chevron, Triangle, Arrow };
 struct ButtonStyle {
     int width, height;
     Plate plate;
-    QColor plateColour;
-    QColor glyphColour;
+    QColor plateColor;
+    QColor glyphColor;
     Glyph glyph;
     qreal stroke;
     bool shadow;
@@ -69,8 +69,8 @@ void drawPlate(QPainter &p, const ButtonStyle &s, QRectF area)
 {
     if (s.plate == Plate::None)
         return;
-    p.setPen(s.plateColour.alpha() == 0 ? QPen(s.glyphColour, 2) : Qt::NoPen);
-    p.setBrush(s.plateColour);
+    p.setPen(s.plateColor.alpha() == 0 ? QPen(s.glyphColor, 2) : Qt::NoPen);
+    p.setBrush(s.plateColor);
     switch (s.plate) {
     case Plate::Circle:
         p.drawEllipse(area);
@@ -84,14 +84,14 @@ void drawPlate(QPainter &p, const ButtonStyle &s, QRectF area)
     }
 }
 
-void drawGlyph(QPainter &p, const ButtonStyle &s, QRectF box, QPointF shift, QColor colour)
+void drawGlyph(QPainter &p, const ButtonStyle &s, QRectF box, QPointF shift, QColor color)
 {
     const QPainterPath path = glyphPath(s.glyph, box.translated(shift));
     if (s.glyph == Glyph::Triangle) {
         p.setPen(Qt::NoPen);
-        p.setBrush(colour);
+        p.setBrush(color);
     } else {
-        p.setPen(QPen(colour, s.stroke, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setPen(QPen(color, s.stroke, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.setBrush(Qt::NoBrush);
     }
     p.drawPath(path);
@@ -112,7 +112,7 @@ QImage drawButton(int style, bool next)
     const QRectF box(area.center().x() - side / 2, area.center().y() - side * 0.6, side, side * 1.2);
     if (s.shadow)
         drawGlyph(p, s, box, QPointF(1, 1.5), QColor(0, 0, 0, 120));
-    drawGlyph(p, s, box, QPointF(0, 0), s.glyphColour);
+    drawGlyph(p, s, box, QPointF(0, 0), s.glyphColor);
     p.end();
     return next ? image.mirrored(true, false) : image;
 }

@@ -1,7 +1,7 @@
 #include "PaletteSets.h"
 
-#include "colour/ColorTexts.h"
-#include "colour/HsbColor.h"
+#include "color/ColorTexts.h"
+#include "color/HsbColor.h"
 
 #include <algorithm>
 #include <vector>

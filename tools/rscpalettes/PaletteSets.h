@@ -12,6 +12,6 @@
 //   PURE     12 hues every 30 degrees (columns) in 10 tones (rows): pale, light, bright,
 //            vivid, strong, deep, dark, soft, dull, greyish
 
-#include "colour/Palette.h"
+#include "color/Palette.h"
 
 Palette paletteSet(int index);

@@ -4,7 +4,7 @@
 
 #include "PaletteSets.h"
 
-#include "colour/BuiltinPalettes.h"
+#include "color/BuiltinPalettes.h"
 
 #include <QCoreApplication>
 #include <QDir>

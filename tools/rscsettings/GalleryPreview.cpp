@@ -1,7 +1,7 @@
 #include "GalleryPreview.h"
 
 #include "ButtonStyles.h"
-#include "ColourValue.h"
+#include "ColorValue.h"
 #include "DesignTemplates.h"
 
 #include <QLinearGradient>
@@ -11,7 +11,7 @@ namespace {
 
 const QColor accent(46, 160, 67);
 // Space the coloured frame takes on each side.
-constexpr qreal FramePadding = 3;
+constexpr qreal framePadding = 3;
 
 struct GalleryGeometry {
     QRectF outer;   // the whole block, frame included
@@ -23,7 +23,7 @@ struct GalleryGeometry {
 GalleryGeometry layout(const GallerySettings &s, QPointF origin, qreal width)
 {
     GalleryGeometry g;
-    const qreal pad = s.frameType == FrameType::Coloured ? FramePadding : 0;
+    const qreal pad = s.frameType == FrameType::Colored ? framePadding : 0;
     const qreal pictureWidth = width - 2 * pad;
     g.scale = pictureWidth / qMax(1, s.imageWidth);
     g.picture = QRectF(origin.x() + pad, origin.y() + pad, pictureWidth, s.imageHeight * g.scale);
@@ -49,14 +49,14 @@ void drawLandscape(QPainter &p, QRectF r, int variant)
     p.setBrush(QColor(255, 236, 160));
     p.drawEllipse(QPointF(r.left() + r.width() * 0.42, r.top() + r.height() * 0.3), r.height() * 0.12,
                   r.height() * 0.12);
-    const auto hill = [&](qreal startY, qreal peakX, qreal peakY, QColor colour) {
+    const auto hill = [&](qreal startY, qreal peakX, qreal peakY, QColor color) {
         QPainterPath path;
         path.moveTo(r.left(), r.top() + r.height() * startY);
         path.quadTo(r.left() + r.width() * peakX, r.top() + r.height() * peakY, r.right(), r.top() + r.height() * 0.8);
         path.lineTo(r.bottomRight());
         path.lineTo(r.bottomLeft());
         path.closeSubpath();
-        p.setBrush(colour);
+        p.setBrush(color);
         p.drawPath(path);
     };
     hill(0.7, 0.35, 0.25, QColor(92, 140, 112));
@@ -69,7 +69,7 @@ void drawFrame(QPainter &p, const GallerySettings &s, QRectF outer)
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(0, 0, 0, 60));
         p.drawRect(outer.translated(2, 2));
-    } else if (s.frameType == FrameType::Coloured) {
+    } else if (s.frameType == FrameType::Colored) {
         const QColor frame = QColorOfHex(s.galleryFrameColorHex);
         p.setPen(QPen(frame.darker(125), 1));
         p.setBrush(frame);
@@ -86,11 +86,11 @@ void drawThumbnailStrip(QPainter &p, const GallerySettings &s, const GalleryGeom
     const qreal border = qMax<qreal>(1, s.thumbBorderWidth * g.scale);
     const QSizeF thumb(s.thumbWidth * g.scale, s.thumbHeight * g.scale);
     const qreal gap = 2 + 2 * border;
-    const QColor borderColour = QColorOfHex(s.thumbBorderColorHex);
+    const QColor borderColor = QColorOfHex(s.thumbBorderColorHex);
     QRectF box(QPointF(g.strip.left() + gap, g.strip.center().y() - thumb.height() / 2), thumb);
     for (int i = 0; box.right() + border <= g.strip.right(); ++i, box.translate(thumb.width() + gap, 0)) {
         p.setPen(Qt::NoPen);
-        p.setBrush(i == 0 ? accent : borderColour.darker(110));
+        p.setBrush(i == 0 ? accent : borderColor.darker(110));
         p.drawRect(box.adjusted(-border, -border, border, border));
         drawLandscape(p, box, i);
     }
@@ -100,11 +100,11 @@ void drawThumbnailStrip(QPainter &p, const GallerySettings &s, const GalleryGeom
 const char *const digitGlyphs[] = {"010110010010111", "111001111100111", "111001111001111", "101101111001001",
                                    "111100111001111"};
 
-void drawDigit(QPainter &p, int index, QPointF topLeft, QColor colour)
+void drawDigit(QPainter &p, int index, QPointF topLeft, QColor color)
 {
     for (int bit = 0; bit < 15; ++bit) {
         if (digitGlyphs[index][bit] == '1')
-            p.fillRect(QRectF(topLeft.x() + bit % 3, topLeft.y() + bit / 3, 1, 1), colour);
+            p.fillRect(QRectF(topLeft.x() + bit % 3, topLeft.y() + bit / 3, 1, 1), color);
     }
 }
 

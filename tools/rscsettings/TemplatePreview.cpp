@@ -1,6 +1,6 @@
 #include "TemplatePreview.h"
 
-#include "ColourValue.h"
+#include "ColorValue.h"
 #include "DesignTemplates.h"
 #include "GalleryPreview.h"
 

@@ -7,8 +7,8 @@
 // not fit in the memory budget beside the pictures being made waits while a later one goes ahead. Decoding,
 // rotation, crop, resampling and encoding run on the workers (they touch only their own buffers),
 // so the work is truly parallel; the files written do not depend on the number of workers.
-// croppedHook and every signal run on the thread that called Execute (the UI thread), one at a
-// time, while the worker that raised them waits. Execute, Abort and canClose are called on that
+// croppedHook and every signal run on the thread that called start() (the UI thread), one at a
+// time, while the worker that raised them waits. start(), abort() and canClose() are called on that
 // thread only, which must run an event loop during the run.
 //
 // A picture that cannot be made (a missing, undecodable or unwritable file) is reported by

@@ -19,9 +19,9 @@ public:
     // the coefficients of the crop's rows (3 to 6 bytes a pixel) and a little for the other rows, so
     // two of 13 MP cut to a wide gallery still go side by side; a picture loaded whole (10 bytes a
     // pixel) runs alone when it asks for more than the budget.
-    static constexpr qint64 kDefaultBytes = qint64(64) << 20;
+    static constexpr qint64 defaultBytes = qint64(64) << 20;
 
-    explicit MemoryBudget(qint64 bytes = kDefaultBytes) : m_total(bytes > 0 ? bytes : 1) {}
+    explicit MemoryBudget(qint64 bytes = defaultBytes) : m_total(bytes > 0 ? bytes : 1) {}
     MemoryBudget(const MemoryBudget &) = delete;
     MemoryBudget &operator=(const MemoryBudget &) = delete;
 

@@ -34,7 +34,7 @@ std::optional<PictureQueue::Turn> PictureQueue::takeFitting()
 {
     if (!m_budget)
         return Turn{m_pending.takeFirst(), {}};
-    const int ahead = std::min<int>(m_pending.size(), kLookAhead);
+    const int ahead = std::min<int>(m_pending.size(), lookAhead);
     for (int k = 0; k < ahead; ++k) {
         const int index = m_pending.at(k);
         if (std::optional<MemoryBudget::Reservation> held = m_budget->tryReserve(bytesOf(index))) {
@@ -43,7 +43,7 @@ std::optional<PictureQueue::Turn> PictureQueue::takeFitting()
             m_pending.removeAt(k);
             return Turn{index, std::move(*held)};
         }
-        if (m_passes[std::size_t(index)] >= kMostPasses)
+        if (m_passes[std::size_t(index)] >= mostPasses)
             break;
     }
     return std::nullopt;

@@ -36,8 +36,8 @@ public:
 
     // How far down the list a fitting picture is looked for, and how often one picture may be
     // passed over.
-    static constexpr int kLookAhead = 8;
-    static constexpr int kMostPasses = 4;
+    static constexpr int lookAhead = 8;
+    static constexpr int mostPasses = 4;
 
 private:
     std::optional<Turn> takeFitting();

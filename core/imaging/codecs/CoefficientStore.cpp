@@ -15,8 +15,8 @@
 namespace {
 
 // A packed block: its 64-bit mask of nonzero coefficients in four words, then those coefficients.
-constexpr std::size_t kMaskWords = 4;
-constexpr std::size_t kMostPackedWords = kMaskWords + DCTSIZE2;
+constexpr std::size_t maskWords = 4;
+constexpr std::size_t mostPackedWords = maskWords + DCTSIZE2;
 
 // Bit k set where coefficient k is not zero.
 std::uint64_t nonzeroMask(const JCOEF *block)
@@ -40,9 +40,9 @@ std::uint64_t nonzeroMask(const JCOEF *block)
 void packBlock(const JCOEF *block, JCOEF *&out)
 {
     const std::uint64_t mask = nonzeroMask(block);
-    for (std::size_t w = 0; w < kMaskWords; ++w)
+    for (std::size_t w = 0; w < maskWords; ++w)
         out[w] = JCOEF(std::uint16_t(mask >> (16 * w)));
-    out += kMaskWords;
+    out += maskWords;
     for (std::uint64_t rest = mask; rest != 0; rest &= rest - 1)
         *out++ = block[__builtin_ctzll(rest)];
 }
@@ -50,9 +50,9 @@ void packBlock(const JCOEF *block, JCOEF *&out)
 const JCOEF *unpackBlock(const JCOEF *in, JCOEF *block)
 {
     std::uint64_t mask = 0;
-    for (std::size_t w = 0; w < kMaskWords; ++w)
+    for (std::size_t w = 0; w < maskWords; ++w)
         mask |= std::uint64_t(std::uint16_t(in[w])) << (16 * w);
-    in += kMaskWords;
+    in += maskWords;
     for (; mask != 0; mask &= mask - 1)
         block[__builtin_ctzll(mask)] = *in++;
     return in;
@@ -98,7 +98,7 @@ public:
         m_window = zeroedRows(m_maxAccess);
         m_pointers.assign(m_maxAccess, nullptr);
         m_packed.resize(m_rows);
-        m_scratch.resize(std::size_t(m_blocksPerRow) * kMostPackedWords);
+        m_scratch.resize(std::size_t(m_blocksPerRow) * mostPackedWords);
         setHeld(rowsBytes(m_wholeEnd - m_wholeFirst) + rowsBytes(m_maxAccess) + bytesOf(m_scratch));
     }
 

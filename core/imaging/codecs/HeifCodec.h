@@ -13,4 +13,4 @@
 // The primary image's size (after its rotation) without decoding; a ZelError when there is none.
 QSize heifSize(const QByteArray &data, const QString &sourceName);
 
-QImage decodeHeif(const QByteArray &data, const QString &sourceName, qint64 limitBytes = kMaxPictureBytes);
+QImage decodeHeif(const QByteArray &data, const QString &sourceName, qint64 limitBytes = maxPictureBytes);

@@ -2,7 +2,7 @@
 
 #include "base/ZelError.h"
 #include "imaging/codecs/PictureLimits.h"
-#include "imaging/metadata/ColourProfile.h"
+#include "imaging/metadata/ColorProfile.h"
 #include "imaging/metadata/JpegSegments.h"
 
 #include <algorithm>

@@ -6,7 +6,7 @@
 // deliver (a truncated scan, which libjpeg reports as a warning) is accepted as delivered and the
 // warning handed back; a file without any scan data is an error. Progressive files are limited to
 // the decoder's scan limit (500), which keeps a file of thousands of tiny scans from taking minutes.
-// An embedded ICC profile other than sRGB is converted to sRGB (ColourProfile.h).
+// An embedded ICC profile other than sRGB is converted to sRGB (ColorProfile.h).
 // Each call owns its TurboJPEG handle: safe on worker threads.
 
 #include "imaging/pixels/RowImage.h"
@@ -28,7 +28,7 @@ QSize jpegSize(const QByteArray &data, const QString &sourceName);
 // pixel limit (PictureLimits.h) or whose decoded pixels would need more than limitBytes are refused
 // before anything is allocated.
 DecodedJpeg decodeJpeg(const QByteArray &data, const QString &sourceName, int scaleDenominator = 1, bool fast = false,
-                       qint64 limitBytes = kMaxPictureBytes);
+                       qint64 limitBytes = maxPictureBytes);
 
 // Baseline JPEG, 4:2:0, of a 24-bit bitmap; quality is clamped to 1..100 as libjpeg itself does.
 QByteArray encodeJpeg(const QImage &bgr888, int quality);

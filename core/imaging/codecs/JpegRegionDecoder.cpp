@@ -3,7 +3,7 @@
 #include "base/ZelError.h"
 #include "imaging/codecs/CoefficientStore.h"
 #include "imaging/codecs/PictureLimits.h"
-#include "imaging/metadata/ColourProfile.h"
+#include "imaging/metadata/ColorProfile.h"
 #include "imaging/metadata/JpegSegments.h"
 
 #include <QImage>
@@ -18,7 +18,7 @@ namespace {
 
 // Progressive files of more scans are refused, as decodeJpeg refuses them: thousands of tiny scans
 // would otherwise take minutes.
-constexpr int kMaxScans = 500;
+constexpr int maxScans = 500;
 
 // The decoder's error manager: a fatal error leaves through the jump with its text; the first
 // warning's text is kept, as TurboJPEG keeps it.
@@ -54,9 +54,9 @@ void keepWarning(j_common_ptr info, int level)
 
 void limitScans(j_common_ptr info)
 {
-    if (!info->is_decompressor || reinterpret_cast<j_decompress_ptr>(info)->input_scan_number <= kMaxScans)
+    if (!info->is_decompressor || reinterpret_cast<j_decompress_ptr>(info)->input_scan_number <= maxScans)
         return;
-    std::snprintf(errorsOf(info).error, JMSG_LENGTH_MAX, "Progressive JPEG image has more than %d scans", kMaxScans);
+    std::snprintf(errorsOf(info).error, JMSG_LENGTH_MAX, "Progressive JPEG image has more than %d scans", maxScans);
     std::longjmp(errorsOf(info).jump, 1);
 }
 
@@ -113,7 +113,7 @@ QSize JpegRegionDecoder::storedSize() const
     return {int(m_state->info.image_width), int(m_state->info.image_height)};
 }
 
-bool JpegRegionDecoder::decodesColour() const
+bool JpegRegionDecoder::decodesColor() const
 {
     return m_state->info.jpeg_color_space != JCS_CMYK && m_state->info.jpeg_color_space != JCS_YCCK;
 }

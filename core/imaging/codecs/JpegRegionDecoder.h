@@ -33,7 +33,7 @@ public:
     // The picture as stored, at full scale.
     QSize storedSize() const;
     // False for CMYK and YCCK pictures.
-    bool decodesColour() const;
+    bool decodesColor() const;
     // The decoder's own memory at its peak for a region of the picture at full scale, taken from a
     // file of fileBytes: a band of rows, and for a progressive picture the coefficients it keeps
     // until the last scan (CoefficientStore.h: the region's rows whole, the others packed).

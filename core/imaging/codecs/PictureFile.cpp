@@ -103,19 +103,19 @@ QSize bmpSize(const QByteArray &head)
 
 // Bytes of the file's start in which every format's header lies (a JPEG's frame header may follow
 // large EXIF and ICC segments).
-constexpr qint64 kHeaderBytes = qint64(256) << 10;
+constexpr qint64 headerBytes = qint64(256) << 10;
 
 // Peak bytes per pixel of a load: the decoder's 32-bit picture, its 24-bit copy and the upright copy.
-constexpr qint64 kPeakBytesPerPixel = 10;
+constexpr qint64 peakBytesPerPixel = 10;
 
 } // namespace
 
 // Files larger than this are not picture files this program can hold in memory.
-constexpr qint64 kMaxPictureFileBytes = qint64(1) << 30;
+constexpr qint64 maxPictureFileBytes = qint64(1) << 30;
 
 QByteArray readPictureBytes(const QString &fileName)
 {
-    return readRegularFile(fileName, kMaxPictureFileBytes);
+    return readRegularFile(fileName, maxPictureFileBytes);
 }
 
 QSize pictureStoredSize(const QByteArray &head, PictureFormat format)
@@ -154,7 +154,7 @@ QSize readPictureSize(const QString &fileName)
         throw ZelError(QStringLiteral("%1: not a picture format this program reads").arg(fileName));
     // HEIF keeps its sizes in boxes anywhere in the file.
     const QByteArray head =
-        format == PictureFormat::Heif ? readPictureBytes(fileName) : readFileHead(fileName, kHeaderBytes);
+        format == PictureFormat::Heif ? readPictureBytes(fileName) : readFileHead(fileName, headerBytes);
     const QSize size = pictureStoredSize(head, format);
     if (size.width() <= 0 || size.height() <= 0)
         throw ZelError(QStringLiteral("%1: no picture header of its format").arg(fileName));
@@ -165,7 +165,7 @@ qint64 pictureDecodeBytes(const QString &fileName)
 {
     try {
         const QSize size = readPictureSize(fileName);
-        return qint64(size.width()) * size.height() * kPeakBytesPerPixel;
+        return qint64(size.width()) * size.height() * peakBytesPerPixel;
     } catch (const ZelError &) {
         return 0; // the load itself reports the file
     }
@@ -222,7 +222,7 @@ QImage loadPictureFile(const QString &fileName, QString *warning)
     const PictureFormat format = pictureFormatOfName(fileName);
     if (format == PictureFormat::Unknown)
         throw ZelError(QStringLiteral("%1: not a picture format this program reads").arg(fileName));
-    return decodePicture(readPictureBytes(fileName), format, fileName, kMaxPictureBytes, warning);
+    return decodePicture(readPictureBytes(fileName), format, fileName, maxPictureBytes, warning);
 }
 
 QImage loadJpegScaled(const QString &fileName, int &w, int &h)
@@ -268,17 +268,17 @@ bool saveBitmapAsJpeg(const QString &fileName, const QImage &bitmap, int quality
     return true;
 }
 
-bool saveBitmapAsPng(const QString &fileName, const QImage &bitmap, Color colour, bool useTransparent)
+bool saveBitmapAsPng(const QString &fileName, const QImage &bitmap, Color color, bool useTransparent)
 {
-    return saveBitmapAsPngAlpha(fileName, bitmap, QImage(), useTransparent, colour);
+    return saveBitmapAsPngAlpha(fileName, bitmap, QImage(), useTransparent, color);
 }
 
 bool saveBitmapAsPngAlpha(const QString &fileName, const QImage &bitmap, const QImage &mask, bool useTransparent,
-                          Color colour)
+                          Color color)
 {
     if (!hasPixels(bitmap))
         return false;
-    const std::optional<Color> transparent = useTransparent ? std::optional<Color>(colour) : std::nullopt;
+    const std::optional<Color> transparent = useTransparent ? std::optional<Color>(color) : std::nullopt;
     encodeAndWrite(fileName, [&] { return encodePng(as24Bit(bitmap), mask, transparent); });
     return true;
 }

@@ -4,7 +4,7 @@
 // Picture files are outside input. Loading throws ZelError naming the file and the reason when a file
 // cannot be read or decoded; it never returns an empty picture for a file it was asked to load. Only
 // regular files are read, and no more than a picture file can hold. Sizes are checked against the
-// pixel limit (PictureLimits.h) and kMaxPictureBytes before any pixel buffer is allocated. A damaged
+// pixel limit (PictureLimits.h) and maxPictureBytes before any pixel buffer is allocated. A damaged
 // file that the decoder still delivers gives its picture and a warning. Every function works on its
 // own buffers: safe on worker threads.
 
@@ -22,7 +22,7 @@ PictureFormat pictureFormatOfName(const QString &fileName);
 // Decodes picture bytes into a 24-bit sRGB bitmap; transparent parts come out white. warning, when
 // given, receives the decoder's complaint about a damaged file that it still delivered (or nothing).
 QImage decodePicture(const QByteArray &data, PictureFormat format, const QString &sourceName,
-                     qint64 limitBytes = kMaxPictureBytes, QString *warning = nullptr);
+                     qint64 limitBytes = maxPictureBytes, QString *warning = nullptr);
 
 // The picture's size as its header gives it (before any rotation), from the file's first bytes
 // (HEIF: the whole file); empty when the header is not there or not understood.
@@ -50,7 +50,7 @@ QImage loadResourcePicture(const QString &name, const QString &kind);
 // bitmap; write errors throw ZelError. The file is replaced as a whole or not at all.
 bool saveBitmapAsJpeg(const QString &fileName, const QImage &bitmap, int quality);
 // PNG at compression level 9; with useTransparent the colour is marked transparent.
-bool saveBitmapAsPng(const QString &fileName, const QImage &bitmap, Color colour, bool useTransparent);
+bool saveBitmapAsPng(const QString &fileName, const QImage &bitmap, Color color, bool useTransparent);
 // As saveBitmapAsPng; a mask (an 8-bit bitmap of the same size) adds an alpha channel of its bytes.
 bool saveBitmapAsPngAlpha(const QString &fileName, const QImage &bitmap, const QImage &mask, bool useTransparent,
-                          Color colour);
+                          Color color);

@@ -7,7 +7,7 @@
 
 namespace {
 
-std::atomic<qint64> g_maxPixels{kDefaultMaxPicturePixels};
+std::atomic<qint64> g_maxPixels{defaultMaxPicturePixels};
 
 } // namespace
 

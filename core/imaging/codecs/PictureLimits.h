@@ -8,7 +8,7 @@
 #include <QtGlobal>
 
 // 16383 x 16383, the size above which hardly any camera or editor writes a picture.
-constexpr qint64 kDefaultMaxPicturePixels = qint64(16383) * 16383;
+constexpr qint64 defaultMaxPicturePixels = qint64(16383) * 16383;
 
 // 0 means no limit.
 qint64 maxPicturePixels();

@@ -3,7 +3,7 @@
 #include "base/ByteReader.h"
 #include "base/ZelError.h"
 #include "imaging/codecs/PictureLimits.h"
-#include "imaging/metadata/ColourProfile.h"
+#include "imaging/metadata/ColorProfile.h"
 #include "imaging/pixels/ColorOps.h"
 
 #include <algorithm>
@@ -108,9 +108,9 @@ std::vector<uchar> interleaveAlpha(const QImage &bgr888, const QImage &alphaMask
 }
 
 // Profiles larger than this are not colour profiles a picture needs; the inflation stops there.
-constexpr qint64 kMaxProfileBytes = qint64(4) << 20;
+constexpr qint64 maxProfileBytes = qint64(4) << 20;
 
-// Inflates a zlib stream, giving up beyond kMaxProfileBytes; empty when it is damaged.
+// Inflates a zlib stream, giving up beyond maxProfileBytes; empty when it is damaged.
 QByteArray inflateBounded(const char *bytes, qint64 size)
 {
     z_stream z{};
@@ -120,7 +120,7 @@ QByteArray inflateBounded(const char *bytes, qint64 size)
     z.avail_in = static_cast<uInt>(size);
     QByteArray out;
     int rc = Z_OK;
-    while (rc == Z_OK && out.size() < kMaxProfileBytes) {
+    while (rc == Z_OK && out.size() < maxProfileBytes) {
         char buffer[16384];
         z.next_out = reinterpret_cast<Bytef *>(buffer);
         z.avail_out = sizeof buffer;

@@ -15,7 +15,7 @@
 // The size in the header at the start of a PNG file; empty when head does not start with one.
 QSize pngSize(const QByteArray &head);
 
-QImage decodePng(const QByteArray &data, const QString &sourceName, qint64 limitBytes = kMaxPictureBytes);
+QImage decodePng(const QByteArray &data, const QString &sourceName, qint64 limitBytes = maxPictureBytes);
 
 // bgr888 is a 24-bit bitmap. With an alpha mask (an 8-bit bitmap of the same size) the PNG carries an
 // alpha channel whose values are the mask's bytes; without one, transparent marks a colour as the

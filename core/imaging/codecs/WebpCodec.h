@@ -12,4 +12,4 @@
 // The canvas size from the header; a ZelError when the bytes are not WebP.
 QSize webpSize(const QByteArray &data, const QString &sourceName);
 
-QImage decodeWebp(const QByteArray &data, const QString &sourceName, qint64 limitBytes = kMaxPictureBytes);
+QImage decodeWebp(const QByteArray &data, const QString &sourceName, qint64 limitBytes = maxPictureBytes);

@@ -13,11 +13,11 @@
 namespace {
 
 // Scores below this are JPEG noise and the grain of flat areas, not a subject.
-constexpr int kNoiseFloor = 24;
+constexpr int noiseFloor = 24;
 // The best place must hold this much more score than the centre before the crop leaves the centre.
-constexpr double kMinimumGain = 1.10;
+constexpr double minimumGain = 1.10;
 // Centring the subject may give up this little of the best place's score.
-constexpr double kKeptShare = 0.97;
+constexpr double keptShare = 0.97;
 
 bool isSkinTone(int r, int g, int b)
 {
@@ -48,7 +48,7 @@ std::vector<int> saliencyMap(const QImage &image)
             const int saturation = std::max({qRed(p), qGreen(p), qBlue(p)}) - std::min({qRed(p), qGreen(p), qBlue(p)});
             const int skin = isSkinTone(qRed(p), qGreen(p), qBlue(p)) ? 96 : 0;
             const int score = 2 * edge + saturation + skin;
-            map[size_t(y) * size_t(w) + size_t(x)] = score < kNoiseFloor ? 0 : score;
+            map[size_t(y) * size_t(w) + size_t(x)] = score < noiseFloor ? 0 : score;
         }
     }
     return map;
@@ -83,7 +83,7 @@ std::optional<double> bestStart(const std::vector<double> &sums, double span)
         if (sum > bestSum || (sum == bestSum && std::abs(start - centred) < std::abs(best - centred)))
             best = start;
     }
-    if (windowSum(best) <= windowSum(centred) * kMinimumGain)
+    if (windowSum(best) <= windowSum(centred) * minimumGain)
         return std::nullopt;
     // The subject is then centred in the crop as far as the picture allows, rather than left at the
     // crop's edge, as long as the crop keeps nearly all of what the best place holds.
@@ -94,7 +94,7 @@ std::optional<double> bestStart(const std::vector<double> &sums, double span)
         moment += sums[size_t(i)] * (i + 0.5);
     }
     const int around = std::clamp(int(std::lround(moment / mass - window / 2.0)), 0, n - window);
-    return double(windowSum(around) >= windowSum(best) * kKeptShare ? around : best) / n;
+    return double(windowSum(around) >= windowSum(best) * keptShare ? around : best) / n;
 }
 
 } // namespace
@@ -128,7 +128,7 @@ Rect AttentionCrop::cropOfFile(const QString &fileName, int userAngle, int aspec
     PreviewRequest request;
     request.fileName = fileName;
     request.userAngle = userAngle;
-    request.box = {kAnalysisSide, kAnalysisSide};
+    request.box = {analysisSide, analysisSide};
     const PicturePreview preview = loadPicturePreview(request);
     return cropOf(preview.fitted, preview.fullSize, aspectWidth, aspectHeight);
 }

@@ -20,7 +20,7 @@ enum class CropMode { Centre, Attention };
 class AttentionCrop {
 public:
     // Saliency is measured on a copy at most this many pixels on its longer side.
-    static constexpr int kAnalysisSide = 256;
+    static constexpr int analysisSide = 256;
 
     // The crop of the largest size of proportion aspectWidth : aspectHeight inside a picture of
     // fullSize, placed by the saliency of sample, a reduced copy of that picture (any size of about

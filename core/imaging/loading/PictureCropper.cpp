@@ -89,13 +89,6 @@ void PictureCropper::setUserAngleEx(int value, bool reloadFile)
         loadFile(m_fileName);
 }
 
-void PictureCropper::flip(int tag)
-{
-    m_userAngle = (tag * 90 + m_userAngle + 720) % 360;
-    if (!m_picture.picture.isNull())
-        setBitmap(transformBitmap(m_picture.picture, tag == -1 ? 8 : 6));
-}
-
 QImage PictureCropper::croppedBitmap(bool smooth) const
 {
     if (smooth && isValidCrop(m_cropRect))

@@ -59,8 +59,6 @@ public:
     bool isValidCrop(const Rect &value) const;
     void clear();
     void setUserAngleEx(int value, bool reloadFile);
-    // A quarter turn of the held picture: counter-clockwise for -1, clockwise otherwise.
-    void flip(int tag);
     // cropRect cut out and scaled to exactly aspectWidth x aspectHeight; none without a cut-out. A smooth
     // scale of a crop inside the picture reads it in place.
     QImage croppedBitmap(bool smooth) const;

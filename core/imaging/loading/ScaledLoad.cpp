@@ -37,7 +37,7 @@ QSize jpegStoredSize(const QByteArray &data, const QString &sourceName)
 namespace {
 
 // Bytes of a JPEG's start in which its headers lie (large EXIF and ICC segments included).
-constexpr qint64 kJpegHeadBytes = qint64(256) << 10;
+constexpr qint64 jpegHeadBytes = qint64(256) << 10;
 
 // Source pixels under one output pixel's span along one axis, with the length of each that it covers.
 struct SpanTaps {
@@ -138,7 +138,7 @@ QImage decodeReducedWindow(const QByteArray &data, const QString &sourceName, Jp
     const QSize stored = decoder.storedSize();
     const Rect reduced{0, 0, (stored.width() + denominator - 1) / denominator,
                        (stored.height() + denominator - 1) / denominator};
-    if (!decoder.decodesColour()) {
+    if (!decoder.decodesColor()) {
         DecodedJpeg decoded = decodeJpeg(data, sourceName, denominator);
         if (warning)
             *warning = decoded.warning;
@@ -216,7 +216,7 @@ std::optional<ScaledCropPlan> chosenPlan(const QByteArray &data, const JpegRegio
     if (mode == CropDecode::Fast && plan.denominator > 1)
         return plan;
     plan.denominator = 1;
-    if (!BoxShrinker::shrinks({rectWidth(plan.crop), rectHeight(plan.crop)}, target) || !decoder.decodesColour())
+    if (!BoxShrinker::shrinks({rectWidth(plan.crop), rectHeight(plan.crop)}, target) || !decoder.decodesColor())
         return std::nullopt;
     return plan;
 }
@@ -240,7 +240,7 @@ std::optional<qint64> scaledCropPeakBytes(const QString &fileName, int userAngle
                                           CropDecode mode)
 {
     try {
-        const QByteArray head = readFileHead(fileName, kJpegHeadBytes);
+        const QByteArray head = readFileHead(fileName, jpegHeadBytes);
         const JpegRegionDecoder decoder(head, fileName);
         const std::optional<ScaledCropPlan> plan = chosenPlan(head, decoder, userAngle, userCrop, target, mode);
         if (!plan)

@@ -12,11 +12,11 @@
 namespace {
 
 // The EXIF block is looked for in the marker segments within this many bytes of the file's start.
-constexpr qint64 kExifSearchBytes = qint64(256) << 10;
+constexpr qint64 exifSearchBytes = qint64(256) << 10;
 // Bytes a file's start is read for beyond the search window: more than a block can reach past it.
-constexpr qint64 kExifBlockBytes = 66559;
+constexpr qint64 exifBlockBytes = 66559;
 // ASCII values at least this long are not read.
-constexpr qint32 kMaxAsciiBytes = 32768;
+constexpr qint32 maxAsciiBytes = 32768;
 
 enum Tag : quint16 {
     tagImageDescription = 270,
@@ -62,7 +62,7 @@ TiffTag readTiffTag(const ByteReader &block, qint64 entry)
     const qint64 at = length <= 4 ? entry + 8 : t.value;
     switch (format) {
     case formatAscii:
-        if (length < kMaxAsciiBytes)
+        if (length < maxAsciiBytes)
             t.text = block.clipped(at, length).toByteArray();
         break;
     case formatShort:
@@ -187,7 +187,7 @@ bool isExifFileName(const QString &fileName)
 std::optional<ExifData> exifOfBytes(const QByteArray &head)
 {
     qint64 payloadAt = 0;
-    const QByteArray payload = jpegExifPayload(head.left(kExifSearchBytes), &payloadAt);
+    const QByteArray payload = jpegExifPayload(head.left(exifSearchBytes), &payloadAt);
     if (payload.size() < 8)
         return std::nullopt;
     const QByteArray order = payload.mid(6, 2);
@@ -208,7 +208,7 @@ std::optional<ExifData> readExif(const QString &fileName)
 {
     if (!isExifFileName(fileName) || !QFileInfo::exists(fileName))
         return std::nullopt;
-    return exifOfBytes(readFileHead(fileName, kExifSearchBytes + kExifBlockBytes));
+    return exifOfBytes(readFileHead(fileName, exifSearchBytes + exifBlockBytes));
 }
 
 int readExifOrientation(const QString &fileName)

@@ -53,7 +53,7 @@ std::vector<JpegSegment> jpegSegments(const QByteArray &head)
         s.whole = reader.contains(pos, *length);
         s.length = std::min<qint64>(*length - 2, size - s.offset);
         out.push_back(s);
-        if (s.marker == jpegmarker::kSos || !s.whole)
+        if (s.marker == jpegmarker::sos || !s.whole)
             break;
         pos += *length;
     }
@@ -63,7 +63,7 @@ std::vector<JpegSegment> jpegSegments(const QByteArray &head)
 QByteArray jpegExifPayload(const QByteArray &head, qint64 *offset)
 {
     for (const JpegSegment &s : jpegSegments(head)) {
-        if (s.marker == jpegmarker::kApp1 && s.length >= 6
+        if (s.marker == jpegmarker::app1 && s.length >= 6
             && std::memcmp(head.constData() + s.offset, "Exif\0\0", 6) == 0) {
             if (offset)
                 *offset = s.offset;
@@ -80,7 +80,7 @@ QByteArray jpegIccProfile(const QByteArray &data)
     std::map<int, QByteArray> chunks;
     int count = 0;
     for (const JpegSegment &s : jpegSegments(data)) {
-        if (s.marker != jpegmarker::kApp2 || !s.whole || s.length < 14
+        if (s.marker != jpegmarker::app2 || !s.whole || s.length < 14
             || std::memcmp(data.constData() + s.offset, signature, sizeof signature) != 0)
             continue;
         const int sequence = reader.u8(s.offset + 12).value_or(0);
@@ -122,6 +122,6 @@ int jpegPrecision(const QByteArray &data)
 bool jpegHasScanData(const QByteArray &data)
 {
     const std::vector<JpegSegment> segments = jpegSegments(data);
-    const JpegSegment *sos = firstOf(segments, jpegmarker::kSos);
+    const JpegSegment *sos = firstOf(segments, jpegmarker::sos);
     return sos && sos->whole && sos->offset + sos->length < data.size();
 }

@@ -19,10 +19,10 @@ struct JpegSegment {
 };
 
 namespace jpegmarker {
-constexpr int kApp1 = 0xE1;
-constexpr int kApp2 = 0xE2;
-constexpr int kApp13 = 0xED;
-constexpr int kSos = 0xDA;
+constexpr int app1 = 0xE1;
+constexpr int app2 = 0xE2;
+constexpr int app13 = 0xED;
+constexpr int sos = 0xDA;
 } // namespace jpegmarker
 
 // The segments of head, which holds the first bytes of a file; empty when it does not start with a

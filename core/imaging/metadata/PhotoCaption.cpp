@@ -11,7 +11,7 @@ namespace {
 
 // The metadata segments lie in front of the picture data: ICC profiles and an EXIF block with its
 // thumbnail seldom take more than 256 KiB, the XMP packet behind them at most one more segment.
-constexpr qint64 kMetadataBytes = (qint64(256) << 10) + (qint64(64) << 10);
+constexpr qint64 metadataBytes = (qint64(256) << 10) + (qint64(64) << 10);
 
 // What cameras and programs write into the description fields when nobody typed anything.
 const char *const boilerplate[] = {
@@ -88,7 +88,7 @@ QString photoTitle(const QString &fileName)
 {
     QString caption;
     try {
-        caption = photoCaption(photoTexts(readFileHead(fileName, kMetadataBytes)));
+        caption = photoCaption(photoTexts(readFileHead(fileName, metadataBytes)));
     } catch (const ZelError &) {
         // Unreadable files keep their name; the build names them when it fails to read them.
     }

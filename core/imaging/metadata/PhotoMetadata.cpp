@@ -12,8 +12,8 @@ namespace {
 
 const QByteArray photoshopSignature("Photoshop 3.0\0", 14);
 const QByteArray xmpSignature("http://ns.adobe.com/xap/1.0/\0", 29);
-constexpr int kIptcResource = 0x0404;
-constexpr int kIptcTag = 0x1C;
+constexpr int iptcResourceId = 0x0404;
+constexpr int iptcTag = 0x1C;
 
 // Text fields without a declared encoding: phones and photo managers write UTF-8, older software
 // Latin-1; bytes that are not valid UTF-8 can only be the latter.
@@ -68,7 +68,7 @@ QString iptcCaption(const QByteArray &iptc)
     const ByteReader reader(iptc, ByteOrder::BigEndian);
     QByteArray caption;
     bool utf8 = false;
-    for (qint64 pos = 0; reader.u8(pos) == kIptcTag;) {
+    for (qint64 pos = 0; reader.u8(pos) == iptcTag;) {
         const std::optional<quint16> length = reader.u16(pos + 3);
         // Lengths with the top bit set introduce the extended form, used only for large binary data.
         if (!length || *length & 0x8000 || !reader.contains(pos + 5, *length))
@@ -97,7 +97,7 @@ QByteArray iptcResource(const QByteArray &resources)
         const std::optional<quint32> size = reader.u32(sizeAt);
         if (!size || !reader.contains(sizeAt + 4, *size))
             break;
-        if (id == kIptcResource)
+        if (id == iptcResourceId)
             return resources.mid(sizeAt + 4, *size);
         pos = sizeAt + 4 + *size + (*size & 1);
     }
@@ -161,8 +161,8 @@ PhotoTexts jpegTexts(const QByteArray &head)
     PhotoTexts texts;
     readExifTexts(head, texts);
     // Photoshop splits resources too large for one segment over several; joined they read as one.
-    texts.iptcCaption = iptcCaption(iptcResource(signedPayloads(head, jpegmarker::kApp13, photoshopSignature).join()));
-    for (const QByteArray &packet : signedPayloads(head, jpegmarker::kApp1, xmpSignature)) {
+    texts.iptcCaption = iptcCaption(iptcResource(signedPayloads(head, jpegmarker::app13, photoshopSignature).join()));
+    for (const QByteArray &packet : signedPayloads(head, jpegmarker::app1, xmpSignature)) {
         texts.xmpTitle = xmpTitle(packet);
         if (!texts.xmpTitle.isEmpty())
             break;

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr double kBoxShortening = 0.000001;
+constexpr double boxShortening = 0.000001;
 
 // What one output coordinate takes from its axis, in stored indices. Along the upright x axis, the
 // run holds the wholly covered columns and the singles the partly covered first and last ones (in
@@ -28,7 +28,7 @@ struct Bins {
 template <typename Tap> void forEachTap(int k, double f, Tap tap)
 {
     const double a = k * f;
-    const double b = (k + 1) * f - kBoxShortening;
+    const double b = (k + 1) * f - boxShortening;
     for (int i = static_cast<int>(std::floor(a)); i <= static_cast<int>(std::floor(b)); ++i)
         tap(i, std::min(i + 1.0, b) - std::max(double(i), a));
 }
@@ -85,7 +85,7 @@ Bins storedBins(Bins bins, int n, bool reversed)
 }
 
 using BinSums = BoxShrinker::BinSumsOf;
-const BinSums kNoSums;
+const BinSums noSums;
 
 template <typename Value> BinSums sumBins(const Value *line, const Bins &bins)
 {
@@ -281,8 +281,8 @@ void BoxShrinker::finishLine(Line &line)
         const Bins &across = m_across->bins[a];
         // The down axis's run, first single and second single.
         const BinSums run = m_wideSums ? sumBins(line.wide.data(), across) : sumBins(line.narrow.data(), across);
-        const BinSums *sums[3] = {&run, singles[0]->empty() ? &kNoSums : &(*singles[0])[a],
-                                  singles[1]->empty() ? &kNoSums : &(*singles[1])[a]};
+        const BinSums *sums[3] = {&run, singles[0]->empty() ? &noSums : &(*singles[0])[a],
+                                  singles[1]->empty() ? &noSums : &(*singles[1])[a]};
         // S(xBin, yBin, ch): bin 0 the run, 1 and 2 the singles.
         const auto sum = [&](int xBin, int yBin, int ch) -> std::int64_t {
             const int d = m_downIsUprightX ? xBin : yBin;

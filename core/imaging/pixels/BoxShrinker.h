@@ -27,8 +27,8 @@ inline uchar roundedByte(double v)
 {
     // Adding 2^52 to a value in 0..255 leaves no bits for a fraction, so the addition itself rounds
     // and taking 2^52 away again is exact.
-    constexpr double kNoFractionFrom = 4503599627370496.0;
-    return static_cast<uchar>(((v < 0.0 ? 0.0 : v > 255.0 ? 255.0 : v) + kNoFractionFrom) - kNoFractionFrom);
+    constexpr double noFractionFrom = 4503599627370496.0;
+    return static_cast<uchar>(((v < 0.0 ? 0.0 : v > 255.0 ? 255.0 : v) + noFractionFrom) - noFractionFrom);
 }
 
 class BoxShrinker {

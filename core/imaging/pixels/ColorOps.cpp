@@ -105,7 +105,7 @@ QString colorAlphaToHex(Color c, int alpha)
 Color hexToColor(const QString &text)
 {
     if (text.size() < 6)
-        return kWhite;
+        return whiteRgb;
     return makeColor(leadingHexValue(text.mid(0, 2)), leadingHexValue(text.mid(2, 2)), leadingHexValue(text.mid(4, 2)));
 }
 
@@ -113,7 +113,7 @@ Color hexToColorAlpha(const QString &text, int &alpha)
 {
     alpha = 100;
     if (text.size() <= 5)
-        return kBlack;
+        return blackRgb;
     if (text.size() > 7)
         alpha = leadingHexValue(text.mid(6, 2));
     return hexToColor(text);

@@ -10,9 +10,9 @@
 
 namespace {
 
-constexpr int kEdgeBand = 8;
-constexpr int kLockDistance = 5;
-constexpr int kCentreMargin = 100;
+constexpr int edgeBand = 8;
+constexpr int lockDistance = 5;
+constexpr int centreMargin = 100;
 
 QPoint centreOf(const Rect &r)
 {
@@ -70,13 +70,13 @@ CropZone CropGeometry::zoneAt(QPoint p, const Rect &r)
 {
     if (!containsPoint(r, p))
         return CropZone::None;
-    if (p.x() >= r.right - kEdgeBand)
-        return p.y() >= r.bottom - kEdgeBand ? CropZone::BottomRightCorner : CropZone::RightEdge;
-    if (p.x() <= r.left + kEdgeBand)
+    if (p.x() >= r.right - edgeBand)
+        return p.y() >= r.bottom - edgeBand ? CropZone::BottomRightCorner : CropZone::RightEdge;
+    if (p.x() <= r.left + edgeBand)
         return CropZone::LeftEdge;
-    if (p.y() >= r.bottom - kEdgeBand)
+    if (p.y() >= r.bottom - edgeBand)
         return CropZone::BottomEdge;
-    if (p.y() <= r.top + kEdgeBand)
+    if (p.y() <= r.top + edgeBand)
         return CropZone::TopEdge;
     return CropZone::Move;
 }
@@ -151,7 +151,7 @@ bool CropGeometry::adjustCropWithCenterFixed(Rect &rect) const
 std::optional<Rect> CropGeometry::autoCropWithCenter(QPoint p) const
 {
     if (m_aspectWidth <= 0 || m_aspectHeight <= 0 || !hasPicture()
-        || !containsPoint(inflateRect(pictureFrame(), -kCentreMargin, -kCentreMargin), p))
+        || !containsPoint(inflateRect(pictureFrame(), -centreMargin, -centreMargin), p))
         return std::nullopt;
     const int hx = std::min(p.x(), m_picture.width() - p.x());
     const int hy = std::min(p.y(), m_picture.height() - p.y());
@@ -281,9 +281,9 @@ void CropGeometry::updateAxisLock(QPoint point, bool shift)
         return;
     const int dx = std::abs(point.x() - m_lockOrigin.x());
     const int dy = std::abs(point.y() - m_lockOrigin.y());
-    if (dx >= dy && dx >= kLockDistance)
+    if (dx >= dy && dx >= lockDistance)
         m_lock = AxisLock::Horizontal;
-    else if (dx < dy && dy >= kLockDistance)
+    else if (dx < dy && dy >= lockDistance)
         m_lock = AxisLock::Vertical;
 }
 

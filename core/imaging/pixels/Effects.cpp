@@ -10,14 +10,14 @@
 
 namespace {
 
-constexpr int kProgressStep = 30;
+constexpr int progressStep = 30;
 
-void fillRect24(QImage &bitmap, const Rect &rect, Color colour)
+void fillRect24(QImage &bitmap, const Rect &rect, Color color)
 {
     Rect r;
     if (!intersectRects(rect, {0, 0, bitmap.width(), bitmap.height()}, r))
         return;
-    const Rgb c = splitColor(colour);
+    const Rgb c = splitColor(color);
     for (int y = r.top; y < r.bottom; ++y) {
         uchar *px = bitmap.scanLine(y) + qsizetype(r.left) * 3;
         for (int x = r.left; x < r.right; ++x, px += 3) {
@@ -49,7 +49,7 @@ void blurRows(const QImage &in, QImage &out, const std::vector<int> &k, bool ver
     const int radius = static_cast<int>(k.size()) - 1;
     std::vector<int> sums(static_cast<size_t>(w) * 3);
     for (int y = 0; y < h; ++y) {
-        if (progress && y % kProgressStep == 0)
+        if (progress && y % progressStep == 0)
             progress(y, h);
         uchar *o = out.scanLine(y);
         if (vertical) {
@@ -91,10 +91,10 @@ void blurRows(const QImage &in, QImage &out, const std::vector<int> &k, bool ver
 }
 
 // Where the shadow's blue byte s is below 255, B moves toward the shadow colour by (255 - s) / 256.
-void blendShadow(const QImage &shadow, QImage &b, QPoint offset, Color shadowColour)
+void blendShadow(const QImage &shadow, QImage &b, QPoint offset, Color shadowColor)
 {
-    const Rgb c = splitColor(shadowColour);
-    const int colour[3] = {c.b, c.g, c.r};
+    const Rgb c = splitColor(shadowColor);
+    const int color[3] = {c.b, c.g, c.r};
     for (int y = 0; y < shadow.height(); ++y) {
         const int ty = y + offset.y();
         if (ty < 0 || ty >= b.height())
@@ -107,7 +107,7 @@ void blendShadow(const QImage &shadow, QImage &b, QPoint offset, Color shadowCol
             if (level == 255 || tx < 0 || tx >= b.width())
                 continue;
             for (int ch = 0; ch < 3; ++ch)
-                o[tx * 3 + ch] = static_cast<uchar>((colour[ch] * (255 - level) + o[tx * 3 + ch] * level) / 256);
+                o[tx * 3 + ch] = static_cast<uchar>((color[ch] * (255 - level) + o[tx * 3 + ch] * level) / 256);
         }
     }
 }
@@ -139,7 +139,7 @@ void gaussianBlur(QImage &bitmap, double sigma, const BlurProgress &progress)
     blurRows(temp, bitmap, k, true, progress);
 }
 
-QImage shadowBitmap(int w, int h, int margin, Color colour, double sigma)
+QImage shadowBitmap(int w, int h, int margin, Color color, double sigma)
 {
     const int m = std::max(margin, roundHalfEven(sigma));
     const int g = 3 * m;
@@ -147,14 +147,14 @@ QImage shadowBitmap(int w, int h, int margin, Color colour, double sigma)
     QImage out = createBitmap(w + 2 * margin, h + 2 * margin, 24);
     if (big.isNull() || out.isNull())
         return {};
-    fillRect24(big, rectFromPosSize(g, g, w, h), colour);
+    fillRect24(big, rectFromPosSize(g, g, w, h), color);
     gaussianBlur(big, sigma);
     copyArea(big, (big.width() - out.width()) / 2, (big.height() - out.height()) / 2, out);
     return out;
 }
 
-QImage dropShadowBitmap(int w, int h, Color shapeColour, Color bgShadow, double sigma, int margin, QPoint position,
-                        const QImage &canvas, Color shadowColour, QPoint offset)
+QImage dropShadowBitmap(int w, int h, Color shapeColor, Color bgShadow, double sigma, int margin, QPoint position,
+                        const QImage &canvas, Color shadowColor, QPoint offset)
 {
     const QImage shadow = shadowBitmap(w, h, margin, bgShadow, sigma);
     if (shadow.isNull())
@@ -165,17 +165,17 @@ QImage dropShadowBitmap(int w, int h, Color shapeColour, Color bgShadow, double 
         return {};
     if (!ground.isNull())
         copyArea(ground, position.x() - margin, position.y() - margin, b);
-    blendShadow(shadow, b, offset, shadowColour);
-    fillRect24(b, rectFromPosSize(margin, margin, w, h), shapeColour);
+    blendShadow(shadow, b, offset, shadowColor);
+    fillRect24(b, rectFromPosSize(margin, margin, w, h), shapeColor);
     return b;
 }
 
-void blendWithColor(QImage &bitmap, int alpha, Color colour)
+void blendWithColor(QImage &bitmap, int alpha, Color color)
 {
     if (bitmap.format() != QImage::Format_BGR888)
         return;
     const int a = alpha & 0xFF;
-    const Rgb c = splitColor(colour);
+    const Rgb c = splitColor(color);
     const int add[3] = {c.b * a, c.g * a, c.r * a};
     for (int y = 0; y < bitmap.height(); ++y) {
         uchar *px = bitmap.scanLine(y);
@@ -195,7 +195,7 @@ QImage lightenBitmap(const QImage &bitmap, int k)
     return out;
 }
 
-void drawAlphaSwatch(QPainter &canvas, const QRect &rect, Color colour, int percent)
+void drawAlphaSwatch(QPainter &canvas, const QRect &rect, Color color, int percent)
 {
     QImage swatch = createBitmap(rect.width(), rect.height(), 24);
     if (swatch.isNull())
@@ -206,6 +206,6 @@ void drawAlphaSwatch(QPainter &canvas, const QRect &rect, Color colour, int perc
         p.setPen(Qt::black);
         p.drawRect(swatch.rect().adjusted(0, 0, -1, -1));
     }
-    blendWithColor(swatch, static_cast<int>(roundDiv(qint64(percent) * 255, 100)), colour);
+    blendWithColor(swatch, static_cast<int>(roundDiv(qint64(percent) * 255, 100)), color);
     canvas.drawImage(rect.topLeft(), swatch);
 }

@@ -24,15 +24,15 @@ std::vector<int> gaussianKernel(double sigma);
 void gaussianBlur(QImage &bitmap, double sigma, const BlurProgress &progress = {});
 
 // A (w + 2 margin) x (h + 2 margin) bitmap: a w x h block of colour, centred, blurred with sigma on white.
-QImage shadowBitmap(int w, int h, int margin, Color colour, double sigma);
-// The canvas area under a shadowed shape, with the shape's shadow blended in (shadowColour, moved by
-// offset) and the shape itself filled with shapeColour. position is the shape's top-left on the canvas.
-QImage dropShadowBitmap(int w, int h, Color shapeColour, Color bgShadow, double sigma, int margin, QPoint position,
-                        const QImage &canvas, Color shadowColour, QPoint offset);
+QImage shadowBitmap(int w, int h, int margin, Color color, double sigma);
+// The canvas area under a shadowed shape, with the shape's shadow blended in (shadowColor, moved by
+// offset) and the shape itself filled with shapeColor. position is the shape's top-left on the canvas.
+QImage dropShadowBitmap(int w, int h, Color shapeColor, Color bgShadow, double sigma, int margin, QPoint position,
+                        const QImage &canvas, Color shadowColor, QPoint offset);
 
 // Each channel (channel * (256 - a) + colour channel * a) div 256, a = alpha mod 256; in place.
-void blendWithColor(QImage &bitmap, int alpha, Color colour);
+void blendWithColor(QImage &bitmap, int alpha, Color color);
 // A 24-bit copy with each channel min(255, channel + k (255 - channel) div 255).
 QImage lightenBitmap(const QImage &bitmap, int k);
 // A colour at an opacity in percent over a hatched white ground, outlined black, drawn at rect.
-void drawAlphaSwatch(QPainter &canvas, const QRect &rect, Color colour, int percent);
+void drawAlphaSwatch(QPainter &canvas, const QRect &rect, Color color, int percent);

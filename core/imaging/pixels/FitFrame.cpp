@@ -11,11 +11,11 @@ namespace {
 
 // The backdrop is blurred at about this fraction of the frame's size: blurring a few hundred pixels
 // and scaling them up smoothly costs far less than blurring the full frame, and looks the same.
-constexpr int kBackdropShrink = 16;
-constexpr int kBlurRadius = 2;
-constexpr int kBlurPasses = 3;
+constexpr int backdropShrink = 16;
+constexpr int blurRadius = 2;
+constexpr int blurPasses = 3;
 // The copy behind the picture is darkened to this share of its brightness so the picture stands out.
-constexpr int kBackdropBrightness = 55;
+constexpr int backdropBrightness = 55;
 
 // One pass of a box blur of radius r along count pixels step apart, the ends repeated.
 void blurLine(QRgb *first, int count, int step, int r, std::vector<QRgb> &line)
@@ -77,7 +77,7 @@ QImage FitFrame::compose(const QImage &fitted) const
     QImage frame = m_mode == FitMode::Blur ? blurredBackdrop(fitted) : QImage();
     if (frame.isNull()) {
         frame = QImage(m_frame, QImage::Format_RGB32);
-        frame.fill(m_colour | 0xFF000000u);
+        frame.fill(m_color | 0xFF000000u);
     }
     {
         QPainter painter(&frame);
@@ -90,11 +90,11 @@ QImage FitFrame::compose(const QImage &fitted) const
 QImage FitFrame::blurredBackdrop(const QImage &fitted) const
 {
     const Rect cover = CropGeometry::autoCropRect(fitted.size(), m_frame.width(), m_frame.height());
-    const QSize small(std::max(1, m_frame.width() / kBackdropShrink), std::max(1, m_frame.height() / kBackdropShrink));
+    const QSize small(std::max(1, m_frame.width() / backdropShrink), std::max(1, m_frame.height() / backdropShrink));
     QImage backdrop = fitted.copy(toQRect(cover))
                           .convertToFormat(QImage::Format_RGB32)
                           .scaled(small, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    blur(backdrop, kBlurRadius, kBlurPasses);
-    darken(backdrop, kBackdropBrightness);
+    blur(backdrop, blurRadius, blurPasses);
+    darken(backdrop, backdropBrightness);
     return backdrop.scaled(m_frame, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }

@@ -12,11 +12,11 @@
 
 // How a gallery picture fills its frame: cut to the frame's proportions (Crop), or whole and
 // letterboxed on a plain colour (Colour) or on a blurred copy of itself (Blur).
-enum class FitMode { Crop, Colour, Blur };
+enum class FitMode { Crop, Color, Blur };
 
 class FitFrame {
 public:
-    FitFrame(QSize frame, FitMode mode, QRgb colour) : m_frame(frame), m_mode(mode), m_colour(colour) {}
+    FitFrame(QSize frame, FitMode mode, QRgb color) : m_frame(frame), m_mode(mode), m_color(color) {}
 
     // The picture scaled, up or down, to the largest size of its proportions inside the frame; each
     // side at least 1.
@@ -31,5 +31,5 @@ private:
 
     QSize m_frame;
     FitMode m_mode;
-    QRgb m_colour;
+    QRgb m_color;
 };

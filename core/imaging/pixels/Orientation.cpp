@@ -14,7 +14,7 @@ struct Matrix {
     int a, b, c, d; // [[a, b], [c, d]]
 };
 
-constexpr std::array<Matrix, 8> kMatrices{{
+constexpr std::array<Matrix, 8> matrices{{
     {1, 0, 0, 1},   // 1 copy
     {-1, 0, 0, 1},  // 2 mirror left-right
     {-1, 0, 0, -1}, // 3 180 degrees
@@ -27,8 +27,8 @@ constexpr std::array<Matrix, 8> kMatrices{{
 
 int codeOf(const Matrix &m)
 {
-    for (size_t i = 0; i < kMatrices.size(); ++i) {
-        const Matrix &k = kMatrices[i];
+    for (size_t i = 0; i < matrices.size(); ++i) {
+        const Matrix &k = matrices[i];
         if (k.a == m.a && k.b == m.b && k.c == m.c && k.d == m.d)
             return int(i) + 1;
     }
@@ -64,8 +64,8 @@ Orientation Orientation::fromExif(int code)
 {
     // EXIF 5 stores the picture transposed (its first row is the left side) and 7 transversed (its
     // first row is the right side); the transforms that undo them are the table's 7 and 5.
-    static constexpr int kTableCode[9] = {1, 1, 2, 3, 4, 7, 6, 5, 8};
-    return Orientation(code >= 1 && code <= 8 ? kTableCode[code] : 1);
+    static constexpr int tableCode[9] = {1, 1, 2, 3, 4, 7, 6, 5, 8};
+    return Orientation(code >= 1 && code <= 8 ? tableCode[code] : 1);
 }
 
 Orientation Orientation::turn(int clockwiseAngle)
@@ -84,8 +84,8 @@ Orientation Orientation::turn(int clockwiseAngle)
 
 Orientation Orientation::then(Orientation next) const
 {
-    const Matrix &p = kMatrices[size_t(m_code - 1)];
-    const Matrix &q = kMatrices[size_t(next.m_code - 1)];
+    const Matrix &p = matrices[size_t(m_code - 1)];
+    const Matrix &q = matrices[size_t(next.m_code - 1)];
     return Orientation(
         codeOf({p.a * q.a + p.b * q.c, p.a * q.b + p.b * q.d, p.c * q.a + p.d * q.c, p.c * q.b + p.d * q.d}));
 }

@@ -7,8 +7,8 @@
 
 namespace {
 
-constexpr size_t kHugePage = size_t(2) << 20;
-constexpr size_t kSparesPerThread = 2;
+constexpr size_t hugePage = size_t(2) << 20;
+constexpr size_t sparesPerThread = 2;
 
 struct Block {
     void *pixels = nullptr;
@@ -47,11 +47,11 @@ public:
         return b;
     }
 
-    // Keeps b; beyond kSparesPerThread the smallest spare is freed, as it fits the fewest pictures.
+    // Keeps b; beyond sparesPerThread the smallest spare is freed, as it fits the fewest pictures.
     void keep(const Block &b)
     {
         m_blocks.push_back(b);
-        if (m_blocks.size() <= kSparesPerThread)
+        if (m_blocks.size() <= sparesPerThread)
             return;
         const auto smallest = std::min_element(m_blocks.begin(), m_blocks.end(),
                                                [](const Block &x, const Block &y) { return x.bytes < y.bytes; });
@@ -67,8 +67,8 @@ thread_local SpareBlocks tSpares;
 
 Block allocateBlock(size_t bytes)
 {
-    const size_t rounded = (bytes + kHugePage - 1) / kHugePage * kHugePage;
-    void *pixels = std::aligned_alloc(kHugePage, rounded);
+    const size_t rounded = (bytes + hugePage - 1) / hugePage * hugePage;
+    void *pixels = std::aligned_alloc(hugePage, rounded);
     if (!pixels)
         return {};
 #ifdef MADV_HUGEPAGE

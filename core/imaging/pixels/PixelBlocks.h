@@ -14,7 +14,7 @@
 #include <QImage>
 
 // Blocks from this size on are worth huge pages and reuse; smaller pictures are plain QImages.
-constexpr qsizetype kLargeBlockBytes = qsizetype(8) << 20;
+constexpr qsizetype largeBlockBytes = qsizetype(8) << 20;
 
 // A picture whose bytesPerLine x h bytes of pixel memory are a large block, not initialised; none
 // when memory runs out.

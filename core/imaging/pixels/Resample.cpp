@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr double kCentreShortening = 0.500001;
+constexpr double centreShortening = 0.500001;
 
 // The rows of a rectangle of a 24-bit picture, read in place.
 struct SourceRows {
@@ -44,7 +44,7 @@ Taps cellTaps(int outSize, double f, int n)
     for (int k = 0; k < outSize; ++k) {
         t.first.push_back(t.taps.size());
         const double a = k * f - 0.5;
-        const double b = (k + 1) * f - kCentreShortening;
+        const double b = (k + 1) * f - centreShortening;
         for (int i = static_cast<int>(std::floor(a)); i <= static_cast<int>(std::floor(b)); ++i) {
             const double lo = std::max(double(i), a);
             const double hi = std::min(i + 1.0, b);

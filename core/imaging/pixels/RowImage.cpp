@@ -59,7 +59,7 @@ QImage newImage(int w, int h, QImage::Format format)
         return {};
     // QImage wants every line to start on a 32-bit boundary.
     const qsizetype bytesPerLine = (qsizetype(w) * bits + 31) / 32 * 4;
-    if (bytesPerLine * h < kLargeBlockBytes)
+    if (bytesPerLine * h < largeBlockBytes)
         return QImage(w, h, format);
     return newImageOnLargeBlock(w, h, bytesPerLine, format);
 }

@@ -3,7 +3,7 @@
 //
 // A bitmap is a QImage; a null QImage means "no bitmap". 24-bit bitmaps are QImage::Format_BGR888:
 // three bytes per pixel in the order blue, green, red, rows top to bottom. New bitmaps start white.
-// Running out of memory (or asking for more than kMaxPictureBytes) gives no bitmap, not an error.
+// Running out of memory (or asking for more than maxPictureBytes) gives no bitmap, not an error.
 // Every function works only on the buffers it is given, so all of them may run on worker threads.
 
 #include "base/Rect.h"
@@ -20,10 +20,10 @@ struct BgrPixel {
 static_assert(sizeof(BgrPixel) == 3, "TTriple must be one packed 24-bit pixel");
 
 // Pictures whose pixels would need more bytes than this are refused before anything is allocated.
-constexpr qint64 kMaxPictureBytes = qint64(1) << 30;
+constexpr qint64 maxPictureBytes = qint64(1) << 30;
 
 // True when w x h pixels of bytesPerPixel fit in limitBytes (and both sides are positive).
-bool pictureFitsLimit(qint64 w, qint64 h, int bytesPerPixel, qint64 limitBytes = kMaxPictureBytes);
+bool pictureFitsLimit(qint64 w, qint64 h, int bytesPerPixel, qint64 limitBytes = maxPictureBytes);
 
 // A bitmap plus direct row access. The record owns picture; the row table points into its pixels
 // and stays valid until picture is resized or reformatted (then call refreshRowImage). A copy of

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int kMeasureBox = 2000;
+constexpr int measureBox = 2000;
 
 QColor toQColor(Color c)
 {
@@ -26,8 +26,7 @@ QSize measureLines(const QFont &font, const QStringList &lines)
     const QImage scratch(10, 10, QImage::Format_BGR888);
     const QFontMetrics metrics(font, &scratch);
     return metrics
-        .boundingRect(QRect(0, 0, kMeasureBox, kMeasureBox), Qt::AlignLeft | Qt::AlignTop,
-                      lines.join(QLatin1Char('\n')))
+        .boundingRect(QRect(0, 0, measureBox, measureBox), Qt::AlignLeft | Qt::AlignTop, lines.join(QLatin1Char('\n')))
         .size();
 }
 
@@ -45,7 +44,7 @@ bool hasNoCharacter(const QStringList &lines)
 
 // The lines (at least one) from top to bottom, with their top-left corner at topLeft, in colour.
 void drawTextLines(QImage &bitmap, QPoint topLeft, const QStringList &lines, const ShadowedTextStyle &style,
-                   Color colour)
+                   Color color)
 {
     const int lineHeight = static_cast<int>(roundDiv(measureLines(style.font.font, lines).height(), lines.size()));
     const int width = shadowedTextSize(lines, style).width();
@@ -59,7 +58,7 @@ void drawTextLines(QImage &bitmap, QPoint topLeft, const QStringList &lines, con
             for (const QPoint shift : {QPoint(-1, 0), QPoint(0, -1), QPoint(1, 0), QPoint(0, 1)})
                 p.drawText(box.translated(shift), flags, line);
         }
-        p.setPen(toQColor(colour));
+        p.setPen(toQColor(color));
         p.drawText(box, flags, line);
         box.translate(0, lineHeight + style.lineSpacing);
     }
@@ -81,7 +80,7 @@ QImage shadowMask(const QStringList &lines, const ShadowedTextStyle &style)
     QImage mask = createBitmap(work.width(), work.height(), 8);
     if (work.isNull() || mask.isNull())
         return {};
-    drawTextLines(work, QPoint(margin, margin), lines, style, scaleColor(kBlack, style.shadowOpacity));
+    drawTextLines(work, QPoint(margin, margin), lines, style, scaleColor(blackRgb, style.shadowOpacity));
     gaussianBlur(work, style.shadowSpread);
     for (int y = 0; y < work.height(); ++y) {
         const uchar *px = work.constScanLine(y);
@@ -217,13 +216,13 @@ QPoint watermarkTextPos(QSize bitmapSize, QSize textSize, int corner)
     return box + QPoint(4, 3);
 }
 
-void drawWatermark(QImage &bitmap, const QString &text, const TextFont &font, Color shadowColour, int corner)
+void drawWatermark(QImage &bitmap, const QString &text, const TextFont &font, Color shadowColor, int corner)
 {
     ShadowedTextStyle style;
     style.font = font;
     style.textOpacity = 85;
     style.shadowDistance = 2;
-    style.shadowColor = shadowColour;
+    style.shadowColor = shadowColor;
     style.shadowOpacity = 40;
     style.shadowSpread = 1;
     const QStringList lines{text};

@@ -17,7 +17,7 @@
 // A font with the colour its text is drawn in.
 struct TextFont {
     QFont font;
-    Color color = kBlack;
+    Color color = blackRgb;
 };
 
 // How shadowed text looks.
@@ -25,15 +25,15 @@ struct ShadowedTextStyle {
     TextFont font;
     int textOpacity = 100; // percent
     bool shadow = true;
-    Color shadowColor = kBlack; // low three bytes taken as they are
-    int shadowOpacity = 70;     // shadow strength in percent
-    int shadowAngle = 45;       // degrees; 45 = down and to the right
+    Color shadowColor = blackRgb; // low three bytes taken as they are
+    int shadowOpacity = 70;       // shadow strength in percent
+    int shadowAngle = 45;         // degrees; 45 = down and to the right
     int shadowDistance = 4;
     int shadowSpread = 2;                    // blur sigma of the shadow
     Qt::Alignment alignment = Qt::AlignLeft; // horizontal, of the lines in the block
     int lineSpacing = 0;                     // extra space between lines
     bool outline = false;                    // a one-pixel outline around the glyphs
-    Color outlineColor = kBlack;
+    Color outlineColor = blackRgb;
 };
 
 // The size of the text block the lines take in the style; lines without a character take the size
@@ -52,4 +52,4 @@ QPoint shadowOffset(int angle, int distance);
 // 3 top right, 4 top centre, other top left; the text sits 4 in and 3 down inside the box.
 QPoint watermarkTextPos(QSize bitmapSize, QSize textSize, int corner);
 // Draws the watermark text with a soft shadow into a corner of the bitmap.
-void drawWatermark(QImage &bitmap, const QString &text, const TextFont &font, Color shadowColour, int corner);
+void drawWatermark(QImage &bitmap, const QString &text, const TextFont &font, Color shadowColor, int corner);

@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr int kTile = 64;
+constexpr int tile = 64;
 
 // Where output pixel (x, y) reads: origin + x * stepX + y * stepY, in bytes of the source.
 struct SourceWalk {
@@ -44,10 +44,10 @@ template <int bytes> void movePixels(const QImage &source, QImage &out, const So
     const uchar *base = source.constBits();
     const int ow = out.width();
     const int oh = out.height();
-    for (int ty = 0; ty < oh; ty += kTile) {
-        const int yEnd = std::min(oh, ty + kTile);
-        for (int tx = 0; tx < ow; tx += kTile) {
-            const int xEnd = std::min(ow, tx + kTile);
+    for (int ty = 0; ty < oh; ty += tile) {
+        const int yEnd = std::min(oh, ty + tile);
+        for (int tx = 0; tx < ow; tx += tile) {
+            const int xEnd = std::min(ow, tx + tile);
             for (int y = ty; y < yEnd; ++y) {
                 uchar *o = out.scanLine(y) + qsizetype(tx) * bytes;
                 const uchar *s = base + walk.origin + y * walk.stepY + tx * walk.stepX;

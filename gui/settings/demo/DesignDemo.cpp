@@ -9,9 +9,9 @@
 
 #include "base/ZelError.h"
 #include "build/FactoryTable.h"
-#include "colour/ColorButton.h"
-#include "colour/ColorPanel.h"
-#include "colour/ColorPopup.h"
+#include "color/ColorButton.h"
+#include "color/ColorPanel.h"
+#include "color/ColorPopup.h"
 #include "generator/PublishedProperties.h"
 #include "settings/DesignDialog.h"
 #include "style/AppStyle.h"
@@ -25,7 +25,7 @@
 
 namespace {
 
-const char *const PageNames[] = {"basic", "detail", "behaviour"};
+const char *const pageNames[] = {"basic", "detail", "behaviour"};
 
 bool save(const QImage &picture, const QString &path)
 {
@@ -57,13 +57,13 @@ bool saveScreenshots(DesignDialog &dialog, const GallerySettings &project, const
         for (int page = 0; page < 3; ++page) {
             dialog.pages()->setCurrentIndex(page);
             ok &= save(dialog.grab().toImage(),
-                       QStringLiteral("%1/%2-%3.png").arg(folder, style, QLatin1String(PageNames[page])));
+                       QStringLiteral("%1/%2-%3.png").arg(folder, style, QLatin1String(pageNames[page])));
         }
         dialog.pages()->setCurrentIndex(0);
         dialog.applyTemplate(9);
         ok &= save(dialog.grab().toImage(), QStringLiteral("%1/%2-template.png").arg(folder, style));
         dialog.pages()->setCurrentIndex(1);
-        auto *button = dialog.findChild<ColorButton *>(QStringLiteral("ColorCmtShadow"));
+        auto *button = dialog.findChild<ColorButton *>(QStringLiteral("captionShadowColorButton"));
         button->openPopup();
         ColorPanel *panel = button->popup()->panel();
         panel->hoverAt(panel->gridLayout().cellRect(13).center());
@@ -80,7 +80,7 @@ void printSettings(const GallerySettings &settings)
     for (const PublishedProperty &property : publishedProperties()) {
         if (property.kind == PropertyKind::Text)
             std::printf("%s=%s\n", property.name, qPrintable(property.of<QString>(settings)));
-        else if (property.kind == PropertyKind::Integer || property.kind == PropertyKind::Colour)
+        else if (property.kind == PropertyKind::Integer || property.kind == PropertyKind::Color)
             std::printf("%s=%d\n", property.name, property.integer(settings));
     }
 }

@@ -32,7 +32,7 @@ struct Request {
     QString outDir;
     int pictures = 3;
     QString designTemplate;
-    QStringList settings;
+    QStringList assignments;
     QStringList pictureFields;
     BuildOptions options;
     int turn = 0;
@@ -55,11 +55,11 @@ bool parseArguments(const QStringList &args, Request &r)
         else if (a == u"--template" && hasValue)
             r.designTemplate = args[++i];
         else if (a == u"--set" && hasValue)
-            r.settings << args[++i];
+            r.assignments << args[++i];
         else if (a == u"--picture" && hasValue)
             r.pictureFields << args[++i];
         else if (a == u"--fit" && hasValue)
-            r.options.fitMode = args[++i] == u"blur" ? FitMode::Blur : FitMode::Colour;
+            r.options.fitMode = args[++i] == u"blur" ? FitMode::Blur : FitMode::Color;
         else if (a == u"--hidpi")
             r.options.hidpi = true;
         else if (a == u"--turn" && hasValue)
@@ -123,10 +123,10 @@ QImage drawnPicture(int index, QSize size)
 
 // Writes the drawn pictures into `folder`: wide enough for the gallery (twice over with double-size
 // copies) with a quarter to spare, so the pictures are still resampled and cropped as photos are.
-QStringList writeDrawnPictures(const Request &r, const GallerySettings &zel, const QString &folder)
+QStringList writeDrawnPictures(const Request &r, const GallerySettings &settings, const QString &folder)
 {
     const int scale = r.options.hidpi ? 2 : 1;
-    const int width = std::max(zel.imageWidth, zel.imageHeight * 8 / 5) * scale * 5 / 4;
+    const int width = std::max(settings.imageWidth, settings.imageHeight * 8 / 5) * scale * 5 / 4;
     QStringList files;
     for (int i = 0; i < r.pictures; ++i) {
         const QString file = folder + QStringLiteral("/picture%1.jpg").arg(i + 1);
@@ -138,10 +138,10 @@ QStringList writeDrawnPictures(const Request &r, const GallerySettings &zel, con
     return files;
 }
 
-bool preparePictures(const Request &r, GallerySettings &zel, QList<ResizeJob> &jobs, const QString &drawnFolder)
+bool preparePictures(const Request &r, GallerySettings &settings, QList<ResizeJob> &jobs, const QString &drawnFolder)
 {
     const QStringList photos = r.demoPhotos ? scanFolder(demoPhotoFolder, {QStringLiteral(".jpg")}, 1)
-                                            : writeDrawnPictures(r, zel, drawnFolder);
+                                            : writeDrawnPictures(r, settings, drawnFolder);
     if (photos.isEmpty()) {
         return fail(r.demoPhotos ? QStringLiteral("no demo photos in %1 (run scripts/setup)").arg(demoPhotoFolder)
                                  : QStringLiteral("cannot write pictures into %1").arg(drawnFolder));
@@ -156,20 +156,20 @@ bool preparePictures(const Request &r, GallerySettings &zel, QList<ResizeJob> &j
             return false;
     }
     for (const PictureItem &item : items) {
-        zel.pictureLines << makePictureLine(item);
+        settings.pictureLines << makePictureLine(item);
         jobs.append({item.fileName, item.userAngle, {}});
     }
     return true;
 }
 
-bool applySettings(const Request &r, GallerySettings &zel)
+bool applySettings(const Request &r, GallerySettings &settings)
 {
-    for (const QString &setting : r.settings) {
+    for (const QString &setting : r.assignments) {
         const qsizetype equals = setting.indexOf(u'=');
         if (equals < 0)
             return fail(QStringLiteral("bad --set '%1'").arg(setting));
         try {
-            setPropertyFromText(zel, setting.left(equals), setting.mid(equals + 1));
+            setPropertyFromText(settings, setting.left(equals), setting.mid(equals + 1));
         } catch (const ZelError &e) {
             return fail(e.message());
         }
@@ -184,12 +184,12 @@ int main(int argc, char **argv)
     prepareHeadlessQt();
     QGuiApplication app(argc, argv);
     Request request;
-    GallerySettings zel;
+    GallerySettings settings;
     QList<ResizeJob> jobs;
     QString error;
     if (!parseArguments(app.arguments(), request))
         return 2;
-    GalleryWriter writer(zel);
+    GalleryWriter writer(settings);
     const QString rsc = app.applicationDirPath() + QStringLiteral("/rsc/");
     try {
         writer.useResourceFolder(rsc);
@@ -197,24 +197,24 @@ int main(int argc, char **argv)
         fail(e.message());
         return 2;
     }
-    if (!loadFactorySettings(zel, rsc, error)) {
+    if (!loadFactorySettings(settings, rsc, error)) {
         fail(error);
         return 2;
     }
     try {
         if (!request.designTemplate.isEmpty())
-            zel.loadFromFile(rsc + QStringLiteral("samples/") + request.designTemplate + QStringLiteral(".zel"));
+            settings.loadFromFile(rsc + QStringLiteral("samples/") + request.designTemplate + QStringLiteral(".zel"));
     } catch (const ZelError &e) {
         fail(e.message());
         return 2;
     }
     const QTemporaryDir drawnFolder;
-    if (!applySettings(request, zel) || !preparePictures(request, zel, jobs, drawnFolder.path()))
+    if (!applySettings(request, settings) || !preparePictures(request, settings, jobs, drawnFolder.path()))
         return 2;
 
     BatchResizer resize;
     resize.setThreadCount(2);
-    GalleryBuild build(zel, writer, resize);
+    GalleryBuild build(settings, writer, resize);
     bool written = false;
     QObject::connect(&build, &GalleryBuild::pictureFailed,
                      [](const QString &file, const QString &reason) { fail(file + QStringLiteral(": ") + reason); });

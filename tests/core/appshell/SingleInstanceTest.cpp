@@ -18,13 +18,13 @@
 
 namespace {
 
-const QString Name = "zelHTML5Gallery";
+const QString appName = "zelHTML5Gallery";
 
 // A later start runs in its own process; here its blocking wake runs on another thread while the
 // test's event loop serves the running instance.
 std::future<bool> wakeFromAnotherThread(const QString &folder, const QString &path, int timeoutMs)
 {
-    return std::async(std::launch::async, [=] { return SingleInstance(folder, Name).wakePrimary(path, timeoutMs); });
+    return std::async(std::launch::async, [=] { return SingleInstance(folder, appName).wakePrimary(path, timeoutMs); });
 }
 
 // A socket file as a crashed owner leaves it: bound, then closed without removing the file.
@@ -44,9 +44,9 @@ void leaveStaleSocket(const QString &path)
 TEST(SingleInstance, LaterStartWakesTheFirstWithItsProjectOnce)
 {
     QTemporaryDir dir;
-    SingleInstance first(dir.path(), Name);
+    SingleInstance first(dir.path(), appName);
     ASSERT_TRUE(first.becomePrimary());
-    SingleInstance second(dir.path(), Name);
+    SingleInstance second(dir.path(), appName);
     EXPECT_FALSE(second.becomePrimary()) << "the lock is held by a live process";
 
     QSignalSpy woken(&first, &SingleInstance::wakeRequested);
@@ -65,7 +65,7 @@ TEST(SingleInstance, LaterStartWakesTheFirstWithItsProjectOnce)
 TEST(SingleInstance, DeadOwnersLockAndSocketAreTakenOver)
 {
     QTemporaryDir dir;
-    const QString lockPath = QDir(dir.path()).filePath(Name + ".lock");
+    const QString lockPath = QDir(dir.path()).filePath(appName + ".lock");
     // Lock files in QLockFile's own format: process id, program name, host name.
     const auto writeLock = [&](qint64 pid, const QString &program) {
         QFile lock(lockPath);
@@ -74,7 +74,7 @@ TEST(SingleInstance, DeadOwnersLockAndSocketAreTakenOver)
                    + '\n');
     };
     writeLock(QCoreApplication::applicationPid(), QFileInfo(QCoreApplication::applicationFilePath()).fileName());
-    EXPECT_FALSE(SingleInstance(dir.path(), Name).becomePrimary()) << "a live owner keeps its lock, however old";
+    EXPECT_FALSE(SingleInstance(dir.path(), appName).becomePrimary()) << "a live owner keeps its lock, however old";
 
     QProcess ended;
     ended.start("true");
@@ -82,11 +82,11 @@ TEST(SingleInstance, DeadOwnersLockAndSocketAreTakenOver)
     const qint64 deadPid = ended.processId();
     ASSERT_TRUE(ended.waitForFinished());
     writeLock(deadPid, "true");
-    const QString socketPath = QDir(dir.path()).filePath(Name + ".socket");
+    const QString socketPath = QDir(dir.path()).filePath(appName + ".socket");
     leaveStaleSocket(socketPath);
     ASSERT_TRUE(QFile::exists(socketPath));
 
-    SingleInstance restarted(dir.path(), Name);
+    SingleInstance restarted(dir.path(), appName);
     ASSERT_TRUE(restarted.becomePrimary());
     QSignalSpy woken(&restarted, &SingleInstance::wakeRequested);
     auto acknowledged = wakeFromAnotherThread(dir.path(), "/p/x.zel", 10000);
@@ -97,23 +97,23 @@ TEST(SingleInstance, DeadOwnersLockAndSocketAreTakenOver)
 TEST(SingleInstance, WakeGivesUpWhenTheFirstDoesNotAnswer)
 {
     QTemporaryDir dir;
-    SingleInstance first(dir.path(), Name);
+    SingleInstance first(dir.path(), appName);
     ASSERT_TRUE(first.becomePrimary());
     QSignalSpy woken(&first, &SingleInstance::wakeRequested);
     // The first instance's thread is busy (it is this one), so the acknowledgement cannot come.
     QElapsedTimer clock;
     clock.start();
-    EXPECT_FALSE(SingleInstance(dir.path(), Name).wakePrimary("/p/x.zel", 300));
+    EXPECT_FALSE(SingleInstance(dir.path(), appName).wakePrimary("/p/x.zel", 300));
     EXPECT_LT(clock.elapsed(), 5000);
 
     QTemporaryDir empty;
-    EXPECT_FALSE(SingleInstance(empty.path(), Name).wakePrimary(QString(), 200)) << "nobody listens";
+    EXPECT_FALSE(SingleInstance(empty.path(), appName).wakePrimary(QString(), 200)) << "nobody listens";
 }
 
 TEST(SingleInstance, MalformedMessagesAreDropped)
 {
     QTemporaryDir dir;
-    SingleInstance first(dir.path(), Name);
+    SingleInstance first(dir.path(), appName);
     ASSERT_TRUE(first.becomePrimary());
     QSignalSpy woken(&first, &SingleInstance::wakeRequested);
     for (const QByteArray &message :

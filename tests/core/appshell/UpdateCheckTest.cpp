@@ -9,7 +9,7 @@
 
 namespace {
 
-const AppVersion Own{1, 6, 1, 0};
+const AppVersion own{1, 6, 1, 0};
 const QDateTime Now(QDate(2026, 3, 10), QTime(12, 0), Qt::UTC);
 
 struct CheckFixture {
@@ -17,7 +17,7 @@ struct CheckFixture {
     {
         check = std::make_unique<UpdateCheck>(server, store);
         check->setClock([] { return Now; });
-        check->setOwnVersion(Own);
+        check->setOwnVersion(own);
     }
 
     UpdateCheck::Result run(bool force)
@@ -55,7 +55,7 @@ TEST(UpdateCheck, VersionComparisonIsNumericOnThreeParts)
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.shows);
-        const int result = UpdateCheck::compareVersion(QString::fromLatin1(row.text), Own);
+        const int result = UpdateCheck::compareVersion(QString::fromLatin1(row.text), own);
         EXPECT_EQ((result > 0) - (result < 0), row.sign);
     }
 }

@@ -12,12 +12,12 @@
 
 namespace {
 
-constexpr QSize kTarget{200, 75};
-constexpr QSize kThumb{56, 22};
+constexpr QSize targetSize{200, 75};
+constexpr QSize thumbSize{56, 22};
 // Fast against exact: 52 to 57 dB for the smooth waves, 41 to 46 dB for the photographs. A crop
 // misplaced by half a pixel of the reduced picture gives at most 41 and 37 dB.
-constexpr double kMinPsnrWaves = 48.0;
-constexpr double kMinPsnrPhoto = 38.0;
+constexpr double minPsnrWaves = 48.0;
+constexpr double minPsnrPhoto = 38.0;
 
 // Smooth waves of different periods per channel: DCT scaling keeps them well, while a crop shifted
 // or turned the wrong way shows at once.
@@ -54,10 +54,10 @@ protected:
     {
         QDir().mkpath(dir.filePath("in"));
         for (BatchResizer *compo : {&exact, &fast}) {
-            compo->aspectWidth = kTarget.width();
-            compo->aspectHeight = kTarget.height();
-            compo->thumbWidth = kThumb.width();
-            compo->thumbHeight = kThumb.height();
+            compo->aspectWidth = targetSize.width();
+            compo->aspectHeight = targetSize.height();
+            compo->thumbWidth = thumbSize.width();
+            compo->thumbHeight = thumbSize.height();
             compo->imageQuality = 95;
         }
         exact.setOutputFolder(dir.filePath("exact"));
@@ -116,9 +116,9 @@ TEST(ScaledCropPlan, AutomaticCropIsTheOneTheExactTransformChooses)
         const QSize stored(3001, 2000);
         const bool turned = (angle + 360) % 180 == 90;
         PictureCropper resize;
-        resize.changeAspect(kTarget.width(), kTarget.height());
+        resize.changeAspect(targetSize.width(), targetSize.height());
         resize.setBitmap(createBitmap(turned ? 2000 : 3001, turned ? 3001 : 2000, 24));
-        const ScaledCropPlan plan = planScaledCrop(stored, Orientation::turn(angle), {0, 0, 0, 0}, kTarget);
+        const ScaledCropPlan plan = planScaledCrop(stored, Orientation::turn(angle), {0, 0, 0, 0}, targetSize);
         EXPECT_EQ(plan.crop, resize.cropRect());
     }
 }
@@ -135,27 +135,27 @@ TEST_F(FastDecode, SameRegionAsTheExactPipelineAtExactlyTheTargetSizes)
         double minPsnr;
     };
     QList<Case> cases = {
-        {"upright, automatic crop, decoded at 1/4", wavesFile, 0, {}, kMinPsnrWaves},
-        {"a quarter turn clockwise", wavesFile, 90, {}, kMinPsnrWaves},
-        {"a half turn", wavesFile, 180, {}, kMinPsnrWaves},
-        {"a quarter turn counter-clockwise", wavesFile, 270, {}, kMinPsnrWaves},
-        {"a user crop, decoded at 1/2", wavesFile, 0, {301, 207, 1501, 657}, kMinPsnrWaves},
-        {"a user crop on a turned picture", wavesFile, 90, {100, 901, 1300, 1351}, kMinPsnrWaves},
-        {"a user crop on a picture turned the other way", wavesFile, 270, {37, 1103, 1237, 1553}, kMinPsnrWaves},
-        {"a crop outside the picture gives the automatic one", wavesFile, 0, {0, 0, 5000, 100}, kMinPsnrWaves},
+        {"upright, automatic crop, decoded at 1/4", wavesFile, 0, {}, minPsnrWaves},
+        {"a quarter turn clockwise", wavesFile, 90, {}, minPsnrWaves},
+        {"a half turn", wavesFile, 180, {}, minPsnrWaves},
+        {"a quarter turn counter-clockwise", wavesFile, 270, {}, minPsnrWaves},
+        {"a user crop, decoded at 1/2", wavesFile, 0, {301, 207, 1501, 657}, minPsnrWaves},
+        {"a user crop on a turned picture", wavesFile, 90, {100, 901, 1300, 1351}, minPsnrWaves},
+        {"a user crop on a picture turned the other way", wavesFile, 270, {37, 1103, 1237, 1553}, minPsnrWaves},
+        {"a crop outside the picture gives the automatic one", wavesFile, 0, {0, 0, 5000, 100}, minPsnrWaves},
     };
     const QString shared = ZEL_SHARED_DIR "/testdata/exif-orientation/";
     for (const char *name : {"Landscape_6.jpg", "Landscape_8.jpg", "Portrait_3.jpg"}) {
         if (QFile::exists(shared + name))
-            cases.append({"EXIF orientation", shared + name, 0, {}, kMinPsnrPhoto});
+            cases.append({"EXIF orientation", shared + name, 0, {}, minPsnrPhoto});
     }
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         const ResizeJob job{c.file, c.userAngle, c.cropR};
         const QImage expected = galleryBitmap(exact, job);
         const QImage actual = galleryBitmap(fast, job);
-        ASSERT_EQ(actual.size(), kTarget);
-        EXPECT_EQ(loadPictureFile(fast.thumbFileName(0)).size(), kThumb);
+        ASSERT_EQ(actual.size(), targetSize);
+        EXPECT_EQ(loadPictureFile(fast.thumbFileName(0)).size(), thumbSize);
         const double measured = psnr(actual, expected);
         if (measured < c.minPsnr) {
             actual.save(dir.filePath("fast.png"));
@@ -169,7 +169,7 @@ TEST_F(FastDecode, SameRegionAsTheExactPipelineAtExactlyTheTargetSizes)
 TEST_F(FastDecode, FilesItCannotReduceComeOutByteIdentical)
 {
     const QString same = inputPath("same.jpg");
-    ASSERT_TRUE(saveBitmapAsJpeg(same, waves(kTarget.width(), kTarget.height()), 70));
+    ASSERT_TRUE(saveBitmapAsJpeg(same, waves(targetSize.width(), targetSize.height()), 70));
     ASSERT_TRUE(saveBitmapAsJpeg(inputPath("small.jpg"), waves(390, 150), 90));
     ASSERT_TRUE(saveBitmapAsPng(inputPath("large.png"), waves(1601, 700), 0, false));
     exact.copySameSizeJpeg = fast.copySameSizeJpeg = true;

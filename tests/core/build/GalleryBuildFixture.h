@@ -14,10 +14,10 @@ protected:
     {
         writer.setRscFolder(ZEL_RSC_DIR);
         ASSERT_TRUE(writer.parseScript());
-        zel.imageWidth = 120;
-        zel.imageHeight = 45;
-        zel.thumbWidth = 40;
-        zel.thumbHeight = 20;
+        settings.imageWidth = 120;
+        settings.imageHeight = 45;
+        settings.thumbWidth = 40;
+        settings.thumbHeight = 20;
         resize.setThreadCount(2);
         QDir().mkpath(dir.filePath("in"));
     }
@@ -27,26 +27,26 @@ protected:
     QList<ResizeJob> pictures(int count)
     {
         QList<ResizeJob> jobs;
-        zel.pictureLines.clear();
+        settings.pictureLines.clear();
         for (int i = 0; i < count; ++i) {
             const QString path = dir.filePath(QString("in/%1.jpg").arg(i));
             writeSource(path, 300 + i, QColor(40 * i, 120, 200));
             jobs.append({path, 0, {}});
-            zel.pictureLines.append(path + QChar(0x19));
+            settings.pictureLines.append(path + QChar(0x19));
         }
         return jobs;
     }
 
-    static void writeSource(const QString &path, int width, const QColor &colour)
+    static void writeSource(const QString &path, int width, const QColor &color)
     {
         QImage picture(width, 200, QImage::Format_BGR888);
-        picture.fill(colour);
+        picture.fill(color);
         EXPECT_TRUE(saveBitmapAsJpeg(path, picture, 90));
     }
 
-    GallerySettings zel;
+    GallerySettings settings;
     BatchResizer resize;
-    GalleryWriter writer{zel};
-    GalleryBuild build{zel, writer, resize};
+    GalleryWriter writer{settings};
+    GalleryBuild build{settings, writer, resize};
     QTemporaryDir dir;
 };

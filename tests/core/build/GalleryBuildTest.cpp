@@ -40,7 +40,7 @@ TEST_F(GalleryBuildTest, WritesTheWholeGalleryWithProgress)
     ASSERT_TRUE(build.start(out, pictures(3), BuildOptions(), message)) << message.toStdString();
     ASSERT_TRUE(finished.wait(60000));
     EXPECT_TRUE(finished[0][0].toBool());
-    EXPECT_EQ(zel.outFolder, out + "/");
+    EXPECT_EQ(settings.outFolder, out + "/");
     ASSERT_EQ(page.count(), 1);
     EXPECT_EQ(page[0][0].toString(), out + "/index.html");
     EXPECT_EQ(progress.first()[2].toString(), "  0/3");
@@ -65,9 +65,9 @@ TEST_F(GalleryBuildTest, WideResponsiveGalleriesAlsoWriteHalfSizePicturesForNarr
     } cases[] = {{true, 1000, true}, {false, 1000, false}, {true, 720, false}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.width);
-        zel.responsive = c.responsive;
-        zel.imageWidth = c.width;
-        zel.imageHeight = c.width / 2;
+        settings.responsive = c.responsive;
+        settings.imageWidth = c.width;
+        settings.imageHeight = c.width / 2;
         QSignalSpy finished(&build, &GalleryBuild::finished);
         QString message;
         ASSERT_TRUE(build.start(out, jobs, BuildOptions(), message)) << message.toStdString();
@@ -178,13 +178,13 @@ TEST_F(GalleryBuildTest, UnusableSettingsStopTheBuildOrAreRepaired)
 {
     QSignalSpy repaired(&build, &GalleryBuild::settingRepaired);
     QString message;
-    zel.imageWidth = 30000;
+    settings.imageWidth = 30000;
     EXPECT_FALSE(build.start(dir.filePath("range"), pictures(1), BuildOptions(), message));
     EXPECT_TRUE(message.startsWith("property ImageWidth: 30000")) << message.toStdString();
     EXPECT_FALSE(QFile::exists(dir.filePath("range")));
 
-    zel.imageWidth = 120;
-    zel.backgroundColorHex = "000;}</style><script>alert(1)</script>";
+    settings.imageWidth = 120;
+    settings.backgroundColorHex = "000;}</style><script>alert(1)</script>";
     QSignalSpy finished(&build, &GalleryBuild::finished);
     ASSERT_TRUE(build.start(dir.filePath("colour"), pictures(1), BuildOptions(), message));
     ASSERT_TRUE(finished.wait(60000));

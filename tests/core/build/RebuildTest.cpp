@@ -82,8 +82,8 @@ TEST_F(RebuildTest, ARebuildMakesExactlyThePicturesWhoseRecipeChanged)
         {"one angle changed", [](auto &jobs, auto &, auto &) { jobs[1].userAngle = 90; }, second},
         {"one source replaced by another photo",
          [](auto &jobs, auto &, auto &) { writeSource(jobs[1].fileName, 301, Qt::red); }, second},
-        {"quality changed", [](auto &, auto &, GallerySettings &settings) { settings.imageQuality = 60; }, all},
-        {"thumbnail size changed", [](auto &, auto &, GallerySettings &settings) { settings.thumbWidth = 30; }, all},
+        {"quality changed", [](auto &, auto &, GallerySettings &changed) { changed.imageQuality = 60; }, all},
+        {"thumbnail size changed", [](auto &, auto &, GallerySettings &changed) { changed.thumbWidth = 30; }, all},
         {"watermark added",
          [](auto &, auto &options, auto &) {
              options.watermark = true;
@@ -97,11 +97,11 @@ TEST_F(RebuildTest, ARebuildMakesExactlyThePicturesWhoseRecipeChanged)
         const QString out = dir.filePath(c.what);
         QList<ResizeJob> jobs = pictures(3);
         BuildOptions options;
-        zel.imageQuality = 80;
-        zel.thumbWidth = 40;
+        settings.imageQuality = 80;
+        settings.thumbWidth = 40;
         buildInto(out, jobs, options);
         dateBack(out);
-        c.change(jobs, options, zel);
+        c.change(jobs, options, settings);
         buildInto(out, jobs, options);
         EXPECT_EQ(picturesWritten(out), c.written);
         EXPECT_EQ(build.upToDateCount(), 3 - c.written.size() / 2);
@@ -120,8 +120,8 @@ TEST_F(RebuildTest, PicturesThePageNoLongerUsesAreRemovedButForeignFilesStay)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
     jobs.remove(2, 2);
-    zel.pictureLines.remove(2, 2);
-    zel.controllerType = ControllerType::None; // no thumbnails
+    settings.pictureLines.remove(2, 2);
+    settings.controllerType = ControllerType::None; // no thumbnails
     buildInto(out, jobs);
     QStringList expected = foreign + QStringList{"img/img1.jpg", "img/img2.jpg"};
     expected.sort();
@@ -195,9 +195,10 @@ TEST_F(RebuildTest, OutputFilesLinkedElsewhereAreReplacedNotFollowed)
     ASSERT_TRUE(v.open(QIODevice::WriteOnly));
     v.write("mine");
     v.close();
-    const QStringList linked{RebuildManifest::fileName, zel.pageFileName(),           "css/" + zel.styleSheetName(),
-                             "css/prev_arrow.png",      "js/jquery.zelslider.min.js", "img/img1.jpg",
-                             "img/thumb/1.jpg"};
+    const QStringList linked{
+        RebuildManifest::fileName, settings.pageFileName(),      "css/" + settings.styleSheetName(),
+        "css/prev_arrow.png",      "js/jquery.zelslider.min.js", "img/img1.jpg",
+        "img/thumb/1.jpg"};
     for (const QString &name : linked) {
         ASSERT_TRUE(QDir().mkpath(QFileInfo(out + "/" + name).absolutePath()));
         ASSERT_TRUE(QFile::link(victim, out + "/" + name)) << name.toStdString();

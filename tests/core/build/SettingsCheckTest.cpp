@@ -50,7 +50,7 @@ TEST(SettingsCheck, NumbersOutOfRangeAreErrorsNamingPropertyAndValue)
     }
 }
 
-TEST(SettingsCheck, ColourTextsThatAreNotColoursGetTheFactoryValue)
+TEST(SettingsCheck, ColorTextsThatAreNotColorsGetTheFactoryValue)
 {
     const GallerySettings factory = factorySettings();
     const struct {

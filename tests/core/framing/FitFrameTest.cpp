@@ -1,7 +1,7 @@
 #include "imaging/pixels/FitFrame.h"
 
-#include "TestPictures.h"
 #include "SplitPicture.h"
+#include "TestPictures.h"
 
 #include <gtest/gtest.h>
 
@@ -22,10 +22,10 @@ TEST(FitFrame, FittedSizeKeepsProportionsInsideTheFrame)
     }
 }
 
-TEST(FitFrame, ColourBandsBesideTheUntouchedCentredPicture)
+TEST(FitFrame, ColorBandsBesideTheUntouchedCentredPicture)
 {
     const QImage fitted = randomPicture(51, 80, 7);
-    const QImage frame = FitFrame({121, 80}, FitMode::Colour, qRgb(0x12, 0x34, 0x56)).compose(fitted);
+    const QImage frame = FitFrame({121, 80}, FitMode::Color, qRgb(0x12, 0x34, 0x56)).compose(fitted);
     ASSERT_EQ(frame.size(), QSize(121, 80));
     EXPECT_EQ(frame.format(), QImage::Format_BGR888);
     const int left = (121 - 51) / 2;

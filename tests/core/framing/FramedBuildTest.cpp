@@ -53,16 +53,16 @@ protected:
 TEST_F(FramedBuild, FitKeepsTheWholePortraitBetweenBandsOfTheBackground)
 {
     configure({120, 80});
-    resizer.fitMode = FitMode::Colour;
+    resizer.fitMode = FitMode::Color;
     resizer.fitBackground = qRgb(0, 200, 0);
     ASSERT_TRUE(resizer.writePicture(0, {input("portrait.jpg", redBlue(200, 400)), 0, {}}, {}));
     const QImage img = written("img1.jpg");
     ASSERT_EQ(img.size(), QSize(120, 80));
     // The 40 x 80 picture sits at x 40..79, both its colours whole; bands of green on either side.
-    for (const auto &[x, colour] :
+    for (const auto &[x, color] :
          {std::pair{5, qRgb(0, 200, 0)}, {42, qRgb(220, 20, 20)}, {77, qRgb(20, 20, 220)}, {114, qRgb(0, 200, 0)}}) {
         SCOPED_TRACE(x);
-        EXPECT_TRUE(near(img.pixel(x, 40), colour)) << Qt::hex << img.pixel(x, 40);
+        EXPECT_TRUE(near(img.pixel(x, 40), color)) << Qt::hex << img.pixel(x, 40);
     }
     EXPECT_EQ(written("thumb/1.jpg").size(), QSize(30, 20));
 }
@@ -79,7 +79,7 @@ TEST_F(FramedBuild, DoubleSizeCopiesOnlyFromSourcesLargeEnough)
     } cases[] = {
         {"crop: a source of more than twice the size", FitMode::Crop, {240, 160}, true},
         {"crop: the crop is smaller than twice the size", FitMode::Crop, {100, 70}, false},
-        {"fit: the whole picture holds twice the fitted size", FitMode::Colour, {80, 160}, true},
+        {"fit: the whole picture holds twice the fitted size", FitMode::Color, {80, 160}, true},
         {"fit: too small for twice the fitted size", FitMode::Blur, {30, 60}, false},
     };
     for (const auto &c : cases) {

@@ -30,7 +30,7 @@ GalleryFixture::GalleryFixture()
     writeRscPicture("ctrl/ctrl3stat.png", 20, 60);
     writeRscPicture("ctrl/h2_bg_silver.png", 4, 30);
     writer.setRscFolder(rscFolder());
-    zel.setOutFolder(outFolder());
+    settings.setOutFolder(outFolder());
 }
 
 void GalleryFixture::writeRscFile(const QString &relativePath, const QByteArray &bytes) const
@@ -61,13 +61,13 @@ void GalleryFixture::setPictures(const QList<PictureText> &pictures)
     list.setFilePaths(paths);
     for (int i = 0; i < pictures.size(); ++i)
         list.itemAt(i)->text = pictures[i];
-    zel.pictureLines = list.pictureLines();
+    settings.pictureLines = list.pictureLines();
 }
 
 QStringList GalleryFixture::makePage()
 {
     writer.page().write();
-    QFile file(outFolder() + zel.html);
+    QFile file(outFolder() + settings.html);
     EXPECT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
     EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));

@@ -22,9 +22,9 @@ public:
     // The page the page writer writes, without its byte-order mark, split at CR LF.
     QStringList makePage();
 
-    GallerySettings zel;
+    GallerySettings settings;
     PictureList list;
-    GalleryWriter writer{zel, &list};
+    GalleryWriter writer{settings, &list};
 
 private:
     QTemporaryDir m_dir;

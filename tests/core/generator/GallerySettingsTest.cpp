@@ -75,8 +75,8 @@ TEST(GallerySettings, SetAttrLSWithNoListEmptiesThePictures)
 {
     GalleryFixture f;
     f.setPictures({PictureText(), PictureText()});
-    f.zel.setPictureLines(nullptr);
-    EXPECT_TRUE(f.zel.pictureLines.isEmpty());
+    f.settings.setPictureLines(nullptr);
+    EXPECT_TRUE(f.settings.pictureLines.isEmpty());
     EXPECT_TRUE(f.makePage().filter("<li>").isEmpty());
 }
 

@@ -72,7 +72,7 @@ TEST(PageGeneration, ExampleGalleryBlockByteForByte)
 TEST(PageGeneration, HeadLinesAndFullPluginCall)
 {
     GalleryFixture f;
-    GallerySettings &z = f.zel;
+    GallerySettings &z = f.settings;
     z.transitIndex = 2;
     z.imageWidth = 720;
     z.imageHeight = 270;
@@ -85,7 +85,7 @@ TEST(PageGeneration, HeadLinesAndFullPluginCall)
     z.pageTitle = "海の写真";
     z.styleSheet = "gallery.css";
     z.backgroundColorHex = "202020";
-    z.frameType = FrameType::Coloured;
+    z.frameType = FrameType::Colored;
     const QStringList page = f.makePage();
     EXPECT_GE(indexOf(page, "\t<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"), 0);
     EXPECT_GE(indexOf(page, "\t<title>海の写真</title>"), 0);
@@ -127,24 +127,25 @@ TEST(PageGeneration, SettingsThatShapeThePage)
          }},
         {"controller 3: no thumbnail block, cmteffect then two blanks",
          [](GalleryFixture &f) {
-             f.zel.controllerType = ControllerType::None;
-             f.zel.captionPosition = CaptionPosition::Bottom;
+             f.settings.controllerType = ControllerType::None;
+             f.settings.captionPosition = CaptionPosition::Bottom;
          },
          [](const QStringList &p) {
              EXPECT_TRUE(p.filter("zq_thumb").isEmpty());
              EXPECT_TRUE(p.contains("\t\t\t\tcmteffect:'up'  });"));
              EXPECT_TRUE(p.contains("\t\t\t\tcontroller:'none',"));
          }},
-        {"effect index out of range: no effect group, one blank", [](GalleryFixture &f) { f.zel.transitIndex = 16; },
+        {"effect index out of range: no effect group, one blank",
+         [](GalleryFixture &f) { f.settings.transitIndex = 16; },
          [](const QStringList &p) { EXPECT_EQ(callLines(p).value(0), "  $('div#zq_wrapper0').zelslider({ "); }},
         {"number controller: position and ratio",
          [](GalleryFixture &f) {
-             f.zel.controllerType = ControllerType::Numbers;
-             f.zel.controllerAlignment = ControllerAlignment::BottomCentre;
-             f.zel.ctrlWidth = 150;
-             f.zel.captionPosition = CaptionPosition(7);
-             f.zel.thumbHeight = 44;
-             f.zel.thumbBorderWidth = 2;
+             f.settings.controllerType = ControllerType::Numbers;
+             f.settings.controllerAlignment = ControllerAlignment::BottomCentre;
+             f.settings.ctrlWidth = 150;
+             f.settings.captionPosition = CaptionPosition(7);
+             f.settings.thumbHeight = 44;
+             f.settings.thumbBorderWidth = 2;
          },
          [](const QStringList &p) {
              EXPECT_TRUE(p.contains(
@@ -152,7 +153,7 @@ TEST(PageGeneration, SettingsThatShapeThePage)
              EXPECT_TRUE(p.contains("\t\t\t\tthumb:{width:0, height:50, titleheight:0}, "));
              EXPECT_FALSE(p.filter("zq_thumb").isEmpty()) << "numbers are built from the thumbnail list";
          }},
-        {"slide identifier 2 names the block and the option", [](GalleryFixture &f) { f.zel.slideIdentifier = 2; },
+        {"slide identifier 2 names the block and the option", [](GalleryFixture &f) { f.settings.slideIdentifier = 2; },
          [](const QStringList &p) {
              EXPECT_GE(indexOf(p, "<div id=\"zq_wrapper2\">"), 0);
              EXPECT_TRUE(callLines(p).value(0).startsWith("  $('div#zq_wrapper2').zelslider({"));
@@ -160,8 +161,8 @@ TEST(PageGeneration, SettingsThatShapeThePage)
          }},
         {"header 1: h1 right before the block and the header rules after the background",
          [](GalleryFixture &f) {
-             f.zel.pageLayout = PageLayout::Header;
-             f.zel.pageTitle = "Title";
+             f.settings.pageLayout = PageLayout::Header;
+             f.settings.pageTitle = "Title";
          },
          [](const QStringList &p) {
              const int h1 = indexOf(p, "<h1 class=\"zelheader\">Title</h1>");
@@ -171,7 +172,7 @@ TEST(PageGeneration, SettingsThatShapeThePage)
              EXPECT_TRUE(p.value(background + 1).contains("h1.zelheader"));
          }},
         {"no header: the title in a hidden h1 right before the block",
-         [](GalleryFixture &f) { f.zel.pageTitle = "A & B"; },
+         [](GalleryFixture &f) { f.settings.pageTitle = "A & B"; },
          [](const QStringList &p) {
              const int h1 = indexOf(p, "<h1 class=\"zel_pagetitle\">A &amp; B</h1>");
              ASSERT_GE(h1, 0);
@@ -179,8 +180,8 @@ TEST(PageGeneration, SettingsThatShapeThePage)
          }},
         {"header 3: the two-column template and caption offset plus 3",
          [](GalleryFixture &f) {
-             f.zel.pageLayout = PageLayout::SiteTwoColumns;
-             f.zel.thumbTitleOffsetY = 4;
+             f.settings.pageLayout = PageLayout::SiteTwoColumns;
+             f.settings.thumbTitleOffsetY = 4;
              f.writer.page().loadTemplate();
          },
          [](const QStringList &p) {
@@ -189,7 +190,7 @@ TEST(PageGeneration, SettingsThatShapeThePage)
              EXPECT_TRUE(p.filter("zelheader").isEmpty());
          }},
         {"demo mode: one gallery per effect, demo style sheet before the title, closing brace",
-         [](GalleryFixture &f) { f.zel.demoMode = true; },
+         [](GalleryFixture &f) { f.settings.demoMode = true; },
          [](const QStringList &p) {
              const int title = indexOf(p, "\t<title>ZelSlider</title>");
              EXPECT_EQ(p.value(title - 1), "\t<link rel=\"stylesheet\" href=\"css/gallerydemo.css\">");
@@ -278,9 +279,9 @@ TEST(PageGeneration, FileNameTitlesAndThePageTitleReachThePageAsText)
     GalleryFixture f;
     f.setPictures({titled(hostile), titled("<b>typed</b>")});
     f.list.itemAt(0)->fileName = "/photos/" + hostile + ".jpg";
-    f.zel.pictureLines = f.list.pictureLines();
-    f.zel.pageTitle = "</title><script>alert(2)</script>";
-    f.zel.pageLayout = PageLayout::Header;
+    f.settings.pictureLines = f.list.pictureLines();
+    f.settings.pageTitle = "</title><script>alert(2)</script>";
+    f.settings.pageLayout = PageLayout::Header;
     f.writer.page().loadTemplate();
     const QString page = f.makePage().join("\n");
     EXPECT_FALSE(page.contains("<img src=x")) << page.toStdString();
@@ -346,8 +347,8 @@ TEST(PageGeneration, PageLanguageReplacesTheTemplatesLang)
     }
     GalleryFixture f;
     f.setPictures({PictureText()});
-    f.zel.pageLayout = PageLayout::SiteTwoColumns;
-    f.zel.pageTitle = "ギャラリー";
+    f.settings.pageLayout = PageLayout::SiteTwoColumns;
+    f.settings.pageTitle = "ギャラリー";
     f.writer.page().loadTemplate();
     f.writer.page().pageLanguage = "de";
     QStringList page = f.makePage();

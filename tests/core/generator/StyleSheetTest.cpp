@@ -1,6 +1,6 @@
 #include "GalleryFixture.h"
 
-#include "generator/CssColourText.h"
+#include "generator/CssColorText.h"
 #include "generator/ReplaceInList.h"
 
 #include <QDir>
@@ -17,7 +17,7 @@ QStringList styleSheetLines(GalleryFixture &f)
 {
     f.writer.styleSheet().loadTemplate();
     f.writer.styleSheet().write();
-    QStringList lines = QString::fromUtf8(f.readOutFile("css/" + f.zel.styleSheetName()).mid(3)).split("\r\n");
+    QStringList lines = QString::fromUtf8(f.readOutFile("css/" + f.settings.styleSheetName()).mid(3)).split("\r\n");
     lines.removeLast();
     return lines;
 }
@@ -29,7 +29,7 @@ QStringList filesIn(const QString &folder)
 
 } // namespace
 
-TEST(CssColourText, HelpersReadPairsLikeColourTexts)
+TEST(CssColorText, HelpersReadPairsLikeColorTexts)
 {
     EXPECT_EQ(hexRGB("8080001E"), "808000");
     EXPECT_EQ(hexRGB("AB"), "AB");
@@ -60,8 +60,8 @@ TEST(StyleSheet, RulesAndScoping)
     const Case cases[] = {
         {"scoping with slide identifier 2",
          [](GalleryFixture &f) {
-             f.zel.slideIdentifier = 2;
-             f.zel.imageWidth = 720;
+             f.settings.slideIdentifier = 2;
+             f.settings.imageWidth = 720;
          },
          [](const QStringList &css, GalleryFixture &) {
              EXPECT_TRUE(css.contains("#zq_wrapper2 .zq_slides li {color:red;}"));
@@ -69,19 +69,20 @@ TEST(StyleSheet, RulesAndScoping)
              EXPECT_TRUE(css.contains(".zel_progress {top:0;}"));
          }},
         {"demo mode: the wrapper becomes the demo class, classes stay unscoped",
-         [](GalleryFixture &f) { f.zel.demoMode = true; },
+         [](GalleryFixture &f) { f.settings.demoMode = true; },
          [](const QStringList &css, GalleryFixture &f) {
              EXPECT_TRUE(css.first().startsWith("/*0*/   .zq_wrapbase {width:"));
              EXPECT_TRUE(css.contains(".zq_slides li {color:red;}"));
              EXPECT_FALSE(f.readOutFile("css/h2_bg_silver.png").isEmpty());
              EXPECT_EQ(f.readOutFile("css/gallerydemo.css"), "\xEF\xBB\xBF.box {width:1200px;} dd {width:10px;}\r\n");
          }},
-        {"suppressed wrapper note leaves classes unscoped", [](GalleryFixture &f) { f.zel.suppressWrapperNote = true; },
+        {"suppressed wrapper note leaves classes unscoped",
+         [](GalleryFixture &f) { f.settings.suppressWrapperNote = true; },
          [](const QStringList &css, GalleryFixture &) { EXPECT_TRUE(css.contains(".zq_slides li {color:red;}")); }},
         {"comment background colour with opacity",
          [](GalleryFixture &f) {
-             f.zel.colorCommentBg = "8080001E";
-             f.zel.colorCommentText = "FFFFFF64";
+             f.settings.colorCommentBg = "8080001E";
+             f.settings.colorCommentText = "FFFFFF64";
          },
          [](const QStringList &css, GalleryFixture &f) {
              EXPECT_EQ(css[2], "/*2*/\t#zq_wrapper0 .zq_slides_span { color:#FFFFFF; z-index:555; background-color: "
@@ -95,8 +96,8 @@ TEST(StyleSheet, RulesAndScoping)
          }},
         {"a missing arrow file falls back to the standard pair and its size",
          [](GalleryFixture &f) {
-             f.zel.prevArrowFile = "99-prev.png";
-             f.zel.nextArrowFile = "03-prev.png";
+             f.settings.prevArrowFile = "99-prev.png";
+             f.settings.nextArrowFile = "03-prev.png";
          },
          [](const QStringList &css, GalleryFixture &f) {
              EXPECT_EQ(css[12], "/*11*/ width:  40px; height: 48px; top:130px;");
@@ -104,8 +105,8 @@ TEST(StyleSheet, RulesAndScoping)
          }},
         {"names from a project never leave their folders",
          [](GalleryFixture &f) {
-             f.zel.prevArrowFile = "../03-prev.png";
-             f.zel.styleSheet = "../../escape.css";
+             f.settings.prevArrowFile = "../03-prev.png";
+             f.settings.styleSheet = "../../escape.css";
          },
          [](const QStringList &css, GalleryFixture &f) {
              EXPECT_EQ(css[12], "/*11*/ width:  40px; height: 48px; top:130px;");
@@ -114,11 +115,11 @@ TEST(StyleSheet, RulesAndScoping)
          }},
         {"thumbnail controller: heights from the thumbnail area and older-browser images",
          [](GalleryFixture &f) {
-             f.zel.imageHeight = 270;
-             f.zel.thumbWidth = 112;
-             f.zel.thumbHeight = 44;
-             f.zel.thumbBorderWidth = 2;
-             f.zel.wrapperMarginY = 12;
+             f.settings.imageHeight = 270;
+             f.settings.thumbWidth = 112;
+             f.settings.thumbHeight = 44;
+             f.settings.thumbBorderWidth = 2;
+             f.settings.wrapperMarginY = 12;
          },
          [](const QStringList &css, GalleryFixture &f) {
              EXPECT_TRUE(css[0].contains("height:334px;position:relative; margin: 12px auto 12px auto;"));
@@ -131,9 +132,9 @@ TEST(StyleSheet, RulesAndScoping)
          }},
         {"controller 3: slides rule with the picture size, no older-browser images",
          [](GalleryFixture &f) {
-             f.zel.controllerType = ControllerType::None;
-             f.zel.imageWidth = 640;
-             f.zel.imageHeight = 360;
+             f.settings.controllerType = ControllerType::None;
+             f.settings.imageWidth = 640;
+             f.settings.imageHeight = 360;
          },
          [](const QStringList &css, GalleryFixture &f) {
              EXPECT_EQ(css[1], "/*1*/  #zq_wrapper0 .zq_slides {width:640px; "
@@ -144,11 +145,11 @@ TEST(StyleSheet, RulesAndScoping)
         {"the first picture is shown before the slider starts (under a loading bar too), fitted as the slider will fit "
          "it",
          [](GalleryFixture &f) {
-             f.zel.progressBar = true;
-             f.zel.responsive = true;
-             f.zel.controllerType = ControllerType::None;
-             f.zel.imageWidth = 900;
-             f.zel.imageHeight = 600;
+             f.settings.progressBar = true;
+             f.settings.responsive = true;
+             f.settings.controllerType = ControllerType::None;
+             f.settings.imageWidth = 900;
+             f.settings.imageHeight = 600;
          },
          [](const QStringList &css, GalleryFixture &) {
              EXPECT_TRUE(css.contains("#zq_wrapper0:not([aria-roledescription]) {opacity:1; visibility:visible;}"));
@@ -160,11 +161,11 @@ TEST(StyleSheet, RulesAndScoping)
          }},
         {"coloured frame rule after the wrapper rule, margin 0 in site layouts",
          [](GalleryFixture &f) {
-             f.zel.frameType = FrameType::Coloured;
-             f.zel.pageLayout = PageLayout::SiteOneColumn;
-             f.zel.controllerType = ControllerType::Numbers;
-             f.zel.imageWidth = 600;
-             f.zel.imageHeight = 300;
+             f.settings.frameType = FrameType::Colored;
+             f.settings.pageLayout = PageLayout::SiteOneColumn;
+             f.settings.controllerType = ControllerType::Numbers;
+             f.settings.imageWidth = 600;
+             f.settings.imageHeight = 300;
          },
          [](const QStringList &css, GalleryFixture &f) {
              EXPECT_TRUE(css[0].contains("margin: 0px auto 0px auto;"));
@@ -217,10 +218,10 @@ TEST(StyleSheet, OutputFolderForEachLayout)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         GalleryFixture f;
-        f.zel.controllerType = c.controller;
-        f.zel.pageLayout = c.layout;
-        f.zel.demoMode = c.demo;
-        f.zel.thumbWidth = f.zel.thumbHeight = 20;
+        f.settings.controllerType = c.controller;
+        f.settings.pageLayout = c.layout;
+        f.settings.demoMode = c.demo;
+        f.settings.thumbWidth = f.settings.thumbHeight = 20;
         f.writer.setScript({"plugin();"});
         f.writeRscFile("js/extra.js", "x");
         ASSERT_TRUE(f.writer.write());

@@ -46,7 +46,7 @@ JpegSegment firstSegment(const std::vector<JpegSegment> &segments, int marker)
 // shape of a file that makes a decoder work through thousands of scans.
 QByteArray withRepeatedFirstScan(const QByteArray &jpeg, int count)
 {
-    const JpegSegment sos = firstSegment(jpegSegments(jpeg), jpegmarker::kSos);
+    const JpegSegment sos = firstSegment(jpegSegments(jpeg), jpegmarker::sos);
     qint64 end = sos.offset + sos.length;
     while (end + 1 < jpeg.size()
            && !(uchar(jpeg[end]) == 0xFF && uchar(jpeg[end + 1]) != 0 && (uchar(jpeg[end + 1]) & 0xF8) != 0xD0))
@@ -96,7 +96,7 @@ TEST(DamagedPictures, TruncatedJpegIsDeliveredWithTheDecodersWarning)
 TEST(DamagedPictures, FilesThatCannotBeDeliveredAreErrorsNamingTheFileAndTheReason)
 {
     const QByteArray jpeg = encodeJpeg(randomPicture(40, 24, 4), 90);
-    const JpegSegment sos = firstSegment(jpegSegments(jpeg), jpegmarker::kSos);
+    const JpegSegment sos = firstSegment(jpegSegments(jpeg), jpegmarker::sos);
     QByteArray twelveBit = jpeg;
     twelveBit[qsizetype(firstSegment(jpegSegments(jpeg), 0xC0).offset)] = 12;
     const struct {
@@ -138,7 +138,7 @@ TEST(DamagedPictures, PixelLimitIsOneSettingAndZeroLiftsIt)
               }).find("too large"),
               std::string::npos)
         << "without a pixel limit the byte limit still holds";
-    setMaxPicturePixels(kDefaultMaxPicturePixels);
+    setMaxPicturePixels(defaultMaxPicturePixels);
 }
 
 TEST(SpecialFiles, FifoAndEndlessDeviceAreRefusedAtOnce)

@@ -37,21 +37,21 @@ TEST(Effects, BlurKeepsConstantsAndSpreadsAPointSymmetrically)
 
 TEST(Effects, ShadowsHaveTheirSizesAndShapes)
 {
-    const QImage shadow = shadowBitmap(20, 10, 5, kBlack, 1.5);
+    const QImage shadow = shadowBitmap(20, 10, 5, blackRgb, 1.5);
     ASSERT_EQ(shadow.size(), QSize(30, 20));
     EXPECT_EQ(shadow.pixel(15, 10), qRgb(0, 0, 0)) << "the middle of the shape";
     EXPECT_EQ(shadow.pixel(0, 0), qRgb(255, 255, 255)) << "the far corner";
 
     const QImage canvas = solidPicture(100, 100, 200, 200, 200);
     const QImage drop =
-        dropShadowBitmap(20, 10, makeColor(255, 0, 0), kBlack, 1.5, 5, {10, 10}, canvas, makeColor(0, 0, 0), {2, 2});
+        dropShadowBitmap(20, 10, makeColor(255, 0, 0), blackRgb, 1.5, 5, {10, 10}, canvas, makeColor(0, 0, 0), {2, 2});
     ASSERT_EQ(drop.size(), QSize(30, 20));
     EXPECT_EQ(drop.pixel(10, 10), qRgb(255, 0, 0)) << "the shape";
     EXPECT_EQ(drop.pixel(0, 0), qRgb(200, 200, 200)) << "the canvas where there is no shadow";
     EXPECT_LT(qRed(drop.pixel(26, 16)), 200) << "shadow below right of the shape";
 }
 
-TEST(Effects, ColourBlends)
+TEST(Effects, ColorBlends)
 {
     QImage image = solidPicture(2, 2, 0, 100, 255);
     blendWithColor(image, 256 + 64, makeColor(255, 255, 255));

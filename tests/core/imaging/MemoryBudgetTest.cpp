@@ -9,7 +9,7 @@
 
 namespace {
 
-const std::atomic_bool kGoOn{false};
+const std::atomic_bool goOn{false};
 
 // The indices next hands out, one after another, until it has none or would wait.
 std::vector<int> takeWhileFitting(PictureQueue &queue, int count)
@@ -17,7 +17,7 @@ std::vector<int> takeWhileFitting(PictureQueue &queue, int count)
     std::vector<int> taken;
     std::vector<PictureQueue::Turn> held;
     for (int k = 0; k < count; ++k) {
-        std::optional<PictureQueue::Turn> turn = queue.next(kGoOn);
+        std::optional<PictureQueue::Turn> turn = queue.next(goOn);
         taken.push_back(turn->index);
         held.push_back(std::move(*turn));
     }
@@ -39,7 +39,7 @@ TEST(MemoryBudget, WorkersTakeTurnsInsteadOfExceedingTheBudgetAndEveryPictureGoe
     std::vector<std::unique_ptr<QThread>> workers;
     for (int k = 0; k < 8; ++k) {
         workers.emplace_back(QThread::create([&] {
-            while (const std::optional<PictureQueue::Turn> turn = queue.next(kGoOn)) {
+            while (const std::optional<PictureQueue::Turn> turn = queue.next(goOn)) {
                 ++handedOut[std::size_t(turn->index)];
                 const int now = ++inside;
                 int seen = mostInside.load();
@@ -86,10 +86,10 @@ TEST(PictureQueue, PassesOverAPictureThatDoesNotFitAFewTimesThenWaitsForIt)
     // it, but only four times; then the queue waits until picture 0 fits.
     std::optional<MemoryBudget::Reservation> other = budget.tryReserve(50);
     PictureQueue queue(12, &budget, [](int i) { return i == 0 ? 80 : 5; });
-    EXPECT_EQ(takeWhileFitting(queue, PictureQueue::kMostPasses), (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(takeWhileFitting(queue, PictureQueue::mostPasses), (std::vector<int>{1, 2, 3, 4}));
 
     std::atomic_int next{-1};
-    std::unique_ptr<QThread> waiter(QThread::create([&] { next = queue.next(kGoOn)->index; }));
+    std::unique_ptr<QThread> waiter(QThread::create([&] { next = queue.next(goOn)->index; }));
     waiter->start();
     EXPECT_FALSE(waiter->wait(100)) << "picture 5 does not pass picture 0 a fifth time";
     other.reset();
@@ -101,7 +101,7 @@ TEST(PictureQueue, WithoutABudgetHandsOutThePicturesInOrderAndStopsWhenAsked)
 {
     PictureQueue queue(3, nullptr, [](int) { return qint64(1) << 40; });
     EXPECT_EQ(takeWhileFitting(queue, 3), (std::vector<int>{0, 1, 2}));
-    EXPECT_FALSE(queue.next(kGoOn)) << "none left";
+    EXPECT_FALSE(queue.next(goOn)) << "none left";
     const std::atomic_bool stop{true};
     PictureQueue stopped(3, nullptr, [](int) { return 0; });
     EXPECT_FALSE(stopped.next(stop));

@@ -14,7 +14,7 @@ namespace {
 
 // The transformBitmap code that undoes each EXIF orientation, as the EXIF standard defines them:
 // 5 is stored transposed, 7 transversed.
-constexpr int kUndoingCode[9] = {0, 1, 2, 3, 4, 7, 6, 5, 8};
+constexpr int undoingCode[9] = {0, 1, 2, 3, 4, 7, 6, 5, 8};
 
 QByteArray orientationBlock(int code)
 {
@@ -31,8 +31,7 @@ TEST(Orientation, OneStepEqualsTheTwoTransformsItCombines)
     for (int a = 1; a <= 8; ++a) {
         for (int b = 1; b <= 8; ++b) {
             SCOPED_TRACE(testing::Message() << "code " << a << " then code " << b);
-            const Orientation both =
-                Orientation::fromExif(kUndoingCode[a]).then(Orientation::fromExif(kUndoingCode[b]));
+            const Orientation both = Orientation::fromExif(undoingCode[a]).then(Orientation::fromExif(undoingCode[b]));
             EXPECT_EQ(transformBitmap(src, both.code()), transformBitmap(transformBitmap(src, a), b));
         }
     }
@@ -47,7 +46,7 @@ TEST(Orientation, StoredRectHoldsExactlyThePixelsOfTheUprightRect)
     const Rect upright{1, 2, 4, 5}; // inside every orientation of 7 x 5 (5 x 7 when turned)
     for (int code = 1; code <= 8; ++code) {
         SCOPED_TRACE(code);
-        const Orientation o = Orientation::fromExif(kUndoingCode[code]);
+        const Orientation o = Orientation::fromExif(undoingCode[code]);
         EXPECT_EQ(o.code(), code);
         const Rect stored = o.storedRect(upright, src.size());
         EXPECT_EQ(o.apply(copyBitmapRect(src, stored)), copyBitmapRect(o.apply(src), upright));
@@ -68,7 +67,7 @@ TEST(Orientation, EveryCodeIsAppliedToThePixelsByEveryLoader)
         const QString file = writeTempFile(dir.path(), QStringLiteral("o%1.jpg").arg(code), bytes);
         for (const int user : {0, 90}) {
             SCOPED_TRACE(user);
-            const QImage expected = rotateBitmap(transformBitmap(stored, kUndoingCode[code]), user);
+            const QImage expected = rotateBitmap(transformBitmap(stored, undoingCode[code]), user);
             PictureCropper crop;
             crop.setUserAngleEx(user, false);
             crop.loadFile(file);

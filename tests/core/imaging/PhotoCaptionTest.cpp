@@ -7,8 +7,8 @@
 
 namespace {
 
-constexpr quint16 kImageDescription = 0x010E;
-constexpr quint16 kXpTitle = 0x9C9B;
+constexpr quint16 imageDescription = 0x010E;
+constexpr quint16 xpTitleTag = 0x9C9B;
 
 QByteArray utf16le(const QString &text)
 {
@@ -35,10 +35,10 @@ QByteArray exifTexts(const QByteArray &description, const QString &xpTitle = {})
     const TiffBuilder t(false);
     std::vector<TiffEntry> ifd0;
     if (!description.isNull())
-        ifd0.push_back(t.asciiTag(kImageDescription, description));
+        ifd0.push_back(t.asciiTag(imageDescription, description));
     if (!xpTitle.isNull()) {
         const QByteArray bytes = utf16le(xpTitle);
-        ifd0.push_back({kXpTitle, 1, quint32(bytes.size()), bytes});
+        ifd0.push_back({xpTitleTag, 1, quint32(bytes.size()), bytes});
     }
     return exifSegment(t.build(ifd0));
 }
@@ -156,7 +156,7 @@ TEST(PhotoCaption, TheFirstFieldThatSaysSomethingWinsAndBoilerplateSaysNothing)
 
 TEST(PhotoCaption, PngAndWebpKeepExifAndXmpInTheirChunks)
 {
-    const QByteArray tiff = TiffBuilder(false).build({TiffBuilder(false).asciiTag(kImageDescription, "From EXIF")});
+    const QByteArray tiff = TiffBuilder(false).build({TiffBuilder(false).asciiTag(imageDescription, "From EXIF")});
     // The XMP packet of an APP1 segment, without the segment's marker, length and signature.
     const QByteArray xmp = xmpTitle("<rdf:li xml:lang=\"x-default\">From XMP</rdf:li>").mid(4 + 29);
     const auto pngChunk = [](const QByteArray &type, const QByteArray &data) {
@@ -226,7 +226,7 @@ TEST(PhotoCaption, DamagedOrHostileBlocksGiveWhatWasReadBeforeTheDamage)
         {"an extended dataset length",
          photoshopSegment(QByteArray("\x1C\x02\x78\x80\x04") + bigEndian(7, 4) + "caption")},
         {"an XP title whose offset points far outside the block",
-         exifSegment(TiffBuilder(false).build({{kXpTitle, 1, 64, TiffBuilder(false).longBytes(0x7FFFFFF0)}}))},
+         exifSegment(TiffBuilder(false).build({{xpTitleTag, 1, 64, TiffBuilder(false).longBytes(0x7FFFFFF0)}}))},
         {"an XMP packet expanding entities without end",
          jpegSegment(0xE1, QByteArray("http://ns.adobe.com/xap/1.0/\0", 29)
                                + "<!DOCTYPE x [<!ENTITY a \"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\">"

@@ -91,20 +91,6 @@ TEST(PictureCropper, SmallPicturesAreCutAndEnlarged)
     EXPECT_EQ(resize.croppedBitmap(false).size(), QSize(720, 300));
 }
 
-TEST(PictureCropper, FlipTurnsTheHeldPictureAndCountsTheAngle)
-{
-    PictureCropper resize;
-    const QImage src = randomPicture(300, 200, 4);
-    resize.setBitmap(src);
-    resize.flip(-1);
-    EXPECT_EQ(resize.userAngle(), 270);
-    EXPECT_EQ(resize.bitmap(), transformBitmap(src, 8));
-    resize.flip(1);
-    resize.flip(1);
-    EXPECT_EQ(resize.userAngle(), 90);
-    EXPECT_EQ(resize.bitmap().size(), QSize(200, 300));
-}
-
 TEST(PictureCropper, CropRectanglesAndTheCropEvent)
 {
     PictureCropper resize;

@@ -99,7 +99,7 @@ TEST(PictureFile, DamagedAndForeignFilesGiveErrorsNamingFileAndReason)
     QByteArray png;
     {
         const QString p = dir.filePath("whole.png");
-        ASSERT_TRUE(saveBitmapAsPng(p, randomPicture(40, 30, 3), kBlack, false));
+        ASSERT_TRUE(saveBitmapAsPng(p, randomPicture(40, 30, 3), blackRgb, false));
         QFile f(p);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         png = f.readAll();
@@ -175,12 +175,12 @@ TEST(PictureFile, TransparencyComesOutWhite)
     EXPECT_EQ(loadPictureFile(bmp), bmpSource);
 }
 
-TEST(PictureFile, PngWithTransparentColourOrAlphaMask)
+TEST(PictureFile, PngWithTransparentColorOrAlphaMask)
 {
     QTemporaryDir dir;
     const QImage src = randomPicture(7, 5, 12);
     const QString plain = dir.filePath("plain.png");
-    ASSERT_TRUE(saveBitmapAsPng(plain, src, kBlack, false));
+    ASSERT_TRUE(saveBitmapAsPng(plain, src, blackRgb, false));
     EXPECT_EQ(loadPictureFile(plain), src) << "lossless";
 
     // A transparent colour is written as tRNS; read back, that colour becomes white.
@@ -197,14 +197,14 @@ TEST(PictureFile, PngWithTransparentColourOrAlphaMask)
         for (int x = 0; x < 7; ++x)
             mask.scanLine(y)[x] = uchar(x * 40 + y);
     const QString alphaPath = dir.filePath("alpha.png");
-    ASSERT_TRUE(saveBitmapAsPngAlpha(alphaPath, src, mask, false, kBlack));
+    ASSERT_TRUE(saveBitmapAsPngAlpha(alphaPath, src, mask, false, blackRgb));
     back = QImage(alphaPath).convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < 5; ++y)
         for (int x = 0; x < 7; ++x) {
             EXPECT_EQ(qAlpha(back.pixel(x, y)), x * 40 + y);
             EXPECT_EQ(back.pixel(x, y) & 0xFFFFFF, src.pixel(x, y) & 0xFFFFFF);
         }
-    EXPECT_FALSE(saveBitmapAsPng(dir.filePath("none.png"), QImage(), kBlack, false));
+    EXPECT_FALSE(saveBitmapAsPng(dir.filePath("none.png"), QImage(), blackRgb, false));
 }
 
 TEST(PictureFile, ResourcePictures)

@@ -7,8 +7,8 @@
 namespace {
 
 // Width x height of a 24-bit picture just large enough for a reusable block.
-constexpr int kW = 2048;
-constexpr int kH = int(kLargeBlockBytes / (kW * 3)) + 1;
+constexpr int blockWidth = 2048;
+constexpr int blockRows = int(largeBlockBytes / (blockWidth * 3)) + 1;
 
 } // namespace
 
@@ -18,35 +18,35 @@ TEST(PixelBlocks, AFreedLargePictureLendsItsMemoryToTheNextOneOnTheThread)
     std::thread([] {
         const uchar *first = nullptr;
         {
-            const QImage a = newImage(kW, kH + 1, QImage::Format_BGR888);
+            const QImage a = newImage(blockWidth, blockRows + 1, QImage::Format_BGR888);
             ASSERT_FALSE(a.isNull());
             first = a.constBits();
         }
-        const QImage smaller = newImage(kW, kH, QImage::Format_BGR888);
+        const QImage smaller = newImage(blockWidth, blockRows, QImage::Format_BGR888);
         EXPECT_EQ(smaller.constBits(), first) << "a smaller picture fits the spare block";
-        const QImage second = newImage(kW, kH, QImage::Format_BGR888);
+        const QImage second = newImage(blockWidth, blockRows, QImage::Format_BGR888);
         EXPECT_NE(second.constBits(), first) << "a block in use is not lent twice";
-        const QImage larger = newImage(kW, 2 * kH, QImage::Format_BGR888);
+        const QImage larger = newImage(blockWidth, 2 * blockRows, QImage::Format_BGR888);
         EXPECT_FALSE(larger.isNull());
-        EXPECT_EQ(larger.bytesPerLine(), kW * 3);
+        EXPECT_EQ(larger.bytesPerLine(), blockWidth * 3);
     }).join();
 }
 
 TEST(PixelBlocks, PicturesMayBeFreedOnAnotherThreadAndThreadsGiveTheirSparesBack)
 {
     QImage made;
-    std::thread maker([&] { made = createBitmap(kW, kH, 24); });
+    std::thread maker([&] { made = createBitmap(blockWidth, blockRows, 24); });
     maker.join();
     ASSERT_FALSE(made.isNull());
-    EXPECT_EQ(made.pixel(kW - 1, kH - 1), qRgb(255, 255, 255));
+    EXPECT_EQ(made.pixel(blockWidth - 1, blockRows - 1), qRgb(255, 255, 255));
     // Freed on a thread that then ends: the sanitizer's leak check sees the block given back.
     std::thread freer([picture = std::move(made)]() mutable { picture = QImage(); });
     freer.join();
     for (int i = 0; i < 4; ++i) {
         std::thread worker([] {
-            QImage a = newImage(kW, kH, QImage::Format_BGR888);
-            QImage b = newImage(kW, kH + 1, QImage::Format_BGR888);
-            QImage c = newImage(kW, kH + 2, QImage::Format_BGR888);
+            QImage a = newImage(blockWidth, blockRows, QImage::Format_BGR888);
+            QImage b = newImage(blockWidth, blockRows + 1, QImage::Format_BGR888);
+            QImage c = newImage(blockWidth, blockRows + 2, QImage::Format_BGR888);
             ASSERT_FALSE(a.isNull() || b.isNull() || c.isNull());
         });
         worker.join();

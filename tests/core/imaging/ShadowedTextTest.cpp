@@ -8,12 +8,12 @@
 
 namespace {
 
-TextFont bigFont(Color colour = kBlack)
+TextFont bigFont(Color color = blackRgb)
 {
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(40);
     font.setBold(true);
-    return {font, colour};
+    return {font, color};
 }
 
 // The smallest byte of a channel inside a rectangle of a 24-bit picture.
@@ -118,7 +118,7 @@ TEST(ShadowedText, ShadowStrengthAndTextOpacityBlendAsSpecified)
 {
     // A full-strength shadow far from the text: where the mask is 0 the shadow colour lands at 255/256.
     ShadowedTextStyle shadow;
-    shadow.font = bigFont(kWhite);
+    shadow.font = bigFont(whiteRgb);
     shadow.shadowOpacity = 100;
     shadow.shadowColor = makeColor(200, 100, 0);
     shadow.shadowDistance = 60;
@@ -133,7 +133,7 @@ TEST(ShadowedText, ShadowStrengthAndTextOpacityBlendAsSpecified)
 
     // Text at 85 % over white: a solid glyph pixel is (0 * 217 + 255 * 38) div 256 = 37.
     ShadowedTextStyle text;
-    text.font = bigFont(kBlack);
+    text.font = bigFont(blackRgb);
     text.textOpacity = 85;
     text.shadow = false;
     QImage white = solidPicture(100, 100, 255, 255, 255);
@@ -143,7 +143,7 @@ TEST(ShadowedText, ShadowStrengthAndTextOpacityBlendAsSpecified)
 
 TEST(ShadowedText, WatermarkTouchesOnlyItsCornerAndWorksOnWorkerThreads)
 {
-    const TextFont font = bigFont(kWhite);
+    const TextFont font = bigFont(whiteRgb);
     const QImage blank = randomPicture(720, 300, 21, 3);
     QImage marked = blank;
     drawWatermark(marked, QStringLiteral("© zel 2024"), font, makeColor(0x40, 0x40, 0x40), 0);

@@ -27,7 +27,7 @@ QString propertyText(const GallerySettings &settings, const char *name)
     case PropertyKind::Integer:
     case PropertyKind::Position:
         return QString::number(property->integer(settings));
-    case PropertyKind::Colour:
+    case PropertyKind::Color:
         return QStringLiteral("%1").arg(property->integer(settings), 6, 16, QLatin1Char('0')).toUpper();
     case PropertyKind::Boolean:
         return property->of<bool>(settings) ? QStringLiteral("true") : QStringLiteral("false");

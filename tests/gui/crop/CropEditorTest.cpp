@@ -11,7 +11,7 @@
 namespace {
 
 // 810 x 614 leaves a drawing area of 800 x 600 at (5, 7).
-constexpr QSize kEditorSize(810, 614);
+constexpr QSize editorSize(810, 614);
 
 QPoint centreOf(const Rect &r)
 {
@@ -23,7 +23,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_dir.isValid());
-        m_editor.resize(kEditorSize);
+        m_editor.resize(editorSize);
         m_editor.setTint({true, 100, QColor(0x33, 0x33, 0x33)});
         m_editor.show();
     }
@@ -155,15 +155,4 @@ TEST_F(CropEditorTest, WithoutAPictureNothingIsEditedOrRequested)
         EXPECT_TRUE(m_editor.croppedBitmap(true).isNull());
     }
     EXPECT_EQ(requested.count(), 0);
-}
-
-TEST_F(CropEditorTest, QuarterTurns)
-{
-    m_editor.setBitmap(gradientPicture(300, 200));
-    m_editor.flip(-1);
-    EXPECT_EQ(m_editor.userAngle(), 270);
-    EXPECT_EQ(m_editor.pictureSize(), QSize(200, 300));
-    EXPECT_EQ(m_editor.cropRect(), m_editor.autoCropRect());
-    EXPECT_EQ(m_editor.bitmap().pixel(0, 299), gradientPicture(300, 200).pixel(0, 0))
-        << "turned counter-clockwise: the top-left corner goes to the bottom-left";
 }

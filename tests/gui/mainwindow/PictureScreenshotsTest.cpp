@@ -39,9 +39,9 @@ QStringList photos(const QString &home)
     if (!given.isEmpty())
         return scanFolder(given, pictureExtensions(), 1);
     QStringList made;
-    const QColor colours[] = {Qt::darkCyan, Qt::darkRed, Qt::darkYellow, Qt::darkGreen, Qt::darkBlue, Qt::gray};
+    const QColor colors[] = {Qt::darkCyan, Qt::darkRed, Qt::darkYellow, Qt::darkGreen, Qt::darkBlue, Qt::gray};
     for (int i = 0; i < 6; ++i)
-        made << writeJpeg(home, QStringLiteral("photo%1.jpg").arg(i), markedPicture(320, 240, colours[i], Qt::white));
+        made << writeJpeg(home, QStringLiteral("photo%1.jpg").arg(i), markedPicture(320, 240, colors[i], Qt::white));
     return made;
 }
 

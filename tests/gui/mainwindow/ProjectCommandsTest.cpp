@@ -182,7 +182,7 @@ TEST(ProjectCommands, RenameDialogRefusesClashesAndMovesTheFile)
     EXPECT_EQ(w->windowTitle(), "ゼルHTML5ギャラリー [ y ][*]");
 }
 
-TEST(ProjectCommands, HistoryRowsGradientAndAlternatingColours)
+TEST(ProjectCommands, HistoryRowsGradientAndAlternatingColors)
 {
     constexpr int rowHeight = 46;
     QPalette palette;

@@ -33,7 +33,7 @@ GallerySettings DesignDialogFixture::alphaTemplate()
     GallerySettings s = factorySettings();
     s.pageLayout = PageLayout::Header;
     s.controllerType = ControllerType::Numbers;
-    s.frameType = FrameType::Coloured;
+    s.frameType = FrameType::Colored;
     s.galleryFrameColorHex = QStringLiteral("123456");
     s.imageWidth = 1280;
     s.imageHeight = 600;
@@ -57,7 +57,7 @@ GallerySettings DesignDialogFixture::betaTemplate()
 {
     GallerySettings s = factorySettings();
     s.controllerType = ControllerType::None;
-    s.frameType = FrameType::Coloured;
+    s.frameType = FrameType::Colored;
     s.galleryFrameColorHex = QStringLiteral("ABCDEF");
     return s;
 }

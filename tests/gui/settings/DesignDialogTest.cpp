@@ -2,8 +2,8 @@
 #include "ShippedSettings.h"
 
 #include "build/FactoryTable.h"
-#include "colour/ColorButton.h"
-#include "colour/ColorPopup.h"
+#include "color/ColorButton.h"
+#include "color/ColorPopup.h"
 #include "generator/PublishedProperties.h"
 #include "imaging/pixels/ColorOps.h"
 #include "settings/BasicDesignPage.h"
@@ -162,7 +162,7 @@ TEST(DesignDialog, TemplateChangesTheDesignButNotTheProjectsOwnFields)
     ASSERT_TRUE(dialog->storeSettings(result));
     EXPECT_EQ(result.pageLayout, PageLayout::Header);
     EXPECT_EQ(result.controllerType, ControllerType::Numbers);
-    EXPECT_EQ(result.frameType, FrameType::Coloured);
+    EXPECT_EQ(result.frameType, FrameType::Colored);
     EXPECT_EQ(result.galleryFrameColorHex, QStringLiteral("123456"));
     EXPECT_EQ(result.prevArrowFile, QStringLiteral("07-prev.png"));
     // Never from a template: names, identifiers, descriptions, pictures, and the kept controls.
@@ -223,7 +223,7 @@ TEST(DesignDialog, PolaroidWithoutFrameGetsAFrameOfTwoOnOk)
     ASSERT_TRUE(dialog->wasAccepted());
     ASSERT_TRUE(dialog->storeSettings(project));
     EXPECT_EQ(project.thumbBorderWidth, 2);
-    EXPECT_EQ(child<QSpinBox>(*dialog, "ThumbBorderWidth")->value(), 2);
+    EXPECT_EQ(child<QSpinBox>(*dialog, "thumbnailBorderWidthSpin")->value(), 2);
     GallerySettings standard;
     ASSERT_NO_THROW(standard.loadFromFile(f.stdSettingFile()));
     EXPECT_EQ(standard.thumbBorderWidth, 2) << "OK makes the design the standard settings";
@@ -335,11 +335,11 @@ TEST(DesignDialog, ControllerAndFrameRulesFollowMappingAndUserChanges)
     }
     {
         SCOPED_TRACE("the user chooses dots, then no frame");
-        QComboBox *controller = child<QComboBox>(*dialog, "cbController");
+        QComboBox *controller = child<QComboBox>(*dialog, "controllerList");
         controller->setCurrentIndex(1);
         QTest::keyClick(controller, Qt::Key_Down);
         EXPECT_EQ(controller->currentIndex(), 2);
-        QTest::keyClick(child<QComboBox>(*dialog, "cbFrame"), Qt::Key_Home);
+        QTest::keyClick(child<QComboBox>(*dialog, "frameList"), Qt::Key_Home);
         expectRules(true, true, false);
     }
 }
@@ -358,7 +358,7 @@ TEST(DesignDialog, CancelLeavesProjectAndStandardFileAsTheyWere)
     dialog->init(project);
     showAndActivate(*dialog);
     dialog->applyTemplate(AlphaRow);
-    child<QCheckBox>(*dialog, "ChCheckUpdate")->click();
+    child<QCheckBox>(*dialog, "checkUpdateBox")->click();
     QTest::keyClick(dialog.get(), Qt::Key_Escape);
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_FALSE(dialog->wasAccepted());
@@ -377,7 +377,7 @@ TEST(DesignDialog, StandardButtonShowsTheFactoryDesignAndStandardSwitches)
     const auto dialog = f.makeDialog();
     dialog->setBehaviour(BehaviourSettings{false, false, false, true, true, true, BetaRow, false, {}, false});
     dialog->init(distinctSettings(*dialog));
-    QTest::mouseClick(child<QPushButton>(*dialog, "BtStandard"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(*dialog, "factorySettingsButton"), Qt::LeftButton);
     GallerySettings controls = DesignDialogFixture::project();
     ASSERT_TRUE(dialog->storeSettings(controls));
     const GallerySettings factory = factorySettings();
@@ -392,7 +392,7 @@ TEST(DesignDialog, StandardButtonShowsTheFactoryDesignAndStandardSwitches)
 
     QFile::remove(f.rscFolder() + QStringLiteral("stdSetting.zel"));
     dialog->init(DesignDialogFixture::betaTemplate());
-    QTest::mouseClick(child<QPushButton>(*dialog, "BtStandard"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(*dialog, "factorySettingsButton"), Qt::LeftButton);
     ASSERT_TRUE(dialog->storeSettings(controls));
     EXPECT_EQ(controls.controllerType, ControllerType::None) << "without the factory file the controls stay";
 }
@@ -410,14 +410,14 @@ TEST(DesignDialog, RestoringTheUsersStandardSettings)
     EXPECT_EQ(project.pageTitle, QStringLiteral("My page"));
 }
 
-TEST(DesignDialog, ClosingWaitsForAnOpenColourPanel)
+TEST(DesignDialog, ClosingWaitsForAnOpenColorPanel)
 {
     DesignDialogFixture f;
     const auto dialog = f.makeDialog();
     dialog->init(DesignDialogFixture::project());
     showAndActivate(*dialog);
     dialog->pages()->setCurrentIndex(1);
-    ColorButton *button = child<ColorButton>(*dialog, "ColorCmtShadow");
+    ColorButton *button = child<ColorButton>(*dialog, "captionShadowColorButton");
 
     button->openPopup();
     QTest::keyClick(button->popup(), Qt::Key_Escape);
@@ -482,8 +482,8 @@ TEST(DesignDialog, BehaviourSwitchesAndDeveloperControls)
         GallerySettings controls;
         ASSERT_TRUE(dialog->storeSettings(controls));
         EXPECT_EQ(controls.controllerType, ControllerType::None) << "the restored template is applied";
-        for (const char *name : {"BtSaveTemplate", "BtUpdateTemplate", "BtUpdateAllTemplates", "ChDemoMode",
-                                 "ChIgnoreSampleSize", "PnlPageHeader"})
+        for (const char *name : {"saveTemplateButton", "updateTemplateButton", "updateAllTemplatesButton", "demoModeBox",
+                                 "keepSizeOnTemplateBox", "pageLayoutGroup"})
             EXPECT_EQ(shownOnItsPage(*dialog, child<QWidget>(*dialog, name)), debug) << name;
     }
 }
@@ -503,7 +503,7 @@ TEST(DesignDialog, DeveloperToolsWriteTemplatesAndSkipThoseThatCannotBeLoaded)
     EXPECT_TRUE(saved.pictureLines.isEmpty());
 
     dialog->applyTemplate(AlphaRow);
-    child<QComboBox>(*dialog, "cbController")->setCurrentIndex(2);
+    child<QComboBox>(*dialog, "controllerList")->setCurrentIndex(2);
     ASSERT_TRUE(dialog->updateCurrentTemplate());
     GallerySettings alpha;
     ASSERT_NO_THROW(alpha.loadFromFile(f.sampleFile(QStringLiteral("alpha.zel"))));

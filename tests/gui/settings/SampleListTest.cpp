@@ -53,7 +53,7 @@ TEST(TemplateRowDelegate, RowsAreReadableInBothStyles)
                 EXPECT_GT(contrast, 100) << "text stands out from its row";
                 if (selected) {
                     const QRgb top = image.pixel(190, 0);
-                    const QRgb expected = TemplateRowDelegate::SelectedTop;
+                    const QRgb expected = TemplateRowDelegate::selectedTop;
                     EXPECT_LE(std::abs(qRed(top) - qRed(expected)) + std::abs(qGreen(top) - qGreen(expected))
                                   + std::abs(qBlue(top) - qBlue(expected)),
                               6)

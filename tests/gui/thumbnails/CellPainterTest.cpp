@@ -31,10 +31,10 @@ PaintedCell paint(const QImage &thumbnail, CellState state, const QStringList &c
     return out;
 }
 
-QImage solid(int w, int h, QColor colour)
+QImage solid(int w, int h, QColor color)
 {
     QImage image(w, h, QImage::Format_RGB32);
-    image.fill(colour);
+    image.fill(color);
     return image;
 }
 
@@ -81,7 +81,7 @@ TEST(CellPainter, LargerThumbnailIsShrunkIntoTheBox)
     EXPECT_EQ(cell.placed, QRect(8, 8 + 40, 180, 80));
 }
 
-TEST(CellPainter, HighlightFillIsTheStateColourMixedWithWhite)
+TEST(CellPainter, HighlightFillIsTheStateColorMixedWithWhite)
 {
     const GridOptions options = mainWindowGridOptions();
     for (CellState state : {CellState::Select, CellState::Cursor, CellState::RollOverSelect}) {
@@ -97,10 +97,10 @@ TEST(CellPainter, HighlightFillIsTheStateColourMixedWithWhite)
 
 TEST(CellPainter, CaptionsAreWhiteWhenPlainAndInvertedWhenHighlighted)
 {
-    const auto hasColour = [](const QImage &image, QRect area, QColor colour) {
+    const auto hasColor = [](const QImage &image, QRect area, QColor color) {
         for (int y = area.top(); y <= area.bottom(); ++y) {
             for (int x = area.left(); x <= area.right(); ++x) {
-                if (image.pixelColor(x, y) == colour)
+                if (image.pixelColor(x, y) == color)
                     return true;
             }
         }
@@ -108,10 +108,10 @@ TEST(CellPainter, CaptionsAreWhiteWhenPlainAndInvertedWhenHighlighted)
     };
     const QRect line(7, 170, 182, 15);
     const PaintedCell plain = paint(solid(20, 20, Qt::red), CellState::Normal, {"1  WWWWW.jpg"});
-    EXPECT_TRUE(hasColour(plain.image, line, Qt::white));
+    EXPECT_TRUE(hasColor(plain.image, line, Qt::white));
     const PaintedCell selected = paint(solid(20, 20, Qt::red), CellState::Select, {"1  WWWWW.jpg"});
-    EXPECT_TRUE(hasColour(selected.image, line, Qt::black));
-    EXPECT_FALSE(hasColour(selected.image, line, Qt::white));
+    EXPECT_TRUE(hasColor(selected.image, line, Qt::black));
+    EXPECT_FALSE(hasColor(selected.image, line, Qt::white));
 }
 
 TEST(CellCaptions, LinesOfEveryCaptionSet)

@@ -23,10 +23,10 @@ QString writeJpeg(const QString &folder, const QString &name, const QImage &pict
     return writeTempFile(folder, name, bytes);
 }
 
-QStringList writeSolidJpegs(const QString &folder, const QStringList &names, QColor colour, QSize size)
+QStringList writeSolidJpegs(const QString &folder, const QStringList &names, QColor color, QSize size)
 {
     QImage picture(size, QImage::Format_BGR888);
-    picture.fill(colour);
+    picture.fill(color);
     QStringList paths;
     for (const QString &name : names)
         paths << writeJpeg(folder, name, picture);
