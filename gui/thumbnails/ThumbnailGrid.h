@@ -21,7 +21,6 @@
 #include <QTimer>
 
 class PictureList;
-struct PictureItem;
 class QHelpEvent;
 
 class ThumbnailGrid : public QAbstractScrollArea {

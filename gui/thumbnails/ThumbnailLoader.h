@@ -15,6 +15,7 @@
 //
 // Called on the UI thread only. The destructor waits for the decodes that are running.
 
+#include "picturelist/PictureItem.h"
 #include "thumbnails/MakeThumbnail.h"
 
 #include <QHash>
@@ -25,7 +26,6 @@
 #include <deque>
 
 class PictureList;
-struct PictureItem;
 
 class ThumbnailLoader : public QObject {
     Q_OBJECT
