@@ -85,7 +85,9 @@ void SingleInstance::readMessage(QLocalSocket *socket)
     const QString path = QString::fromUtf8(buffer.mid(headerSize, length));
     socket->write(ack);
     socket->flush();
-    emit wakeRequested(path);
+    // Handed on from the event loop, not from inside the socket's signal: the receiver may open
+    // modal boxes, and while one is open the later start ends and its socket is deleted.
+    QMetaObject::invokeMethod(this, [this, path] { emit wakeRequested(path); }, Qt::QueuedConnection);
 }
 
 bool SingleInstance::wakePrimary(const QString &projectPath, int timeoutMs) const

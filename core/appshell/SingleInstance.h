@@ -44,7 +44,8 @@ public:
     QString socketPath() const { return m_socketPath; }
 
 signals:
-    // A later start asked to be replaced by this one; projectPath is absolute or empty.
+    // A later start asked to be replaced by this one; projectPath is absolute or empty. Raised from
+    // the event loop after the message was acknowledged, never from inside the socket's signals.
     void wakeRequested(const QString &projectPath);
 
 private:

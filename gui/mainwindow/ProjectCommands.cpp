@@ -225,7 +225,8 @@ void ProjectCommands::formToProject(GallerySettings &gallery)
     gallery.html = m_make.html()->text();
     gallery.styleSheet = m_make.styleSheet()->text();
     gallery.pageTitle = m_make.title()->text();
-    gallery.slideIdentifier = m_make.identifier()->value();
+    if (m_make.identifier()->value() != m_identifierShown)
+        gallery.slideIdentifier = m_make.identifier()->value();
     gallery.descriptions = splitTextLines(m_page.description()->toPlainText());
 }
 
@@ -235,6 +236,7 @@ void ProjectCommands::projectToForm(const GallerySettings &gallery)
     m_make.styleSheet()->setText(gallery.styleSheet);
     m_make.title()->setText(gallery.pageTitle);
     m_make.identifier()->setValue(gallery.slideIdentifier);
+    m_identifierShown = m_make.identifier()->value();
     m_make.outFolder()->setText(gallery.outFolder);
     m_page.description()->setPlainText(gallery.descriptions.join(u'\n'));
 }

@@ -91,4 +91,7 @@ private:
     QAction *m_removeMissing = nullptr;
     QTimer m_commandBeat;
     bool m_buildRunning = false;
+    // The identifier spin's value as the project set it: a stored number the spin cannot show (the
+    // command line's 0) stays as it is until the user picks another.
+    int m_identifierShown = 0;
 };

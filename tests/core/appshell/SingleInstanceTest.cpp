@@ -1,3 +1,4 @@
+#include "SlowLaterStart.h"
 #include "appshell/SingleInstance.h"
 
 #include <QCoreApplication>
@@ -5,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocalServer>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QSignalSpy>
@@ -60,6 +62,31 @@ TEST(SingleInstance, LaterStartWakesTheFirstWithItsProjectOnce)
     ASSERT_EQ(woken.size(), 2);
     EXPECT_EQ(woken.at(0).at(0).toString(), project);
     EXPECT_EQ(woken.at(1).at(0).toString(), "");
+}
+
+TEST(SingleInstance, WakeIsRaisedAfterTheSocketsSignalHasReturned)
+{
+    // The receiver may open modal boxes, in whose event loop the later start's socket closes and is
+    // deleted: the wake must not be raised from inside that socket's signal.
+    QTemporaryDir dir;
+    SingleInstance first(dir.path(), appName);
+    ASSERT_TRUE(first.becomePrimary());
+    auto *server = first.findChild<QLocalServer *>();
+    ASSERT_TRUE(server);
+    bool readyReadReturned = false;
+    // Connected after the instance's own slots, these run once those have returned.
+    QObject::connect(server, &QLocalServer::newConnection, [&] {
+        for (QLocalSocket *socket : server->findChildren<QLocalSocket *>())
+            QObject::connect(socket, &QLocalSocket::readyRead, [&] { readyReadReturned = true; });
+    });
+    bool raisedInsideTheSignal = true;
+    QObject::connect(&first, &SingleInstance::wakeRequested, [&] { raisedInsideTheSignal = !readyReadReturned; });
+    QSignalSpy woken(&first, &SingleInstance::wakeRequested);
+    auto acknowledged = std::async(std::launch::async, [&] { return slowLaterStart(first.socketPath(), "/p/x.zel"); });
+    ASSERT_TRUE(woken.wait(10000));
+    EXPECT_TRUE(acknowledged.get());
+    EXPECT_EQ(woken.at(0).at(0).toString(), "/p/x.zel");
+    EXPECT_FALSE(raisedInsideTheSignal);
 }
 
 TEST(SingleInstance, DeadOwnersLockAndSocketAreTakenOver)

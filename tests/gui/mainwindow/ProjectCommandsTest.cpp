@@ -25,10 +25,11 @@ namespace {
 // A project with pictures, its lines as the picture list writes them, so that opening and saving
 // it again gives the same bytes.
 QString makeProjectWithPictures(const ShellFixture &f, const QString &name, int pictures,
-                                const QStringList &description = {})
+                                const QStringList &description = {}, int slideIdentifier = 1)
 {
     GallerySettings project;
     EXPECT_NO_THROW(project.loadFromFile(ZEL_RSC_DIR "stdSetting.zel"));
+    project.slideIdentifier = slideIdentifier;
     QStringList lines;
     for (int i = 0; i < pictures; ++i)
         lines << f.makeFile(QStringLiteral("pictures/%1-%2.jpg").arg(QFileInfo(name).baseName()).arg(i)) + QChar(0x19);
@@ -92,6 +93,34 @@ TEST(ProjectCommands, ClosingWithChangesAsksAndCancelKeepsTheWindow)
     MessageBoxAnswerer no(QMessageBox::No);
     EXPECT_TRUE(w->close());
     EXPECT_EQ(no.count, 1);
+}
+
+TEST(ProjectCommands, AnIdentifierTheSpinCannotShowIsKeptUntilTheUserPicksOne)
+{
+    // 0 is what the command line writes; the spin offers 1 to 16.
+    for (const int stored : {0, 40}) {
+        SCOPED_TRACE(stored);
+        ShellFixture f;
+        const QString project = makeProjectWithPictures(f, "p/a.zel", 1, {}, stored);
+        const auto w = f.start({"zelHTML5Gallery", project});
+        ASSERT_TRUE(waitForThumbnails(*w));
+        {
+            MessageBoxAnswerer no(QMessageBox::No);
+            QTest::keyClick(w.get(), Qt::Key_S, Qt::ControlModifier);
+            EXPECT_EQ(no.count, 0);
+        }
+        GallerySettings saved;
+        saved.loadFromFile(project);
+        EXPECT_EQ(saved.slideIdentifier, stored) << "saved unchanged";
+        w->makePage()->identifier()->setValue(5);
+        QTest::keyClick(w.get(), Qt::Key_S, Qt::ControlModifier);
+        saved.loadFromFile(project);
+        EXPECT_EQ(saved.slideIdentifier, 5) << "the user's choice is stored";
+        w->makePage()->identifier()->setValue(5);
+        MessageBoxAnswerer no(QMessageBox::No);
+        EXPECT_TRUE(w->close());
+        EXPECT_EQ(no.count, 0) << "nothing changed since the save";
+    }
 }
 
 TEST(ProjectCommands, EnablingRules)
