@@ -57,7 +57,6 @@ struct SecondsRange {
     double GallerySettings::*member;
 };
 
-constexpr double maxSeconds = 3600;
 const SecondsRange secondsRanges[] = {
     {"TransitDuration", &GallerySettings::transitDuration},
     {"SlideshowInterval", &GallerySettings::slideshowInterval},
@@ -105,8 +104,8 @@ bool checkGallerySettings(GallerySettings &settings, QStringList &warnings, QStr
     }
     for (const SecondsRange &r : secondsRanges) {
         const double value = settings.*r.member;
-        if (!std::isfinite(value) || value < 0 || value > maxSeconds) {
-            error = outOfRange(r.name, QString::number(value), QStringLiteral("0 to %1 seconds").arg(maxSeconds));
+        if (!std::isfinite(value) || value < 0 || value > maxStoredSeconds) {
+            error = outOfRange(r.name, QString::number(value), QStringLiteral("0 to %1 seconds").arg(maxStoredSeconds));
             return false;
         }
     }

@@ -14,6 +14,9 @@
 
 #include <QStringList>
 
+// The longest transition and slide-show time a gallery takes, in seconds (the shortest is 0).
+inline constexpr double maxStoredSeconds = 3600;
+
 // True for RRGGBB or RRGGBBAA in hexadecimal digits of either case.
 bool isColorText(const QString &text);
 

@@ -115,9 +115,9 @@ QWidget *BasicDesignPage::makeEffectGroup()
     const auto seconds = [] { return new QLabel(QStringLiteral("秒")); };
     rows->addRow(QStringLiteral("画面推移"), m_transit);
     rows->addRow(QStringLiteral("画面推移の速さ"),
-                 inRow({namedSecondsSpin("transitionSecondsSpin", 1, 10), seconds()}));
+                 inRow({namedSecondsSpin("transitionSecondsSpin"), seconds()}));
     rows->addRow(inRow({namedCheckBox("autoSlideshowBox", QStringLiteral("スライドショー実行")),
-                        namedSecondsSpin("slideshowSecondsSpin", 1, 120), seconds()}));
+                        namedSecondsSpin("slideshowSecondsSpin"), seconds()}));
     return group;
 }
 

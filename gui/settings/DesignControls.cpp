@@ -1,5 +1,6 @@
 #include "settings/DesignControls.h"
 
+#include "build/SettingsCheck.h"
 #include "color/ColorButton.h"
 
 #include <QCheckBox>
@@ -45,11 +46,11 @@ QSpinBox *namedSpin(const char *name, int minimum, int maximum, int step)
     return spin;
 }
 
-QDoubleSpinBox *namedSecondsSpin(const char *name, double minimum, double maximum)
+QDoubleSpinBox *namedSecondsSpin(const char *name)
 {
     auto *spin = named(new QDoubleSpinBox, name);
-    spin->setDecimals(1);
-    spin->setRange(minimum, maximum);
+    spin->setDecimals(2);
+    spin->setRange(0, maxStoredSeconds);
     spin->setSingleStep(1);
     return spin;
 }

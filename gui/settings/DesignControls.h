@@ -18,8 +18,8 @@ QCheckBox *namedCheckBox(const char *name, const QString &text, const QString &h
 // A list with fixed items, or (editable) one whose text the user may also type.
 QComboBox *namedList(const char *name, const QStringList &items, bool editable = false);
 QSpinBox *namedSpin(const char *name, int minimum, int maximum, int step = 1);
-// Seconds as a real number, shown with one decimal.
-QDoubleSpinBox *namedSecondsSpin(const char *name, double minimum, double maximum);
+// Seconds over the range a gallery takes (0 to maxStoredSeconds), shown with two decimals.
+QDoubleSpinBox *namedSecondsSpin(const char *name);
 ColorButton *namedColorButton(const char *name, bool usesAlpha = false);
 
 // A titled group whose rows are "label: field".

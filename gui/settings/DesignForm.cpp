@@ -143,9 +143,13 @@ void DesignForm::showRow(const Row &row, const GallerySettings &settings) const
     case BindingForm::Number:
         as<QSpinBox>(control)->setValue(property.integer(settings));
         break;
-    case BindingForm::Real:
-        as<QDoubleSpinBox>(control)->setValue(property.of<double>(settings));
+    case BindingForm::Real: {
+        auto *spin = as<QDoubleSpinBox>(control);
+        row.storedSeconds = property.of<double>(settings);
+        spin->setValue(row.storedSeconds);
+        row.shownSeconds = spin->value();
         break;
+    }
     case BindingForm::Check:
         as<QAbstractButton>(control)->setChecked(property.of<bool>(settings));
         break;
@@ -181,9 +185,11 @@ void DesignForm::storeRow(const Row &row, GallerySettings &settings) const
     case BindingForm::Number:
         property.setInteger(settings, as<QSpinBox>(control)->value());
         break;
-    case BindingForm::Real:
-        property.of<double>(settings) = as<QDoubleSpinBox>(control)->value();
+    case BindingForm::Real: {
+        const double seconds = as<QDoubleSpinBox>(control)->value();
+        property.of<double>(settings) = seconds == row.shownSeconds ? row.storedSeconds : seconds;
         break;
+    }
     case BindingForm::Check:
         property.of<bool>(settings) = as<QAbstractButton>(control)->isChecked();
         break;

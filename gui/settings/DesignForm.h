@@ -40,6 +40,10 @@ private:
         QObject *control;
         const PublishedProperty *property;
         const PublishedProperty *secondProperty;
+        // A time as stored and as its spin shows it: a time the spin rounds (more decimals than it
+        // shows) is stored back unchanged unless the user changes the spin.
+        mutable double storedSeconds = 0;
+        mutable double shownSeconds = 0;
     };
 
     void showRow(const Row &row, const GallerySettings &settings) const;

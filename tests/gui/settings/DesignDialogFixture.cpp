@@ -43,6 +43,7 @@ GallerySettings DesignDialogFixture::alphaTemplate()
     s.minScale = 90;
     s.autoSlideShow = true;
     s.slideshowInterval = 12;
+    s.transitDuration = 0.6;
     setButtonStyle(s, 7);
     s.pageTitle = QStringLiteral("Template title");
     s.html = QStringLiteral("tmpl.html");

@@ -181,6 +181,36 @@ TEST(DesignDialog, TemplateChangesTheDesignButNotTheProjectsOwnFields)
     EXPECT_EQ(result.pageTitle, project.pageTitle);
 }
 
+TEST(DesignDialog, TimesAreTakenAsStoredAndOkWithoutEditsKeepsThem)
+{
+    DesignDialogFixture f;
+    const auto dialog = f.makeDialog();
+    auto *transition = qobject_cast<QDoubleSpinBox *>(dialog->findChild<QWidget *>("transitionSecondsSpin"));
+    ASSERT_TRUE(transition);
+    // 0.6 is the command line's design; the others are times a project may hold.
+    for (const double seconds : {0.6, 1.25, 0.0, 0.123, 300.0, 3600.0}) {
+        SCOPED_TRACE(seconds);
+        GallerySettings project = DesignDialogFixture::project();
+        project.transitDuration = seconds;
+        project.slideshowInterval = seconds;
+        dialog->init(project);
+        GallerySettings result = project;
+        ASSERT_TRUE(dialog->storeSettings(result));
+        EXPECT_EQ(result.transitDuration, seconds);
+        EXPECT_EQ(result.slideshowInterval, seconds);
+    }
+    transition->setValue(2.55);
+    GallerySettings edited = DesignDialogFixture::project();
+    ASSERT_TRUE(dialog->storeSettings(edited));
+    EXPECT_EQ(edited.transitDuration, 2.55) << "an edit is stored";
+
+    dialog->init(DesignDialogFixture::project());
+    dialog->applyTemplate(AlphaRow);
+    GallerySettings fromTemplate = DesignDialogFixture::project();
+    ASSERT_TRUE(dialog->storeSettings(fromTemplate));
+    EXPECT_EQ(fromTemplate.transitDuration, 0.6) << "the template's time";
+}
+
 TEST(DesignDialog, TemplateRowsThatCannotBeAppliedChangeNothing)
 {
     DesignDialogFixture f;
