@@ -135,7 +135,7 @@ QJsonObject describe(const QString &file)
 {
     const QFileInfo info(file);
     if (!info.isFile())
-        return errorObject(file, QStringLiteral("no such file"));
+        return errorObject(file, info.exists() ? QStringLiteral("not a regular file") : QStringLiteral("no such file"));
     if (info.suffix().compare(QLatin1String("zel"), Qt::CaseInsensitive) == 0)
         return projectObject(file);
     return pictureObject(file);

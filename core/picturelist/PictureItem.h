@@ -41,5 +41,6 @@ struct PictureItem {
 };
 
 // Fills time, updated and size from the file. A missing file marks the item notFound with the
-// current time and size 0; a file that cannot be opened leaves the fields alone. True when read.
+// current time and size 0; anything but a readable regular file (a FIFO, a device, a folder) leaves
+// the fields alone. Never opens the file. True when read.
 bool readFileStamp(PictureItem &info);

@@ -166,6 +166,9 @@ test('the pixel limit refuses pictures from their header; special files are refu
   const f = run('convert', '--size', '8x8', fifo, join(dir, 'p.jpg'));
   assert.equal(f.code, 1);
   assert.match(f.err, /pipe\.jpg: not a regular file/);
+  const described = run('info', fifo);
+  assert.equal(described.code, 1);
+  assert.match(described.out + described.err, /pipe\.jpg: error: not a regular file/);
 });
 
 test('HEIC and WebP files are read by info, convert and build', { skip: !existsSync('/usr/bin/cwebp') || !existsSync('/usr/bin/heif-enc') }, () => {

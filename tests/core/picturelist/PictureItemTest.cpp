@@ -3,7 +3,9 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <future>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 TEST(PictureItem, TitleFromFileNameDropsTheLastExtension)
 {
@@ -45,4 +47,22 @@ TEST(PictureItem, ReadFileStampOfExistingAndMissingFiles)
     EXPECT_TRUE(missing.notFound);
     EXPECT_EQ(missing.size, 0);
     EXPECT_LE(qAbs(missing.time.secsTo(QDateTime::currentDateTime())), 5);
+}
+
+TEST(PictureItem, ReadFileStampOfAFifoReturnsAtOnce)
+{
+    QTemporaryDir dir;
+    PictureItem fifo;
+    fifo.fileName = dir.filePath("fifo.jpg");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo.fileName).constData(), 0600), 0);
+    auto stamped = std::async(std::launch::async, [&] { return readFileStamp(fifo); });
+    const bool returned = stamped.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+    if (!returned) {
+        // Opening the writing end lets a reader blocked in its open go on.
+        QFile writer(fifo.fileName);
+        writer.open(QIODevice::WriteOnly);
+    }
+    EXPECT_TRUE(returned) << "blocked on the FIFO";
+    EXPECT_FALSE(stamped.get());
+    EXPECT_FALSE(fifo.notFound);
 }
