@@ -2,16 +2,29 @@
 
 namespace {
 
-// English forms of the catalogue messages the command line can show; %1 is the first argument
-// (none of them takes more).
+// English forms of the catalogue messages the command line can show; %1, %2 are the arguments.
 const struct {
     Msg key;
     const char *text;
 } englishMessages[] = {
     {Msg::NoPictures, "no pictures to build"},
     {Msg::OutputFolderNotCreated, "cannot create the output folder %1"},
+    {Msg::OutputFolderNotWritable, "cannot write into the output folder %1: %2"},
     {Msg::SystemFilesDamaged, "some of the program's files are damaged; reinstall zelHTML5Gallery"},
 };
+
+// text with its placeholders filled at once, so that a "%2" in a file name stays as it is.
+QString filled(const QString &text, const QVariantList &args)
+{
+    switch (args.size()) {
+    case 0:
+        return text;
+    case 1:
+        return text.arg(args.at(0).toString());
+    default:
+        return text.arg(args.at(0).toString(), args.at(1).toString());
+    }
+}
 
 } // namespace
 
@@ -34,8 +47,7 @@ QString cliMessage(Msg key, const QVariantList &args)
         for (const auto &m : englishMessages) {
             if (m.key != key)
                 continue;
-            const QString text = QString::fromLatin1(m.text);
-            return args.isEmpty() ? text : text.arg(args.first().toString());
+            return filled(QString::fromLatin1(m.text), args);
         }
     }
     return formatMessage(key, args).replace(u'\r', u' ');

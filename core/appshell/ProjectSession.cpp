@@ -61,6 +61,13 @@ QString ProjectSession::proposedFileName(const QString &title, const QDate &date
     return uniqueFileName(name, folder.endsWith(u'/') ? folder : folder + u'/');
 }
 
+QString ProjectSession::proposedOutFolder() const
+{
+    const QString name = m_path.isEmpty() ? uniqueFileName(QStringLiteral("gallery"), m_documentDir)
+                                          : QFileInfo(m_path).completeBaseName();
+    return m_documentDir + name + u'/';
+}
+
 bool ProjectSession::aspectChanges(QSize from, QSize to)
 {
     if (from.width() <= 0 || from.height() <= 0 || to.width() <= 0 || to.height() <= 0)

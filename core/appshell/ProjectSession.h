@@ -32,8 +32,8 @@ public:
     enum class ScriptSource { ResourceFolder, BuiltinCopy };
     using Clock = std::function<QDate()>;
 
-    // The gallery's templates come from rscDir; documentDir is the default place of galleries and
-    // projects.
+    // The gallery's templates come from rscDir; documentDir (ending in "/") is the default place of
+    // galleries and projects.
     ProjectSession(const QString &rscDir, const QString &documentDir);
 
     // The name proposed for a project never saved: title cleaned for a file name (or the default
@@ -68,6 +68,11 @@ public:
     // Sets the path without telling the host (the caller shows it).
     void setPath(const QString &path) { m_path = path; }
     const QString &resourceError() const { return m_resourceError; }
+    // The output folder of a project that has none set: a folder of its own in the documents folder,
+    // so that no two projects write into one gallery. A saved project's is named after its file; one
+    // never saved gets the first of gallery, gallery_0, gallery_1, ... that does not exist yet (the
+    // name it will be saved under is not known before the save dialog is answered).
+    QString proposedOutFolder() const;
     int pictureCount() const { return m_pictures.count(); }
 
     // Reads a design (a project file without pictures) into the gallery; the path stays.

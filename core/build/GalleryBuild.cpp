@@ -10,6 +10,7 @@
 #include <QColor>
 #include <QDir>
 #include <QFileInfo>
+#include <QTemporaryFile>
 
 namespace {
 
@@ -28,6 +29,18 @@ QString withExtension(const QString &name, const QString &fallback, const QStrin
     if (accepted.contains(QStringLiteral(".") + suffix))
         return clean;
     return clean.left(clean.size() - info.suffix().size() - 1) + wanted;
+}
+
+// Whether a file can be made in folder, else the system's reason. A folder that exists but cannot
+// be written would otherwise fail picture by picture, each with the reason of its missing picture
+// folder, and then at the page.
+bool canWriteInto(const QString &folder, QString &reason)
+{
+    QTemporaryFile probe(folder + QStringLiteral("/.zelgallery-probe-XXXXXX"));
+    if (probe.open())
+        return true;
+    reason = probe.errorString();
+    return false;
 }
 
 } // namespace
@@ -134,6 +147,10 @@ bool GalleryBuild::prepareFolder(const QString &folder, QString &outFolder, QStr
     outFolder = QDir::cleanPath(folder);
     if (!QDir().mkpath(outFolder)) {
         message = messageFormatter(Msg::OutputFolderNotCreated, {outFolder});
+        return false;
+    }
+    if (QString reason; !canWriteInto(outFolder, reason)) {
+        message = messageFormatter(Msg::OutputFolderNotWritable, {outFolder, reason});
         return false;
     }
     if (!m_lock.tryLock(outFolder, message))

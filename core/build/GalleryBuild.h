@@ -4,8 +4,8 @@
 // scripts. The desktop program and the command line drive the same class.
 //
 // Called on the UI thread only; it needs a running event loop between start() and finished.
-// Expected failures (no pictures, an output folder that cannot be made or that another build is
-// writing into, a setting out of range) are start()'s result with the message; a picture that cannot
+// Expected failures (no pictures, an output folder that cannot be made or written or that another
+// build is writing into, a setting out of range) are start()'s result with the message; a picture that cannot
 // be made and a page that cannot be written are reported by signals. A picture that fails does not
 // stop the build: the page is written with every other picture and without the failed ones.
 // The output folder is locked (FolderLock) from start() until finished.
@@ -41,6 +41,8 @@ struct BuildOptions {
     bool watermark = false;
     QString watermarkText;
     TextFont watermarkFont = defaultWatermarkFont();
+    // The project file the gallery is built from (empty: none), named in the rebuild manifest.
+    QString projectFile;
 
     // White 18-pixel Japanese sans serif, readable on photographs.
     static TextFont defaultWatermarkFont();

@@ -52,6 +52,11 @@ const std::pair<Msg, const char *> catalogue[] = {
     {Msg::ProjectFilesAssociated, "プロジェクトファイル(*.zel)を \r%s\rに関連付けました。"},
     {Msg::UpdateCheckFailed, "更新を確認できませんでした。\r%s"},
     {Msg::HelpPageMissing, "ヘルプのページが見つかりません。\r%s"},
+    {Msg::BrowserNotStarted, "ブラウザを起動できませんでした。\r%s"},
+    {Msg::RecentProjectMissing, "プロジェクト \r%s\rが見つかりません。\r履歴から削除しますか?"},
+    {Msg::OutputFolderOfOtherProject,
+     "出力先フォルダ:\r%s\rには別のプロジェクト %s のギャラリーがあります。\r上書きしてよろしいですか?"},
+    {Msg::OutputFolderNotWritable, "出力先フォルダ:\r%s\rに書き込めません。\r%s"},
     {Msg::EndOfData, "EOD"},
 };
 

@@ -47,6 +47,14 @@ enum class Msg {
     UpdateCheckFailed = 37,
     // F1 never does nothing: a help page missing from the help folder is named.
     HelpPageMissing = 38,
+    // A page or address the desktop could not open in the browser is named.
+    BrowserNotStarted = 39,
+    // A recent project whose file is gone: Yes removes it from the history.
+    RecentProjectMissing = 40,
+    // A build into the gallery folder of another project asks first.
+    OutputFolderOfOtherProject = 41,
+    // An output folder that exists but cannot be written, with the system's reason.
+    OutputFolderNotWritable = 42,
     EndOfData = 43,
 };
 

@@ -4,6 +4,7 @@
 
 #include "base/AtomicFile.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -30,6 +31,15 @@ bool liesInside(const QString &folder, const QString &relative)
     const QString root = QFileInfo(folder).canonicalFilePath();
     const QString parent = QFileInfo(QFileInfo(folder + u'/' + relative).absolutePath()).canonicalFilePath();
     return !root.isEmpty() && !parent.isEmpty() && (parent + u'/').startsWith(root + u'/');
+}
+
+// What the manifest keeps of a project file's path: the SHA-256 digest of the absolute path in hex.
+QByteArray projectKeyOf(const QString &projectFile)
+{
+    if (projectFile.isEmpty())
+        return {};
+    const QByteArray path = QFileInfo(projectFile).absoluteFilePath().toUtf8();
+    return QCryptographicHash::hash(path, QCryptographicHash::Sha256).toHex();
 }
 
 } // namespace
@@ -68,6 +78,12 @@ RebuildManifest RebuildManifest::fromBytes(const QByteArray &bytes)
         if (it.value().isString() && isListable(it.key()) && isDigest(key))
             manifest.m_keys.insert(it.key(), key.toLatin1());
     }
+    const QJsonObject project = root.value(QStringLiteral("project")).toObject();
+    const QString projectKey = project.value(QStringLiteral("key")).toString();
+    if (!projectKey.isEmpty() && isDigest(projectKey)) {
+        manifest.m_projectName = project.value(QStringLiteral("name")).toString();
+        manifest.m_projectKey = projectKey.toLatin1();
+    }
     return manifest;
 }
 
@@ -76,7 +92,10 @@ void RebuildManifest::save(const QString &folder) const
     QJsonObject files;
     for (auto it = m_keys.begin(); it != m_keys.end(); ++it)
         files.insert(it.key(), QString::fromLatin1(it.value()));
-    const QJsonObject root{{QStringLiteral("format"), formatName}, {QStringLiteral("files"), files}};
+    QJsonObject root{{QStringLiteral("format"), formatName}, {QStringLiteral("files"), files}};
+    if (!m_projectKey.isEmpty())
+        root.insert(QStringLiteral("project"), QJsonObject{{QStringLiteral("name"), m_projectName},
+                                                           {QStringLiteral("key"), QString::fromLatin1(m_projectKey)}});
     const QString path = QDir(folder).filePath(fileName);
     writeFileAtomically(path, QJsonDocument(root).toJson(QJsonDocument::Compact), LinkAtName::Replace);
 }
@@ -122,4 +141,20 @@ bool RebuildManifest::removeFilesOutside(const QString &folder, const QSet<QStri
             ++it;
     }
     return m_keys.size() != before;
+}
+
+bool RebuildManifest::setProject(const QString &projectFile)
+{
+    const QByteArray key = projectKeyOf(projectFile);
+    const QString name = projectFile.isEmpty() ? QString() : QFileInfo(projectFile).fileName();
+    if (key == m_projectKey && name == m_projectName)
+        return false;
+    m_projectKey = key;
+    m_projectName = name;
+    return true;
+}
+
+bool RebuildManifest::isOfOtherProject(const QString &projectFile) const
+{
+    return !m_projectKey.isEmpty() && m_projectKey != projectKeyOf(projectFile);
 }

@@ -12,6 +12,11 @@
 // picture was being made again when the build stopped): it is never trusted, and it is removed once
 // no page uses it.
 //
+// It also names the project that built the gallery last, so that a build of another project into
+// the folder can ask first: by the project file's name and a digest of its path, as the folder is
+// published as it is and should not tell where the user keeps projects. A manifest of a build
+// without a project file, or of an older version, names none.
+//
 // Plain value used on one thread at a time. save throws ZelError naming the file and the reason.
 
 #include <QByteArray>
@@ -51,6 +56,15 @@ public:
     // A path the manifest may name: relative, clean, inside the picture folder.
     static bool isListable(const QString &path);
 
+    // The project file (empty: none) that builds the gallery now; true when that changed the manifest.
+    bool setProject(const QString &projectFile);
+    // The file name of the project named, empty when none is.
+    const QString &projectName() const { return m_projectName; }
+    // Whether the manifest names a project and that is not projectFile (empty: a build without one).
+    bool isOfOtherProject(const QString &projectFile) const;
+
 private:
     QMap<QString, QByteArray> m_keys;
+    QString m_projectName;
+    QByteArray m_projectKey;
 };

@@ -1,6 +1,7 @@
 #include "build/RebuildTracker.h"
 
 #include "base/ZelError.h"
+#include "build/GalleryBuild.h"
 #include "build/RecipeKey.h"
 #include "imaging/batch/BatchResizer.h"
 #include "imaging/loading/DoubleSize.h"
@@ -51,7 +52,7 @@ bool RebuildTracker::begin(const QString &outFolder, QList<ResizeJob> &jobs, con
     m_manifest = RebuildManifest::load(outFolder);
     m_pictures.clear();
     m_upToDate = 0;
-    m_unsaved = false;
+    m_unsaved = m_manifest.setProject(options.projectFile);
     bool distrusted = false;
     for (int i = 0; i < jobs.size(); ++i) {
         Picture picture;

@@ -1,16 +1,17 @@
 #include "mainwindow/GalleryMaker.h"
 
+#include "mainwindow/BrowserLaunch.h"
 #include "mainwindow/BuildReportDialog.h"
 #include "mainwindow/DesktopServices.h"
 #include "mainwindow/MakePage.h"
 #include "mainwindow/MessageBoxes.h"
 #include "mainwindow/WindowServices.h"
 
-#include "appshell/AppFolders.h"
 #include "appshell/ProjectSession.h"
 #include "appshell/ShellSettings.h"
 #include "base/FileNames.h"
 #include "build/MessageCatalogue.h"
+#include "build/RebuildManifest.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -35,9 +36,9 @@ bool isPageName(const QString &name)
 } // namespace
 
 GalleryMaker::GalleryMaker(WindowServices &window, ProjectSession &session, const ShellSettings &settings,
-                           const AppFolders &folders, MakePage &page, DesktopServices &desktop)
-    : QObject(window.dialogParent()), m_window(window), m_session(session), m_settings(settings), m_folders(folders),
-      m_page(page), m_desktop(desktop), m_build(session.gallery(), session.writer(), m_resizer),
+                           MakePage &page, DesktopServices &desktop)
+    : QObject(window.dialogParent()), m_window(window), m_session(session), m_settings(settings), m_page(page),
+      m_desktop(desktop), m_build(session.gallery(), session.writer(), m_resizer),
       m_makeAction(new QAction(QStringLiteral("ギャラリー作成(&M)"), this)),
       m_watermarkFont(BuildOptions::defaultWatermarkFont())
 {
@@ -46,7 +47,10 @@ GalleryMaker::GalleryMaker(WindowServices &window, ProjectSession &session, cons
     window.dialogParent()->addAction(m_makeAction);
     connect(m_makeAction, &QAction::triggered, this, &GalleryMaker::make);
     connect(page.makeButton(), &QPushButton::clicked, m_makeAction, &QAction::trigger);
-    connect(page.abortButton(), &QPushButton::clicked, &m_build, &GalleryBuild::abort);
+    connect(page.abortButton(), &QPushButton::clicked, this, [this] {
+        m_aborted = true;
+        m_build.abort();
+    });
     connect(page.referButton(), &QPushButton::clicked, this, &GalleryMaker::chooseOutFolder);
     connect(page.standardNamesButton(), &QPushButton::clicked, this, &GalleryMaker::setStandardNames);
     connect(page.openFolderButton(), &QPushButton::clicked, this,
@@ -82,7 +86,7 @@ void GalleryMaker::updateCommands()
 void GalleryMaker::proposeOutputFolder()
 {
     if (m_page.outFolder()->text().isEmpty())
-        m_page.outFolder()->setText(m_folders.documentDir());
+        m_page.outFolder()->setText(m_session.proposedOutFolder());
 }
 
 void GalleryMaker::make()
@@ -91,7 +95,10 @@ void GalleryMaker::make()
         return;
     if (m_settings.behaviour.demoMode)
         showMsg(m_window.dialogParent(), Msg::DemoModeOutput, {}, MessageKind::Confirmation, QMessageBox::Ok);
-    const QString folder = m_page.outFolder()->text().isEmpty() ? m_folders.documentDir() : m_page.outFolder()->text();
+    proposeOutputFolder();
+    const QString folder = m_page.outFolder()->text();
+    if (!mayWriteInto(folder))
+        return;
     QString html = m_page.html()->text();
     QString styleSheet = m_page.styleSheet()->text();
     GalleryBuild::normalizeOutputNames(html, styleSheet);
@@ -107,6 +114,8 @@ void GalleryMaker::make()
     m_failures.clear();
     m_warnings.clear();
     m_pageError.clear();
+    m_writtenPage.clear();
+    m_aborted = false;
     QString message;
     if (!m_build.start(folder, jobs, buildOptions(), message)) {
         centeredMessageBox(m_window.dialogParent(), messageText(Msg::ProductName), message, MessageKind::Error,
@@ -115,6 +124,17 @@ void GalleryMaker::make()
     }
     m_page.outFolder()->setText(m_session.gallery().outFolder);
     setRunning(true);
+}
+
+bool GalleryMaker::mayWriteInto(const QString &folder) const
+{
+    const RebuildManifest manifest = RebuildManifest::load(folder);
+    if (!manifest.isOfOtherProject(m_session.path()))
+        return true;
+    return showMsg(m_window.dialogParent(), Msg::OutputFolderOfOtherProject,
+                   {QDir::cleanPath(folder), manifest.projectName()}, MessageKind::Confirmation,
+                   QMessageBox::Yes | QMessageBox::No)
+           == QMessageBox::Yes;
 }
 
 QList<ResizeJob> GalleryMaker::resizeJobs() const
@@ -140,6 +160,7 @@ BuildOptions GalleryMaker::buildOptions() const
     options.watermark = behaviour.watermark;
     options.watermarkText = behaviour.watermarkText;
     options.watermarkFont = m_watermarkFont;
+    options.projectFile = m_session.path();
     return options;
 }
 
@@ -154,10 +175,8 @@ void GalleryMaker::setRunning(bool running)
 
 void GalleryMaker::pageMade(const QString &pageFile, const QString &message)
 {
-    if (pageFile.isEmpty())
-        m_pageError = message;
-    else
-        m_desktop.open(QUrl::fromLocalFile(pageFile));
+    m_writtenPage = pageFile;
+    m_pageError = message;
 }
 
 void GalleryMaker::finish(bool pageWritten, double seconds)
@@ -165,8 +184,12 @@ void GalleryMaker::finish(bool pageWritten, double seconds)
     setRunning(false);
     const QString lap = QStringLiteral("Lap :%1秒").arg(seconds, 0, 'f', 2);
     m_window.showLog(lap);
-    m_window.showStatus(lap);
-    // The reports come after the build has wound down, so no worker waits on an open dialog.
+    // A build aborted after its page was written has made the whole gallery.
+    m_window.showStatus(m_aborted && !pageWritten ? QStringLiteral("中断しました") : lap);
+    // The page and the reports come after the build has wound down, so no worker waits on an open
+    // dialog.
+    if (!m_writtenPage.isEmpty())
+        openInBrowser(m_desktop, QUrl::fromLocalFile(m_writtenPage), m_window.dialogParent());
     if (!m_pageError.isEmpty())
         centeredMessageBox(m_window.dialogParent(), messageText(Msg::ProductName), m_pageError,
                            MessageKind::Confirmation, QMessageBox::Ok);
@@ -188,7 +211,7 @@ void GalleryMaker::setStandardNames()
     m_page.html()->setText(QStringLiteral("index.html"));
     m_page.styleSheet()->setText(QStringLiteral("style.css"));
     m_page.title()->setText(QStringLiteral("ZelSlider"));
-    m_page.outFolder()->setText(m_folders.documentDir());
+    m_page.outFolder()->setText(m_session.proposedOutFolder());
 }
 
 void GalleryMaker::showWrittenPage()
@@ -199,5 +222,5 @@ void GalleryMaker::showWrittenPage()
         return;
     const QString page = QDir(folder).filePath(name);
     if (QFileInfo(page).isFile())
-        m_desktop.open(QUrl::fromLocalFile(page));
+        openInBrowser(m_desktop, QUrl::fromLocalFile(page), m_window.dialogParent());
 }

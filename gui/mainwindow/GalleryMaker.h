@@ -18,7 +18,6 @@
 #include <QStringList>
 #include <QTimer>
 
-class AppFolders;
 class DesktopServices;
 class MakePage;
 class ProjectSession;
@@ -29,8 +28,8 @@ struct ShellSettings;
 class GalleryMaker : public QObject, public BusyPart {
     Q_OBJECT
 public:
-    GalleryMaker(WindowServices &window, ProjectSession &session, const ShellSettings &settings,
-                 const AppFolders &folders, MakePage &page, DesktopServices &desktop);
+    GalleryMaker(WindowServices &window, ProjectSession &session, const ShellSettings &settings, MakePage &page,
+                 DesktopServices &desktop);
 
     QAction *makeAction() const { return m_makeAction; }
     // The build itself, for observers of its progress and reports.
@@ -47,7 +46,7 @@ public:
     void showWrittenPage();
     // The enabling rules, evaluated now (also on a short beat, for changes made elsewhere).
     void updateCommands();
-    // An empty output folder field gets the documents folder.
+    // An empty output folder field gets the project's own folder (ProjectSession::proposedOutFolder).
     void proposeOutputFolder();
 
 signals:
@@ -57,6 +56,8 @@ signals:
 
 private:
     BuildOptions buildOptions() const;
+    // False when folder holds the gallery of another project and the user does not want it replaced.
+    bool mayWriteInto(const QString &folder) const;
     QList<ResizeJob> resizeJobs() const;
     void setRunning(bool running);
     void pageMade(const QString &pageFile, const QString &message);
@@ -67,7 +68,6 @@ private:
     WindowServices &m_window;
     ProjectSession &m_session;
     const ShellSettings &m_settings;
-    const AppFolders &m_folders;
     MakePage &m_page;
     DesktopServices &m_desktop;
     BatchResizer m_resizer;
@@ -76,7 +76,9 @@ private:
     QTimer m_commandBeat;
     TextFont m_watermarkFont;
     bool m_running = false;
+    bool m_aborted = false;
     QStringList m_failures;
     QStringList m_warnings; // pictures made from damaged files, "file: warning"
     QString m_pageError;
+    QString m_writtenPage; // opened in the browser once the build has ended
 };

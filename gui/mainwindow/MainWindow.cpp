@@ -1,6 +1,7 @@
 #include "mainwindow/MainWindow.h"
 
 #include "mainwindow/AboutWindow.h"
+#include "mainwindow/BrowserLaunch.h"
 #include "mainwindow/BusyPart.h"
 #include "mainwindow/DesignCommand.h"
 #include "mainwindow/DesktopServices.h"
@@ -63,7 +64,7 @@ MainWindow::MainWindow(const AppFolders &folders, DesktopServices &desktop, QWid
     statusBar();
     m_projectCommands =
         new ProjectCommands(*this, m_session, m_settings, m_history, *m_makePage, *m_projectPage, *m_strip);
-    m_maker = new GalleryMaker(*this, m_session, m_settings, m_folders, *m_makePage, m_desktop);
+    m_maker = new GalleryMaker(*this, m_session, m_settings, *m_makePage, m_desktop);
     addBusyPart(m_maker);
     connect(this, &MainWindow::pageShown, m_maker, [this](Page shown) {
         if (shown == Page::Make)
@@ -167,8 +168,6 @@ void MainWindow::createPages()
     for (QWidget *page : {static_cast<QWidget *>(m_picturePage), static_cast<QWidget *>(m_makePage),
                           static_cast<QWidget *>(m_projectPage), static_cast<QWidget *>(m_developerPage)})
         m_pages->addWidget(page);
-    connect(m_projectPage, &ProjectPage::projectChosen, this,
-            [this](const QString &path) { openProject(path, SaveQuestions::Ask); });
 }
 
 void MainWindow::createMenus()
@@ -195,7 +194,8 @@ void MainWindow::createMenus()
     QAction *help = newAction(QStringLiteral("ヘルプ(&H)"), Qt::Key_F1);
     connect(help, &QAction::triggered, this, &MainWindow::openHelp);
     QAction *site = newAction(QStringLiteral("製品ホームページ(&Z)"));
-    connect(site, &QAction::triggered, this, [this] { m_desktop.open(QUrl(messageText(Msg::ProductPage))); });
+    connect(site, &QAction::triggered, this,
+            [this] { openInBrowser(m_desktop, QUrl(messageText(Msg::ProductPage)), this); });
     QAction *version = newAction(QStringLiteral("Version情報(&V)..."));
     connect(version, &QAction::triggered, this, &MainWindow::showAbout);
     m_helpMenu->addAction(help);
@@ -591,12 +591,13 @@ void MainWindow::openHelp()
 void MainWindow::openHelpPage(const QString &page)
 {
     const QString file = m_folders.helpDir() + page;
-    if (QFileInfo(file).isFile()) {
-        m_desktop.open(QUrl::fromLocalFile(file));
-        return;
-    }
     QWidget *over = QApplication::activeModalWidget();
-    showMsg(over ? over : this, Msg::HelpPageMissing, {file}, MessageKind::Error, QMessageBox::Ok);
+    if (!over)
+        over = this;
+    if (QFileInfo(file).isFile())
+        openInBrowser(m_desktop, QUrl::fromLocalFile(file), over);
+    else
+        showMsg(over, Msg::HelpPageMissing, {file}, MessageKind::Error, QMessageBox::Ok);
 }
 
 void MainWindow::showAbout()

@@ -56,6 +56,26 @@ ProjectSessionHost::Answer answerOf(QMessageBox::StandardButton button)
     }
 }
 
+// The project dialog in save mode: the name typed always gets ".zel" unless it ends so already.
+// QFileDialog adds its default suffix only to names that are no folder and have no dot, and it
+// selects a folder of the typed name, so "big" beside a folder "big" would step into that folder.
+class ProjectSaveDialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+    void accept() override
+    {
+        auto *nameEdit = findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        const QString typed = nameEdit ? nameEdit->text().trimmed() : QString();
+        if (!typed.isEmpty() && !typed.endsWith(QStringLiteral(".zel"), Qt::CaseInsensitive)) {
+            const QString name = typed + QStringLiteral(".zel");
+            selectFile(name); // drops the folder selected for the typed name
+            nameEdit->setText(name);
+        }
+        QFileDialog::accept();
+    }
+};
+
 QToolButton *commandButton(QAction *action, QWidget *parent)
 {
     auto *button = new QToolButton(parent);
@@ -76,6 +96,7 @@ ProjectCommands::ProjectCommands(WindowServices &window, ProjectSession &session
     session.setHost(this);
     session.setHistory(&history);
     connect(&m_page, &ProjectPage::historySelectionChanged, this, &ProjectCommands::updateCommands);
+    connect(&m_page, &ProjectPage::projectChosen, this, &ProjectCommands::openRecent);
     connect(&m_commandBeat, &QTimer::timeout, this, &ProjectCommands::updateCommands);
     m_commandBeat.start(projectCommandBeatMs);
     updateCommands();
@@ -169,10 +190,13 @@ void ProjectCommands::showError(const QString &text)
                        QMessageBox::Ok);
 }
 
-QFileDialog *ProjectCommands::projectDialog(const QString &title, const QString &folder)
+QFileDialog *ProjectCommands::projectDialog(const QString &title, const QString &folder, QFileDialog::AcceptMode mode)
 {
-    auto *dialog =
-        new QFileDialog(m_window.dialogParent(), title, folder, QStringLiteral("ゼルHTML5プロジェクト (*.zel)"));
+    const QString filter = QStringLiteral("ゼルHTML5プロジェクト (*.zel)");
+    QWidget *parent = m_window.dialogParent();
+    QFileDialog *dialog = mode == QFileDialog::AcceptSave ? new ProjectSaveDialog(parent, title, folder, filter)
+                                                          : new QFileDialog(parent, title, folder, filter);
+    dialog->setAcceptMode(mode);
     dialog->setObjectName(QStringLiteral("projectFileDialog"));
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setDefaultSuffix(QStringLiteral("zel"));
@@ -183,9 +207,8 @@ QFileDialog *ProjectCommands::projectDialog(const QString &title, const QString 
 
 QString ProjectCommands::chooseSavePath(const QString &folder, const QString &name)
 {
-    const std::unique_ptr<QFileDialog> dialog(
-        projectDialog(QStringLiteral("保存するプロジェクト名(.zel)を指定してください。"), folder));
-    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    const std::unique_ptr<QFileDialog> dialog(projectDialog(
+        QStringLiteral("保存するプロジェクト名(.zel)を指定してください。"), folder, QFileDialog::AcceptSave));
     dialog->selectFile(name);
     return dialog->exec() == QDialog::Accepted ? dialog->selectedFiles().value(0) : QString();
 }
@@ -193,8 +216,8 @@ QString ProjectCommands::chooseSavePath(const QString &folder, const QString &na
 void ProjectCommands::open()
 {
     QString &folder = m_settings.openDialogFolder;
-    const std::unique_ptr<QFileDialog> dialog(
-        projectDialog(QStringLiteral("ゼルHTML5のプロジェクト(.zel)を指定してください"), folder));
+    const std::unique_ptr<QFileDialog> dialog(projectDialog(
+        QStringLiteral("ゼルHTML5のプロジェクト(.zel)を指定してください"), folder, QFileDialog::AcceptOpen));
     dialog->setFileMode(QFileDialog::ExistingFile);
     const bool chosen = dialog->exec() == QDialog::Accepted;
     folder = dialog->directory().absolutePath();
@@ -202,10 +225,23 @@ void ProjectCommands::open()
         m_window.openProject(dialog->selectedFiles().value(0), WindowServices::SaveQuestions::Ask);
 }
 
+void ProjectCommands::openRecent(const QString &path)
+{
+    if (QFileInfo::exists(path)) {
+        m_window.openProject(path, WindowServices::SaveQuestions::Ask);
+        return;
+    }
+    // Nothing is opened, so the open project stays as it is, unsaved.
+    if (ask(Msg::RecentProjectMissing, {path}, Buttons::YesNo) == Answer::Yes) {
+        m_history.remove(path);
+        historyChanged();
+    }
+}
+
 void ProjectCommands::saveAs()
 {
     if (m_session.saveProjectAs() && m_make.outFolder()->text().isEmpty())
-        m_make.outFolder()->setText(QFileInfo(m_session.path()).absolutePath() + u'/');
+        m_make.outFolder()->setText(m_session.proposedOutFolder());
 }
 
 void ProjectCommands::rename()

@@ -1,5 +1,5 @@
 #pragma once
-// The project commands of the main window (new, open, save, save as, close; rename, remove and
+// The project commands of the main window (new, open, save, save as, close; open, rename, remove and
 // clean up the recent projects) with their enabling rules, and the window side of the project
 // session: its questions become message boxes over the window, its paths come from Qt's own file
 // dialogs (the GTK dialog hides upper-case extensions), and the project fields move between the
@@ -12,6 +12,7 @@
 
 #include "appshell/ProjectSessionHost.h"
 
+#include <QFileDialog>
 #include <QKeySequence>
 #include <QObject>
 #include <QTimer>
@@ -21,7 +22,6 @@ class ProjectHistory;
 class ProjectPage;
 class ProjectSession;
 class QAction;
-class QFileDialog;
 class TabStrip;
 class WindowServices;
 struct ShellSettings;
@@ -69,10 +69,12 @@ private:
     void createActions();
     void placeActions();
     void open();
+    // A recent project chosen on the project page; one whose file is gone is offered for removal.
+    void openRecent(const QString &path);
     void saveAs();
     void rename();
     int selectedHistoryIndex() const;
-    QFileDialog *projectDialog(const QString &title, const QString &folder);
+    QFileDialog *projectDialog(const QString &title, const QString &folder, QFileDialog::AcceptMode mode);
 
     WindowServices &m_window;
     ProjectSession &m_session;

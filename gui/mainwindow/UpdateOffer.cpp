@@ -1,10 +1,11 @@
 #include "mainwindow/UpdateOffer.h"
 
-#include "mainwindow/DesktopServices.h"
+#include "mainwindow/BrowserLaunch.h"
 #include "mainwindow/MessageBoxes.h"
 
 #include <QSettings>
 #include <QUrl>
+#include <utility>
 
 UpdateOffer::UpdateOffer(QWidget *window, DesktopServices &desktop)
     : QObject(window), m_window(window), m_desktop(desktop),
@@ -30,8 +31,14 @@ void UpdateOffer::setServer(const QUrl &server, const QString &storeFile)
 
 void UpdateOffer::start(bool forced, QWidget *parent)
 {
-    if (m_check->isRunning())
+    if (m_check->isRunning()) {
+        // The user asked and waits for an answer: a forced check follows the one running.
+        if (forced) {
+            m_forcedWaiting = true;
+            m_waitingParent = parent;
+        }
         return;
+    }
     m_forced = forced;
     m_parent = parent;
     m_check->start(forced);
@@ -45,7 +52,7 @@ void UpdateOffer::tell(const UpdateCheck::Result &result)
         if (showMsg(over, Msg::NewVersionAvailable, {result.version}, MessageKind::Confirmation,
                     QMessageBox::Yes | QMessageBox::No)
             == QMessageBox::Yes)
-            m_desktop.open(QUrl(messageText(Msg::DownloadPage)));
+            openInBrowser(m_desktop, QUrl(messageText(Msg::DownloadPage)), over);
         break;
     case UpdateCheck::Outcome::Latest:
         if (m_forced)
@@ -59,4 +66,6 @@ void UpdateOffer::tell(const UpdateCheck::Result &result)
         break;
     }
     emit done(result.outcome);
+    if (std::exchange(m_forcedWaiting, false))
+        start(true, m_waitingParent);
 }

@@ -2,7 +2,8 @@
 // The update check as the user meets it: a newer version is offered with message 25 (Yes opens
 // the download page). A forced check (the settings dialog's "今すぐ確認") also tells when there
 // is no newer version (message 26) and when the server could not be asked (message 37 with the
-// reason); the weekly check after start says nothing in those cases.
+// reason); the weekly check after start says nothing in those cases. A forced check asked for while
+// another check runs starts when that one has been told.
 // Called on the UI thread only.
 
 #include "appshell/UpdateCheck.h"
@@ -49,4 +50,6 @@ private:
     std::unique_ptr<UpdateCheck> m_check;
     QPointer<QWidget> m_parent;
     bool m_forced = false;
+    bool m_forcedWaiting = false;
+    QPointer<QWidget> m_waitingParent;
 };

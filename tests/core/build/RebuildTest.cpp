@@ -3,6 +3,7 @@
 // is told by its modification time: every output file is dated back to 2001 before the rebuild.
 #include "GalleryBuildFixture.h"
 #include "base/AtomicFile.h"
+#include "base/RegularFile.h"
 #include "build/RebuildManifest.h"
 
 #include <QDirIterator>
@@ -184,6 +185,34 @@ TEST_F(RebuildTest, AManifestThatIsDamagedOrNamesOtherFilesOnlyCostsAFullBuild)
         EXPECT_TRUE(QFile::exists(out + "/index.html"));
         QFile(out + "/img/out").remove();
     }
+}
+
+TEST_F(RebuildTest, TheManifestNamesTheProjectThatBuiltTheGallery)
+{
+    const QString out = dir.filePath("out");
+    const QString project = dir.filePath("trips/a.zel");
+    BuildOptions options;
+    options.projectFile = project;
+    buildInto(out, pictures(1), options);
+    const QByteArray bytes = readFileHead(out + "/" + RebuildManifest::fileName, 1 << 20);
+    EXPECT_FALSE(bytes.contains("trips")) << "the published folder does not tell where projects are kept";
+    const RebuildManifest manifest = RebuildManifest::load(out);
+    EXPECT_EQ(manifest.projectName(), "a.zel");
+    const struct {
+        const char *builder;
+        QString projectFile;
+        bool other;
+    } cases[] = {{"the same project", project, false},
+                 {"another project of the same name", dir.filePath("others/a.zel"), true},
+                 {"a build without a project file", QString(), true}};
+    for (const auto &c : cases)
+        EXPECT_EQ(manifest.isOfOtherProject(c.projectFile), c.other) << c.builder;
+
+    // Without a project file the manifest is what it was before projects were named.
+    buildInto(out, pictures(1));
+    const QByteArray unnamed = readFileHead(out + "/" + RebuildManifest::fileName, 1 << 20);
+    EXPECT_FALSE(unnamed.contains("project")) << unnamed.toStdString();
+    EXPECT_FALSE(RebuildManifest::fromBytes(unnamed).isOfOtherProject(project)) << "an older manifest names no project";
 }
 
 TEST_F(RebuildTest, OutputFilesLinkedElsewhereAreReplacedNotFollowed)

@@ -8,6 +8,7 @@
 #include "mainwindow/ProjectCommands.h"
 
 #include "build/MessageCatalogue.h"
+#include "build/RebuildManifest.h"
 #include "imaging/codecs/PictureFile.h"
 
 #include <QAction>
@@ -19,7 +20,11 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QStatusBar>
+#include <QTest>
+#include <cerrno>
+#include <cstring>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 
@@ -123,6 +128,7 @@ TEST(GalleryMaker, AbortRightAfterTheStartWritesNoPage)
     EXPECT_LT(QDir(m.out() + "/img").entryList({"img*.jpg"}).size(), 3);
     EXPECT_TRUE(m.maker.makeAction()->isEnabled()) << "Make is available again";
     EXPECT_FALSE(m.page.progressPanel()->isVisible());
+    EXPECT_EQ(m.w->statusBar()->currentMessage(), "中断しました");
 }
 
 TEST(GalleryMaker, APictureThatCannotBeMadeIsNamedWithItsReasonAndADamagedOneWithItsWarning)
@@ -179,6 +185,102 @@ TEST(GalleryMaker, NothingStartsWithoutPicturesOrAFolder)
         EXPECT_EQ(ok.icon, c.icon);
     }
     EXPECT_FALSE(QDir(m.out()).exists());
+}
+
+TEST(GalleryMaker, APageTheBrowserDoesNotOpenIsNamed)
+{
+    MakeFixture m;
+    m.setPictures(jpegLines(m.f, 1));
+    m.f.desktop.openSucceeds = false;
+    const QString told = formatMessage(Msg::BrowserNotStarted, {m.out() + "/index.html"}).replace('\r', '\n');
+    {
+        MessageBoxAnswerer ok(QMessageBox::Ok);
+        bool pageWritten = false;
+        ASSERT_TRUE(m.make(pageWritten));
+        EXPECT_EQ(ok.count, 1);
+        EXPECT_EQ(ok.text, told);
+        EXPECT_EQ(ok.icon, QMessageBox::Critical);
+    }
+    MessageBoxAnswerer ok(QMessageBox::Ok);
+    m.page.showPageButton()->click();
+    EXPECT_EQ(ok.count, 1);
+    EXPECT_EQ(ok.text, told);
+}
+
+TEST(GalleryMaker, EveryNewProjectProposesAnOutputFolderOfItsOwn)
+{
+    MakeFixture m;
+    const QString documents = m.f.folders().documentDir();
+    const auto proposed = [&] {
+        m.page.outFolder()->clear();
+        m.w->showPage(MainWindow::Page::PictureList);
+        m.w->showPage(MainWindow::Page::Make);
+        return m.page.outFolder()->text();
+    };
+    EXPECT_EQ(proposed(), documents + "gallery/") << "a project never saved";
+    QDir().mkpath(documents + "gallery");
+    EXPECT_EQ(proposed(), documents + "gallery_0/") << "a folder that does not exist yet";
+    m.w->session().setPath(m.f.home() + "/p/trip.zel");
+    EXPECT_EQ(proposed(), documents + "trip/") << "named after the project file";
+    m.page.outFolder()->setText(m.out());
+    m.page.standardNamesButton()->click();
+    EXPECT_EQ(m.page.outFolder()->text(), documents + "trip/");
+}
+
+TEST(GalleryMaker, ABuildIntoTheGalleryOfAnotherProjectAsksFirst)
+{
+    MakeFixture m;
+    const QString a = m.f.home() + "/p/a.zel";
+    m.setPictures(jpegLines(m.f, 2));
+    m.w->session().setPath(a);
+    bool pageWritten = false;
+    for (const char *build : {"a new folder", "the project's own gallery"}) {
+        SCOPED_TRACE(build);
+        MessageBoxAnswerer none(QMessageBox::Yes);
+        ASSERT_TRUE(m.make(pageWritten));
+        EXPECT_EQ(none.count, 0) << "nothing asked";
+    }
+    m.setPictures(jpegLines(m.f, 1));
+    const QString told = formatMessage(Msg::OutputFolderOfOtherProject, {m.out(), "a.zel"}).replace('\r', '\n');
+    for (const QString &other : {m.f.home() + "/q/a.zel", QString()}) {
+        SCOPED_TRACE(other.toStdString());
+        m.w->session().setPath(other);
+        MessageBoxAnswerer no(QMessageBox::No);
+        EXPECT_FALSE(m.make(pageWritten));
+        EXPECT_EQ(no.count, 1);
+        EXPECT_EQ(no.text, told);
+        EXPECT_TRUE(QFile::exists(m.out() + "/img/img2.jpg")) << "the other project's gallery is left as it is";
+    }
+    const QString b = m.f.home() + "/p/b.zel";
+    m.w->session().setPath(b);
+    MessageBoxAnswerer yes(QMessageBox::Yes);
+    ASSERT_TRUE(m.make(pageWritten));
+    EXPECT_EQ(yes.count, 1);
+    EXPECT_FALSE(QFile::exists(m.out() + "/img/img2.jpg"));
+    EXPECT_FALSE(RebuildManifest::load(m.out()).isOfOtherProject(b)) << "the gallery is now the other project's";
+}
+
+TEST(GalleryMaker, AFolderThatCannotBeWrittenIsToldOnceWithTheRealReason)
+{
+    MakeFixture m;
+    m.setPictures(jpegLines(m.f, 2));
+    QString folder = m.f.home() + "/read-only";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    if (::geteuid() == 0)
+        folder = "/sys/kernel"; // root writes past permissions; sysfs takes no new file from anyone
+    m.page.outFolder()->setText(folder);
+    DialogDriver<BuildReportDialog> report([](BuildReportDialog *dialog) { dialog->accept(); });
+    MessageBoxAnswerer ok(QMessageBox::Ok);
+    bool pageWritten = false;
+    EXPECT_FALSE(m.make(pageWritten)) << "nothing starts";
+    QTest::qWait(100);
+    EXPECT_EQ(ok.count, 1);
+    EXPECT_EQ(ok.icon, QMessageBox::Critical);
+    EXPECT_EQ(ok.text,
+              formatMessage(Msg::OutputFolderNotWritable, {folder, QString::fromLocal8Bit(std::strerror(EACCES))})
+                  .replace('\r', '\n'));
+    EXPECT_EQ(report.count, 0);
 }
 
 TEST(GalleryMaker, ShowOpensOnlyAWrittenPageInTheOutputFolder)

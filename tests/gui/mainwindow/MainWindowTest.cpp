@@ -128,6 +128,13 @@ TEST(MainWindow, HelpCommandsGoThroughTheDesktop)
     EXPECT_EQ(f.desktop.opened.size(), 2) << "a missing page is not handed to the browser";
     EXPECT_EQ(answerer.count, 1);
     EXPECT_TRUE(answerer.text.contains(f.folders().helpDir() + "missing.html")) << answerer.text.toStdString();
+
+    f.desktop.openSucceeds = false;
+    MessageBoxAnswerer failed(QMessageBox::Ok);
+    w->openHelpPage("tutorial02.html");
+    EXPECT_EQ(failed.count, 1) << "a browser that did not start is told";
+    EXPECT_EQ(failed.text,
+              formatMessage(Msg::BrowserNotStarted, {f.folders().helpDir() + "tutorial02.html"}).replace('\r', '\n'));
 }
 
 TEST(MainWindow, SettingsAndHistorySurviveARestart)

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -153,7 +154,7 @@ TEST(ProjectCommands, EnablingRules)
     EXPECT_TRUE(c.newAction()->isEnabled());
 }
 
-TEST(ProjectCommands, SaveAsProposesTheTitleAndFillsAnEmptyOutputFolder)
+TEST(ProjectCommands, SaveAsProposesTheTitleAndGivesAnEmptyOutputFolderTheProjectsOwn)
 {
     ShellFixture f;
     const auto w = f.start();
@@ -177,7 +178,76 @@ TEST(ProjectCommands, SaveAsProposesTheTitleAndFillsAnEmptyOutputFolder)
     EXPECT_TRUE(QFile::exists(chosen));
     EXPECT_EQ(w->session().path(), chosen);
     EXPECT_EQ(w->windowTitle(), "ゼルHTML5ギャラリー [ mine ][*]");
-    EXPECT_EQ(w->makePage()->outFolder()->text(), f.folders().documentDir());
+    EXPECT_EQ(w->makePage()->outFolder()->text(), f.folders().documentDir() + "mine/");
+}
+
+TEST(ProjectCommands, SaveAsAddsTheExtensionUnlessTyped)
+{
+    // A folder of the typed name keeps QFileDialog from adding its default suffix.
+    const struct {
+        const char *typed;
+        const char *folder;
+        const char *saved;
+    } cases[] = {{"big", "big", "big.zel"}, {"my.trip", "my.trip", "my.trip.zel"}, {"trip.ZEL", "trip", "trip.ZEL"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        ShellFixture f;
+        const QString documents = f.folders().documentDir();
+        QDir(documents).mkdir(c.folder);
+        const auto w = f.start();
+        w->session().pictures().setPictureLines({f.makeFile("p.jpg") + QChar(0x19)});
+        w->projectCommands()->updateCommands();
+        DialogDriver<QFileDialog> save([&](QFileDialog *dialog) {
+            dialog->setDirectory(documents);
+            // Listed, the folder of the typed name is selected as the name is typed.
+            const QListView *files = dialog->findChild<QListView *>("listView");
+            ASSERT_TRUE(QTest::qWaitFor([&] { return files->model()->rowCount(files->rootIndex()) > 0; }));
+            dialog->findChild<QLineEdit *>("fileNameEdit")->setText(c.typed);
+            QMetaObject::invokeMethod(dialog, "accept");
+            if (dialog->isVisible())
+                dialog->reject(); // it went into the folder instead of saving
+        });
+        w->projectCommands()->saveAsAction()->trigger();
+        ASSERT_EQ(save.count, 1);
+        EXPECT_EQ(w->session().path(), documents + c.saved);
+        EXPECT_TRUE(QFileInfo(documents + c.saved).isFile());
+    }
+}
+
+TEST(ProjectCommands, ARecentProjectThatIsGoneIsToldAndOfferedForRemoval)
+{
+    ShellFixture f;
+    const QString project = makeProjectWithPictures(f, "p/a.zel", 1);
+    const QString gone = f.home() + "/p/gone.zel";
+    const auto w = f.start({"zelHTML5Gallery", project});
+    ASSERT_TRUE(waitForThumbnails(*w));
+    w->history().add(gone, 3);
+    w->history().add(project, 1);
+    w->refreshHistory();
+    const QDateTime old = QDateTime::currentDateTime().addDays(-1);
+    {
+        QFile file(project);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(old, QFileDevice::FileModificationTime));
+    }
+    w->showPage(MainWindow::Page::Project);
+    QListWidget *list = w->projectPage()->historyList();
+    const auto chooseGone = [&] {
+        QListWidgetItem *row = list->item(w->history().lines().indexOf(gone + "|3"));
+        ASSERT_NE(row, nullptr);
+        emit list->itemDoubleClicked(row);
+    };
+    for (const QMessageBox::StandardButton answer : {QMessageBox::No, QMessageBox::Yes}) {
+        SCOPED_TRACE(answer == QMessageBox::Yes ? "Yes" : "No");
+        MessageBoxAnswerer answerer(answer);
+        chooseGone();
+        EXPECT_EQ(answerer.count, 1);
+        EXPECT_EQ(answerer.text, formatMessage(Msg::RecentProjectMissing, {gone}).replace('\r', '\n'));
+        EXPECT_EQ(w->history().lines().contains(gone + "|3"), answer == QMessageBox::No);
+        EXPECT_EQ(list->count(), w->history().size());
+        EXPECT_EQ(w->session().path(), project);
+        EXPECT_EQ(modified(project), old) << "the open project is not saved again";
+    }
 }
 
 TEST(ProjectCommands, RenameDialogRefusesClashesAndMovesTheFile)

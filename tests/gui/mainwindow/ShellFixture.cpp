@@ -17,7 +17,7 @@
 bool FakeDesktop::open(const QUrl &target)
 {
     opened << target;
-    return true;
+    return openSucceeds;
 }
 
 void FakeDesktop::showInFileManager(const QString &file)

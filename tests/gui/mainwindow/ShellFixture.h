@@ -21,7 +21,10 @@ public:
     // Records the path and the files inside it, then deletes it.
     bool moveToTrash(const QString &path) override;
 
+    // Every target asked for, opened or not.
     QList<QUrl> opened;
+    // What open answers: false stands for a browser that did not start.
+    bool openSucceeds = true;
     // What the folder dialog answers (empty: cancelled).
     QString folderToChoose;
     // The paths shown in the file manager.

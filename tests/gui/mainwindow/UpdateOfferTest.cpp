@@ -6,6 +6,7 @@
 #include "mainwindow/UpdateOffer.h"
 
 #include <QSignalSpy>
+#include <QTest>
 #include <gtest/gtest.h>
 
 TEST(UpdateOffer, ANewerVersionIsOfferedAndAForcedCheckTellsEveryOutcome)
@@ -55,4 +56,23 @@ TEST(UpdateOffer, ANewerVersionIsOfferedAndAForcedCheckTellsEveryOutcome)
         }
         EXPECT_EQ(f.desktop.opened.contains(QUrl(messageText(Msg::DownloadPage))), row.opensDownloadPage);
     }
+}
+
+TEST(UpdateOffer, AForcedCheckAskedForWhileTheWeeklyOneRunsFollowsIt)
+{
+    ShellFixture f;
+    const auto w = f.start();
+    VersionServer server(httpAnswer("200 OK", "1.6.1\r\n"));
+    UpdateOffer &offer = *w->updateOffer();
+    offer.setServer(server.url(), f.home() + "/LastCheck.ini");
+    offer.check().setOwnVersion({1, 6, 1, 0});
+    MessageBoxAnswerer ok(QMessageBox::Ok);
+    QSignalSpy done(&offer, &UpdateOffer::done);
+    offer.startWeekly(w.get());
+    ASSERT_TRUE(offer.check().isRunning());
+    offer.startForced(w.get());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return done.size() == 2; }, 10000));
+    EXPECT_EQ(server.requests.size(), 2);
+    EXPECT_EQ(ok.count, 1) << "the forced check tells its outcome";
+    EXPECT_EQ(ok.text, formatMessage(Msg::NoUpdate));
 }
