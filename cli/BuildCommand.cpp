@@ -11,10 +11,13 @@
 #include "ProgressReporter.h"
 #include "base/ZelError.h"
 #include "build/FactorySettings.h"
+#include "build/FileNameRoutines.h"
 #include "build/GalleryBuild.h"
+#include "build/RebuildManifest.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QThread>
@@ -71,6 +74,7 @@ void addBuildOptions(QCommandLineParser &parser)
          QStringLiteral("Language of the page, e.g. en or ja (default: the language of the locale)."),
          QStringLiteral("CODE")},
         {QStringLiteral("quiet"), QStringLiteral("Print nothing but errors and the page written.")},
+        {QStringLiteral("force"), QStringLiteral("Build into a folder that holds the gallery of another project.")},
     });
     addPixelLimitOption(parser);
 }
@@ -115,6 +119,27 @@ bool useResourceFolder(GalleryWriter &writer, QString &error)
         error = e.message();
         return false;
     }
+}
+
+// The project file the gallery is built from: the one project among the inputs, else none.
+QString projectInput(const QStringList &inputs)
+{
+    QStringList projects;
+    for (const QString &input : inputs)
+        if (isProjectFile(input))
+            projects << QFileInfo(input).absoluteFilePath();
+    return projects.size() == 1 ? projects.first() : QString();
+}
+
+// A folder whose gallery another project built is written into only with --force.
+bool mayWriteInto(const QCommandLineParser &parser, const QString &folder, const QString &projectFile, QString &error)
+{
+    const RebuildManifest manifest = RebuildManifest::load(folder);
+    if (parser.isSet(QStringLiteral("force")) || !manifest.isOfOtherProject(projectFile))
+        return true;
+    error = QStringLiteral("%1 holds the gallery of another project, %2; --force builds into it anyway")
+                .arg(folder, manifest.projectName());
+    return false;
 }
 
 BuildOptions buildOptionsOf(const QCommandLineParser &parser)
@@ -222,15 +247,17 @@ int runBuild(const QStringList &arguments)
     QString folder = parser.value(QStringLiteral("output"));
     if (folder.isEmpty())
         folder = demo ? QStringLiteral("zel-demo-gallery") : QStringLiteral("gallery");
+    folder = QDir(folder).absolutePath();
 
     BuildOptions options = buildOptionsOf(parser);
-    if (!applyFramingOptions(parser, designFitsByDefault(parser, inputs), options, error)) {
+    options.projectFile = projectInput(inputs);
+    if (!applyFramingOptions(parser, designFitsByDefault(parser, inputs), options, error)
+        || !mayWriteInto(parser, folder, options.projectFile, error)) {
         printError(QStringLiteral("zelgallery build: %1\n").arg(error));
         return 1;
     }
     BatchResizer resize;
     resize.setThreadCount(threads);
     GalleryBuild build(settings, writer, resize);
-    return runToEnd(build, QDir(folder).absolutePath(), GalleryBuild::jobsOf(list), options,
-                    parser.isSet(QStringLiteral("quiet")));
+    return runToEnd(build, folder, GalleryBuild::jobsOf(list), options, parser.isSet(QStringLiteral("quiet")));
 }

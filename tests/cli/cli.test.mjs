@@ -325,3 +325,19 @@ test('a build into the folder of an earlier one keeps its pictures, says so, and
   assert.match(fewer.err, /1 of 1 pictures were up to date and kept/);
   assert.deepEqual(listFiles(join(out, 'img')).sort(), ['img1.jpg', 'img1@0.5x.jpg', 'thumb/1.jpg']);
 });
+
+test('a build into the gallery of another project is refused unless forced', () => {
+  const { dir, input } = pictureFolder(['Aqua.jpg', 'Dune.jpg']);
+  const out = join(dir, 'gallery');
+  for (const name of ['a.zel', 'b.zel']) assert.equal(run('new', join(dir, name), input).code, 0);
+  assert.equal(run('build', join(dir, 'a.zel'), '-o', out).code, 0);
+  assert.equal(run('build', join(dir, 'a.zel'), '-o', out).code, 0, 'its own gallery');
+  for (const other of [[join(dir, 'b.zel')], [input]]) {
+    const refused = run('build', ...other, '-o', out);
+    assert.equal(refused.code, 1);
+    assert.match(refused.err, /gallery holds the gallery of another project, a\.zel; --force/);
+  }
+  const forced = run('build', join(dir, 'b.zel'), '-o', out, '--force');
+  assert.equal(forced.code, 0, forced.err);
+  assert.equal(run('build', join(dir, 'b.zel'), '-o', out).code, 0, 'now the gallery of b.zel');
+});
