@@ -52,6 +52,7 @@ const std::pair<Msg, const char *> catalogue[] = {
     {Msg::ProjectFilesAssociated, "プロジェクトファイル(*.zel)を \r%s\rに関連付けました。"},
     {Msg::UpdateCheckFailed, "更新を確認できませんでした。\r%s"},
     {Msg::HelpPageMissing, "ヘルプのページが見つかりません。\r%s"},
+    {Msg::PicturesNotReadable, "次のファイルは画像として読み込めないため、追加しませんでした。\r\r%s"},
     {Msg::EndOfData, "EOD"},
 };
 

@@ -47,6 +47,8 @@ enum class Msg {
     UpdateCheckFailed = 37,
     // F1 never does nothing: a help page missing from the help folder is named.
     HelpPageMissing = 38,
+    // Files an add or a drop leaves out because no reader takes them, each with its reason.
+    PicturesNotReadable = 39,
     EndOfData = 43,
 };
 

@@ -4,6 +4,7 @@
 #include "mainwindow/MessageBoxes.h"
 #include "mainwindow/PictureEdits.h"
 #include "mainwindow/PicturePage.h"
+#include "mainwindow/PictureRefusal.h"
 #include "mainwindow/ProjectEdits.h"
 #include "mainwindow/WindowServices.h"
 
@@ -93,6 +94,7 @@ PictureCommands::~PictureCommands()
 {
     m_list.dropFilter = nullptr;
     m_list.dropHandler = nullptr;
+    m_list.admitFiles = nullptr;
     m_list.editRunner = nullptr;
 }
 
@@ -209,6 +211,9 @@ void PictureCommands::connectList()
     });
     m_list.dropFilter = [this](const QStringList &paths, DropAction &toDo) { filterDrop(paths, toDo); };
     m_list.dropHandler = [this](const QStringList &paths, DropAction &toDo) { confirmDrop(paths, toDo); };
+    m_list.admitFiles = [this](QStringList &files) {
+        tellRefusedPictures(m_window.dialogParent(), takeRefusedPictures(files));
+    };
     m_list.editRunner = [this](ListEdit kind, const std::function<void()> &edit) {
         if (!m_buildRunning)
             m_edits.push(new ArrangeEdit(m_list, listEditName(kind), edit));
