@@ -12,9 +12,9 @@
 #include <QProcess>
 #include <QStandardPaths>
 
-const QString FileAssociation::MimeType = QStringLiteral("application/x-zel-project");
-const QString FileAssociation::DesktopId = QStringLiteral("zelHTML5Gallery.desktop");
-const QString FileAssociation::Description = QStringLiteral("Zel HTML5 Project");
+const QString FileAssociation::mimeType = QStringLiteral("application/x-zel-project");
+const QString FileAssociation::desktopId = QStringLiteral("zelHTML5Gallery.desktop");
+const QString FileAssociation::typeDescription = QStringLiteral("Zel HTML5 Project");
 
 namespace {
 
@@ -24,7 +24,7 @@ constexpr int refreshTimeoutMs = 30000;
 
 QString mimeIconName()
 {
-    return QString(FileAssociation::MimeType).replace(u'/', u'-');
+    return QString(FileAssociation::mimeType).replace(u'/', u'-');
 }
 
 QByteArray mimePackage()
@@ -40,7 +40,7 @@ QByteArray mimePackage()
                           "value=\"\\xFF\\x0A\\0TCOMZELCSS1\"/></magic>\n"
                           "  </mime-type>\n"
                           "</mime-info>\n")
-        .arg(FileAssociation::MimeType, FileAssociation::Description, mimeIconName())
+        .arg(FileAssociation::mimeType, FileAssociation::typeDescription, mimeIconName())
         .toUtf8();
 }
 
@@ -50,14 +50,14 @@ KeyFile desktopEntry(const QString &program, const QString &icon)
     const QString command = FileAssociation::quoteExecArgument(program) + QStringLiteral(" %f");
     const std::pair<QString, QString> values[] = {
         {QStringLiteral("Type"), QStringLiteral("Application")},
-        {QStringLiteral("Name"), AppFolders::ProductFolderName},
+        {QStringLiteral("Name"), AppFolders::productFolderName},
         {QStringLiteral("Name[ja]"), messageText(Msg::ProductName)},
-        {QStringLiteral("Comment"), FileAssociation::Description},
+        {QStringLiteral("Comment"), FileAssociation::typeDescription},
         {QStringLiteral("Exec"), FileAssociation::escapeValue(command)},
         {QStringLiteral("Icon"), FileAssociation::escapeValue(icon)},
         {QStringLiteral("Terminal"), QStringLiteral("false")},
         {QStringLiteral("Categories"), QStringLiteral("Graphics;Photography;")},
-        {QStringLiteral("MimeType"), FileAssociation::MimeType + u';'},
+        {QStringLiteral("MimeType"), FileAssociation::mimeType + u';'},
     };
     for (const auto &[key, value] : values)
         entry.setValue(entryGroup, key, value);
@@ -127,13 +127,13 @@ FileAssociation::FileAssociation(AssociationFolders folders) : m_folders(std::mo
 
 QString FileAssociation::mimePackageFile() const
 {
-    return m_folders.dataHome + QStringLiteral("/mime/packages/") + AppFolders::ProductFolderName
+    return m_folders.dataHome + QStringLiteral("/mime/packages/") + AppFolders::productFolderName
            + QStringLiteral(".xml");
 }
 
 QString FileAssociation::desktopEntryFile() const
 {
-    return m_folders.dataHome + QStringLiteral("/applications/") + DesktopId;
+    return m_folders.dataHome + QStringLiteral("/applications/") + desktopId;
 }
 
 QString FileAssociation::mimeAppsFile() const
@@ -156,7 +156,7 @@ QString FileAssociation::findDesktopEntry(const QString &id) const
 FileAssociation::Registration FileAssociation::read() const
 {
     Registration found;
-    const QString entryFile = findDesktopEntry(firstId(KeyFile(mimeAppsFile()).value(defaultsGroup, MimeType)));
+    const QString entryFile = findDesktopEntry(firstId(KeyFile(mimeAppsFile()).value(defaultsGroup, mimeType)));
     if (entryFile.isEmpty())
         return found;
     const KeyFile entry(entryFile);
@@ -175,9 +175,9 @@ bool FileAssociation::write(const QString &program, const QString &icon, bool re
         return false;
     }
     const bool hasIcon = QFileInfo(icon).isFile();
-    const QString entryIcon = hasIcon ? QFileInfo(icon).absoluteFilePath() : AppFolders::ProductFolderName;
+    const QString entryIcon = hasIcon ? QFileInfo(icon).absoluteFilePath() : AppFolders::productFolderName;
     KeyFile defaults(mimeAppsFile());
-    defaults.setValue(defaultsGroup, MimeType, DesktopId + u';');
+    defaults.setValue(defaultsGroup, mimeType, desktopId + u';');
     const bool written =
         writeFile(mimePackageFile(), mimePackage(), error) && (!hasIcon || writeIcon(icon, error))
         && saveKeyFile(desktopEntry(QFileInfo(program).absoluteFilePath(), entryIcon), desktopEntryFile(), error)
