@@ -7,6 +7,7 @@
 #include "build/MessageCatalogue.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QProcess>
@@ -27,21 +28,12 @@ QString mimeIconName()
     return QString(FileAssociation::mimeType).replace(u'/', u'-');
 }
 
+// The project type as the installation also places it (zelHTML5Gallery-mime.xml, compiled in):
+// the *.zel name and the header project files begin with (other types begin with FF 0A too).
 QByteArray mimePackage()
 {
-    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                          "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
-                          "  <mime-type type=\"%1\">\n"
-                          "    <comment>%2</comment>\n"
-                          "    <icon name=\"%3\"/>\n"
-                          "    <glob pattern=\"*.zel\"/>\n"
-                          // Project files begin with this header; other types begin with FF 0A too.
-                          "    <magic priority=\"60\"><match type=\"string\" offset=\"0\" "
-                          "value=\"\\xFF\\x0A\\0TCOMZELCSS1\"/></magic>\n"
-                          "  </mime-type>\n"
-                          "</mime-info>\n")
-        .arg(FileAssociation::mimeType, FileAssociation::typeDescription, mimeIconName())
-        .toUtf8();
+    QFile package(QStringLiteral(":/appshell/zelHTML5Gallery-mime.xml"));
+    return package.open(QIODevice::ReadOnly) ? package.readAll() : QByteArray();
 }
 
 KeyFile desktopEntry(const QString &program, const QString &icon)

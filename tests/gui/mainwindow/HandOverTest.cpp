@@ -134,7 +134,7 @@ TEST(HandOver, LaterStartsProjectWhileTheWindowAsksFirst)
         const QString runtime = f.home() + "/run";
         QDir().mkpath(runtime);
         QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        SingleInstance instance(runtime, AppFolders::ProductFolderName);
+        SingleInstance instance(runtime, AppFolders::productFolderName);
         ASSERT_TRUE(instance.becomePrimary());
         QObject::connect(&instance, &SingleInstance::wakeRequested, w.get(), &MainWindow::wake);
 
