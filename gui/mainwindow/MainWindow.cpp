@@ -423,8 +423,10 @@ bool MainWindow::openProject(const QString &path, SaveQuestions questions)
     if (anyPartBlocksProjectOpen())
         return false;
     const bool loaded = m_session.openProject(path, questions == SaveQuestions::Ask);
-    if (loaded)
+    if (loaded) {
+        m_pictureCommands->showListStatus();
         emit projectOpened(path);
+    }
     return loaded;
 }
 

@@ -137,8 +137,8 @@ void PictureCommands::createActions()
     m_selectAll = newCommand(QStringLiteral("全て選択(&A)"), QStringLiteral("全ての画像を選択"),
                              QKeySequence(Qt::CTRL | Qt::Key_A));
     connect(m_selectAll, &QAction::triggered, this, [this] { m_list.selection().selectAll(); });
-    m_showInFileManager = newCommand(QStringLiteral("画像をエクスプローラに表示(&E)"),
-                                     QStringLiteral("画像ファイルをエクスプローラで表示します"));
+    m_showInFileManager = newCommand(QStringLiteral("画像をファイルマネージャに表示(&E)"),
+                                     QStringLiteral("画像ファイルをファイルマネージャで表示します"));
     connect(m_showInFileManager, &QAction::triggered, this, &PictureCommands::showInFileManager);
     m_changeFolder = newCommand(QStringLiteral("画像フォルダを変更"), QString());
     connect(m_changeFolder, &QAction::triggered, this, &PictureCommands::changeFolder);
@@ -149,7 +149,7 @@ void PictureCommands::createSortActions()
     const struct {
         const char *text;
         SortKey key;
-    } keys[] = {{"ソートしない(&N)", SortKey::None}, {"ファイル名(&N)", SortKey::Name},
+    } keys[] = {{"ソートしない(&N)", SortKey::None}, {"ファイル名(&F)", SortKey::Name},
                 {"タイトル(&T)", SortKey::Title},    {"ファイルサイズ(&S)", SortKey::Size},
                 {"作成日付(&C)", SortKey::Date},     {"更新日付(&U)", SortKey::Updated},
                 {"バナー(&B)", SortKey::Topic}};
@@ -331,10 +331,16 @@ void PictureCommands::changeFolder()
     m_edits.push(new PictureFolderEdit(m_list, folder, m_changeFolder->text()));
 }
 
-void PictureCommands::selectionCounted(int selected)
+void PictureCommands::showListStatus()
 {
+    const int selected = m_list.selection().count();
     showStatus(selected != 0 ? formatMessage(Msg::PictureAndSelectionCount, {m_list.count(), selected})
                              : formatMessage(Msg::PictureCount, {m_list.count()}));
+}
+
+void PictureCommands::selectionCounted()
+{
+    showListStatus();
     storeDetails();
     showDetails();
     updateCommands();
