@@ -35,8 +35,6 @@ const std::pair<Msg, const char *> catalogue[] = {
     {Msg::NewVersionAvailable,
      "新しいバージョンのゼルHTML5ギャラリーをダウンロードできます\r%s\rダウンロードページを表示しますか？"},
     {Msg::NoUpdate, "更新はありません。最新版をご利用いただいています。"},
-    {Msg::ProductPage, "https://www.tallowbysoft.example/zelslider/"},
-    {Msg::DownloadPage, "https://www.tallowbysoft.example/zelslider/download/"},
     {Msg::DemoModeOutput, "環境設定-動作環境-□デモ出力モード "
                           "が設定されています\r\r現在のギャラリー設定で、全ての遷移効果のデモページが出力されます."},
     {Msg::PicturesInaccessible,

@@ -34,8 +34,6 @@ enum class Msg {
     OutputFolderNotCreated = 24,
     NewVersionAvailable = 25,
     NoUpdate = 26,
-    ProductPage = 27,
-    DownloadPage = 28,
     DemoModeOutput = 30,
     PicturesInaccessible = 31,
     DifferingFieldsNote = 32,

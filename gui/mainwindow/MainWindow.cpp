@@ -23,6 +23,7 @@
 #include "build/AppVersion.h"
 #include "build/FileNameRoutines.h"
 #include "build/MessageCatalogue.h"
+#include "build/ServerAddresses.h"
 #include "thumbnails/ThumbnailGrid.h"
 
 #include <QActionGroup>
@@ -195,7 +196,8 @@ void MainWindow::createMenus()
     QAction *help = newAction(QStringLiteral("ヘルプ(&H)"), Qt::Key_F1);
     connect(help, &QAction::triggered, this, &MainWindow::openHelp);
     QAction *site = newAction(QStringLiteral("製品ホームページ(&Z)"));
-    connect(site, &QAction::triggered, this, [this] { m_desktop.open(QUrl(messageText(Msg::ProductPage))); });
+    connect(site, &QAction::triggered, this, [this] { m_desktop.open(configuredServers().productPage); });
+    site->setVisible(!configuredServers().productPage.isEmpty());
     QAction *version = newAction(QStringLiteral("Version情報(&V)..."));
     connect(version, &QAction::triggered, this, &MainWindow::showAbout);
     m_helpMenu->addAction(help);
@@ -248,7 +250,7 @@ void MainWindow::createPictureParts()
     connect(this, &MainWindow::captionSetChanged, this,
             [this](int index) { m_picturePage->grid()->setCaptions(mainWindowCaptionChoice(index)); });
     connect(this, &MainWindow::started, this, [this] {
-        if (m_settings.behaviour.checkUpdate)
+        if (m_settings.behaviour.checkUpdate && m_updates->hasServer())
             m_updates->startWeekly(this);
     });
 }

@@ -1,5 +1,6 @@
 #include "mainwindow/UpdateOffer.h"
 
+#include "build/ServerAddresses.h"
 #include "mainwindow/DesktopServices.h"
 #include "mainwindow/MessageBoxes.h"
 
@@ -10,19 +11,22 @@ UpdateOffer::UpdateOffer(QWidget *window, DesktopServices &desktop)
     : QObject(window), m_window(window), m_desktop(desktop),
       m_store(std::make_unique<QSettings>(QStringLiteral("TallowbySoft"), QStringLiteral("ZelSlider")))
 {
-    makeCheck(QUrl(QString::fromLatin1(defaultServer)));
+    m_downloadPage = configuredServers().downloadPage;
+    makeCheck(configuredServers().updateServer);
 }
 
 UpdateOffer::~UpdateOffer() = default;
 
 void UpdateOffer::makeCheck(const QUrl &server)
 {
+    m_server = server;
     m_check = std::make_unique<UpdateCheck>(server, *m_store);
     connect(m_check.get(), &UpdateCheck::finished, this, &UpdateOffer::tell);
 }
 
-void UpdateOffer::setServer(const QUrl &server, const QString &storeFile)
+void UpdateOffer::setServer(const QUrl &server, const QUrl &downloadPage, const QString &storeFile)
 {
+    m_downloadPage = downloadPage;
     m_check.reset();
     m_store = std::make_unique<QSettings>(storeFile, QSettings::IniFormat);
     makeCheck(server);
@@ -45,7 +49,7 @@ void UpdateOffer::tell(const UpdateCheck::Result &result)
         if (showMsg(over, Msg::NewVersionAvailable, {result.version}, MessageKind::Confirmation,
                     QMessageBox::Yes | QMessageBox::No)
             == QMessageBox::Yes)
-            m_desktop.open(QUrl(messageText(Msg::DownloadPage)));
+            m_desktop.open(m_downloadPage);
         break;
     case UpdateCheck::Outcome::Latest:
         if (m_forced)
