@@ -57,7 +57,7 @@ QJsonObject pictureObject(const QString &file)
     return {
         {QStringLiteral("file"), file},
         {QStringLiteral("kind"), QStringLiteral("picture")},
-        {QStringLiteral("format"), formatName(pictureFormatOfName(file))},
+        {QStringLiteral("format"), formatName(pictureFormatOfFile(file))},
         {QStringLiteral("width"), size.width()},
         {QStringLiteral("height"), size.height()},
         {QStringLiteral("orientation"), orientation},

@@ -4,7 +4,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-const QString AppFolders::ProductFolderName = QStringLiteral("zelHTML5Gallery");
+const QString AppFolders::productFolderName = QStringLiteral("zelHTML5Gallery");
 
 namespace {
 
@@ -32,8 +32,8 @@ QString findHelpDir(const QString &programDir)
 } // namespace
 
 AppFolders::AppFolders(const AppFolderRoots &roots)
-    : m_programDir(withSlash(roots.programDir)), m_documentDir(withSlash(roots.documents) + ProductFolderName + u'/'),
-      m_workDir(withSlash(roots.data) + ProductFolderName + u'/'), m_helpDir(findHelpDir(m_programDir)),
+    : m_programDir(withSlash(roots.programDir)), m_documentDir(withSlash(roots.documents) + productFolderName + u'/'),
+      m_workDir(withSlash(roots.data) + productFolderName + u'/'), m_helpDir(findHelpDir(m_programDir)),
       m_picturesDir(withSlash(roots.pictures))
 {
 }

@@ -20,7 +20,7 @@ struct AppFolderRoots {
 class AppFolders {
 public:
     // The product name: the last folder of documentDir and workDir and the ini file's base name.
-    static const QString ProductFolderName;
+    static const QString productFolderName;
 
     explicit AppFolders(const AppFolderRoots &roots);
 
@@ -35,7 +35,7 @@ public:
     QString rscDir() const { return m_programDir + QStringLiteral("rsc/"); }
     QString stdIniDir() const { return rscDir() + QStringLiteral("Ini/"); }
     QString iniDir() const { return m_workDir + QStringLiteral("Ini/"); }
-    QString iniFile() const { return iniDir() + ProductFolderName + QStringLiteral(".ini"); }
+    QString iniFile() const { return iniDir() + productFolderName + QStringLiteral(".ini"); }
     QString historyFile() const { return iniDir() + QStringLiteral("history.cfg"); }
     QString stdSettingFile() const { return m_workDir + QStringLiteral("stdSetting.zel"); }
 

@@ -7,14 +7,15 @@
 #include "build/MessageCatalogue.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QProcess>
 #include <QStandardPaths>
 
-const QString FileAssociation::MimeType = QStringLiteral("application/x-zel-project");
-const QString FileAssociation::DesktopId = QStringLiteral("zelHTML5Gallery.desktop");
-const QString FileAssociation::Description = QStringLiteral("Zel HTML5 Project");
+const QString FileAssociation::mimeType = QStringLiteral("application/x-zel-project");
+const QString FileAssociation::desktopId = QStringLiteral("zelHTML5Gallery.desktop");
+const QString FileAssociation::typeDescription = QStringLiteral("Zel HTML5 Project");
 
 namespace {
 
@@ -24,24 +25,15 @@ constexpr int refreshTimeoutMs = 30000;
 
 QString mimeIconName()
 {
-    return QString(FileAssociation::MimeType).replace(u'/', u'-');
+    return QString(FileAssociation::mimeType).replace(u'/', u'-');
 }
 
+// The project type as the installation also places it (zelHTML5Gallery-mime.xml, compiled in):
+// the *.zel name and the header project files begin with (other types begin with FF 0A too).
 QByteArray mimePackage()
 {
-    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                          "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
-                          "  <mime-type type=\"%1\">\n"
-                          "    <comment>%2</comment>\n"
-                          "    <icon name=\"%3\"/>\n"
-                          "    <glob pattern=\"*.zel\"/>\n"
-                          // Project files begin with this header; other types begin with FF 0A too.
-                          "    <magic priority=\"60\"><match type=\"string\" offset=\"0\" "
-                          "value=\"\\xFF\\x0A\\0TCOMZELCSS1\"/></magic>\n"
-                          "  </mime-type>\n"
-                          "</mime-info>\n")
-        .arg(FileAssociation::MimeType, FileAssociation::Description, mimeIconName())
-        .toUtf8();
+    QFile package(QStringLiteral(":/appshell/zelHTML5Gallery-mime.xml"));
+    return package.open(QIODevice::ReadOnly) ? package.readAll() : QByteArray();
 }
 
 KeyFile desktopEntry(const QString &program, const QString &icon)
@@ -50,14 +42,14 @@ KeyFile desktopEntry(const QString &program, const QString &icon)
     const QString command = FileAssociation::quoteExecArgument(program) + QStringLiteral(" %f");
     const std::pair<QString, QString> values[] = {
         {QStringLiteral("Type"), QStringLiteral("Application")},
-        {QStringLiteral("Name"), AppFolders::ProductFolderName},
+        {QStringLiteral("Name"), AppFolders::productFolderName},
         {QStringLiteral("Name[ja]"), messageText(Msg::ProductName)},
-        {QStringLiteral("Comment"), FileAssociation::Description},
+        {QStringLiteral("Comment"), FileAssociation::typeDescription},
         {QStringLiteral("Exec"), FileAssociation::escapeValue(command)},
         {QStringLiteral("Icon"), FileAssociation::escapeValue(icon)},
         {QStringLiteral("Terminal"), QStringLiteral("false")},
         {QStringLiteral("Categories"), QStringLiteral("Graphics;Photography;")},
-        {QStringLiteral("MimeType"), FileAssociation::MimeType + u';'},
+        {QStringLiteral("MimeType"), FileAssociation::mimeType + u';'},
     };
     for (const auto &[key, value] : values)
         entry.setValue(entryGroup, key, value);
@@ -127,13 +119,13 @@ FileAssociation::FileAssociation(AssociationFolders folders) : m_folders(std::mo
 
 QString FileAssociation::mimePackageFile() const
 {
-    return m_folders.dataHome + QStringLiteral("/mime/packages/") + AppFolders::ProductFolderName
+    return m_folders.dataHome + QStringLiteral("/mime/packages/") + AppFolders::productFolderName
            + QStringLiteral(".xml");
 }
 
 QString FileAssociation::desktopEntryFile() const
 {
-    return m_folders.dataHome + QStringLiteral("/applications/") + DesktopId;
+    return m_folders.dataHome + QStringLiteral("/applications/") + desktopId;
 }
 
 QString FileAssociation::mimeAppsFile() const
@@ -156,7 +148,7 @@ QString FileAssociation::findDesktopEntry(const QString &id) const
 FileAssociation::Registration FileAssociation::read() const
 {
     Registration found;
-    const QString entryFile = findDesktopEntry(firstId(KeyFile(mimeAppsFile()).value(defaultsGroup, MimeType)));
+    const QString entryFile = findDesktopEntry(firstId(KeyFile(mimeAppsFile()).value(defaultsGroup, mimeType)));
     if (entryFile.isEmpty())
         return found;
     const KeyFile entry(entryFile);
@@ -175,9 +167,9 @@ bool FileAssociation::write(const QString &program, const QString &icon, bool re
         return false;
     }
     const bool hasIcon = QFileInfo(icon).isFile();
-    const QString entryIcon = hasIcon ? QFileInfo(icon).absoluteFilePath() : AppFolders::ProductFolderName;
+    const QString entryIcon = hasIcon ? QFileInfo(icon).absoluteFilePath() : AppFolders::productFolderName;
     KeyFile defaults(mimeAppsFile());
-    defaults.setValue(defaultsGroup, MimeType, DesktopId + u';');
+    defaults.setValue(defaultsGroup, mimeType, desktopId + u';');
     const bool written =
         writeFile(mimePackageFile(), mimePackage(), error) && (!hasIcon || writeIcon(icon, error))
         && saveKeyFile(desktopEntry(QFileInfo(program).absoluteFilePath(), entryIcon), desktopEntryFile(), error)

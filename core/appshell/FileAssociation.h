@@ -23,9 +23,9 @@ struct AssociationFolders {
 
 class FileAssociation {
 public:
-    static const QString MimeType;
-    static const QString DesktopId;
-    static const QString Description;
+    static const QString mimeType;
+    static const QString desktopId;
+    static const QString typeDescription;
 
     explicit FileAssociation(AssociationFolders folders);
 

@@ -35,8 +35,6 @@ const std::pair<Msg, const char *> catalogue[] = {
     {Msg::NewVersionAvailable,
      "新しいバージョンのゼルHTML5ギャラリーをダウンロードできます\r%s\rダウンロードページを表示しますか？"},
     {Msg::NoUpdate, "更新はありません。最新版をご利用いただいています。"},
-    {Msg::ProductPage, "https://www.tallowbysoft.example/zelslider/"},
-    {Msg::DownloadPage, "https://www.tallowbysoft.example/zelslider/download/"},
     {Msg::DemoModeOutput, "環境設定-動作環境-□デモ出力モード "
                           "が設定されています\r\r現在のギャラリー設定で、全ての遷移効果のデモページが出力されます."},
     {Msg::PicturesInaccessible,
@@ -52,6 +50,7 @@ const std::pair<Msg, const char *> catalogue[] = {
     {Msg::ProjectFilesAssociated, "プロジェクトファイル(*.zel)を \r%s\rに関連付けました。"},
     {Msg::UpdateCheckFailed, "更新を確認できませんでした。\r%s"},
     {Msg::HelpPageMissing, "ヘルプのページが見つかりません。\r%s"},
+    {Msg::PicturesNotReadable, "次のファイルは画像として読み込めないため、追加しませんでした。\r\r%s"},
     {Msg::BrowserNotStarted, "ブラウザを起動できませんでした。\r%s"},
     {Msg::RecentProjectMissing, "プロジェクト \r%s\rが見つかりません。\r履歴から削除しますか?"},
     {Msg::OutputFolderOfOtherProject,

@@ -34,8 +34,6 @@ enum class Msg {
     OutputFolderNotCreated = 24,
     NewVersionAvailable = 25,
     NoUpdate = 26,
-    ProductPage = 27,
-    DownloadPage = 28,
     DemoModeOutput = 30,
     PicturesInaccessible = 31,
     DifferingFieldsNote = 32,
@@ -47,15 +45,17 @@ enum class Msg {
     UpdateCheckFailed = 37,
     // F1 never does nothing: a help page missing from the help folder is named.
     HelpPageMissing = 38,
+    // Files an add or a drop leaves out because no reader takes them, each with its reason.
+    PicturesNotReadable = 39,
     // A page or address the desktop could not open in the browser is named.
-    BrowserNotStarted = 39,
+    BrowserNotStarted = 40,
     // A recent project whose file is gone: Yes removes it from the history.
-    RecentProjectMissing = 40,
+    RecentProjectMissing = 41,
     // A build into the gallery folder of another project asks first.
-    OutputFolderOfOtherProject = 41,
+    OutputFolderOfOtherProject = 42,
     // An output folder that exists but cannot be written, with the system's reason.
-    OutputFolderNotWritable = 42,
-    EndOfData = 43,
+    OutputFolderNotWritable = 43,
+    EndOfData = 44,
 };
 
 QString messageText(Msg key);

@@ -37,14 +37,16 @@ void PictureList::dropFiles(const QStringList &paths, int position)
     if (dropHandler)
         dropHandler(accepted.paths, toDo);
     if (toDo == DropAction::Add) {
-        const QStringList files =
-            accepted.folder ? scanFolder(accepted.paths.first(), extensions, searchDepth) : accepted.paths;
-        if (!files.isEmpty())
-            insertFiles(files, position);
+        insertAdmitted(accepted.folder ? scanFolder(accepted.paths.first(), extensions, searchDepth) : accepted.paths,
+                       position);
     } else if (toDo == DropAction::Replace) {
-        if (accepted.folder)
+        if (accepted.folder) {
             setFolder(accepted.paths.first());
-        else
-            setFilePaths(accepted.paths);
+            return;
+        }
+        QStringList files = accepted.paths;
+        if (admitFiles)
+            admitFiles(files);
+        setFilePaths(files);
     }
 }

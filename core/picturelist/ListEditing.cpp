@@ -14,15 +14,18 @@ int PictureList::positionOrCursor(int position) const
 int PictureList::mergeFiles(const QStringList &paths, const QString &folder, int position)
 {
     position = positionOrCursor(position);
-    if (!folder.isEmpty() && QFileInfo(folder).isDir()) {
-        const QStringList found = scanFolder(folder, extensions, searchDepth);
-        if (!found.isEmpty())
-            insertFiles(found, position);
-        return int(found.size());
-    }
-    if (!paths.isEmpty())
-        insertFiles(paths, position);
-    return int(paths.size());
+    const bool scanned = !folder.isEmpty() && QFileInfo(folder).isDir();
+    const QStringList found = scanned ? scanFolder(folder, extensions, searchDepth) : paths;
+    insertAdmitted(found, position);
+    return int(found.size());
+}
+
+void PictureList::insertAdmitted(QStringList files, int position)
+{
+    if (admitFiles)
+        admitFiles(files);
+    if (!files.isEmpty())
+        insertFiles(files, position);
 }
 
 void PictureList::runEdit(ListEdit kind, const std::function<void()> &edit)

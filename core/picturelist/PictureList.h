@@ -50,6 +50,9 @@ public:
     DropHandler dropFilter;
     // Raised with the accepted paths unless dropFilter answered DropAction::Ignore.
     DropHandler dropHandler;
+    // Raised with the files an add or a drop is about to put into the list; it may take some out
+    // (the desktop program leaves out files no reader takes, and says so).
+    std::function<void(QStringList &files)> admitFiles;
     // Every add, delete, move and sort, whoever asks for it (the view's drags, keys and drops
     // included), runs through this when it is set, so that its owner can record the edit as an
     // undoable step around it; unset, edits run at once.
@@ -150,6 +153,8 @@ private:
     int positionOrCursor(int position) const;
     void runEdit(ListEdit kind, const std::function<void()> &edit);
     void insertFiles(const QStringList &paths, int position);
+    // The files admitFiles lets in, inserted at the position.
+    void insertAdmitted(QStringList files, int position);
     void insertNewItems(const QStringList &paths, int position);
     void takeOutSelected();
     QList<PictureItem *> sortedItems(Qt::SortOrder order);

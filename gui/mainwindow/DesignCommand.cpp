@@ -38,7 +38,8 @@ void DesignCommand::createDialog()
     context.helpDir = m_folders.helpDir();
     context.debug = m_settings.debug;
     context.projectFileName = [this] { return m_session.path(); };
-    context.checkForUpdate = [this](QWidget *dialog) { m_updates.startForced(dialog); };
+    if (m_updates.hasServer())
+        context.checkForUpdate = [this](QWidget *dialog) { m_updates.startForced(dialog); };
     context.associateProjectFiles = [this](QWidget *) { m_association->startForThisProgram(); };
     // The dialog opens only its help page; the window names it when it is missing.
     context.openUrl = [this](const QUrl &page) {

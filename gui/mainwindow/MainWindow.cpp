@@ -24,6 +24,7 @@
 #include "build/AppVersion.h"
 #include "build/FileNameRoutines.h"
 #include "build/MessageCatalogue.h"
+#include "build/ServerAddresses.h"
 #include "thumbnails/ThumbnailGrid.h"
 
 #include <QActionGroup>
@@ -195,7 +196,8 @@ void MainWindow::createMenus()
     connect(help, &QAction::triggered, this, &MainWindow::openHelp);
     QAction *site = newAction(QStringLiteral("製品ホームページ(&Z)"));
     connect(site, &QAction::triggered, this,
-            [this] { openInBrowser(m_desktop, QUrl(messageText(Msg::ProductPage)), this); });
+            [this] { openInBrowser(m_desktop, configuredServers().productPage, this); });
+    site->setVisible(!configuredServers().productPage.isEmpty());
     QAction *version = newAction(QStringLiteral("Version情報(&V)..."));
     connect(version, &QAction::triggered, this, &MainWindow::showAbout);
     m_helpMenu->addAction(help);
@@ -248,7 +250,7 @@ void MainWindow::createPictureParts()
     connect(this, &MainWindow::captionSetChanged, this,
             [this](int index) { m_picturePage->grid()->setCaptions(mainWindowCaptionChoice(index)); });
     connect(this, &MainWindow::started, this, [this] {
-        if (m_settings.behaviour.checkUpdate)
+        if (m_settings.behaviour.checkUpdate && m_updates->hasServer())
             m_updates->startWeekly(this);
     });
 }
@@ -423,8 +425,10 @@ bool MainWindow::openProject(const QString &path, SaveQuestions questions)
     if (anyPartBlocksProjectOpen())
         return false;
     const bool loaded = m_session.openProject(path, questions == SaveQuestions::Ask);
-    if (loaded)
+    if (loaded) {
+        m_pictureCommands->showListStatus();
         emit projectOpened(path);
+    }
     return loaded;
 }
 

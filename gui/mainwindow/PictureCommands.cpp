@@ -4,6 +4,7 @@
 #include "mainwindow/MessageBoxes.h"
 #include "mainwindow/PictureEdits.h"
 #include "mainwindow/PicturePage.h"
+#include "mainwindow/PictureRefusal.h"
 #include "mainwindow/ProjectEdits.h"
 #include "mainwindow/WindowServices.h"
 
@@ -93,6 +94,7 @@ PictureCommands::~PictureCommands()
 {
     m_list.dropFilter = nullptr;
     m_list.dropHandler = nullptr;
+    m_list.admitFiles = nullptr;
     m_list.editRunner = nullptr;
 }
 
@@ -135,8 +137,8 @@ void PictureCommands::createActions()
     m_selectAll = newCommand(QStringLiteral("全て選択(&A)"), QStringLiteral("全ての画像を選択"),
                              QKeySequence(Qt::CTRL | Qt::Key_A));
     connect(m_selectAll, &QAction::triggered, this, [this] { m_list.selection().selectAll(); });
-    m_showInFileManager = newCommand(QStringLiteral("画像をエクスプローラに表示(&E)"),
-                                     QStringLiteral("画像ファイルをエクスプローラで表示します"));
+    m_showInFileManager = newCommand(QStringLiteral("画像をファイルマネージャに表示(&E)"),
+                                     QStringLiteral("画像ファイルをファイルマネージャで表示します"));
     connect(m_showInFileManager, &QAction::triggered, this, &PictureCommands::showInFileManager);
     m_changeFolder = newCommand(QStringLiteral("画像フォルダを変更"), QString());
     connect(m_changeFolder, &QAction::triggered, this, &PictureCommands::changeFolder);
@@ -147,7 +149,7 @@ void PictureCommands::createSortActions()
     const struct {
         const char *text;
         SortKey key;
-    } keys[] = {{"ソートしない(&N)", SortKey::None}, {"ファイル名(&N)", SortKey::Name},
+    } keys[] = {{"ソートしない(&N)", SortKey::None}, {"ファイル名(&F)", SortKey::Name},
                 {"タイトル(&T)", SortKey::Title},    {"ファイルサイズ(&S)", SortKey::Size},
                 {"作成日付(&C)", SortKey::Date},     {"更新日付(&U)", SortKey::Updated},
                 {"バナー(&B)", SortKey::Topic}};
@@ -209,6 +211,9 @@ void PictureCommands::connectList()
     });
     m_list.dropFilter = [this](const QStringList &paths, DropAction &toDo) { filterDrop(paths, toDo); };
     m_list.dropHandler = [this](const QStringList &paths, DropAction &toDo) { confirmDrop(paths, toDo); };
+    m_list.admitFiles = [this](QStringList &files) {
+        tellRefusedPictures(m_window.dialogParent(), takeRefusedPictures(files));
+    };
     m_list.editRunner = [this](ListEdit kind, const std::function<void()> &edit) {
         if (!m_buildRunning)
             m_edits.push(new ArrangeEdit(m_list, listEditName(kind), edit));
@@ -326,10 +331,16 @@ void PictureCommands::changeFolder()
     m_edits.push(new PictureFolderEdit(m_list, folder, m_changeFolder->text()));
 }
 
-void PictureCommands::selectionCounted(int selected)
+void PictureCommands::showListStatus()
 {
+    const int selected = m_list.selection().count();
     showStatus(selected != 0 ? formatMessage(Msg::PictureAndSelectionCount, {m_list.count(), selected})
                              : formatMessage(Msg::PictureCount, {m_list.count()}));
+}
+
+void PictureCommands::selectionCounted()
+{
+    showListStatus();
     storeDetails();
     showDetails();
     updateCommands();

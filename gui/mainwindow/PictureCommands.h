@@ -66,6 +66,8 @@ public:
     void showDetails();
     // The crop controls keep the gallery's picture proportions.
     void setAspect(QSize picture);
+    // The status bar tells the list's picture count (and the selection's, when there is one).
+    void showListStatus();
 
     // The two steps of a drop, as the list raises them.
     void filterDrop(const QStringList &paths, DropAction &toDo);
@@ -92,7 +94,7 @@ private:
     void sortBy(SortKey key);
     void showInFileManager();
     void changeFolder();
-    void selectionCounted(int selected);
+    void selectionCounted();
     void itemSelected(int index, PictureItem *item);
     void thumbnailArrived(PictureItem *item);
     void stepMade();

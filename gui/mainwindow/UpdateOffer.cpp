@@ -1,5 +1,6 @@
 #include "mainwindow/UpdateOffer.h"
 
+#include "build/ServerAddresses.h"
 #include "mainwindow/BrowserLaunch.h"
 #include "mainwindow/MessageBoxes.h"
 
@@ -11,19 +12,22 @@ UpdateOffer::UpdateOffer(QWidget *window, DesktopServices &desktop)
     : QObject(window), m_window(window), m_desktop(desktop),
       m_store(std::make_unique<QSettings>(QStringLiteral("TallowbySoft"), QStringLiteral("ZelSlider")))
 {
-    makeCheck(QUrl(QString::fromLatin1(defaultServer)));
+    m_downloadPage = configuredServers().downloadPage;
+    makeCheck(configuredServers().updateServer);
 }
 
 UpdateOffer::~UpdateOffer() = default;
 
 void UpdateOffer::makeCheck(const QUrl &server)
 {
+    m_server = server;
     m_check = std::make_unique<UpdateCheck>(server, *m_store);
     connect(m_check.get(), &UpdateCheck::finished, this, &UpdateOffer::tell);
 }
 
-void UpdateOffer::setServer(const QUrl &server, const QString &storeFile)
+void UpdateOffer::setServer(const QUrl &server, const QUrl &downloadPage, const QString &storeFile)
 {
+    m_downloadPage = downloadPage;
     m_check.reset();
     m_store = std::make_unique<QSettings>(storeFile, QSettings::IniFormat);
     makeCheck(server);
@@ -52,7 +56,7 @@ void UpdateOffer::tell(const UpdateCheck::Result &result)
         if (showMsg(over, Msg::NewVersionAvailable, {result.version}, MessageKind::Confirmation,
                     QMessageBox::Yes | QMessageBox::No)
             == QMessageBox::Yes)
-            openInBrowser(m_desktop, QUrl(messageText(Msg::DownloadPage)), over);
+            openInBrowser(m_desktop, m_downloadPage, over);
         break;
     case UpdateCheck::Outcome::Latest:
         if (m_forced)

@@ -19,14 +19,14 @@ class QWidget;
 class UpdateOffer : public QObject {
     Q_OBJECT
 public:
-    static constexpr const char *defaultServer = "http://www.tallowbysoft.example/zelslider/";
-
     UpdateOffer(QWidget *window, DesktopServices &desktop);
     ~UpdateOffer() override;
 
-    // Another server and another file for the last-check time (the default is the user's
-    // "TallowbySoft"/"ZelSlider" settings).
-    void setServer(const QUrl &server, const QString &storeFile);
+    // Another server, download page and file for the last-check time (the defaults are the
+    // configured addresses and the user's "TallowbySoft"/"ZelSlider" settings).
+    void setServer(const QUrl &server, const QUrl &downloadPage, const QString &storeFile);
+    // Whether there is a server to ask (the build configures none by default).
+    bool hasServer() const { return !m_server.isEmpty(); }
     UpdateCheck &check() { return *m_check; }
 
     // Starts the weekly check (it asks the server only once a week and tells only of a newer
@@ -45,6 +45,8 @@ private:
     void tell(const UpdateCheck::Result &result);
 
     QWidget *m_window;
+    QUrl m_server;
+    QUrl m_downloadPage;
     DesktopServices &m_desktop;
     std::unique_ptr<QSettings> m_store;
     std::unique_ptr<UpdateCheck> m_check;

@@ -41,12 +41,12 @@ void installJapaneseTranslations(QTranslator &translator)
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(AppFolders::ProductFolderName);
+    QApplication::setApplicationName(AppFolders::productFolderName);
     QApplication::setApplicationVersion(AppVersion::current().shortVersion());
     // Ties the windows to the installed menu entry (its icon in the task bar on Wayland).
-    QGuiApplication::setDesktopFileName(AppFolders::ProductFolderName);
+    QGuiApplication::setDesktopFileName(AppFolders::productFolderName);
 
-    SingleInstance instance(SingleInstance::standardFolder(), AppFolders::ProductFolderName);
+    SingleInstance instance(SingleInstance::standardFolder(), AppFolders::productFolderName);
     if (!instance.becomePrimary()) {
         if (instance.wakePrimary(projectArgument(), wakeTimeoutMs))
             return 0;

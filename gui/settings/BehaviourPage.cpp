@@ -98,6 +98,11 @@ void BehaviourPage::showBehaviour(const BehaviourSettings &behaviour)
     m_watermarkText->setText(behaviour.watermarkText);
 }
 
+void BehaviourPage::setUpdateCheckShown(bool shown)
+{
+    m_checkUpdate->parentWidget()->setVisible(shown);
+}
+
 void BehaviourPage::setDeveloperControlsShown(bool shown)
 {
     m_pageHeader->setVisible(shown);

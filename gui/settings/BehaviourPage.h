@@ -24,6 +24,8 @@ public:
     BehaviourSettings behaviour(const BehaviourSettings &base) const;
     void showBehaviour(const BehaviourSettings &behaviour);
     // Shows or hides what only developers see; hidden switches keep working.
+    // The update switch and its 今すぐ確認 button (shown only where the build names an update server).
+    void setUpdateCheckShown(bool shown);
     void setDeveloperControlsShown(bool shown);
 
     QPushButton *checkUpdateButton() const { return m_checkUpdate; }

@@ -85,8 +85,10 @@ DesignDialog::DesignDialog(DesignDialogContext context, QWidget *parent)
     connect(list, &QListWidget::itemClicked, this,
             [this, list](QListWidgetItem *item) { applyTemplate(list->row(item)); });
     connect(list, &QListWidget::currentRowChanged, this, &DesignDialog::templateRowChanged);
-    connect(m_behaviourPage->checkUpdateButton(), &QPushButton::clicked, this,
-            [this] { m_context.checkForUpdate(this); });
+    connect(m_behaviourPage->checkUpdateButton(), &QPushButton::clicked, this, [this] {
+        if (m_context.checkForUpdate)
+            m_context.checkForUpdate(this);
+    });
     connect(m_behaviourPage->associateButton(), &QPushButton::clicked, this,
             [this] { m_context.associateProjectFiles(this); });
     for (QComboBox *size : {m_basic->imageSize(), m_basic->thumbSize()})
@@ -94,6 +96,7 @@ DesignDialog::DesignDialog(DesignDialogContext context, QWidget *parent)
     m_closeRetry.setInterval(closeRetryMs);
     connect(&m_closeRetry, &QTimer::timeout, this, &DesignDialog::retryClose);
     setDeveloperControlsShown(m_context.debug);
+    m_behaviourPage->setUpdateCheckShown(bool(m_context.checkForUpdate));
     m_pages->setCurrentIndex(0);
 }
 
@@ -103,8 +106,6 @@ void DesignDialog::fillDefaults()
 {
     if (!m_context.projectFileName)
         m_context.projectFileName = [] { return QString(); };
-    if (!m_context.checkForUpdate)
-        m_context.checkForUpdate = [](QWidget *) {};
     if (!m_context.associateProjectFiles)
         m_context.associateProjectFiles = [](QWidget *) {};
     if (!m_context.showError)

@@ -18,7 +18,8 @@ struct DesignDialogContext {
 
     // The open project's file; its name is proposed by "ひな形として保存". Default: none.
     std::function<QString()> projectFileName;
-    // "今すぐ確認": the forced update check, which tells the user its outcome. Default: nothing.
+    // "今すぐ確認": the forced update check, which tells the user its outcome. Without it the update
+    // switch and the button are not shown (a build without an update server).
     std::function<void(QWidget *dialog)> checkForUpdate;
     // The association button: starts the association helper and tells the user. Default: nothing.
     std::function<void(QWidget *dialog)> associateProjectFiles;

@@ -70,7 +70,7 @@ DecodedPicture decodeForBox(const ThumbnailRequest &request)
 {
     const FileBytes bytes(request.fileName);
     const QByteArray &data = bytes.data();
-    const PictureFormat format = pictureFormatOfName(request.fileName);
+    const PictureFormat format = pictureFormatOfBytes(data);
     if (format == PictureFormat::Jpeg)
         return decodeJpegForBox(data, request);
     DecodedPicture out;

@@ -3,7 +3,7 @@
 // refused by the pixel limit, special files refused at once, HEIC and WebP read.
 import assert from 'node:assert/strict';
 import { execFileSync, spawnSync } from 'node:child_process';
-import { existsSync, mkdirSync, mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdirSync, mkdtempSync, readFileSync, renameSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { test } from 'node:test';
@@ -169,6 +169,20 @@ test('the pixel limit refuses pictures from their header; special files are refu
   const described = run('info', fifo);
   assert.equal(described.code, 1);
   assert.match(described.out + described.err, /pipe\.jpg: error: not a regular file/);
+});
+
+test('a picture named for another format is read as what it is', () => {
+  const dir = folder();
+  const input = join(dir, 'photos');
+  mkdirSync(input);
+  assert.equal(run('convert', '--size', '64x48', photo, join(dir, 'real.png')).code, 0);
+  renameSync(join(dir, 'real.png'), join(input, 'named.jpg'));
+  const info = JSON.parse(run('info', '--json', join(input, 'named.jpg')).out);
+  assert.deepEqual(info.map((o) => [o.format, o.width, o.height]), [['PNG', 64, 48]]);
+  const built = run('build', input, '-o', join(dir, 'g'), '--quiet');
+  assert.equal(built.code, 0, built.err);
+  assert.equal(built.err, '', 'no picture left out');
+  assert.ok(existsSync(join(dir, 'g', 'img', 'img1.jpg')));
 });
 
 test('HEIC and WebP files are read by info, convert and build', { skip: !existsSync('/usr/bin/cwebp') || !existsSync('/usr/bin/heif-enc') }, () => {

@@ -80,7 +80,7 @@ QImage BatchResizer::galleryBitmap(const ResizeJob &job, QSize target, bool &sam
 QImage BatchResizer::cutBitmap(const ResizeJob &job, QSize target, bool &same, QString &warning) const
 {
     same = false;
-    if (pictureFormatOfName(job.fileName) == PictureFormat::Jpeg && QFileInfo::exists(job.fileName)) {
+    if (isJpegFile(job.fileName)) {
         if (std::optional<QImage> direct = loadScaledCrop(job.fileName, job.userAngle, job.cropR, target,
                                                           fastDecode ? CropDecode::Fast : CropDecode::Exact, &warning))
             return *std::move(direct);
@@ -137,7 +137,7 @@ void BatchResizer::writeDoubleSize(int index, const ResizeJob &job, const std::f
 
 qint64 BatchResizer::galleryLoadBytes(const ResizeJob &job) const
 {
-    const bool direct = pictureFormatOfName(job.fileName) == PictureFormat::Jpeg;
+    const bool direct = isJpegFile(job.fileName);
     const std::optional<qint64> bytes =
         direct ? scaledCropPeakBytes(job.fileName, job.userAngle, job.cropR, {aspectWidth, aspectHeight},
                                      fastDecode ? CropDecode::Fast : CropDecode::Exact)

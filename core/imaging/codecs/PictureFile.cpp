@@ -18,6 +18,7 @@
 #include <QSaveFile>
 #include <algorithm>
 #include <climits>
+#include <cstring>
 
 namespace {
 
@@ -104,6 +105,8 @@ QSize bmpSize(const QByteArray &head)
 // Bytes of the file's start in which every format's header lies (a JPEG's frame header may follow
 // large EXIF and ICC segments).
 constexpr qint64 headerBytes = qint64(256) << 10;
+// Enough of a file's start for every signature pictureFormatOfBytes knows.
+constexpr qint64 signatureBytes = 16;
 
 // Peak bytes per pixel of a load: the decoder's 32-bit picture, its 24-bit copy and the upright copy.
 constexpr qint64 peakBytesPerPixel = 10;
@@ -149,12 +152,13 @@ QSize pictureStoredSize(const QByteArray &head, PictureFormat format)
 
 QSize readPictureSize(const QString &fileName)
 {
-    const PictureFormat format = pictureFormatOfName(fileName);
+    QByteArray head = readFileHead(fileName, headerBytes);
+    const PictureFormat format = pictureFormatOfBytes(head);
     if (format == PictureFormat::Unknown)
         throw ZelError(QStringLiteral("%1: not a picture format this program reads").arg(fileName));
     // HEIF keeps its sizes in boxes anywhere in the file.
-    const QByteArray head =
-        format == PictureFormat::Heif ? readPictureBytes(fileName) : readFileHead(fileName, headerBytes);
+    if (format == PictureFormat::Heif)
+        head = readPictureBytes(fileName);
     const QSize size = pictureStoredSize(head, format);
     if (size.width() <= 0 || size.height() <= 0)
         throw ZelError(QStringLiteral("%1: no picture header of its format").arg(fileName));
@@ -171,22 +175,43 @@ qint64 pictureDecodeBytes(const QString &fileName)
     }
 }
 
-PictureFormat pictureFormatOfName(const QString &fileName)
+PictureFormat pictureFormatOfBytes(const QByteArray &head)
 {
-    const QString suffix = QFileInfo(fileName).suffix().toLower();
-    if (suffix == u"jpg" || suffix == u"jpeg" || suffix == u"jpe")
+    const auto at = [&head](qsizetype offset, const char *signature) {
+        return head.mid(offset, qsizetype(std::strlen(signature))) == signature;
+    };
+    if (at(0, "\xFF\xD8\xFF"))
         return PictureFormat::Jpeg;
-    if (suffix == u"png")
+    if (at(0, "\x89PNG\r\n\x1A\n"))
         return PictureFormat::Png;
-    if (suffix == u"gif")
+    if (at(0, "GIF87a") || at(0, "GIF89a"))
         return PictureFormat::Gif;
-    if (suffix == u"bmp")
+    if (at(0, "BM"))
         return PictureFormat::Bmp;
-    if (suffix == u"heic" || suffix == u"heif")
-        return PictureFormat::Heif;
-    if (suffix == u"webp")
+    if (at(0, "RIFF") && at(8, "WEBP"))
         return PictureFormat::Webp;
+    if (at(4, "ftyp")) {
+        static const char *const heifBrands[] = {"heic", "heix", "hevc", "hevx", "heim", "heis", "mif1", "msf1"};
+        for (const char *brand : heifBrands) {
+            if (at(8, brand))
+                return PictureFormat::Heif;
+        }
+    }
     return PictureFormat::Unknown;
+}
+
+PictureFormat pictureFormatOfFile(const QString &fileName)
+{
+    return pictureFormatOfBytes(readFileHead(fileName, signatureBytes));
+}
+
+bool isJpegFile(const QString &fileName)
+{
+    try {
+        return pictureFormatOfFile(fileName) == PictureFormat::Jpeg;
+    } catch (const ZelError &) {
+        return false;
+    }
 }
 
 QImage decodePicture(const QByteArray &data, PictureFormat format, const QString &sourceName, qint64 limitBytes,
@@ -219,10 +244,8 @@ QImage loadPictureFile(const QString &fileName, QString *warning)
 {
     if (fileName.isEmpty())
         return {};
-    const PictureFormat format = pictureFormatOfName(fileName);
-    if (format == PictureFormat::Unknown)
-        throw ZelError(QStringLiteral("%1: not a picture format this program reads").arg(fileName));
-    return decodePicture(readPictureBytes(fileName), format, fileName, maxPictureBytes, warning);
+    const QByteArray data = readPictureBytes(fileName);
+    return decodePicture(data, pictureFormatOfBytes(data), fileName, maxPictureBytes, warning);
 }
 
 QImage loadJpegScaled(const QString &fileName, int &w, int &h)

@@ -16,8 +16,16 @@
 
 enum class PictureFormat { Unknown, Jpeg, Png, Gif, Bmp, Heif, Webp };
 
-// By extension, ignoring case: .jpg .jpeg .jpe, .png, .gif, .bmp, .heic .heif, .webp.
-PictureFormat pictureFormatOfName(const QString &fileName);
+// The format the bytes at a file's start declare (its signature: JPEG, PNG, GIF, BMP, WebP, or an
+// ISO media file of a HEIF brand); Unknown for anything else. Every reader decides by this, never by
+// the name, so a PNG named .jpg is read as the PNG it is everywhere.
+PictureFormat pictureFormatOfBytes(const QByteArray &head);
+// The format of the file from its first bytes; a ZelError naming the file when it cannot be read
+// (missing, not a regular file).
+PictureFormat pictureFormatOfFile(const QString &fileName);
+// Whether the file can be read and is a JPEG (for the paths that decode JPEGs in place; anything else
+// takes the general load, which names what is wrong with the file).
+bool isJpegFile(const QString &fileName);
 
 // Decodes picture bytes into a 24-bit sRGB bitmap; transparent parts come out white. warning, when
 // given, receives the decoder's complaint about a damaged file that it still delivered (or nothing).

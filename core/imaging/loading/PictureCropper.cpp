@@ -102,7 +102,7 @@ QImage PictureCropper::croppedBitmap(bool smooth) const
 
 bool PictureCropper::isSameSizeJpeg() const
 {
-    return !m_picture.picture.isNull() && QFileInfo(m_fileName).suffix().toLower() == u"jpg"
+    return !m_picture.picture.isNull() && QFileInfo(m_fileName).suffix().toLower() == u"jpg" && isJpegFile(m_fileName)
            && m_exifAngle + m_userAngle == 0 && !Orientation::fromExif(m_exifOrientation).isMirrored()
            && m_picture.w == m_aspectWidth && m_picture.h == m_aspectHeight;
 }

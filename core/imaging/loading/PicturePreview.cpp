@@ -63,7 +63,7 @@ PicturePreview loadPicturePreview(const PreviewRequest &request)
     if (name.isEmpty() || !QFileInfo::exists(name))
         return preview;
     const QByteArray data = readPictureBytes(name);
-    const PictureFormat format = pictureFormatOfName(name);
+    const PictureFormat format = pictureFormatOfBytes(data);
     const int exifCode = request.exifRotation && format == PictureFormat::Jpeg ? exifOrientationOfBytes(data) : 1;
     preview.exifAngle = exifAngleOfOrientation(exifCode);
     const Orientation orientation = Orientation::upright(exifCode, request.userAngle);

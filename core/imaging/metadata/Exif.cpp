@@ -178,12 +178,6 @@ ExifData readTiffBlock(const ByteReader &block)
 
 } // namespace
 
-bool isExifFileName(const QString &fileName)
-{
-    const QString suffix = QFileInfo(fileName).suffix().toLower();
-    return suffix == u"jpg" || suffix == u"jpeg" || suffix == u"jpe";
-}
-
 std::optional<ExifData> exifOfBytes(const QByteArray &head)
 {
     qint64 payloadAt = 0;
@@ -206,8 +200,9 @@ std::optional<ExifData> exifOfBytes(const QByteArray &head)
 
 std::optional<ExifData> readExif(const QString &fileName)
 {
-    if (!isExifFileName(fileName) || !QFileInfo::exists(fileName))
+    if (!QFileInfo::exists(fileName))
         return std::nullopt;
+    // exifOfBytes finds nothing in a file that is not a JPEG, whatever its name.
     return exifOfBytes(readFileHead(fileName, exifSearchBytes + exifBlockBytes));
 }
 

@@ -29,13 +29,12 @@ struct ExifData {
 };
 
 // The EXIF block of a JPEG file; nothing when it has none that can be read, when the file is missing
-// and for names not ending in .jpg, .jpeg or .jpe (any case), which are not opened.
+// and when it is not a JPEG, whatever its name. A ZelError when it cannot be read (not a regular file).
 std::optional<ExifData> readExif(const QString &fileName);
 // The EXIF block among the bytes of a JPEG file's start, whatever its name; the fuzzer and the
 // readers of PNG and WebP metadata feed bytes through it.
 std::optional<ExifData> exifOfBytes(const QByteArray &head);
 
-bool isExifFileName(const QString &fileName);
 // The orientation code of a JPEG file's EXIF block, 1 when there is none or the file cannot be read.
 int readExifOrientation(const QString &fileName);
 // The orientation code of the EXIF block in a JPEG file's bytes, 1 when there is none.

@@ -70,7 +70,7 @@ TEST(Exif, TheTimeTakenReadsEachFieldUpToItsFirstNonDigit)
     EXPECT_GE(before.secsTo(noDay), 0);
 }
 
-TEST(Exif, FileNamesAndHeadersThatGiveNoRotation)
+TEST(Exif, TheBytesNotTheNameDecideAndHeadersThatGiveNoRotation)
 {
     QTemporaryDir dir;
     const QByteArray jpeg = jpegWithExif(cameraBlock(false, true));
@@ -80,10 +80,10 @@ TEST(Exif, FileNamesAndHeadersThatGiveNoRotation)
         QByteArray bytes;
         int angle;
     } cases[] = {
-        {"upper-case .JPG is a JPEG name", "a.JPG", jpeg, 90},
-        {".jpe is a JPEG name", "a.jpe", jpeg, 90},
-        {".jfif is not looked at", "a.jfif", jpeg, 0},
-        {"a PNG name is not looked at", "a.png", jpeg, 0},
+        {"upper-case .JPG", "a.JPG", jpeg, 90},
+        {"a JPEG named .jfif is the JPEG it is", "a.jfif", jpeg, 90},
+        {"a JPEG named .png is the JPEG it is", "a.png", jpeg, 90},
+        {"text named .jpg has no block", "text.jpg", QByteArray("hello, this is text"), 0},
         {"APP1 behind an APP0 is found by walking the segments", "late.jpg", jpegWithExif(cameraBlock(false, true), 62),
          90},
         {"APP1 behind 100 KiB of APP0 is found", "far.jpg", jpegWithExif(cameraBlock(false, true), 100000), 90},

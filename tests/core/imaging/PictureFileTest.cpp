@@ -2,6 +2,7 @@
 #include "TestPictures.h"
 #include "base/ZelError.h"
 #include "imaging/codecs/JpegCodec.h"
+#include "imaging/loading/PicturePreview.h"
 #include "imaging/pixels/ColorOps.h"
 
 #include <QFile>
@@ -88,12 +89,11 @@ TEST(PictureFile, DamagedAndForeignFilesGiveErrorsNamingFileAndReason)
         QByteArray bytes;
         const char *reason;
     } cases[] = {
-        {"not a JPEG at all", "text.jpg", QByteArray("hello, this is text"), "JPEG header"},
-        {"an empty file", "empty.png", QByteArray(), "PNG decoder"},
+        {"text named .jpg", "text.jpg", QByteArray("hello, this is text"), "not a picture format"},
+        {"an empty file", "empty.png", QByteArray(), "not a picture format"},
         {"a PNG cut in half", "half.png", QByteArray(), "PNG decoder"},
         {"a JPEG claiming 60000 x 60000 pixels", "huge.jpg", QByteArray(), "exceeds the limit"},
         {"a broken GIF", "broken.gif", QByteArray("GIF89a\x01"), "GIF decoder"},
-        {"an unknown extension", "picture.tif", jpeg, "not a picture format"},
         {"a missing file", "missing.jpg", QByteArray(), "cannot open"},
     };
     QByteArray png;
@@ -121,6 +121,53 @@ TEST(PictureFile, DamagedAndForeignFilesGiveErrorsNamingFileAndReason)
         EXPECT_NE(message.find(c.reason), std::string::npos) << message;
     }
     EXPECT_TRUE(loadPictureFile(QString()).isNull()) << "no name, no picture";
+}
+
+TEST(PictureFile, TheFormatComesFromTheBytesNotTheName)
+{
+    const struct {
+        const char *what;
+        QByteArray head;
+        PictureFormat format;
+    } signatures[] = {
+        {"JPEG", QByteArray::fromHex("ffd8ffe000104a464946"), PictureFormat::Jpeg},
+        {"PNG", QByteArray::fromHex("89504e470d0a1a0a0000000d"), PictureFormat::Png},
+        {"GIF", "GIF89a\x02\x00", PictureFormat::Gif},
+        {"BMP", "BM6\x00\x00\x00", PictureFormat::Bmp},
+        {"WebP", QByteArray("RIFF\x24\x00\x00\x00WEBPVP8 ", 16), PictureFormat::Webp},
+        {"HEIF",
+         QByteArray("\x00\x00\x00\x18"
+                    "ftypheic\x00\x00\x00\x00",
+                    16),
+         PictureFormat::Heif},
+        {"a RIFF file that is no WebP", QByteArray("RIFF\x24\x00\x00\x00WAVEfmt ", 16), PictureFormat::Unknown},
+        {"an MP4 video",
+         QByteArray("\x00\x00\x00\x18"
+                    "ftypisom\x00\x00\x00\x00",
+                    16),
+         PictureFormat::Unknown},
+        {"text", "hello, this is text", PictureFormat::Unknown},
+        {"nothing", QByteArray(), PictureFormat::Unknown},
+    };
+    for (const auto &s : signatures)
+        EXPECT_EQ(pictureFormatOfBytes(s.head), s.format) << s.what;
+
+    // Pictures whose names say another format are read as what they are, by every reader.
+    QTemporaryDir dir;
+    const QImage picture = randomPicture(40, 30, 3);
+    const QString pngAsJpg = dir.filePath("png.jpg");
+    ASSERT_TRUE(saveBitmapAsPng(pngAsJpg, picture, blackRgb, false));
+    const QString jpegAsTif = writeTempFile(dir.path(), "jpeg.tif", encodeJpeg(picture, 90));
+    for (const QString &path : {pngAsJpg, jpegAsTif}) {
+        SCOPED_TRACE(path.toStdString());
+        EXPECT_EQ(readPictureSize(path), QSize(40, 30));
+        EXPECT_EQ(loadPictureFile(path).size(), QSize(40, 30));
+    }
+    EXPECT_EQ(loadPicturePreview({pngAsJpg, 0, true, {}}).fullSize, QSize(40, 30)) << "the crop dialog's load";
+    EXPECT_EQ(pictureFormatOfFile(pngAsJpg), PictureFormat::Png);
+    EXPECT_TRUE(isJpegFile(jpegAsTif));
+    EXPECT_FALSE(isJpegFile(pngAsJpg));
+    EXPECT_FALSE(isJpegFile(dir.filePath("missing.jpg")));
 }
 
 TEST(PictureFile, ATruncatedJpegIsAcceptedAsDelivered)

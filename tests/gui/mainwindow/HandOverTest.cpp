@@ -8,6 +8,7 @@
 #include "appshell/AppFolders.h"
 #include "appshell/ProjectSession.h"
 #include "appshell/SingleInstance.h"
+#include "build/MessageCatalogue.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -16,6 +17,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QProcess>
+#include <QStatusBar>
 #include <QTest>
 #include <atomic>
 #include <functional>
@@ -121,7 +123,7 @@ TEST(HandOver, LaterStartsProjectWhileTheWindowAsksFirst)
         QDir().mkpath(f.home() + "/work");
         ASSERT_TRUE(runs(ZEL_CLI, {"new", current, pictures.at(0)}));
         if (c.handed == Handed::Valid)
-            ASSERT_TRUE(runs(ZEL_CLI, {"new", handed, pictures.at(1)}));
+            ASSERT_TRUE(runs(ZEL_CLI, {"new", handed, pictures.at(0), pictures.at(1)}));
         else
             f.makeFile("work/handed.zel", "\xFF\x0A not a project");
         const QByteArray currentOnDisk = bytesOf(current);
@@ -134,7 +136,7 @@ TEST(HandOver, LaterStartsProjectWhileTheWindowAsksFirst)
         const QString runtime = f.home() + "/run";
         QDir().mkpath(runtime);
         QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        SingleInstance instance(runtime, AppFolders::ProductFolderName);
+        SingleInstance instance(runtime, AppFolders::productFolderName);
         ASSERT_TRUE(instance.becomePrimary());
         QObject::connect(&instance, &SingleInstance::wakeRequested, w.get(), &MainWindow::wake);
 
@@ -154,5 +156,7 @@ TEST(HandOver, LaterStartsProjectWhileTheWindowAsksFirst)
         loopUntil([] { return false; }, 300);
         EXPECT_EQ(w->session().path(), expected) << "the window lives on with the project the answer leaves";
         EXPECT_EQ(bytesOf(current) != currentOnDisk, c.changesSaved);
+        EXPECT_EQ(w->statusBar()->currentMessage(), formatMessage(Msg::PictureCount, {c.opensHanded ? 2 : 1}))
+            << "the status bar tells of the project shown";
     }
 }

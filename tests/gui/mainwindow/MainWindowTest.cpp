@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMap>
+#include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -109,6 +111,29 @@ TEST(MainWindow, KeysSwitchPagesMenuBarCaptionsAndStyle)
     QTest::keyClick(w.get(), Qt::Key_F2);
     QTest::keyClick(w.get(), Qt::Key_F7);
     EXPECT_TRUE(w->isCarbon());
+}
+
+TEST(MainWindow, EveryMenuGivesEachAccessKeyOnce)
+{
+    ShellFixture f;
+    const auto w = f.start();
+    QList<QList<QAction *>> menus{w->menuBar()->actions()};
+    for (QAction *entry : w->menuBar()->actions()) {
+        if (entry->menu())
+            menus.append(entry->menu()->actions());
+    }
+    for (const QList<QAction *> &actions : menus) {
+        QMap<QChar, QString> taken;
+        for (QAction *action : actions) {
+            const QString text = QString(action->text()).remove(QStringLiteral("&&"));
+            const qsizetype at = text.indexOf(u'&');
+            if (at < 0 || at + 1 >= text.size())
+                continue;
+            const QChar key = text.at(at + 1).toUpper();
+            EXPECT_FALSE(taken.contains(key)) << qPrintable(action->text()) << " and " << qPrintable(taken.value(key));
+            taken.insert(key, action->text());
+        }
+    }
 }
 
 TEST(MainWindow, HelpCommandsGoThroughTheDesktop)

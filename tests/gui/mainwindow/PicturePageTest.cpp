@@ -33,6 +33,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -290,6 +291,36 @@ TEST_F(PicturePageTest, DropsAskBeforeAddingAndAProjectOpens)
         EXPECT_EQ(yes.text, boxText(Msg::PicturesFoundAdd, {2})) << "only the pictures are counted";
         EXPECT_EQ(list().count(), 14);
     }
+}
+
+TEST_F(PicturePageTest, FilesNoReaderTakesAreLeftOutAndNamedInOneBox)
+{
+    pictures("mixed", {"good.jpg"});
+    const QString text = f.makeFile("mixed/notes.png", "not a picture\n");
+    const QString fifo = folder("mixed") + "/pipe.jpg";
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    f.desktop.folderToChoose = folder("mixed");
+    {
+        MessageBoxAnswerer ok(QMessageBox::Ok);
+        QTest::keyClick(w.get(), Qt::Key_F, Qt::ControlModifier);
+        EXPECT_EQ(ok.count, 1) << "one box for the batch";
+        EXPECT_EQ(ok.text, boxText(Msg::PicturesNotReadable, {text + " : 画像として読める形式ではありません"}));
+    }
+    EXPECT_EQ(names(), "good") << "the folder scan passes over the FIFO";
+
+    const QString missing = folder("mixed") + "/gone.jpg";
+    {
+        MessageBoxAnswerer yes(QMessageBox::Yes);
+        MessageBoxAnswerer ok(QMessageBox::Ok);
+        drop({missing, text, fifo});
+        EXPECT_EQ(ok.count, 1) << "one box for the batch";
+        EXPECT_EQ(ok.text, boxText(Msg::PicturesNotReadable, {text + " : 画像として読める形式ではありません\r" + fifo
+                                                              + " : 通常のファイルではありません"}));
+    }
+    ASSERT_EQ(list().count(), 2);
+    PictureItem *gone = list().itemAt(0);
+    EXPECT_EQ(gone->fileName, missing);
+    EXPECT_TRUE(gone->notFound) << "a missing picture still joins the list, shown as not found";
 }
 
 TEST_F(PicturePageTest, FolderRotateSortCropAndShowInFileManager)

@@ -110,7 +110,7 @@ std::unique_ptr<MainWindow> ShellFixture::start(const QStringList &arguments)
 {
     auto window = std::make_unique<MainWindow>(folders(), desktop);
     // The weekly check at start asks a local port where nothing listens, never the real server.
-    window->updateOffer()->setServer(QUrl(QStringLiteral("http://127.0.0.1:1/")), home() + "/ZelSlider.ini");
+    window->updateOffer()->setServer(QUrl(QStringLiteral("http://127.0.0.1:1/")), QUrl(), home() + "/ZelSlider.ini");
     QSignalSpy started(window.get(), &MainWindow::started);
     window->initialise(arguments);
     window->show();

@@ -512,9 +512,26 @@ TEST(DesignDialog, BehaviourSwitchesAndDeveloperControls)
         GallerySettings controls;
         ASSERT_TRUE(dialog->storeSettings(controls));
         EXPECT_EQ(controls.controllerType, ControllerType::None) << "the restored template is applied";
-        for (const char *name : {"saveTemplateButton", "updateTemplateButton", "updateAllTemplatesButton", "demoModeBox",
-                                 "keepSizeOnTemplateBox", "pageLayoutGroup"})
+        for (const char *name : {"saveTemplateButton", "updateTemplateButton", "updateAllTemplatesButton",
+                                 "demoModeBox", "keepSizeOnTemplateBox", "pageLayoutGroup"})
             EXPECT_EQ(shownOnItsPage(*dialog, child<QWidget>(*dialog, name)), debug) << name;
+    }
+}
+
+TEST(DesignDialog, TheUpdateSwitchShowsOnlyWithAnUpdateCheck)
+{
+    DesignDialogFixture f;
+    for (const bool offered : {false, true}) {
+        SCOPED_TRACE(offered ? "a build with an update server" : "a build without one");
+        DesignDialogContext context = f.context();
+        int asked = 0;
+        if (offered)
+            context.checkForUpdate = [&asked](QWidget *) { ++asked; };
+        DesignDialog dialog(context);
+        for (const char *name : {"checkUpdateBox", "checkUpdateNowButton"})
+            EXPECT_EQ(shownOnItsPage(dialog, child<QWidget>(dialog, name)), offered) << name;
+        child<QPushButton>(dialog, "checkUpdateNowButton")->click();
+        EXPECT_EQ(asked, offered ? 1 : 0);
     }
 }
 
