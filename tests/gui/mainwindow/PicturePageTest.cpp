@@ -408,11 +408,12 @@ TEST_F(PicturePageTest, WholeJobFromAFolderToTheGalleryInTheBrowser)
     w->galleryMaker()->makeAction()->trigger();
     ASSERT_TRUE(finished.wait(60000));
     EXPECT_TRUE(finished.value(0).value(0).toBool());
-    const QString page = f.folders().documentDir() + "index.html";
+    const QString gallery = f.folders().documentDir() + "trip/"; // the project's own folder
+    const QString page = gallery + "index.html";
     EXPECT_EQ(f.desktop.opened.value(0), QUrl::fromLocalFile(page));
     QFile html(page);
     ASSERT_TRUE(html.open(QIODevice::ReadOnly));
     EXPECT_TRUE(html.readAll().contains("Harbour at dawn"));
     for (const char *file : {"img/img1.jpg", "img/img3.jpg", "img/thumb/2.jpg"})
-        EXPECT_TRUE(QFile::exists(f.folders().documentDir() + file)) << file;
+        EXPECT_TRUE(QFile::exists(gallery + file)) << file;
 }
