@@ -121,8 +121,10 @@ int runConvert(const QStringList &arguments)
     ConvertRequest request;
     QString error;
     if (!readRequest(parser, request, error) || !applyPixelLimitOption(parser, error)) {
+        // A value refused is an error like those of the other commands' options (1); 2 is for a
+        // command line that cannot be parsed.
         printError(QStringLiteral("zelgallery convert: %1\n").arg(error));
-        return 2;
+        return 1;
     }
     try {
         const QString warning = convert(parser.positionalArguments()[0], parser.positionalArguments()[1], request);

@@ -159,7 +159,8 @@ test('the pixel limit refuses pictures from their header; special files are refu
   assert.equal(refused.code, 1);
   assert.match(refused.err, /small\.jpg: picture of 64 x 48 pixels exceeds the limit of 1000 pixels/);
   assert.equal(run('convert', '--size', '8x8', '--max-pixels', '0', small, join(dir, 'o.jpg')).code, 0);
-  assert.equal(run('convert', '--size', '8x8', '--max-pixels', 'many', small, join(dir, 'o.jpg')).code, 2);
+  for (const bad of [['--max-pixels', 'many'], ['--angle', '45'], ['--quality', '0']])
+    assert.equal(run('convert', '--size', '8x8', ...bad, small, join(dir, 'o.jpg')).code, 1, `${bad.join(' ')} is refused as the other commands refuse option values`);
 
   const fifo = join(dir, 'pipe.jpg');
   execFileSync('mkfifo', [fifo]);

@@ -102,8 +102,8 @@ QSize bmpSize(const QByteArray &head)
     return {qint32(*width), int(std::min<qint64>(qAbs(qint64(qint32(*height))), INT_MAX))};
 }
 
-// Bytes of the file's start in which every format's header lies (a JPEG's frame header may follow
-// large EXIF and ICC segments).
+// Bytes of the file's start in which the header of every format but HEIF lies, and a JPEG's unless
+// its metadata is longer.
 constexpr qint64 headerBytes = qint64(256) << 10;
 // Enough of a file's start for every signature pictureFormatOfBytes knows.
 constexpr qint64 signatureBytes = 16;
@@ -156,9 +156,11 @@ QSize readPictureSize(const QString &fileName)
     const PictureFormat format = pictureFormatOfBytes(head);
     if (format == PictureFormat::Unknown)
         throw ZelError(QStringLiteral("%1: not a picture format this program reads").arg(fileName));
-    // HEIF keeps its sizes in boxes anywhere in the file.
+    // HEIF keeps its sizes in boxes anywhere in the file, a JPEG after all its metadata.
     if (format == PictureFormat::Heif)
         head = readPictureBytes(fileName);
+    else if (format == PictureFormat::Jpeg && !jpegHasScanData(head))
+        head = readJpegHead(fileName, 2 * headerBytes);
     const QSize size = pictureStoredSize(head, format);
     if (size.width() <= 0 || size.height() <= 0)
         throw ZelError(QStringLiteral("%1: no picture header of its format").arg(fileName));

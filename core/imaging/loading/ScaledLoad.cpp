@@ -1,12 +1,12 @@
 #include "imaging/loading/ScaledLoad.h"
 
-#include "base/RegularFile.h"
 #include "base/Rounding.h"
 #include "base/ZelError.h"
 #include "imaging/codecs/JpegCodec.h"
 #include "imaging/codecs/JpegRegionDecoder.h"
 #include "imaging/codecs/PictureFile.h"
 #include "imaging/metadata/Exif.h"
+#include "imaging/metadata/JpegSegments.h"
 #include "imaging/pixels/BoxShrinker.h"
 #include "imaging/pixels/CropGeometry.h"
 #include "imaging/pixels/Orientation.h"
@@ -240,7 +240,7 @@ std::optional<qint64> scaledCropPeakBytes(const QString &fileName, int userAngle
                                           CropDecode mode)
 {
     try {
-        const QByteArray head = readFileHead(fileName, jpegHeadBytes);
+        const QByteArray head = readJpegHead(fileName, jpegHeadBytes);
         const JpegRegionDecoder decoder(head, fileName);
         const std::optional<ScaledCropPlan> plan = chosenPlan(head, decoder, userAngle, userCrop, target, mode);
         if (!plan)

@@ -1,6 +1,7 @@
 #include "imaging/metadata/JpegSegments.h"
 
 #include "base/ByteReader.h"
+#include "base/RegularFile.h"
 
 #include <algorithm>
 #include <cstring>
@@ -97,6 +98,17 @@ QByteArray jpegIccProfile(const QByteArray &data)
     for (const auto &chunk : chunks)
         profile += chunk.second;
     return profile;
+}
+
+QByteArray readJpegHead(const QString &fileName, qint64 firstBytes)
+{
+    // Past this, metadata is not what keeps the frame header away: the file is damaged.
+    constexpr qint64 mostHeadBytes = qint64(64) << 20;
+    for (qint64 wanted = std::max<qint64>(firstBytes, 4);; wanted *= 2) {
+        QByteArray head = readFileHead(fileName, wanted);
+        if (head.size() < wanted || wanted >= mostHeadBytes || jpegHasScanData(head))
+            return head;
+    }
 }
 
 QSize jpegFrameSize(const QByteArray &data)

@@ -9,6 +9,7 @@
 
 #include <QByteArray>
 #include <QSize>
+#include <QString>
 #include <vector>
 
 struct JpegSegment {
@@ -46,3 +47,9 @@ int jpegPrecision(const QByteArray &data);
 // True when bytes of entropy-coded data follow the first start-of-scan header: a file cut off before
 // them holds no scan line of the picture.
 bool jpegHasScanData(const QByteArray &data);
+
+// The start of a JPEG file through its scan header (where the frame header, the tables and the
+// metadata before them lie), however long that metadata is: read in doubling steps from firstBytes
+// until the scan header is in it, the file ends or 64 MiB are read. A ZelError when the file cannot
+// be read.
+QByteArray readJpegHead(const QString &fileName, qint64 firstBytes);

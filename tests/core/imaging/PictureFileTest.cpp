@@ -3,6 +3,7 @@
 #include "base/ZelError.h"
 #include "imaging/codecs/JpegCodec.h"
 #include "imaging/loading/PicturePreview.h"
+#include "imaging/loading/ScaledLoad.h"
 #include "imaging/pixels/ColorOps.h"
 
 #include <QFile>
@@ -168,6 +169,21 @@ TEST(PictureFile, TheFormatComesFromTheBytesNotTheName)
     EXPECT_TRUE(isJpegFile(jpegAsTif));
     EXPECT_FALSE(isJpegFile(pngAsJpg));
     EXPECT_FALSE(isJpegFile(dir.filePath("missing.jpg")));
+}
+
+TEST(PictureFile, AJpegsFrameHeaderIsFoundBehindLongMetadata)
+{
+    // Long XMP histories and large ICC profiles put the frame header far into the file.
+    QTemporaryDir dir;
+    const QByteArray jpeg = encodeJpeg(randomPicture(64, 48, 2), 90);
+    QByteArray segments;
+    for (int i = 0; i < 12; ++i) // 12 APP15 segments of 60000 bytes: 720 KB of metadata
+        segments += QByteArray("\xFF\xEF\xEA\x62", 4) + QByteArray(60000, 'x');
+    const QString path = writeTempFile(dir.path(), "long.jpg", jpeg.left(2) + segments + jpeg.mid(2));
+    EXPECT_EQ(readPictureSize(path), QSize(64, 48));
+    EXPECT_EQ(loadPictureFile(path).size(), QSize(64, 48));
+    EXPECT_TRUE(scaledCropPeakBytes(path, 0, Rect(), {32, 24}, CropDecode::Exact).has_value())
+        << "the build's memory estimate reads the header too";
 }
 
 TEST(PictureFile, ATruncatedJpegIsAcceptedAsDelivered)
