@@ -169,6 +169,11 @@ bool FileAssociation::write(const QString &program, const QString &icon, bool re
     const bool hasIcon = QFileInfo(icon).isFile();
     const QString entryIcon = hasIcon ? QFileInfo(icon).absoluteFilePath() : AppFolders::productFolderName;
     KeyFile defaults(mimeAppsFile());
+    if (!defaults.readError().isEmpty()) {
+        // Written over, whatever the file holds would be lost.
+        error = defaults.readError();
+        return false;
+    }
     defaults.setValue(defaultsGroup, mimeType, desktopId + u';');
     const bool written =
         writeFile(mimePackageFile(), mimePackage(), error) && (!hasIcon || writeIcon(icon, error))

@@ -1,10 +1,15 @@
 #include "appshell/KeyFile.h"
 
 #include "base/AtomicFile.h"
+#include "base/RegularFile.h"
+#include "base/ZelError.h"
 
-#include <QFile>
+#include <QFileInfo>
 
 namespace {
+
+// Far more than any desktop entry or mimeapps.list holds.
+constexpr qint64 maxKeyFileBytes = qint64(16) << 20;
 
 bool isGroupLine(const QString &line)
 {
@@ -23,11 +28,18 @@ bool isKeyLine(const QString &line, const QString &key)
 
 KeyFile::KeyFile(const QString &fileName)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!QFileInfo::exists(fileName))
         return;
-    QString text = QString::fromUtf8(file.readAll());
-    text.remove(u'\r');
+    QString text;
+    try {
+        text = QString::fromUtf8(readRegularFile(fileName, maxKeyFileBytes));
+    } catch (const ZelError &e) {
+        m_readError = e.message();
+        return;
+    }
+    // Lines end in LF, CR LF or (as old Mac editors wrote) CR alone.
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(u'\r', u'\n');
     m_lines = text.split(u'\n');
     if (m_lines.last().isEmpty())
         m_lines.removeLast();

@@ -3,9 +3,10 @@
 // value changes one line and keeps every other group, key and comment. Group and key names match
 // exactly, as the format wants; values are returned and taken as stored (escaping is the caller's).
 //
-// Reading: UTF-8, lines split at LF (a CR before it is dropped); a missing or unreadable file
-// reads as empty. Writing: UTF-8 without byte-order mark, LF after every line, replaced atomically;
-// save throws ZelError naming the file.
+// Reading: UTF-8, lines split at LF, CR LF or a lone CR; a missing file reads as empty, and so does
+// one that cannot be read (a FIFO, a folder, over 16 MiB), with readError naming it. Only regular
+// files are opened, so a FIFO never blocks the reader. Writing: UTF-8 without byte-order mark, LF after every line,
+// replaced atomically; save throws ZelError naming the file.
 
 #include <QString>
 #include <QStringList>
@@ -23,6 +24,8 @@ public:
 
     void save(const QString &fileName) const;
     const QStringList &lines() const { return m_lines; }
+    // Why an existing file could not be read (it names the file); empty when it was read or is missing.
+    const QString &readError() const { return m_readError; }
 
 private:
     struct Place {
@@ -32,4 +35,5 @@ private:
     Place locate(const QString &group, const QString &key) const;
 
     QStringList m_lines;
+    QString m_readError;
 };

@@ -4,11 +4,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <future>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -114,6 +117,39 @@ TEST_F(FileAssociationTest, TheDefaultsFileKeepsItsOtherLines)
     ASSERT_TRUE(FileAssociation(folders()).write(makeFile("zel"), QString(), false, error));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), "[Default Applications]\napplication/x-zel-project=zelHTML5Gallery.desktop;\n");
+}
+
+TEST_F(FileAssociationTest, ADefaultsFileThatCannotBeReadIsNeitherWaitedOnNorReplaced)
+{
+    // A FIFO would block a reader that opened it; CR-only lines come from old editors.
+    QDir().mkpath(dir.filePath("config"));
+    const QString defaults = dir.filePath("config/mimeapps.list");
+    ASSERT_EQ(mkfifo(QFile::encodeName(defaults).constData(), 0600), 0);
+    auto written = std::async(std::launch::async, [&] {
+        QString error;
+        const bool ok = FileAssociation(folders()).write(makeFile("zel"), QString(), false, error);
+        return std::make_pair(ok, error);
+    });
+    const bool returned = written.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+    if (!returned) {
+        QFile writer(defaults); // opening the writing end lets a blocked reader go on
+        writer.open(QIODevice::WriteOnly);
+    }
+    ASSERT_TRUE(returned) << "blocked on the FIFO";
+    const auto [ok, error] = written.get();
+    EXPECT_FALSE(ok);
+    EXPECT_TRUE(error.contains(defaults)) << error.toStdString();
+    EXPECT_FALSE(QFileInfo(defaults).isFile()) << "the FIFO is left as it is";
+
+    QFile::remove(defaults);
+    makeFile("config/mimeapps.list", "[Added Associations]\rimage/png=viewer.desktop;\r");
+    QString error2;
+    ASSERT_TRUE(FileAssociation(folders()).write(makeFile("zel"), QString(), false, error2)) << error2.toStdString();
+    QFile file(defaults);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "[Added Associations]\nimage/png=viewer.desktop;\n[Default Applications]\n"
+                              "application/x-zel-project=zelHTML5Gallery.desktop;\n")
+        << "each CR-only line stays a line";
 }
 
 TEST_F(FileAssociationTest, WhatCountsAsAssociated)
