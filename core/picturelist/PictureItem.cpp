@@ -1,6 +1,7 @@
 #include "picturelist/PictureItem.h"
 
 #include <QFileInfo>
+#include <algorithm>
 
 bool readFileStamp(PictureItem &info)
 {
@@ -21,4 +22,10 @@ bool readFileStamp(PictureItem &info)
     info.updated = modified;
     info.size = stamp.size();
     return true;
+}
+
+int indexOfFile(const QList<PictureItem *> &items, const QString &path)
+{
+    const auto it = std::find_if(items.begin(), items.end(), [&](PictureItem *i) { return i->fileName == path; });
+    return it == items.end() ? -1 : int(it - items.begin());
 }

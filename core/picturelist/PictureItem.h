@@ -44,3 +44,6 @@ struct PictureItem {
 // current time and size 0; anything but a readable regular file (a FIFO, a device, a folder) leaves
 // the fields alone. Never opens the file. True when read.
 bool readFileStamp(PictureItem &info);
+
+// The position of the first item with exactly this path (paths compare case-sensitively); -1 when none has it.
+int indexOfFile(const QList<PictureItem *> &items, const QString &path);

@@ -24,8 +24,7 @@ QString PictureList::fileNameAt(int position) const
 
 int PictureList::findFile(const QString &path) const
 {
-    const auto it = std::find_if(m_items.begin(), m_items.end(), [&](PictureItem *i) { return i->fileName == path; });
-    return it == m_items.end() ? -1 : int(it - m_items.begin());
+    return indexOfFile(m_items, path);
 }
 
 int PictureList::countNotFound() const

@@ -104,16 +104,17 @@ void PictureSelection::selectRange(int from, int to)
 
 void PictureSelection::selectFile(const QString &path)
 {
-    const auto it = std::find_if(m_items.begin(), m_items.end(), [&](PictureItem *i) { return i->fileName == path; });
-    if (it == m_items.end()) {
+    const int at = indexOfFile(m_items, path);
+    if (at < 0) {
         m_selectedFile.clear();
         return;
     }
+    PictureItem *item = m_items.at(at);
     deselectAll();
-    (*it)->selected = true;
+    item->selected = true;
     m_selectedFile = path;
     emit changed();
-    reportItem(*it);
+    reportItem(item);
 }
 
 void PictureSelection::reportItem(PictureItem *item)
