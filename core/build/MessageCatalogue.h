@@ -55,7 +55,9 @@ enum class Msg {
     OutputFolderOfOtherProject = 42,
     // An output folder that exists but cannot be written, with the system's reason.
     OutputFolderNotWritable = 43,
-    EndOfData = 44,
+    // The status bar of the picture list: counts, then the cursor's number and file name.
+    PictureListStatus = 44,
+    EndOfData = 45,
 };
 
 QString messageText(Msg key);

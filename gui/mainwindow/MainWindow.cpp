@@ -187,6 +187,12 @@ void MainWindow::createMenus()
     connect(m_captions, &QAction::triggered, this,
             [this] { setCaptionSet((captionSet() + 1) % ShellSettings::captionSetCount); });
     m_viewMenu->addAction(m_captions);
+    QAction *larger = newAction(QStringLiteral("サムネイルを大きく(&I)"), QKeySequence::ZoomIn);
+    larger->setShortcuts({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    connect(larger, &QAction::triggered, this, [this] { m_picturePage->zoom(1); });
+    QAction *smaller = newAction(QStringLiteral("サムネイルを小さく(&D)"), QKeySequence::ZoomOut);
+    connect(smaller, &QAction::triggered, this, [this] { m_picturePage->zoom(-1); });
+    m_viewMenu->addActions({larger, smaller});
     m_viewMenu->addSeparator();
     m_viewMenu->addActions({m_styleCarbon, m_styleClassic});
     m_sortMenu = menuBar()->addMenu(QStringLiteral("ソート(&O)"));
@@ -249,6 +255,8 @@ void MainWindow::createPictureParts()
     connect(m_maker, &GalleryMaker::runningChanged, m_design, &DesignCommand::setBuildRunning);
     connect(this, &MainWindow::captionSetChanged, this,
             [this](int index) { m_picturePage->grid()->setCaptions(mainWindowCaptionChoice(index)); });
+    connect(m_picturePage, &PicturePage::thumbnailScaleChanged, this,
+            [this](int scale) { m_settings.thumbnailScale = scale; });
     connect(this, &MainWindow::started, this, [this] {
         if (m_settings.behaviour.checkUpdate && m_updates->hasServer())
             m_updates->startWeekly(this);
@@ -328,6 +336,8 @@ void MainWindow::loadSettings()
     setCurrentProject(m_settings.behaviour.autoOpenLastProject ? m_settings.projectFile : QString());
     m_showMenuBar->setChecked(m_settings.showMenuBar);
     setCaptionSet(m_settings.captionSet);
+    m_picturePage->setThumbnailScale(m_settings.thumbnailScale);
+    m_settings.thumbnailScale = m_picturePage->thumbnailScale();
     placeWindow();
     if (m_settings.initMax)
         setWindowState(windowState() | Qt::WindowMaximized);
@@ -427,6 +437,8 @@ bool MainWindow::openProject(const QString &path, SaveQuestions questions)
     const bool loaded = m_session.openProject(path, questions == SaveQuestions::Ask);
     if (loaded) {
         m_pictureCommands->showListStatus();
+        if (currentPage() == Page::PictureList)
+            m_picturePage->grid()->setFocus(Qt::OtherFocusReason);
         emit projectOpened(path);
     }
     return loaded;
@@ -552,7 +564,23 @@ void MainWindow::showPage(Page page)
     m_pages->setCurrentIndex(int(page));
     m_strip->setCurrentPage(int(page));
     m_toggleStyle->setEnabled(page == Page::PictureList);
+    focusFirstControl(m_pages->currentWidget());
     emit pageShown(page);
+}
+
+void MainWindow::focusFirstControl(QWidget *shownPage)
+{
+    // Keys must reach the page on screen: a focus left on a hidden page would swallow them.
+    QWidget *focused = QApplication::focusWidget();
+    if (focused && shownPage->isAncestorOf(focused))
+        return;
+    for (QWidget *next = shownPage->nextInFocusChain(); next && next != shownPage; next = next->nextInFocusChain()) {
+        if (shownPage->isAncestorOf(next) && next->isVisibleTo(shownPage) && next->isEnabled()
+            && (next->focusPolicy() & Qt::TabFocus) != 0) {
+            next->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
 }
 
 MainWindow::Page MainWindow::currentPage() const

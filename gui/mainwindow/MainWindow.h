@@ -146,6 +146,7 @@ private:
     void takeCommandLineProject(const QStringList &arguments);
     void prepareScript();
     void firstShow();
+    static void focusFirstControl(QWidget *shownPage);
     void setCurrentProject(const QString &path);
     bool askToSaveProject();
     bool anyPartRefusesClose();
