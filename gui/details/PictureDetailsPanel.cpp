@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -50,6 +51,10 @@ PictureDetailsPanel::PictureDetailsPanel(QWidget *parent)
     m_preview->setMinimumSize(120, 60);
     m_target->addItems({QStringLiteral("_blank"), QStringLiteral("_self")});
     m_description->setTabChangesFocus(true);
+    setAccessibleName(QStringLiteral("画像の詳細"));
+    m_preview->setAccessibleName(QStringLiteral("選択した画像"));
+    m_description->verticalScrollBar()->setAccessibleName(QStringLiteral("画像説明文の縦スクロール"));
+    m_description->horizontalScrollBar()->setAccessibleName(QStringLiteral("画像説明文の横スクロール"));
 
     auto *left = new QVBoxLayout;
     left->addWidget(m_preview, 1);
@@ -68,7 +73,7 @@ PictureDetailsPanel::PictureDetailsPanel(QWidget *parent)
     fields->setColumnStretch(1, 1);
 
     auto *memo = new QVBoxLayout;
-    memo->addWidget(new QLabel(QStringLiteral("画像説明文"), this));
+    memo->addWidget(buddyLabel(QStringLiteral("画像説明文"), m_description, this));
     memo->addWidget(m_description, 1);
 
     auto *layout = new QHBoxLayout(this);

@@ -77,6 +77,7 @@ private:
     TextFont m_watermarkFont;
     bool m_running = false;
     bool m_aborted = false;
+    int m_jobCount = 0;
     QStringList m_failures;
     QStringList m_warnings; // pictures made from damaged files, "file: warning"
     QString m_pageError;

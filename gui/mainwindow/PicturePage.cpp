@@ -46,7 +46,8 @@ PicturePage::PicturePage(PictureList &list, const QString &rscDir, QWidget *pare
     m_splitter->setChildrenCollapsible(false);
     m_splitter->setSizes({height(), detailsHeight});
     m_splitter->setAccessibleName(QStringLiteral("画像一覧と画像の詳細"));
-    m_splitter->handle(1)->setAccessibleName(QStringLiteral("画像一覧と画像の詳細の境界"));
+    for (int i = 0; i < m_splitter->count(); ++i)
+        m_splitter->handle(i)->setAccessibleName(QStringLiteral("画像一覧と画像の詳細の境界"));
     m_details->hide();
 
     auto *layout = new QVBoxLayout(this);

@@ -23,10 +23,13 @@ ProjectPage::ProjectPage(QWidget *parent)
     m_history->setItemDelegate(new HistoryRowDelegate(m_history));
     m_history->setUniformItemSizes(true);
     auto *currentLabel = new QLabel(QStringLiteral("編集中のプロジェクト"), this);
+    currentLabel->setBuddy(m_current);
     auto *descriptionLabel = new QLabel(QStringLiteral("プロジェクトの説明"), this);
     descriptionLabel->setBuddy(m_description);
     auto *historyLabel = new QLabel(QStringLiteral("最近開いたプロジェクト(&R)"), this);
     historyLabel->setBuddy(m_history);
+    // Lists take no name from their label.
+    m_history->setAccessibleName(QStringLiteral("最近開いたプロジェクト"));
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(currentLabel);
     layout->addWidget(m_current);
