@@ -16,6 +16,7 @@
 #include "mainwindow/ProjectPage.h"
 #include "mainwindow/TabStrip.h"
 #include "mainwindow/UpdateOffer.h"
+#include "style/AccessibleNames.h"
 #include "style/AppStyle.h"
 
 #include "appshell/IniFile.h"
@@ -74,6 +75,7 @@ MainWindow::MainWindow(const AppFolders &folders, DesktopServices &desktop, QWid
     connect(m_maker, &GalleryMaker::runningChanged, m_projectCommands, &ProjectCommands::setBuildRunning);
     createPictureParts();
     fillFileMenu();
+    nameComboBoxParts(m_pages);
     showPage(Page::PictureList);
     setWindowIcon(QIcon(m_folders.rscDir() + QStringLiteral("zelslider.png")));
     setWindowTitle(captionFor(QString()));
