@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
@@ -81,6 +82,13 @@ PictureDetailsPanel::PictureDetailsPanel(QWidget *parent)
     layout->addLayout(left, 2);
     layout->addLayout(fields, 4);
     layout->addLayout(memo, 4);
+    for (QLineEdit *edit : {m_title, m_url, m_topic})
+        connect(edit, &QLineEdit::textEdited, this, &PictureDetailsPanel::edited);
+    connect(m_target, &QComboBox::activated, this, &PictureDetailsPanel::edited);
+    connect(m_description, &QPlainTextEdit::textChanged, this, [this] {
+        if (!m_showing)
+            emit edited();
+    });
     setTabOrder(m_title, m_url);
     setTabOrder(m_url, m_target);
     setTabOrder(m_target, m_topic);
@@ -128,6 +136,7 @@ bool PictureDetailsPanel::differs(Field field) const
 
 void PictureDetailsPanel::showShared(const SharedPictureText &shared, const QImage &thumbnail, int count)
 {
+    const QScopedValueRollback showing(m_showing, true);
     m_shown = shared.values;
     markDiffering(Field::Title, !shared.sameTitle);
     markDiffering(Field::Description, !shared.sameDescription);

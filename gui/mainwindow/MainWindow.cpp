@@ -26,6 +26,7 @@
 #include "build/FileNameRoutines.h"
 #include "build/MessageCatalogue.h"
 #include "build/ServerAddresses.h"
+#include "details/PictureDetailsPanel.h"
 #include "thumbnails/ThumbnailGrid.h"
 
 #include <QActionGroup>
@@ -34,8 +35,11 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QScreen>
+#include <QSpinBox>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QThread>
@@ -240,6 +244,7 @@ void MainWindow::createPictureParts()
     connect(this, &MainWindow::pageShown, pictures, &PictureCommands::storeDetails);
     connect(m_edits, &ProjectEdits::pendingEditsWanted, pictures, &PictureCommands::storeDetails);
     connect(pictures, &PictureCommands::detailsShown, this, &MainWindow::setPictureDetailsShown);
+    noteUnsavedEdits();
     connect(m_projectCommands, &ProjectCommands::aspectChanged, pictures,
             [pictures](QSize picture) { pictures->setAspect(picture); });
     connect(m_projectCommands, &ProjectCommands::currentDesignRequested, m_design, &DesignCommand::takeCurrentDesign);
@@ -263,6 +268,25 @@ void MainWindow::createPictureParts()
         if (m_settings.behaviour.checkUpdate && m_updates->hasServer())
             m_updates->startWeekly(this);
     });
+}
+
+void MainWindow::noteUnsavedEdits()
+{
+    // Fields the project takes when it is saved mark the window as soon as the user changes them.
+    ProjectEdits *edits = m_edits;
+    const auto note = [edits] { edits->noteUnsavedEdit(); };
+    for (QLineEdit *field :
+         {m_makePage->outFolder(), m_makePage->html(), m_makePage->styleSheet(), m_makePage->title()})
+        connect(field, &QLineEdit::textEdited, edits, note);
+    connect(m_makePage->identifier(), &QSpinBox::valueChanged, edits, [this, note] {
+        if (m_makePage->identifier()->hasFocus())
+            note();
+    });
+    connect(m_projectPage->description(), &QPlainTextEdit::textChanged, edits, [this, note] {
+        if (m_projectPage->description()->hasFocus())
+            note();
+    });
+    connect(m_picturePage->details(), &PictureDetailsPanel::edited, edits, note);
 }
 
 void MainWindow::placePictureActions()

@@ -138,6 +138,7 @@ private:
     void createMenus();
     void createPictureParts();
     void placePictureActions();
+    void noteUnsavedEdits();
     void fillFileMenu();
     QAction *newAction(const QString &text, const QKeySequence &shortcut = {});
     void loadSettings();
