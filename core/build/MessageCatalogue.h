@@ -57,7 +57,10 @@ enum class Msg {
     OutputFolderNotWritable = 43,
     // The status bar of the picture list: counts, then the cursor's number and file name.
     PictureListStatus = 44,
-    EndOfData = 45,
+    // A folder a build writes into is a link to somewhere else: the build would write outside the
+    // output folder, so it does not start.
+    OutputFolderHasLink = 45,
+    EndOfData = 46,
 };
 
 QString messageText(Msg key);
