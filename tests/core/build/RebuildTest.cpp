@@ -110,6 +110,40 @@ TEST_F(RebuildTest, ARebuildMakesExactlyThePicturesWhoseRecipeChanged)
     }
 }
 
+TEST_F(RebuildTest, ASourceChangedInItsMiddleWithItsSizeTimeAndEndsKeptIsMadeAgain)
+{
+    // A source far larger than the two hashed ends: noise packs badly.
+    QList<ResizeJob> jobs = pictures(2);
+    QImage noise(900, 700, QImage::Format_BGR888);
+    quint32 seed = 7;
+    for (int y = 0; y < noise.height(); ++y) {
+        uchar *row = noise.scanLine(y);
+        for (int x = 0; x < noise.width() * 3; ++x)
+            row[x] = uchar((seed = seed * 1664525 + 1013904223) >> 24);
+    }
+    const QString source = jobs[1].fileName;
+    ASSERT_TRUE(saveBitmapAsJpeg(source, noise, 95));
+    ASSERT_GT(QFileInfo(source).size(), 4 * 64 * 1024);
+    const QString out = dir.filePath("middle");
+    buildInto(out, jobs);
+    dateBack(out);
+
+    QFile file(source);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    const QDateTime modified = file.fileTime(QFileDevice::FileModificationTime);
+    QByteArray bytes = file.readAll();
+    for (qsizetype i = bytes.size() / 2; i < bytes.size() / 2 + 64; ++i)
+        bytes[i] = char(bytes[i] == 0x12 ? 0x34 : 0x12);
+    ASSERT_TRUE(file.seek(0));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+    ASSERT_TRUE(file.setFileTime(modified, QFileDevice::FileModificationTime));
+    file.close();
+    ASSERT_EQ(QFileInfo(source).lastModified(), modified);
+
+    buildInto(out, jobs);
+    EXPECT_EQ(picturesWritten(out), QStringList({"img/img2.jpg", "img/thumb/2.jpg"}));
+}
+
 TEST_F(RebuildTest, PicturesThePageNoLongerUsesAreRemovedButForeignFilesStay)
 {
     const QString out = dir.filePath("g");
