@@ -208,7 +208,8 @@ void GalleryBuild::makePage()
 
 void GalleryBuild::finishMake()
 {
-    m_rebuild.finish(m_pageWritten, m_failed);
+    if (const QString error = m_rebuild.finish(m_pageWritten, m_failed); !error.isEmpty())
+        emit manifestNotSaved(error);
     m_lock.unlock();
     emit finished(m_pageWritten, m_lap.elapsedMs() / 1000.0);
 }

@@ -41,5 +41,9 @@ QString buildSummary(const BuildOutcome &outcome)
             text += u'\n' + outcome.pageError;
         return text + failureLines(outcome.failures);
     }
-    return QStringLiteral("ギャラリーを作成しました") + time + u'\n' + counts(outcome) + failureLines(outcome.failures);
+    QString text = QStringLiteral("ギャラリーを作成しました") + time + u'\n' + counts(outcome);
+    if (!outcome.manifestError.isEmpty())
+        text += QStringLiteral("\n作成記録を保存できなかったため、次回はすべての画像を作り直します: ")
+                + outcome.manifestError;
+    return text + failureLines(outcome.failures);
 }

@@ -12,9 +12,10 @@ struct BuildOutcome {
     bool pageWritten = false;
     bool aborted = false;
     double seconds = 0;
-    QStringList failures; // "file: reason", one per picture not made
-    QStringList warnings; // "file: warning", one per picture made from a damaged file
-    QString pageError;    // why the page could not be written
+    QStringList failures;  // "file: reason", one per picture not made
+    QStringList warnings;  // "file: warning", one per picture made from a damaged file
+    QString pageError;     // why the page could not be written
+    QString manifestError; // why the record of the written pictures could not be saved
 };
 
 // Failure reasons shown on the page; the report dialog lists them all.

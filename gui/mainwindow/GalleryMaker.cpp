@@ -69,6 +69,10 @@ GalleryMaker::GalleryMaker(WindowServices &window, ProjectSession &session, cons
     });
     connect(&m_build, &GalleryBuild::settingRepaired, this, [this](const QString &line) { m_window.showLog(line); });
     connect(&m_build, &GalleryBuild::pageMade, this, &GalleryMaker::pageMade);
+    connect(&m_build, &GalleryBuild::manifestNotSaved, this, [this](const QString &message) {
+        m_manifestError = message;
+        m_window.showLog(message);
+    });
     connect(&m_build, &GalleryBuild::finished, this, &GalleryMaker::finish);
 
     connect(&m_commandBeat, &QTimer::timeout, this, &GalleryMaker::updateCommands);
@@ -116,6 +120,7 @@ void GalleryMaker::make()
     m_failures.clear();
     m_warnings.clear();
     m_pageError.clear();
+    m_manifestError.clear();
     m_writtenPage.clear();
     m_aborted = false;
     m_jobCount = int(jobs.size());
@@ -191,7 +196,7 @@ void GalleryMaker::finish(bool pageWritten, double seconds)
     // A build aborted after its page was written has made the whole gallery.
     m_window.showStatus(m_aborted && !pageWritten ? QStringLiteral("中断しました") : lap);
     m_page.showResult(buildSummary({m_jobCount, m_build.upToDateCount(), pageWritten, m_aborted, seconds, m_failures,
-                                    m_warnings, m_pageError}),
+                                    m_warnings, m_pageError, m_manifestError}),
                       pageWritten);
     // The page and the reports come after the build has wound down, so no worker waits on an open
     // dialog.

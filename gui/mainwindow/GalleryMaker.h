@@ -81,5 +81,6 @@ private:
     QStringList m_failures;
     QStringList m_warnings; // pictures made from damaged files, "file: warning"
     QString m_pageError;
+    QString m_manifestError;
     QString m_writtenPage; // opened in the browser once the build has ended
 };

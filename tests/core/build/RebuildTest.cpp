@@ -329,6 +329,47 @@ TEST_F(RebuildTest, AKilledBuildLeavesNoPictureThatTheNextTrustsWrongly)
         << "the picture cropped by the killed build is made again from the first recipe";
 }
 
+TEST_F(RebuildTest, PicturesAKilledBuildAddedAreRemovedByTheNextThatNoLongerUsesThem)
+{
+    const QString out = dir.filePath("g");
+    const QString manifestFile = out + "/" + RebuildManifest::fileName;
+    const QList<ResizeJob> four = pictures(4);
+    const QList<ResizeJob> two = four.mid(0, 2);
+    buildInto(out, two);
+
+    // The four-picture build "killed" after its first picture: its manifest as it was then.
+    QByteArray onDisk;
+    QObject::connect(&resize, &BatchResizer::pictureWritten, &build, [&] {
+        QFile f(manifestFile);
+        if (onDisk.isEmpty() && f.open(QIODevice::ReadOnly))
+            onDisk = f.readAll();
+    });
+    buildInto(out, four);
+    QObject::disconnect(&resize, &BatchResizer::pictureWritten, &build, nullptr);
+    ASSERT_FALSE(onDisk.isEmpty());
+    ASSERT_TRUE(QFile::exists(out + "/img/img4.jpg"));
+    writeFileAtomically(manifestFile, onDisk);
+
+    buildInto(out, two);
+    EXPECT_EQ(filesIn(out).filter("img/"),
+              QStringList({"img/img1.jpg", "img/img2.jpg", "img/thumb/1.jpg", "img/thumb/2.jpg"}))
+        << "nothing the killed build wrote is left behind";
+}
+
+TEST_F(RebuildTest, AManifestThatCannotBeSavedAtTheEndIsTold)
+{
+    const QString out = dir.filePath("g");
+    QSignalSpy notSaved(&build, &GalleryBuild::manifestNotSaved);
+    QObject::connect(&build, &GalleryBuild::pageMade, &build, [] { simulateFullDiskAfter(0); });
+    buildInto(out, pictures(2));
+    simulateFullDiskAfter(-1);
+    QObject::disconnect(&build, &GalleryBuild::pageMade, &build, nullptr);
+    ASSERT_EQ(notSaved.count(), 1);
+    EXPECT_TRUE(notSaved[0][0].toString().contains("No space left on device"))
+        << notSaved[0][0].toString().toStdString();
+    EXPECT_TRUE(QFile::exists(out + "/index.html")) << "the gallery itself is whole";
+}
+
 TEST_F(RebuildTest, ABuildThatCannotWithdrawTrustDoesNotStart)
 {
     const QString out = dir.filePath("g");
