@@ -4,7 +4,9 @@
 #include "build/FileNameRoutines.h"
 #include "build/MessageCatalogue.h"
 #include "build/SettingsCheck.h"
+#include "generator/LinkAddress.h"
 #include "imaging/loading/DoubleSize.h"
+#include "picturelist/PictureLine.h"
 #include "picturelist/PictureList.h"
 
 #include <QColor>
@@ -116,6 +118,7 @@ bool GalleryBuild::start(const QString &folder, const QList<ResizeJob> &jobs, co
         return false;
     for (const QString &text : repaired)
         emit settingRepaired(text);
+    reportDroppedLinks();
     QString outFolder;
     if (!prepareFolder(folder, outFolder, message))
         return false;
@@ -173,6 +176,19 @@ bool GalleryBuild::prepareFolder(const QString &folder, QString &outFolder, QStr
         return false;
     outFolder += u'/';
     return true;
+}
+
+void GalleryBuild::reportDroppedLinks()
+{
+    for (const QString &line : std::as_const(m_settings.pictureLines)) {
+        const QStringList fields = splitPictureLine(line);
+        PictureItem picture;
+        applyPictureFields(fields, picture);
+        if (!picture.text.url.isEmpty() && !isPermittedLinkAddress(picture.text.url))
+            emit settingRepaired(QStringLiteral("%1: link address \"%2\" left out: only http, https, mailto and "
+                                                "relative addresses are written")
+                                     .arg(fields.value(0), picture.text.url));
+    }
 }
 
 void GalleryBuild::drawWatermark(QImage &bitmap) const

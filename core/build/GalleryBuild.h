@@ -93,6 +93,8 @@ signals:
 
 private:
     bool prepareFolder(const QString &folder, QString &outFolder, QString &message);
+    // A picture whose link address the page leaves out (LinkAddress.h) is told through settingRepaired.
+    void reportDroppedLinks();
     void drawWatermark(QImage &bitmap) const;
     void makePage();
     void finishMake();

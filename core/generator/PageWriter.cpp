@@ -3,6 +3,7 @@
 #include "base/Rounding.h"
 #include "base/TextFile.h"
 #include "generator/InsertLines.h"
+#include "generator/LinkAddress.h"
 #include "generator/PictureAttributes.h"
 #include "generator/TransitTable.h"
 #include "picturelist/PictureLine.h"
@@ -42,15 +43,22 @@ QString escapeAttr(const QString &text)
     return text.toHtmlEscaped();
 }
 
+// The link address the page carries: none when its scheme could run or open something on a click.
+QString permittedUrl(const PictureText &text)
+{
+    return isPermittedLinkAddress(text.url) ? text.url : QString();
+}
+
 QString linkAnchor(const PictureText &text)
 {
-    if (text.url.isEmpty()) {
+    const QString url = permittedUrl(text);
+    if (url.isEmpty()) {
         if (text.topic.isEmpty())
             return QString();
         return QStringLiteral("<a href=\"#\" data-topic=\"%1\" ></a>").arg(escapeAttr(text.topic));
     }
     return QStringLiteral("<a href=\"%1\" target=\"%2\" data-topic=\"%3\"></a>")
-        .arg(escapeAttr(text.url), escapeAttr(text.target), escapeAttr(text.topic));
+        .arg(escapeAttr(url), escapeAttr(text.target), escapeAttr(text.topic));
 }
 
 // Title and description lines are written as the author typed them, so authored markup works. A
@@ -116,8 +124,8 @@ void PageWriter::pictureEntries(int index, int baseIndent, QString &slideLI, QSt
                        thumbFetchAttribute(), tooltip);
 
     QString anchor = linkAnchor(text);
-    if (text.url.size() > 5)
-        tooltip = QStringLiteral("title=\"%1\"").arg(escapeAttr(text.url));
+    if (const QString url = permittedUrl(text); url.size() > 5)
+        tooltip = QStringLiteral("title=\"%1\"").arg(escapeAttr(url));
     if (!anchor.isEmpty())
         anchor = in + anchor;
     QString caption = captionText(picture);

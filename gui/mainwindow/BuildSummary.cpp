@@ -45,5 +45,7 @@ QString buildSummary(const BuildOutcome &outcome)
     if (!outcome.manifestError.isEmpty())
         text += QStringLiteral("\n作成記録を保存できなかったため、次回はすべての画像を作り直します: ")
                 + outcome.manifestError;
+    for (const QString &note : outcome.notes)
+        text += QStringLiteral("\n注意: ") + note;
     return text + failureLines(outcome.failures);
 }

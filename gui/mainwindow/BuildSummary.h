@@ -16,6 +16,7 @@ struct BuildOutcome {
     QStringList warnings;  // "file: warning", one per picture made from a damaged file
     QString pageError;     // why the page could not be written
     QString manifestError; // why the record of the written pictures could not be saved
+    QStringList notes;     // settings the build replaced or left out, each naming what
 };
 
 // Failure reasons shown on the page; the report dialog lists them all.

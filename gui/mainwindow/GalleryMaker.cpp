@@ -67,7 +67,10 @@ GalleryMaker::GalleryMaker(WindowServices &window, ProjectSession &session, cons
     connect(&m_build, &GalleryBuild::pictureWarned, this, [this](const QString &file, const QString &warning) {
         m_warnings << QStringLiteral("%1: %2").arg(file, warning);
     });
-    connect(&m_build, &GalleryBuild::settingRepaired, this, [this](const QString &line) { m_window.showLog(line); });
+    connect(&m_build, &GalleryBuild::settingRepaired, this, [this](const QString &line) {
+        m_notes << line;
+        m_window.showLog(line);
+    });
     connect(&m_build, &GalleryBuild::pageMade, this, &GalleryMaker::pageMade);
     connect(&m_build, &GalleryBuild::manifestNotSaved, this, [this](const QString &message) {
         m_manifestError = message;
@@ -119,6 +122,7 @@ void GalleryMaker::make()
     m_resizer.setThreadCount(m_page.threadCount()->value());
     m_failures.clear();
     m_warnings.clear();
+    m_notes.clear();
     m_pageError.clear();
     m_manifestError.clear();
     m_writtenPage.clear();
@@ -196,7 +200,7 @@ void GalleryMaker::finish(bool pageWritten, double seconds)
     // A build aborted after its page was written has made the whole gallery.
     m_window.showStatus(m_aborted && !pageWritten ? QStringLiteral("中断しました") : lap);
     m_page.showResult(buildSummary({m_jobCount, m_build.upToDateCount(), pageWritten, m_aborted, seconds, m_failures,
-                                    m_warnings, m_pageError, m_manifestError}),
+                                    m_warnings, m_pageError, m_manifestError, m_notes}),
                       pageWritten);
     // The page and the reports come after the build has wound down, so no worker waits on an open
     // dialog.

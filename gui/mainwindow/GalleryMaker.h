@@ -82,5 +82,6 @@ private:
     QStringList m_warnings; // pictures made from damaged files, "file: warning"
     QString m_pageError;
     QString m_manifestError;
+    QStringList m_notes;   // settings the build replaced or left out
     QString m_writtenPage; // opened in the browser once the build has ended
 };

@@ -1,6 +1,7 @@
 #include "GalleryBuildFixture.h"
 #include "base/TextFile.h"
 #include "build/MessageCatalogue.h"
+#include "picturelist/PictureLine.h"
 
 #include <QDir>
 #include <QFile>
@@ -189,6 +190,24 @@ TEST_F(GalleryBuildTest, AFolderItWritesIntoThatLinksElsewhereStopsTheBuildBefor
         EXPECT_TRUE(QDir(elsewhere).isEmpty()) << "nothing written through the link";
         EXPECT_FALSE(QFile::exists(out + "/index.html"));
     }
+}
+
+TEST_F(GalleryBuildTest, ALinkAddressLeftOutOfThePageIsToldWithItsPicture)
+{
+    const QList<ResizeJob> jobs = pictures(2);
+    PictureItem picture;
+    picture.fileName = jobs[1].fileName;
+    picture.text.url = "javascript:alert(1)";
+    settings.pictureLines[1] = makePictureLine(picture);
+    QSignalSpy told(&build, &GalleryBuild::settingRepaired);
+    QSignalSpy finished(&build, &GalleryBuild::finished);
+    QString message;
+    ASSERT_TRUE(build.start(dir.filePath("links"), jobs, BuildOptions(), message)) << message.toStdString();
+    ASSERT_TRUE(finished.wait(60000));
+    ASSERT_EQ(told.count(), 1);
+    const QString text = told[0][0].toString();
+    EXPECT_TRUE(text.startsWith(jobs[1].fileName + ": ") && text.contains("javascript:alert(1)")) << text.toStdString();
+    EXPECT_FALSE(readTextLines(dir.filePath("links/index.html")).join('\n').contains("javascript"));
 }
 
 TEST_F(GalleryBuildTest, UnusableSettingsStopTheBuildOrAreRepaired)

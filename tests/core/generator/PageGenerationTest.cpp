@@ -2,6 +2,7 @@
 
 #include "base/ZelError.h"
 #include "generator/InsertLines.h"
+#include "generator/LinkAddress.h"
 #include "generator/PictureAttributes.h"
 #include "generator/TransitTable.h"
 
@@ -248,6 +249,37 @@ TEST(PageGeneration, LinksTooltipsAndBanners)
         const QStringList page = f.makePage();
         const int start = indexOf(page, "\t\t\t<li>");
         EXPECT_EQ(page.mid(start, c.entry.size()), c.entry);
+    }
+}
+
+TEST(PageGeneration, OnlyWebMailAndRelativeLinkAddressesReachThePage)
+{
+    const struct {
+        const char *address;
+        bool written;
+    } cases[] = {
+        {"https://example.org/a", true},
+        {"HTTP://example.org", true},
+        {"mailto:me@example.org", true},
+        {"pages/next.html", true},
+        {"#5", true},
+        {"a/b:c", true}, // a colon after a slash is no scheme
+        {"javascript:alert(1)", false},
+        {"JavaScript:alert(1)", false},
+        {" \x01javascript:alert(1)", false},
+        {"java\tscr\nipt:alert(1)", false},
+        {"data:text/html,<script>alert(1)</script>", false},
+        {"vbscript:msgbox", false},
+        {"file:///etc/passwd", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.address);
+        EXPECT_EQ(isPermittedLinkAddress(QString::fromUtf8(c.address)), c.written);
+        GalleryFixture f;
+        f.setPictures({linked(QString::fromUtf8(c.address))});
+        const QString page = f.makePage().join("\n");
+        EXPECT_EQ(page.contains("<a href="), c.written) << "a refused address leaves the picture unlinked";
+        EXPECT_EQ(page.contains("alert") || page.contains("passwd") || page.contains("msgbox"), false);
     }
 }
 
