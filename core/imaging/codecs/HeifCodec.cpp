@@ -93,6 +93,7 @@ QImage decodeHeif(const QByteArray &data, const QString &sourceName, qint64 limi
     QImage out = copyBitmap24(rows);
     if (out.isNull())
         throw ZelError(QStringLiteral("%1: not enough memory for a %2 x %3 picture").arg(sourceName).arg(iw).arg(ih));
-    convertToSrgb(out, iccProfileOf(p.handle.get()));
+    // Delivered as RGB whatever the file holds; a grey profile then does not apply.
+    convertToSrgb(out, iccProfileOf(p.handle.get()), PictureColors::Color);
     return out;
 }

@@ -135,7 +135,8 @@ DecodedJpeg decodeJpeg(const QByteArray &data, const QString &sourceName, int sc
     } else {
         result.warning = decompress(handle.get(), data, result.image.bits(), w,
                                     static_cast<int>(result.image.bytesPerLine()), h, TJPF_BGR, flags, sourceName);
-        convertToSrgb(result.image, profile);
+        convertToSrgb(result.image, profile,
+                      header.colorspace == TJCS_GRAY ? PictureColors::Grey : PictureColors::Color);
     }
     return result;
 }

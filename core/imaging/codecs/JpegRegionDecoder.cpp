@@ -197,6 +197,7 @@ QString JpegRegionDecoder::decode(const Rect &region, int denominator, const Row
     for (int i = 0; i < bandRows; ++i)
         rows[size_t(i)] = band.data() + i * stride;
     const QByteArray profile = jpegIccProfile(m_data);
+    const PictureColors colors = info.jpeg_color_space == JCS_GRAYSCALE ? PictureColors::Grey : PictureColors::Color;
     const qsizetype skipBytes = qsizetype(region.left - int(left)) * 3;
     const int regionWidth = rectWidth(region);
     while (int(info.output_scanline) < region.bottom) {
@@ -213,7 +214,7 @@ QString JpegRegionDecoder::decode(const Rect &region, int denominator, const Row
             continue;
         uchar *first = band.data() + from * stride + skipBytes;
         QImage pixels(first, regionWidth, filled - from, stride, QImage::Format_BGR888);
-        convertToSrgb(pixels, profile);
+        convertToSrgb(pixels, profile, colors);
         sink(first, stride, filled - from);
     }
     // The rows below are not needed, but the data is still read to its end marker (skipped:

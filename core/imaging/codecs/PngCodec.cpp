@@ -177,6 +177,7 @@ QImage decodePng(const QByteArray &data, const QString &sourceName, qint64 limit
                            .arg(sourceName)
                            .arg(image.width)
                            .arg(image.height));
+    const PictureColors colors = (image.format & PNG_FORMAT_FLAG_COLOR) ? PictureColors::Color : PictureColors::Grey;
     // QImage's ARGB32 is B, G, R, A in memory on little-endian machines and A, R, G, B on big-endian ones.
     image.format = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
     image.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
@@ -194,7 +195,7 @@ QImage decodePng(const QByteArray &data, const QString &sourceName, qint64 limit
                            .arg(sourceName)
                            .arg(image.width)
                            .arg(image.height));
-    convertToSrgb(out, pngIccProfile(data));
+    convertToSrgb(out, pngIccProfile(data), colors);
     return out;
 }
 

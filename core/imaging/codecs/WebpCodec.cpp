@@ -78,6 +78,6 @@ QImage decodeWebp(const QByteArray &data, const QString &sourceName, qint64 limi
     QImage out = alpha ? copyBitmap24(image) : std::move(image);
     if (out.isNull())
         throw ZelError(QStringLiteral("%1: not enough memory for a %2 x %3 picture").arg(sourceName).arg(w).arg(h));
-    convertToSrgb(out, parts.iccProfile);
+    convertToSrgb(out, parts.iccProfile, PictureColors::Color); // WebP holds colour only
     return out;
 }

@@ -27,7 +27,7 @@ struct TransformDeleter {
 };
 using Transform = std::shared_ptr<void>;
 
-enum class Source { Bgr, InvertedCmyk };
+enum class Source { Bgr, GreyAsBgr, InvertedCmyk };
 
 // A transform for the picture kind, or none for a profile that is unusable for it.
 Transform makeTransform(const QByteArray &icc, Source source)
@@ -41,7 +41,7 @@ Transform makeTransform(const QByteArray &icc, Source source)
         format = TYPE_CMYK_8_REV;
     else if (source == Source::Bgr && space == cmsSigRgbData)
         format = TYPE_BGR_8;
-    else if (source == Source::Bgr && space == cmsSigGrayData)
+    else if (source == Source::GreyAsBgr && space == cmsSigGrayData)
         format = greyAsBgr;
     else
         return {};
@@ -72,15 +72,14 @@ Transform transformFor(const QByteArray &icc, Source source)
 {
     static QMutex mutex;
     static std::map<QByteArray, Transform> cache;
-    const QByteArray key =
-        QCryptographicHash::hash(icc, QCryptographicHash::Sha256) + char(source == Source::Bgr ? 'b' : 'c');
+    const QByteArray key = QCryptographicHash::hash(icc, QCryptographicHash::Sha256) + char('0' + int(source));
     {
         const QMutexLocker lock(&mutex);
         if (const auto it = cache.find(key); it != cache.end())
             return it->second;
     }
     Transform t = makeTransform(icc, source);
-    if (t && source == Source::Bgr && keepsColors(t))
+    if (t && source != Source::InvertedCmyk && keepsColors(t))
         t.reset();
     const QMutexLocker lock(&mutex);
     if (cache.size() >= maxCachedTransforms)
@@ -91,11 +90,11 @@ Transform transformFor(const QByteArray &icc, Source source)
 
 } // namespace
 
-bool convertToSrgb(QImage &bgr888, const QByteArray &iccProfile)
+bool convertToSrgb(QImage &bgr888, const QByteArray &iccProfile, PictureColors colors)
 {
     if (iccProfile.isEmpty() || bgr888.isNull() || bgr888.format() != QImage::Format_BGR888)
         return false;
-    const Transform t = transformFor(iccProfile, Source::Bgr);
+    const Transform t = transformFor(iccProfile, colors == PictureColors::Grey ? Source::GreyAsBgr : Source::Bgr);
     if (!t)
         return false;
     std::vector<uchar> row(static_cast<size_t>(bgr888.width()) * 3);

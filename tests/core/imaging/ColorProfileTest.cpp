@@ -9,6 +9,7 @@
 #include <QBuffer>
 #include <QColorSpace>
 #include <gtest/gtest.h>
+#include <lcms2.h>
 
 namespace {
 
@@ -61,7 +62,53 @@ QByteArray withoutIccSegments(const QByteArray &jpeg)
     return out;
 }
 
+// A grey profile with a plain 2.2 gamma, which is not sRGB's curve.
+QByteArray greyProfile()
+{
+    cmsToneCurve *gamma = cmsBuildGamma(nullptr, 2.2);
+    cmsHPROFILE profile = cmsCreateGrayProfile(cmsD50_xyY(), gamma);
+    cmsUInt32Number size = 0;
+    cmsSaveProfileToMem(profile, nullptr, &size);
+    QByteArray bytes(qsizetype(size), '\0');
+    cmsSaveProfileToMem(profile, bytes.data(), &size);
+    cmsCloseProfile(profile);
+    cmsFreeToneCurve(gamma);
+    return bytes;
+}
+
 } // namespace
+
+TEST(ColorProfile, AProfileOfTheOtherKindOfColoursIsIgnored)
+{
+    const QByteArray grey = greyProfile();
+    const QByteArray adobe = QColorSpace(QColorSpace::AdobeRgb).iccProfile();
+    const QImage colour = patches().convertToFormat(QImage::Format_BGR888);
+    const QImage greyPicture = colour.convertToFormat(QImage::Format_Grayscale8).convertToFormat(QImage::Format_BGR888);
+    const struct {
+        const char *what;
+        QImage picture;
+        QByteArray profile;
+        PictureColors colors;
+        bool applied;
+    } cases[] = {
+        {"grey profile on a colour picture", colour, grey, PictureColors::Color, false},
+        {"RGB profile on a grey picture", greyPicture, adobe, PictureColors::Grey, false},
+        {"grey profile on a grey picture", greyPicture, grey, PictureColors::Grey, true},
+        {"RGB profile on a colour picture", colour, adobe, PictureColors::Color, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QImage picture = c.picture.copy();
+        EXPECT_EQ(convertToSrgb(picture, c.profile, c.colors), c.applied);
+        EXPECT_EQ(picture == c.picture, !c.applied);
+    }
+    // The whole way, from a colour JPEG that carries a grey profile.
+    const QByteArray jpeg = encodeJpeg(colour, 95);
+    const QByteArray tagged =
+        insertAfterStart(jpeg, jpegSegment(0xE2, QByteArray("ICC_PROFILE\0", 12) + char(1) + char(1) + grey));
+    ASSERT_EQ(jpegIccProfile(tagged), grey);
+    EXPECT_EQ(decodeJpeg(tagged, "tagged.jpg").image, decodeJpeg(jpeg, "plain.jpg").image) << "its colours stay";
+}
 
 TEST(ColorProfile, WideGamutPicturesLandOnTheirSrgbColors)
 {
@@ -111,6 +158,6 @@ TEST(ColorProfile, ProfileChunksAreJoinedInSequenceOrderAndIncompleteSetsIgnored
         << "a chunk twice";
     QImage picture = randomPicture(8, 8, 1);
     const QImage before = picture.copy();
-    EXPECT_FALSE(convertToSrgb(picture, "not a profile"));
+    EXPECT_FALSE(convertToSrgb(picture, "not a profile", PictureColors::Color));
     EXPECT_EQ(picture, before) << "an unreadable profile is ignored";
 }
