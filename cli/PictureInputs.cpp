@@ -42,8 +42,14 @@ bool gatherOne(const QString &input, GallerySettings &settings, const QStringLis
             error = QStringLiteral("%1: no pictures in this folder").arg(input);
             return false;
         }
-        for (const QString &file : files)
-            lines.append(pictureLineForFile(file, titles));
+        for (const QString &file : files) {
+            if (isStorablePicturePath(file))
+                lines.append(pictureLineForFile(file, titles));
+            else
+                printError(QStringLiteral("note: %1: left out, its name holds character U+0019, which a picture "
+                                          "list cannot store\n")
+                               .arg(file));
+        }
         reportSkippedFiles(info.absoluteFilePath(), int(files.size()));
         return true;
     }
@@ -62,6 +68,10 @@ bool gatherOne(const QString &input, GallerySettings &settings, const QStringLis
         }
         lines.append(settings.pictureLines);
         return true;
+    }
+    if (!isStorablePicturePath(info.absoluteFilePath())) {
+        error = QStringLiteral("%1: its name holds character U+0019, which a picture list cannot store").arg(input);
+        return false;
     }
     if (!hasAcceptedExtension(extensions, info.fileName())) {
         error = QStringLiteral("%1: not a picture (accepted: %2)").arg(input, extensions.join(u' '));

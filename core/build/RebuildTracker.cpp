@@ -35,10 +35,14 @@ QStringList filesOf(int index, const BatchResizer &resizer, const QDir &folder)
     return files;
 }
 
+// Every file there as a file of its own: one replaced by a link holds what the link leads to, which
+// this program did not write.
 bool allExist(const QDir &folder, const QStringList &files)
 {
-    return std::all_of(files.begin(), files.end(),
-                       [&](const QString &file) { return QFileInfo(folder.filePath(file)).isFile(); });
+    return std::all_of(files.begin(), files.end(), [&](const QString &file) {
+        const QFileInfo info(folder.filePath(file));
+        return info.isFile() && !info.isSymLink();
+    });
 }
 
 } // namespace

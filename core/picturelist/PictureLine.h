@@ -10,6 +10,13 @@ inline constexpr QChar pictureLineSeparator = QChar(0x19);
 
 QString makePictureLine(const PictureItem &info);
 
+// Whether a picture line can hold the path: the separator itself (a legal character in Linux file
+// names) would split it into other fields and name another file.
+inline bool isStorablePicturePath(const QString &path)
+{
+    return !path.contains(pictureLineSeparator);
+}
+
 // The fields of a line; empty when the line carries none (such a line is skipped by readers).
 QStringList splitPictureLine(const QString &line);
 

@@ -3,6 +3,7 @@
 #include "base/ZelError.h"
 #include "imaging/codecs/PictureFile.h"
 #include "mainwindow/MessageBoxes.h"
+#include "picturelist/PictureLine.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -20,6 +21,8 @@ QString refusalReason(const QString &path)
         return {};
     if (!info.isFile())
         return QStringLiteral("通常のファイルではありません");
+    if (!isStorablePicturePath(path))
+        return QStringLiteral("ファイル名にプロジェクトに保存できない文字(U+0019)が含まれています");
     try {
         if (pictureFormatOfFile(path) == PictureFormat::Unknown)
             return QStringLiteral("画像として読める形式ではありません");

@@ -214,3 +214,16 @@ test('control characters of file names reach the terminal escaped, never raw', (
   assert.ok(r.err.includes('a\\x1b[31mred\\x0db.jpg'), r.err);
   assert.ok(!/[\x00-\x08\x0b-\x1f\x7f]/.test(r.err + r.out), 'no raw control character');
 });
+
+test('a picture whose name holds the picture list separator is left out and named', () => {
+  const dir = folder();
+  const input = join(dir, 'in');
+  mkdirSync(input);
+  smallJpeg(input, 'good.jpg');
+  smallJpeg(input, 'a\x19b.jpg');
+  const r = run('build', input, '-o', join(dir, 'out'));
+  assert.equal(r.code, 0, r.err);
+  assert.match(r.err, /a\\x19b\.jpg: left out, its name holds character U\+0019/);
+  const page = readFileSync(join(dir, 'out', 'index.html'), 'utf8');
+  assert.equal([...page.matchAll(/src="img\/img\d+\.jpg"/g)].length, 1);
+});

@@ -274,6 +274,21 @@ TEST_F(RebuildTest, OutputFilesLinkedElsewhereAreReplacedNotFollowed)
             << name.toStdString();
 }
 
+TEST_F(RebuildTest, AnUpToDatePictureReplacedByALinkIsMadeAgain)
+{
+    const QString out = dir.filePath("g");
+    const QList<ResizeJob> jobs = pictures(2);
+    buildInto(out, jobs);
+    const QString elsewhere = dir.filePath("elsewhere.jpg");
+    ASSERT_TRUE(QFile::copy(out + "/img/img2.jpg", elsewhere));
+    ASSERT_TRUE(QFile::remove(out + "/img/img1.jpg"));
+    ASSERT_TRUE(QFile::link(elsewhere, out + "/img/img1.jpg"));
+    dateBack(out);
+    buildInto(out, jobs);
+    EXPECT_EQ(picturesWritten(out), QStringList({"img/img1.jpg", "img/thumb/1.jpg"}));
+    EXPECT_FALSE(QFileInfo(out + "/img/img1.jpg").isSymLink());
+}
+
 TEST_F(RebuildTest, AnAbortedBuildIsFinishedByTheNext)
 {
     const QString out = dir.filePath("g");

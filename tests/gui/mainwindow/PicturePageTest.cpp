@@ -309,13 +309,18 @@ TEST_F(PicturePageTest, FilesNoReaderTakesAreLeftOutAndNamedInOneBox)
     EXPECT_EQ(names(), "good") << "the folder scan passes over the FIFO";
 
     const QString missing = folder("mixed") + "/gone.jpg";
+    // A name holding the picture line's separator would name another file once stored.
+    const QString separated = folder("mixed") + "/a" + QChar(0x19) + "b.jpg";
+    ASSERT_TRUE(QFile::copy(folder("mixed") + "/good.jpg", separated));
     {
         MessageBoxAnswerer yes(QMessageBox::Yes);
         MessageBoxAnswerer ok(QMessageBox::Ok);
-        drop({missing, text, fifo});
+        drop({missing, text, fifo, separated});
         EXPECT_EQ(ok.count, 1) << "one box for the batch";
-        EXPECT_EQ(ok.text, boxText(Msg::PicturesNotReadable, {text + " : 画像として読める形式ではありません\r" + fifo
-                                                              + " : 通常のファイルではありません"}));
+        EXPECT_EQ(ok.text,
+                  boxText(Msg::PicturesNotReadable,
+                          {text + " : 画像として読める形式ではありません\r" + fifo + " : 通常のファイルではありません\r"
+                           + separated + " : ファイル名にプロジェクトに保存できない文字(U+0019)が含まれています"}));
     }
     ASSERT_EQ(list().count(), 2);
     PictureItem *gone = list().itemAt(0);
