@@ -58,11 +58,13 @@ TiffTag readTiffTag(const ByteReader &block, qint64 entry)
     t.value = static_cast<qint32>(block.u32(entry + 8).value_or(0));
     const quint32 count = block.u32(entry + 4).value_or(0);
     const qint32 length = static_cast<qint32>(std::min<qint64>(qint64(count) * formatSizes[format], INT_MAX));
-    // Up to four bytes sit in the entry itself, in place of an offset.
-    const qint64 at = length <= 4 ? entry + 8 : t.value;
+    // Up to four bytes sit in the entry itself, in place of an offset. A value said to run past the
+    // end of the block is damaged: its bytes are not taken, as the ones there are other data.
+    const qint64 at = length <= 4 ? entry + 8 : qint64(quint32(t.value));
+    const bool whole = at + length <= block.size();
     switch (format) {
     case formatAscii:
-        if (length < maxAsciiBytes)
+        if (length < maxAsciiBytes && whole)
             t.text = block.clipped(at, length).toByteArray();
         break;
     case formatShort:
@@ -71,7 +73,8 @@ TiffTag readTiffTag(const ByteReader &block, qint64 entry)
         break;
     case formatByte:
     case formatUndefined:
-        t.text = block.clipped(at, length).toByteArray();
+        if (whole)
+            t.text = block.clipped(at, length).toByteArray();
         break;
     default:
         break;

@@ -134,7 +134,7 @@ TEST(Exif, HostileOffsetsAndCountsReadAsZero)
     const ExifData exif = exifOfBytes(jpegWithExif(farValues)).value();
     EXPECT_EQ(exif.orientation, 8);
     EXPECT_TRUE(exif.make.isEmpty());
-    EXPECT_EQ(exif.xpTitle.size(), farValues.size() + 8 - 40) << "a huge count is cut at the end of the block";
+    EXPECT_TRUE(exif.xpTitle.isEmpty()) << "a count beyond the block leaves the value out, not the bytes up to its end";
 
     QByteArray farDirectory = farValues;
     farDirectory.replace(8 + 2 + 3 * 12 + 8, 4, t.longBytes(0x7FFFFFF0)); // IFD0's last entry: the EXIF pointer

@@ -225,6 +225,8 @@ TEST(PhotoCaption, DamagedOrHostileBlocksGiveWhatWasReadBeforeTheDamage)
         {"a dataset length beyond the resource", photoshopSegment(iptcDataset(2, 120, "caption").left(9))},
         {"an extended dataset length",
          photoshopSegment(QByteArray("\x1C\x02\x78\x80\x04") + bigEndian(7, 4) + "caption")},
+        {"an XP title whose count runs past the block",
+         exifSegment(TiffBuilder(false).build({{xpTitleTag, 1, 4000, utf16le("XP title").chopped(2) + "\x41\x00"}}))},
         {"an XP title whose offset points far outside the block",
          exifSegment(TiffBuilder(false).build({{xpTitleTag, 1, 64, TiffBuilder(false).longBytes(0x7FFFFFF0)}}))},
         {"an XMP packet expanding entities without end",
