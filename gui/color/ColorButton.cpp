@@ -1,14 +1,18 @@
 #include "color/ColorButton.h"
 
 #include "color/BuiltinPalettes.h"
+#include "color/ColorButtonAccessible.h"
 #include "color/ColorPanel.h"
 #include "color/ColorPickerDialog.h"
 #include "color/ColorPopup.h"
+#include "color/ColorTexts.h"
 #include "color/EyedropperCursor.h"
 #include "imaging/pixels/ColorOps.h"
 #include "imaging/pixels/Effects.h"
 
+#include <QAccessible>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -46,13 +50,30 @@ void drawEdge(QPainter &painter, const QRect &r, const QColor &topLeft, const QC
     painter.drawLine(r.topRight(), r.bottomRight());
 }
 
+// Space or Enter alone, or Alt+Down.
+bool opensPanel(const QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return modifiers == Qt::NoModifier;
+    case Qt::Key_Down:
+        return modifiers == Qt::AltModifier;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 ColorButton::ColorButton(QWidget *parent)
     : QWidget(parent), m_color(qRgb(0xFF, 0x99, 0x00)), m_dialogButtonText(QStringLiteral("色作成"))
 {
+    installColorButtonAccessibility();
     setCursor(eyedropperCursor());
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
@@ -64,13 +85,22 @@ ColorButton::~ColorButton()
 void ColorButton::setColor(QRgb rgb)
 {
     m_color = rgb | 0xFF000000u;
-    update();
+    announceColor();
 }
 
 void ColorButton::setAlpha(int percent)
 {
     m_alpha = std::clamp(percent, 0, fullOpacity);
+    announceColor();
+}
+
+void ColorButton::announceColor()
+{
     update();
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleValueChangeEvent event(this, colorText());
+    QAccessible::updateAccessibility(&event);
 }
 
 QString ColorButton::colorHex() const
@@ -81,6 +111,12 @@ QString ColorButton::colorHex() const
 void ColorButton::setColorHex(const QString &rrggbb)
 {
     setColor(rgbOf(hexToColor(rrggbb)));
+}
+
+QString ColorButton::colorText() const
+{
+    const QString hex = hexEntryText(m_color);
+    return m_usesAlpha ? hex + QStringLiteral(" (透過度 %1)").arg(m_alpha) : hex;
 }
 
 QString ColorButton::rgbaText() const
@@ -147,6 +183,8 @@ void ColorButton::openPopup()
     const QRect area = (screen ? screen : this->screen())->availableGeometry();
     m_popup->move(ColorPopup::placement(centre, m_popup->size(), area));
     openButton = this;
+    // Set before showing, so that the popup hands its keys to the grid.
+    panel->setFocus(Qt::PopupFocusReason);
     m_popup->show();
 }
 
@@ -206,8 +244,14 @@ void ColorButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     const QRect outer = rect();
-    drawEdge(painter, outer, QColor(0xFF, 0xFF, 0xFF), QColor(0x40, 0x40, 0x40));                        // raised
-    drawEdge(painter, outer.adjusted(1, 1, -1, -1), QColor(0xA0, 0xA0, 0xA0), QColor(0xE3, 0xE3, 0xE3)); // sunken
+    if (hasFocus()) {
+        const QColor ring = palette().color(QPalette::Highlight);
+        drawEdge(painter, outer, ring, ring);
+        drawEdge(painter, outer.adjusted(1, 1, -1, -1), ring, ring);
+    } else {
+        drawEdge(painter, outer, QColor(0xFF, 0xFF, 0xFF), QColor(0x40, 0x40, 0x40));                        // raised
+        drawEdge(painter, outer.adjusted(1, 1, -1, -1), QColor(0xA0, 0xA0, 0xA0), QColor(0xE3, 0xE3, 0xE3)); // sunken
+    }
     drawAlphaSwatch(painter, outer.adjusted(2, 2, -2, -2), colorValue(m_color), m_alpha);
     // The drop-down mark: a 5 x 3 triangle pointing down, inverting what is under it.
     painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
@@ -216,6 +260,14 @@ void ColorButton::paintEvent(QPaintEvent *)
     const int y = height() - 7;
     for (int row = 0; row < 3; ++row)
         painter.drawLine(x + row, y + row, x + 4 - row, y + row);
+}
+
+void ColorButton::keyPressEvent(QKeyEvent *event)
+{
+    if (opensPanel(event))
+        openPopup();
+    else
+        QWidget::keyPressEvent(event);
 }
 
 void ColorButton::mousePressEvent(QMouseEvent *event)

@@ -2,14 +2,21 @@
 #include "color/ColorPanel.h"
 #include "color/ColorPickerForm.h"
 #include "color/ColorPopup.h"
+#include "color/ContrastRatio.h"
 #include "color/HexColorEdit.h"
+#include "style/AppStyle.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -38,6 +45,11 @@ struct ButtonWindow {
                 ColorButton::buttonWithOpenPopup() ? ColorButton::buttonWithOpenPopup()->popup() : nullptr)
             open->close();
         QApplication::processEvents();
+        // Nor may a button a case left held.
+        for (const Qt::MouseButton held : {Qt::LeftButton, Qt::RightButton}) {
+            if (QGuiApplication::mouseButtons() & held)
+                QTest::mouseRelease(&window, held, {}, QPoint(1, 1));
+        }
     }
 
     // Opens the first button's panel with a press that is still held.
@@ -80,6 +92,55 @@ QPoint cellCentre(const ColorPanel *panel, int index)
 {
     return panel->gridLayout().cellRect(index).center();
 }
+
+// A form as the design dialog builds it: a text field, then two labelled colour buttons, and a
+// push button at the bottom, clear of the panels.
+struct FormWindow {
+    QWidget window;
+    QLineEdit *field = new QLineEdit;
+    ColorButton *text = new ColorButton;
+    ColorButton *shadow = new ColorButton;
+    QPushButton *push = new QPushButton(QStringLiteral("OK"));
+
+    FormWindow()
+    {
+        auto *column = new QVBoxLayout(&window);
+        auto *rows = new QFormLayout;
+        rows->addRow(QStringLiteral("名前"), field);
+        rows->addRow(QStringLiteral("文字色"), text);
+        rows->addRow(QStringLiteral("文字影"), shadow);
+        column->addLayout(rows);
+        column->addStretch();
+        column->addWidget(push);
+        text->setColor(qRgb(0x11, 0x22, 0x33));
+        shadow->setUsesAlpha(true);
+        shadow->setRgbaText(QStringLiteral("1A2B3C46"));
+        window.resize(400, 500);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        field->setFocus();
+    }
+    ~FormWindow()
+    {
+        if (ColorButton *open = ColorButton::buttonWithOpenPopup())
+            open->popup()->close();
+        QApplication::processEvents();
+    }
+
+    // A key as the keyboard gives it: to the window, which hands it to the focused widget or the open popup.
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+    {
+        QTest::keyClick(window.windowHandle(), key, modifiers);
+    }
+    // A click as the mouse gives it: through the window, so that an open popup sees it first, with
+    // the events handled between the press and the release.
+    void click(QWidget *target)
+    {
+        const QPoint at = target->mapTo(&window, target->rect().center());
+        QTest::mousePress(window.windowHandle(), Qt::LeftButton, {}, at);
+        QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, {}, at);
+    }
+};
 
 } // namespace
 
@@ -357,4 +418,100 @@ TEST(ColorButton, ASecondButtonOnlyClosesTheOpenPanel)
     ASSERT_TRUE(w.second->popup()) << "with no panel open the second button opens its own";
     w.second->popup()->close();
     ASSERT_TRUE(waitClosed(w.second));
+}
+
+TEST(ColorButton, KeyboardOnlyOpensPicksAndCancels)
+{
+    FormWindow w;
+    w.press(Qt::Key_Tab);
+    ASSERT_TRUE(w.text->hasFocus()) << "the colour button is in the Tab order";
+
+    w.press(Qt::Key_Space);
+    ColorPopup *popup = w.text->popup();
+    ASSERT_TRUE(popup) << "Space opens the panel";
+    ColorPanel *panel = popup->panel();
+    EXPECT_TRUE(panel->hasFocus()) << "the grid takes the keys";
+    EXPECT_EQ(panel->hoveredIndex(), -1) << "the button's colour is not in the palette";
+    w.press(Qt::Key_Right);
+    EXPECT_EQ(panel->hoveredIndex(), 0) << "the first arrow frames the top left cell";
+    w.press(Qt::Key_Right);
+    w.press(Qt::Key_Down);
+    w.press(Qt::Key_Left);
+    w.press(Qt::Key_Left);
+    w.press(Qt::Key_Up);
+    w.press(Qt::Key_Up);
+    EXPECT_EQ(panel->hoveredIndex(), 0) << "arrows stop at the grid's edges";
+    w.press(Qt::Key_Right);
+    w.press(Qt::Key_Down);
+    const int cell = panel->gridLayout().indexOf(1, 1);
+    EXPECT_EQ(panel->hoveredIndex(), cell);
+    const QRgb framed = panel->colors().value(cell);
+    EXPECT_EQ(panel->accessibleDescription(), hexEntryText(framed)) << "the framed colour is told";
+    QSignalSpy selected(w.text, &ColorButton::colorSelected);
+    w.press(Qt::Key_Return);
+    ASSERT_TRUE(waitClosed(w.text));
+    EXPECT_EQ(w.text->color(), framed) << "Enter picks the framed cell";
+    EXPECT_EQ(selected.count(), 1);
+    EXPECT_TRUE(w.text->hasFocus()) << "the focus is back on the button";
+
+    w.press(Qt::Key_Down, Qt::AltModifier);
+    ASSERT_TRUE(w.text->popup()) << "Alt+Down opens it too";
+    w.press(Qt::Key_Down);
+    w.press(Qt::Key_Escape);
+    ASSERT_TRUE(waitClosed(w.text));
+    EXPECT_EQ(w.text->color(), framed) << "Esc keeps the colour";
+    EXPECT_TRUE(w.text->hasFocus());
+
+    w.press(Qt::Key_Tab);
+    EXPECT_TRUE(w.shadow->hasFocus()) << "Tab goes on in the form's order";
+}
+
+TEST(ColorButton, FocusRingShowsInBothStyles)
+{
+    const QPalette before = QApplication::palette();
+    FormWindow w;
+    for (const bool carbon : {true, false}) {
+        SCOPED_TRACE(carbon ? "carbon" : "classic");
+        applyAppStyle(carbon);
+        QApplication::processEvents();
+        w.field->setFocus();
+        const QRgb unfocused = w.text->grab().toImage().pixel(0, 0);
+        w.text->setFocus();
+        const QImage focused = w.text->grab().toImage();
+        const QRgb ring = focused.pixel(0, 0);
+        EXPECT_NE(ring, unfocused);
+        EXPECT_EQ(ring, QApplication::palette().color(QPalette::Highlight).rgb());
+        EXPECT_EQ(focused.pixel(1, focused.height() - 2), ring) << "two pixels wide, all round";
+        EXPECT_GE(contrastRatio(ring, QApplication::palette().color(QPalette::Window).rgb()), 3.0)
+            << "the ring stands out from the window";
+    }
+    QApplication::setPalette(before);
+}
+
+TEST(ColorButton, AssistiveTechnologySeesANamedButtonWithItsColor)
+{
+    FormWindow w;
+    const struct {
+        ColorButton *button;
+        const char *name;
+        const char *value;
+    } cases[] = {
+        {w.text, "文字色", "#112233"},
+        {w.shadow, "文字影", "#1A2B3C (透過度 70)"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QAccessibleInterface *button = QAccessible::queryAccessibleInterface(c.button);
+        ASSERT_TRUE(button);
+        EXPECT_EQ(button->role(), QAccessible::Button);
+        EXPECT_EQ(button->text(QAccessible::Name), QString::fromUtf8(c.name)) << "the label it sits beside";
+        EXPECT_EQ(button->text(QAccessible::Value), QString::fromUtf8(c.value));
+        EXPECT_EQ(button->text(QAccessible::Description), QString::fromUtf8(c.value));
+        EXPECT_TRUE(button->state().focusable);
+    }
+    w.text->setColorHex(QStringLiteral("ABCDEF"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(w.text)->text(QAccessible::Value), QStringLiteral("#ABCDEF"));
+    QAccessible::queryAccessibleInterface(w.text)->actionInterface()->doAction(
+        QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(w.text->popup()) << "pressing it opens the panel";
 }
