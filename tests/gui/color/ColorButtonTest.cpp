@@ -515,3 +515,27 @@ TEST(ColorButton, AssistiveTechnologySeesANamedButtonWithItsColor)
         QAccessibleActionInterface::pressAction());
     EXPECT_TRUE(w.text->popup()) << "pressing it opens the panel";
 }
+
+TEST(ColorButton, APressOnAnotherControlClosesThePanelAndReachesIt)
+{
+    FormWindow w;
+    QSignalSpy pushed(w.push, &QPushButton::clicked);
+    w.text->openPopup();
+    QApplication::processEvents();
+    ColorPanel *panel = w.text->popup()->panel();
+    panel->hoverAt(cellCentre(panel, 13));
+    panel->pickHovered();
+    const QRgb picked = panel->pickedRgb();
+    QSignalSpy closed(w.text, &ColorButton::popupClosed);
+    w.click(w.push);
+    EXPECT_EQ(pushed.count(), 1) << "one click: the panel closes and the button is pushed";
+    EXPECT_EQ(closed.count(), 1);
+    EXPECT_EQ(w.text->color(), picked) << "the pick is kept";
+
+    w.text->openPopup();
+    QApplication::processEvents();
+    w.click(w.shadow);
+    ASSERT_TRUE(waitClosed(w.text));
+    EXPECT_EQ(w.shadow->popup(), nullptr) << "another colour button only closes the panel";
+    EXPECT_EQ(pushed.count(), 1);
+}
