@@ -4,7 +4,6 @@
 #include "color/ColorPanel.h"
 #include "color/HexColorEdit.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QSpinBox>
@@ -86,8 +85,9 @@ bool ColorPopup::isOnPanel(QPoint globalPos) const
 
 QWidget *ColorPopup::pressTarget(QPoint globalPos) const
 {
-    QWidget *under = QApplication::widgetAt(globalPos);
-    return under && under->window() != this && !qobject_cast<ColorButton *>(under) ? under : nullptr;
+    QWidget *window = m_opener ? m_opener->window() : nullptr;
+    QWidget *under = window ? window->childAt(window->mapFromGlobal(globalPos)) : nullptr;
+    return qobject_cast<ColorButton *>(under) ? nullptr : under;
 }
 
 void ColorPopup::closeHandingOn(const QMouseEvent *press, QWidget *target)

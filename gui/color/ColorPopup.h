@@ -7,10 +7,10 @@
 //   left press or release on the grid: pick the hovered colour (the grid does that itself).
 //   right press inside: cancel; the hovered colour is picked but not applied.
 //   left or right press, or left release, outside the panel: close (a right press cancels). A
-//   left press on a widget of a window behind the popup, other than a colour button, closes the
-//   popup at once and hands the press on to that widget's window (whatever the platform would
-//   replay), so that OK or キャンセル act on the same click. Every other close waits for the
-//   timer below and hands nothing on.
+//   left press on a control of the opener's window, other than a colour button, closes the popup
+//   at once and hands the press on to that window (whatever the platform would replay), so that
+//   OK or キャンセル act on the same click. Every other close waits for the timer below and
+//   hands nothing on.
 //   any button released on the panel's own surface (not on one of its controls): close.
 //   the release of the press that opened the popup, outside the button: over the hex entry it
 //   focuses it; over the opacity spin it closes only when the spin is hidden and the user is not

@@ -4,6 +4,7 @@
 #include "build/FactoryTable.h"
 #include "build/MessageCatalogue.h"
 #include "color/ColorButton.h"
+#include "color/ColorPopup.h"
 #include "generator/TransitTable.h"
 #include "settings/BasicDesignPage.h"
 #include "settings/BehaviourPage.h"
@@ -93,8 +94,6 @@ DesignDialog::DesignDialog(DesignDialogContext context, QWidget *parent)
             [this] { m_context.associateProjectFiles(this); });
     for (QComboBox *size : {m_basic->imageSize(), m_basic->thumbSize()})
         connect(size, &QComboBox::editTextChanged, size, [size] { markInvalid(size, false); });
-    m_closeRetry.setInterval(closeRetryMs);
-    connect(&m_closeRetry, &QTimer::timeout, this, &DesignDialog::retryClose);
     setDeveloperControlsShown(m_context.debug);
     m_behaviourPage->setUpdateCheckShown(bool(m_context.checkForUpdate));
     m_pages->setCurrentIndex(0);
@@ -353,21 +352,20 @@ bool DesignDialog::deferWhilePopupOpen(int result)
     ColorButton *open = ColorButton::buttonWithOpenPopup();
     if (!open)
         return false;
-    open->closePopup();
     m_pendingResult = result;
-    m_closeRetry.start();
+    if (result == Rejected)
+        open->popup()->cancel();
+    open->closePopup();
+    if (!m_closeWhenPanelGone) {
+        m_closeWhenPanelGone = connect(open, &ColorButton::popupClosed, this, [this] {
+            disconnect(m_closeWhenPanelGone);
+            if (m_pendingResult == Accepted)
+                accept();
+            else
+                reject();
+        });
+    }
     return true;
-}
-
-void DesignDialog::retryClose()
-{
-    if (ColorButton::buttonWithOpenPopup())
-        return;
-    m_closeRetry.stop();
-    if (m_pendingResult == Accepted)
-        accept();
-    else
-        reject();
 }
 
 void DesignDialog::accept()

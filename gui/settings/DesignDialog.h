@@ -11,8 +11,10 @@
 // switches as they were at init(); a template chosen meanwhile stays in the controls.
 // Templates and the standard settings are loaded into the dialog's own scratch settings object,
 // whose properties that no control shows (page title, file names, ...) never reach a project.
-// While a colour button's panel is open, closing the dialog waits: the panel is asked to close
-// and the close is retried every 500 ms until it has.
+// While a colour button's panel is open, closing the dialog (OK, キャンセル, Esc, the window's
+// close) first closes the panel, keeping its pick for OK and dropping it for キャンセル, and
+// closes the dialog as soon as the panel has gone. A click on OK or キャンセル reaches them
+// through the open panel (see ColorPopup), so one click closes both.
 // UI thread only. Load failures are shown to the user ("[Err] ..."); nothing throws out.
 
 #include "appshell/BehaviourSettings.h"
@@ -22,7 +24,6 @@
 #include "settings/SampleList.h"
 
 #include <QDialog>
-#include <QTimer>
 #include <memory>
 
 class BasicDesignPage;
@@ -35,8 +36,6 @@ class DesignDialog : public QDialog {
     Q_OBJECT
 
 public:
-    static constexpr int closeRetryMs = 500;
-
     explicit DesignDialog(DesignDialogContext context, QWidget *parent = nullptr);
     ~DesignDialog() override;
 
@@ -98,7 +97,6 @@ private:
     void fillDefaults();
     void setDeveloperControlsShown(bool shown);
     bool deferWhilePopupOpen(int result);
-    void retryClose();
     bool loadIntoScratch(const QString &fileName);
     bool refuseBadSize();
     bool writeScratch(const QString &fileName);
@@ -116,6 +114,6 @@ private:
     BehaviourPage *m_behaviourPage;
     QWidget *m_developerButtons = nullptr;
     std::unique_ptr<DesignForm> m_form;
-    QTimer m_closeRetry;
+    QMetaObject::Connection m_closeWhenPanelGone;
     int m_pendingResult = Rejected;
 };

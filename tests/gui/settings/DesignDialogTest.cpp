@@ -3,7 +3,9 @@
 
 #include "build/FactoryTable.h"
 #include "color/ColorButton.h"
+#include "color/ColorPanel.h"
 #include "color/ColorPopup.h"
+#include "color/ColorTexts.h"
 #include "generator/PublishedProperties.h"
 #include "imaging/pixels/ColorOps.h"
 #include "settings/BasicDesignPage.h"
@@ -121,6 +123,46 @@ bool waitClosed(ColorButton *button)
 {
     QSignalSpy closed(button, &ColorButton::popupClosed);
     return closed.wait(2000);
+}
+
+// A key as the keyboard gives it: to the dialog's window, which hands it to the focused control or
+// the open colour panel.
+void press(DesignDialog &dialog, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+{
+    QTest::keyClick(dialog.windowHandle(), key, modifiers);
+}
+
+// Tabs through the dialog until the widget has the focus; false when a round of the focus chain
+// does not reach it.
+bool tabTo(DesignDialog &dialog, QWidget *widget)
+{
+    for (int presses = 0; presses < 100 && !widget->hasFocus(); ++presses)
+        press(dialog, Qt::Key_Tab);
+    return widget->hasFocus();
+}
+
+// A click as the mouse gives it, through the dialog's window (an open colour panel sees it first),
+// with the events handled between the press and the release.
+void click(DesignDialog &dialog, QWidget *target)
+{
+    const QPoint at = target->mapTo(&dialog, target->rect().center());
+    QTest::mousePress(dialog.windowHandle(), Qt::LeftButton, {}, at);
+    QTest::mouseRelease(dialog.windowHandle(), Qt::LeftButton, {}, at);
+}
+
+// Opens the button's panel and picks the cell right of the one it shows framed, as a user would with
+// the arrow and Space keys; returns the picked colour.
+QRgb pickBesideByKeyboard(DesignDialog &dialog, ColorButton *button)
+{
+    EXPECT_TRUE(tabTo(dialog, button));
+    press(dialog, Qt::Key_Space);
+    EXPECT_TRUE(button->popup());
+    if (!button->popup())
+        return 0;
+    QApplication::processEvents();
+    press(dialog, Qt::Key_Right);
+    press(dialog, Qt::Key_Space);
+    return button->popup()->panel()->pickedRgb();
 }
 
 } // namespace
@@ -569,4 +611,90 @@ TEST(DesignDialog, DeveloperToolsWriteTemplatesAndSkipThoseThatCannotBeLoaded)
     ASSERT_NO_THROW(beta.loadFromFile(f.sampleFile(QStringLiteral("beta.zel"))));
     EXPECT_EQ(beta.controllerType, ControllerType::None);
     EXPECT_EQ(beta.imageWidth, 800) << "kept sizes take the dialog's values";
+}
+
+TEST(DesignDialog, AColourChosenByKeyboardOnly)
+{
+    DesignDialogFixture f;
+    const auto dialog = f.makeDialog();
+    dialog->init(DesignDialogFixture::project());
+    showAndActivate(*dialog);
+    press(*dialog, Qt::Key_Tab);
+    press(*dialog, Qt::Key_Tab, Qt::ControlModifier);
+    ASSERT_EQ(dialog->pages()->currentWidget(), dialog->detailPage()) << "Ctrl+Tab turns the page";
+    ColorButton *button = child<ColorButton>(*dialog, "captionTextColorButton");
+    ASSERT_TRUE(tabTo(*dialog, button));
+    const QRgb before = button->color();
+
+    press(*dialog, Qt::Key_Space);
+    ColorPopup *popup = button->popup();
+    ASSERT_TRUE(popup);
+    QApplication::processEvents();
+    press(*dialog, Qt::Key_Down);
+    press(*dialog, Qt::Key_Right);
+    const QRgb framed = popup->panel()->colors().value(popup->panel()->hoveredIndex());
+    ASSERT_NE(framed, before);
+    press(*dialog, Qt::Key_Return);
+    ASSERT_TRUE(waitClosed(button));
+    EXPECT_EQ(button->color(), framed);
+    EXPECT_TRUE(dialog->isVisible()) << "Enter in the panel is not the dialog's OK";
+    EXPECT_TRUE(button->hasFocus());
+
+    ASSERT_TRUE(tabTo(*dialog, child<QPushButton>(*dialog, "okButton")));
+    press(*dialog, Qt::Key_Return);
+    ASSERT_TRUE(dialog->wasAccepted());
+    GallerySettings stored = DesignDialogFixture::project();
+    ASSERT_TRUE(dialog->storeSettings(stored));
+    EXPECT_EQ(stored.colorCommentText.left(6), rgbHex(framed));
+}
+
+TEST(DesignDialog, OneClickOnOkOrCancelClosesTheDialogWhileAPanelIsOpen)
+{
+    for (const bool ok : {true, false}) {
+        SCOPED_TRACE(ok ? "OK keeps the panel's pick" : "キャンセル drops it");
+        DesignDialogFixture f;
+        const auto dialog = f.makeDialog();
+        dialog->init(DesignDialogFixture::project());
+        showAndActivate(*dialog);
+        dialog->pages()->setCurrentWidget(dialog->detailPage());
+        ColorButton *button = child<ColorButton>(*dialog, "bannerTextColorButton");
+        const QRgb picked = pickBesideByKeyboard(*dialog, button);
+        ASSERT_TRUE(button->popup()) << "Space picks without closing";
+        QSignalSpy finished(dialog.get(), &QDialog::finished);
+        click(*dialog, child<QPushButton>(*dialog, ok ? "okButton" : "cancelButton"));
+        ASSERT_EQ(finished.count(), 1) << "closed by the first click";
+        EXPECT_FALSE(dialog->isVisible());
+        EXPECT_EQ(ColorButton::buttonWithOpenPopup(), nullptr);
+        EXPECT_EQ(dialog->wasAccepted(), ok);
+        EXPECT_EQ(QFile::exists(f.stdSettingFile()), ok);
+        if (ok) {
+            GallerySettings standard;
+            ASSERT_NO_THROW(standard.loadFromFile(f.stdSettingFile()));
+            EXPECT_EQ(standard.colorTopicText.left(6), rgbHex(picked));
+        }
+    }
+}
+
+TEST(DesignDialog, ClosingFromCodeWithAPanelOpenKeepsThePickOnlyForOk)
+{
+    for (const bool ok : {true, false}) {
+        SCOPED_TRACE(ok ? "accept" : "reject");
+        DesignDialogFixture f;
+        const auto dialog = f.makeDialog();
+        dialog->init(DesignDialogFixture::project());
+        showAndActivate(*dialog);
+        dialog->pages()->setCurrentWidget(dialog->detailPage());
+        ColorButton *button = child<ColorButton>(*dialog, "progressBarColorButton");
+        const QRgb before = button->color();
+        const QRgb picked = pickBesideByKeyboard(*dialog, button);
+        QSignalSpy finished(dialog.get(), &QDialog::finished);
+        if (ok)
+            dialog->accept();
+        else
+            dialog->reject();
+        EXPECT_TRUE(dialog->isVisible()) << "the panel closes first";
+        ASSERT_TRUE(finished.wait(1000));
+        EXPECT_EQ(dialog->wasAccepted(), ok);
+        EXPECT_EQ(button->color(), ok ? picked : before);
+    }
 }
