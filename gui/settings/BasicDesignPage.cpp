@@ -14,6 +14,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPixmap>
 #include <QVBoxLayout>
@@ -27,7 +28,7 @@ QWidget *panel(const char *name, const QString &label, QWidget *field)
     row->setObjectName(QLatin1String(name));
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new QLabel(label));
+    layout->addWidget(labelFor(field, label));
     layout->addWidget(field);
     layout->addStretch();
     return row;
@@ -57,6 +58,7 @@ QWidget *BasicDesignPage::makeTemplateGroup()
     auto *layout = new QVBoxLayout(group);
     m_templates = new QListWidget;
     m_templates->setObjectName(QStringLiteral("templateList"));
+    m_templates->setAccessibleName(group->title());
     m_templates->setItemDelegate(new TemplateRowDelegate(m_templates));
     m_templates->setUniformItemSizes(true);
     m_templates->setFixedWidth(previewSize.width() + 2);
@@ -86,6 +88,9 @@ QWidget *BasicDesignPage::makeSizeGroup()
     m_thumbSizeLabel->setObjectName(QStringLiteral("thumbnailSizeLabel"));
     rows->addRow(QStringLiteral("画像サイズ"), m_imageSize);
     rows->addRow(m_thumbSizeLabel, m_thumbSize);
+    // The lists' own names are their values; the text fields inside them are named after the row.
+    m_imageSize->lineEdit()->setAccessibleName(QStringLiteral("画像サイズ"));
+    m_thumbSize->lineEdit()->setAccessibleName(m_thumbSizeLabel->text());
     return group;
 }
 
@@ -114,10 +119,12 @@ QWidget *BasicDesignPage::makeEffectGroup()
     m_transit = namedList("transitionList", {});
     const auto seconds = [] { return new QLabel(QStringLiteral("秒")); };
     rows->addRow(QStringLiteral("画面推移"), m_transit);
-    rows->addRow(QStringLiteral("画面推移の速さ"),
-                 inRow({namedSecondsSpin("transitionSecondsSpin"), seconds()}));
-    rows->addRow(inRow({namedCheckBox("autoSlideshowBox", QStringLiteral("スライドショー実行")),
-                        namedSecondsSpin("slideshowSecondsSpin"), seconds()}));
+    QDoubleSpinBox *transition = namedSecondsSpin("transitionSecondsSpin");
+    rows->addRow(labelFor(transition, QStringLiteral("画面推移の速さ")), inRow({transition, seconds()}));
+    QCheckBox *slideshow = namedCheckBox("autoSlideshowBox", QStringLiteral("スライドショー実行"));
+    QDoubleSpinBox *interval = namedSecondsSpin("slideshowSecondsSpin");
+    interval->setAccessibleName(slideshow->text());
+    rows->addRow(inRow({slideshow, interval, seconds()}));
     return group;
 }
 

@@ -72,6 +72,7 @@ DesignDialog::DesignDialog(DesignDialogContext context, QWidget *parent)
     m_pages->addTab(m_basic, QStringLiteral("基本デザイン"));
     m_pages->addTab(m_detail, QStringLiteral("詳細デザイン"));
     m_pages->addTab(m_behaviourPage, QStringLiteral("動作環境"));
+    m_pages->setAccessibleName(windowTitle());
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_pages);
     layout->addWidget(makeButtons());

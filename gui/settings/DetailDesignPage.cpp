@@ -20,10 +20,11 @@ namespace {
 
 constexpr QSize buttonPreviewSize{60, 60};
 
-ButtonPreview *buttonPreview(const char *name)
+ButtonPreview *buttonPreview(const char *name, const QString &accessibleName)
 {
     auto *preview = new ButtonPreview;
     preview->setObjectName(QLatin1String(name));
+    preview->setAccessibleName(accessibleName);
     preview->setFixedSize(buttonPreviewSize);
     preview->setAlignment(Qt::AlignCenter);
     preview->setCursor(Qt::PointingHandCursor);
@@ -147,8 +148,8 @@ QWidget *DetailDesignPage::makeOtherGroup()
     minScale->hide();
     rows->addRow(namedCheckBox("mouseSwipeBox", QStringLiteral("マウスでフリックする")));
     m_buttonStyle = namedSpin("arrowStyleSpin", 0, lastButtonStyle);
-    m_previous = buttonPreview("previousArrowPreview");
-    m_next = buttonPreview("nextArrowPreview");
+    m_previous = buttonPreview("previousArrowPreview", QStringLiteral("前へボタンの絵"));
+    m_next = buttonPreview("nextArrowPreview", QStringLiteral("次へボタンの絵"));
     rows->addRow(QStringLiteral("ページ送りボタン"), m_buttonStyle);
     rows->addRow(QString(), inRow({m_previous, m_next}));
     rows->addRow(namedCheckBox("showArrowsBox", QStringLiteral("ページ送りボタンを表示する")));

@@ -15,6 +15,7 @@
 #include "settings/DetailDesignPage.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -125,6 +126,24 @@ bool waitClosed(ColorButton *button)
     return closed.wait(2000);
 }
 
+// What assistive technology finds below an interface that the user can reach but that has no
+// name: the controls shown on screen (focusable widgets, and the clickable button pictures),
+// described by their class and object name. Rows of a list are named by their data.
+void collectUnnamed(QAccessibleInterface *node, QStringList &unnamed)
+{
+    const QAccessible::State state = node->state();
+    if (state.invisible)
+        return;
+    QObject *object = node->object();
+    const bool control = object && object->isWidgetType() && (state.focusable || qobject_cast<ButtonPreview *>(object));
+    if (control && node->text(QAccessible::Name).trimmed().isEmpty())
+        unnamed << QLatin1String(object->metaObject()->className()) + QLatin1Char(' ') + object->objectName();
+    for (int i = 0; i < node->childCount(); ++i) {
+        if (QAccessibleInterface *child = node->child(i))
+            collectUnnamed(child, unnamed);
+    }
+}
+
 // A key as the keyboard gives it: to the dialog's window, which hands it to the focused control or
 // the open colour panel.
 void press(DesignDialog &dialog, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
@@ -148,6 +167,22 @@ void click(DesignDialog &dialog, QWidget *target)
     const QPoint at = target->mapTo(&dialog, target->rect().center());
     QTest::mousePress(dialog.windowHandle(), Qt::LeftButton, {}, at);
     QTest::mouseRelease(dialog.windowHandle(), Qt::LeftButton, {}, at);
+}
+
+// The controls Tab visits from the page tabs until it comes round to them again.
+QList<QWidget *> tabRound(DesignDialog &dialog)
+{
+    QWidget *tabs = dialog.pages()->tabBar();
+    tabs->setFocus();
+    QList<QWidget *> visited;
+    for (int presses = 0; presses < 100; ++presses) {
+        press(dialog, Qt::Key_Tab);
+        QWidget *focus = QApplication::focusWidget();
+        if (focus == tabs)
+            break;
+        visited << focus;
+    }
+    return visited;
 }
 
 // Opens the button's panel and picks the cell right of the one it shows framed, as a user would with
@@ -696,5 +731,49 @@ TEST(DesignDialog, ClosingFromCodeWithAPanelOpenKeepsThePickOnlyForOk)
         ASSERT_TRUE(finished.wait(1000));
         EXPECT_EQ(dialog->wasAccepted(), ok);
         EXPECT_EQ(button->color(), ok ? picked : before);
+    }
+}
+
+TEST(DesignDialog, EveryControlAScreenReaderReachesHasAName)
+{
+    DesignDialogFixture f;
+    const auto dialog = f.makeDialog(true);
+    dialog->init(DesignDialogFixture::project());
+    showAndActivate(*dialog);
+    for (int page = 0; page < dialog->pages()->count(); ++page) {
+        SCOPED_TRACE(dialog->pages()->tabText(page).toStdString());
+        dialog->pages()->setCurrentIndex(page);
+        QStringList unnamed;
+        collectUnnamed(QAccessible::queryAccessibleInterface(dialog.get()), unnamed);
+        EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join(QStringLiteral(", ")).toStdString();
+    }
+}
+
+TEST(DesignDialog, TabGoesDownEachColumnThenToTheNextOne)
+{
+    DesignDialogFixture f;
+    const auto dialog = f.makeDialog(true);
+    GallerySettings everythingShown = DesignDialogFixture::project();
+    everythingShown.frameType = FrameType::Colored;
+    everythingShown.controllerType = ControllerType::Numbers;
+    dialog->init(everythingShown);
+    showAndActivate(*dialog);
+    for (int page = 0; page < dialog->pages()->count(); ++page) {
+        SCOPED_TRACE(dialog->pages()->tabText(page).toStdString());
+        dialog->pages()->setCurrentIndex(page);
+        const QList<QWidget *> round = tabRound(*dialog);
+        const auto place = [&dialog](const QWidget *w) { return QRect(w->mapTo(dialog.get(), QPoint()), w->size()); };
+        for (int i = 1; i < round.size(); ++i) {
+            const QRect before = place(round[i - 1]);
+            const QRect after = place(round[i]);
+            EXPECT_TRUE(after.top() > before.top() || after.left() > before.right())
+                << "from " << round[i - 1]->objectName().toStdString() << " to "
+                << round[i]->objectName().toStdString();
+        }
+        for (ColorButton *button : dialog->pages()->currentWidget()->findChildren<ColorButton *>()) {
+            if (button->isVisible())
+                EXPECT_TRUE(round.contains(button)) << button->objectName().toStdString();
+        }
+        EXPECT_EQ(round.count(child<QPushButton>(*dialog, "okButton")), 1);
     }
 }
