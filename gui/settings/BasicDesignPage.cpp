@@ -1,10 +1,12 @@
 #include "settings/BasicDesignPage.h"
 
+#include "base/SizeText.h"
 #include "color/ColorButton.h"
 #include "generator/ControllerAlignment.h"
 #include "generator/ControllerType.h"
 #include "generator/FrameType.h"
 #include "settings/DesignControls.h"
+#include "settings/NoticeLabel.h"
 #include "settings/TemplateRowDelegate.h"
 
 #include <QCheckBox>
@@ -20,6 +22,8 @@
 #include <QVBoxLayout>
 
 namespace {
+
+const QString sizeRule = QStringLiteral("幅x高さ (1〜10000) で入力してください");
 
 // A row of the form that can be hidden as a whole: its label and its field.
 QWidget *panel(const char *name, const QString &label, QWidget *field)
@@ -84,14 +88,56 @@ QWidget *BasicDesignPage::makeSizeGroup()
                              "1280x600", "1280x720"},
                             true);
     m_thumbSize = namedList("thumbnailSizeList", {"100x50", "112x44", "120x90", "160x120", "180x80"}, true);
-    m_thumbSizeLabel = new QLabel(QStringLiteral("サムネイルサイズ"));
+    m_imageSizeNotice = new NoticeLabel(NoticeLabel::Kind::Error);
+    m_imageSizeNotice->setObjectName(QStringLiteral("pictureSizeNotice"));
+    m_thumbSizeNotice = new NoticeLabel(NoticeLabel::Kind::Error);
+    m_thumbSizeNotice->setObjectName(QStringLiteral("thumbnailSizeNotice"));
+    QLabel *imageSizeLabel = labelFor(m_imageSize, QStringLiteral("画像サイズ"));
+    m_thumbSizeLabel = labelFor(m_thumbSize, QStringLiteral("サムネイルサイズ"));
     m_thumbSizeLabel->setObjectName(QStringLiteral("thumbnailSizeLabel"));
-    rows->addRow(QStringLiteral("画像サイズ"), m_imageSize);
-    rows->addRow(m_thumbSizeLabel, m_thumbSize);
-    // The lists' own names are their values; the text fields inside them are named after the row.
-    m_imageSize->lineEdit()->setAccessibleName(QStringLiteral("画像サイズ"));
-    m_thumbSize->lineEdit()->setAccessibleName(m_thumbSizeLabel->text());
+    rows->addRow(imageSizeLabel, sizeField(m_imageSize, m_imageSizeNotice));
+    rows->addRow(m_thumbSizeLabel, sizeField(m_thumbSize, m_thumbSizeNotice));
     return group;
+}
+
+// The list with the notice of a refused text beside it. The list's own accessible name is its
+// value, so the text field inside it carries the row's name.
+QWidget *BasicDesignPage::sizeField(QComboBox *size, NoticeLabel *notice)
+{
+    size->lineEdit()->setAccessibleName(size->accessibleName());
+    connect(size, &QComboBox::editTextChanged, this, [this, size](const QString &text) {
+        if (parseSizeText(text))
+            showSizeMark(size, false);
+    });
+    auto *row = new QWidget;
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(size);
+    layout->addWidget(notice, 1);
+    return row;
+}
+
+NoticeLabel *BasicDesignPage::noticeOf(QComboBox *size) const
+{
+    return size == m_imageSize ? m_imageSizeNotice : m_thumbSizeNotice;
+}
+
+void BasicDesignPage::markSizeRefused(QComboBox *size)
+{
+    showSizeMark(size, true);
+}
+
+void BasicDesignPage::showSizeMark(QComboBox *size, bool refused)
+{
+    QLineEdit *edit = size->lineEdit();
+    QPalette palette = edit->palette();
+    palette.setColor(QPalette::Base, refused ? QColor(0xFF, 0xD0, 0xD0) : size->palette().color(QPalette::Base));
+    palette.setColor(QPalette::Text, refused ? QColor(Qt::black) : size->palette().color(QPalette::Text));
+    edit->setPalette(palette);
+    const QString reason = refused ? sizeRule : QString();
+    size->setToolTip(reason);
+    edit->setAccessibleDescription(reason);
+    noticeOf(size)->setNotice(reason);
 }
 
 QWidget *BasicDesignPage::makeControllerGroup()

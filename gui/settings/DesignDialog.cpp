@@ -49,16 +49,6 @@ QString chooseTemplateFileInDialog(QWidget *parent, const QString &proposedName)
     return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }
 
-// A size field whose text is refused: marked until the user edits it.
-void markInvalid(QComboBox *list, bool invalid)
-{
-    QPalette palette = list->lineEdit()->palette();
-    palette.setColor(QPalette::Base, invalid ? QColor(0xFF, 0xD0, 0xD0) : list->palette().color(QPalette::Base));
-    palette.setColor(QPalette::Text, invalid ? QColor(Qt::black) : list->palette().color(QPalette::Text));
-    list->lineEdit()->setPalette(palette);
-    list->setToolTip(invalid ? QStringLiteral("幅x高さ (1〜10000) で入力してください") : QString());
-}
-
 } // namespace
 
 DesignDialog::DesignDialog(DesignDialogContext context, QWidget *parent)
@@ -93,8 +83,6 @@ DesignDialog::DesignDialog(DesignDialogContext context, QWidget *parent)
     });
     connect(m_behaviourPage->associateButton(), &QPushButton::clicked, this,
             [this] { m_context.associateProjectFiles(this); });
-    for (QComboBox *size : {m_basic->imageSize(), m_basic->thumbSize()})
-        connect(size, &QComboBox::editTextChanged, size, [size] { markInvalid(size, false); });
     setDeveloperControlsShown(m_context.debug);
     m_behaviourPage->setUpdateCheckShown(bool(m_context.checkForUpdate));
     m_pages->setCurrentIndex(0);
@@ -283,7 +271,7 @@ bool DesignDialog::refuseBadSize()
     if (!bad)
         return false;
     QApplication::beep();
-    markInvalid(bad, true);
+    m_basic->markSizeRefused(bad);
     m_pages->setCurrentWidget(m_basic);
     bad->setFocus();
     bad->lineEdit()->selectAll();

@@ -410,10 +410,20 @@ TEST(DesignDialog, SizeTextsThatAreNoSizeRefuseOk)
         EXPECT_EQ(dialog->pages()->currentIndex(), 0);
         EXPECT_TRUE(size->hasFocus() || size->lineEdit()->hasFocus());
         EXPECT_EQ(size->lineEdit()->palette().color(QPalette::Base), QColor(0xFF, 0xD0, 0xD0)) << "marked";
+        const auto *notice = child<QLabel>(*dialog, "pictureSizeNotice");
+        const QString reason = QStringLiteral("幅x高さ (1〜10000) で入力してください");
+        EXPECT_TRUE(notice->isVisible()) << "the reason stands beside the field";
+        EXPECT_EQ(notice->text(), reason);
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(size->lineEdit())->text(QAccessible::Description), reason);
+        EXPECT_FALSE(child<QLabel>(*dialog, "thumbnailSizeNotice")->isVisible()) << "the other field is fine";
         EXPECT_FALSE(dialog->storeSettings(project));
         EXPECT_EQ(QSize(project.imageWidth, project.imageHeight), QSize(800, 450)) << "nothing stored";
+        size->setEditText(QStringLiteral("640x"));
+        EXPECT_TRUE(notice->isVisible()) << "still no size";
         size->setEditText(QStringLiteral("640x360"));
-        EXPECT_NE(size->lineEdit()->palette().color(QPalette::Base), QColor(0xFF, 0xD0, 0xD0)) << "editing unmarks";
+        EXPECT_NE(size->lineEdit()->palette().color(QPalette::Base), QColor(0xFF, 0xD0, 0xD0)) << "a size unmarks";
+        EXPECT_FALSE(notice->isVisible());
+        EXPECT_TRUE(size->lineEdit()->accessibleDescription().isEmpty());
     }
 }
 
