@@ -13,6 +13,7 @@
 #include "settings/ButtonPreview.h"
 #include "settings/DesignBinding.h"
 #include "settings/DetailDesignPage.h"
+#include "settings/GradientPreview.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -22,6 +23,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -786,4 +788,18 @@ TEST(DesignDialog, TabGoesDownEachColumnThenToTheNextOne)
         }
         EXPECT_EQ(round.count(child<QPushButton>(*dialog, "okButton")), 1);
     }
+}
+
+TEST(GradientPreview, KeepsItsHeightWhenTheDialogIsMadeSmall)
+{
+    // Held as the thumbnail group holds it, in a form squeezed as far as it goes.
+    QWidget window;
+    auto *rows = new QFormLayout(&window);
+    rows->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+    auto *gradient = new GradientPreview;
+    rows->addRow(QString(), gradient);
+    window.show();
+    window.resize(1, 1);
+    QApplication::processEvents();
+    EXPECT_GE(gradient->height(), GradientPreview::minimumHeight) << "not a line";
 }
