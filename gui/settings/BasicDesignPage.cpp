@@ -49,6 +49,9 @@ BasicDesignPage::BasicDesignPage(QWidget *parent) : QWidget(parent)
     QFormLayout *background = nullptr;
     right->addWidget(formGroup(QStringLiteral("背景色"), background));
     background->addRow(QStringLiteral("ページの背景色"), namedColorButton("backgroundColorButton"));
+    m_contrastNotice = new NoticeLabel(NoticeLabel::Kind::Warning);
+    m_contrastNotice->setObjectName(QStringLiteral("pageTitleContrastNotice"));
+    background->addRow(m_contrastNotice);
     right->addStretch();
 
     auto *layout = new QHBoxLayout(this);
@@ -120,6 +123,11 @@ QWidget *BasicDesignPage::sizeField(QComboBox *size, NoticeLabel *notice)
 NoticeLabel *BasicDesignPage::noticeOf(QComboBox *size) const
 {
     return size == m_imageSize ? m_imageSizeNotice : m_thumbSizeNotice;
+}
+
+void BasicDesignPage::showContrastNotice(const QString &notice)
+{
+    m_contrastNotice->setNotice(notice);
 }
 
 void BasicDesignPage::markSizeRefused(QComboBox *size)

@@ -32,6 +32,8 @@ public:
     // Shows the picture (240 x 160), or an empty preview when the file cannot be read.
     void showPreview(const QString &fileName);
     void setTransitNames(const QStringList &names);
+    // The notice of a page title that is hard to read on the page background (hidden when empty).
+    void showContrastNotice(const QString &notice);
     // Marks imageSize() or thumbSize() as refused; the notices beside them are named
     // "pictureSizeNotice" and "thumbnailSizeNotice".
     void markSizeRefused(QComboBox *size);
@@ -61,6 +63,7 @@ private:
     QLabel *m_thumbSizeLabel = nullptr;
     NoticeLabel *m_imageSizeNotice = nullptr;
     NoticeLabel *m_thumbSizeNotice = nullptr;
+    NoticeLabel *m_contrastNotice = nullptr;
     QComboBox *m_controller = nullptr;
     QWidget *m_numberPositionPanel = nullptr;
     QComboBox *m_frame = nullptr;

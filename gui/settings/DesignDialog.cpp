@@ -1,5 +1,6 @@
 #include "settings/DesignDialog.h"
 
+#include "base/TextFile.h"
 #include "base/ZelError.h"
 #include "build/FactoryTable.h"
 #include "build/MessageCatalogue.h"
@@ -8,6 +9,7 @@
 #include "generator/TransitTable.h"
 #include "settings/BasicDesignPage.h"
 #include "settings/BehaviourPage.h"
+#include "settings/DesignContrast.h"
 #include "settings/DetailDesignPage.h"
 
 #include <QApplication>
@@ -31,6 +33,15 @@ namespace {
 // The identifier the dialog's scratch object carries into the files it writes.
 const QString scratchIdentifier = QStringLiteral("zelcss117.0");
 const QString templateToolHint = QStringLiteral("画像一覧以外の設定をひな形.zelとして保存します");
+
+std::optional<QRgb> headerTitleColor(const QString &rscFolder)
+{
+    try {
+        return pageTitleColor(readTextLines(rscFolder + QStringLiteral("index-header.html")));
+    } catch (const ZelError &) {
+        return std::nullopt;
+    }
+}
 
 void showErrorBox(QWidget *parent, const QString &text)
 {
@@ -68,7 +79,9 @@ DesignDialog::DesignDialog(DesignDialogContext context, QWidget *parent)
     layout->addWidget(makeButtons());
 
     m_basic->setTransitNames(transitDisplayNames());
+    m_pageTitleColor = headerTitleColor(m_context.rscFolder);
     m_form = std::make_unique<DesignForm>(this);
+    m_form->onChange(this, [this] { refreshLook(); });
     showSettings(factorySettings(), ShowMode::Settings);
     m_samples = readSampleList(m_context.rscFolder + QStringLiteral("samples/sample.txt"));
     QListWidget *list = m_basic->templateList();
@@ -170,6 +183,18 @@ void DesignDialog::showSettings(const GallerySettings &settings, ShowMode mode)
     m_basic->applyFrameRule();
     m_detail->refreshButtonPreviews();
     m_detail->refreshGradientPreview();
+    refreshLook();
+}
+
+void DesignDialog::refreshLook()
+{
+    GallerySettings look = m_own;
+    m_form->storeShown(look);
+    const QVector<ContrastShortfall> shortfalls = contrastShortfalls(look, m_pageTitleColor);
+    m_basic->showContrastNotice(contrastNotice(shortfalls, {TextPlace::PageTitle}));
+    m_detail->showLook(
+        look, m_pageTitleColor,
+        contrastNotice(shortfalls, {TextPlace::Captions, TextPlace::Banner, TextPlace::ThumbnailTitles}));
 }
 
 bool DesignDialog::storeSettings(GallerySettings &settings)

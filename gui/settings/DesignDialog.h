@@ -11,6 +11,9 @@
 // switches as they were at init(); a template chosen meanwhile stays in the controls.
 // Templates and the standard settings are loaded into the dialog's own scratch settings object,
 // whose properties that no control shows (page title, file names, ...) never reach a project.
+// The sample on "詳細デザイン" shows the controls' design as they change, and notices on both
+// design pages name the texts that fall below 3 : 1 contrast with their background (see
+// DesignContrast.h); the page title's colour is read from the resource folder's index-header.html.
 // While a colour button's panel is open, closing the dialog (OK, キャンセル, Esc, the window's
 // close) first closes the panel, keeping its pick for OK and dropping it for キャンセル, and
 // closes the dialog as soon as the panel has gone. A click on OK or キャンセル reaches them
@@ -25,6 +28,7 @@
 
 #include <QDialog>
 #include <memory>
+#include <optional>
 
 class BasicDesignPage;
 class BehaviourPage;
@@ -103,10 +107,13 @@ private:
     QString templateFile(const SampleEntry &entry, const char *extension) const;
     void selectRow(int index);
     void templateRowChanged(int index);
+    // The sample and the contrast notices follow the controls.
+    void refreshLook();
 
     DesignDialogContext m_context;
     GallerySettings m_own;
     QVector<SampleEntry> m_samples;
+    std::optional<QRgb> m_pageTitleColor;
     BehaviourSettings m_behaviourAtInit;
     QTabWidget *m_pages;
     BasicDesignPage *m_basic;

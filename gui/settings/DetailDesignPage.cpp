@@ -5,7 +5,9 @@
 #include "generator/CaptionPosition.h"
 #include "settings/ButtonPreview.h"
 #include "settings/DesignControls.h"
+#include "settings/DesignPreview.h"
 #include "settings/GradientPreview.h"
+#include "settings/NoticeLabel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -60,6 +62,7 @@ DetailDesignPage::DetailDesignPage(const QString &ctrlFolder, QWidget *parent)
     second->addStretch();
     auto *third = new QVBoxLayout;
     third->addWidget(makeOtherGroup());
+    third->addWidget(makeSampleGroup());
     third->addStretch();
     layout->addLayout(first, 0, 0);
     layout->addLayout(second, 0, 1);
@@ -159,6 +162,27 @@ QWidget *DetailDesignPage::makeOtherGroup()
     connect(m_previous, &ButtonPreview::clicked, this, &DetailDesignPage::advanceButtonStyle);
     connect(m_next, &ButtonPreview::clicked, this, &DetailDesignPage::advanceButtonStyle);
     return group;
+}
+
+QWidget *DetailDesignPage::makeSampleGroup()
+{
+    auto *group = new QGroupBox(QStringLiteral("見本"));
+    auto *layout = new QVBoxLayout(group);
+    m_preview = new DesignPreview;
+    m_contrastNotice = new NoticeLabel(NoticeLabel::Kind::Warning);
+    m_contrastNotice->setObjectName(QStringLiteral("contrastNotice"));
+    // Room for a shortfall at every place the page's colours decide.
+    m_contrastNotice->keepRoomForLines(3);
+    layout->addWidget(m_preview);
+    layout->addWidget(m_contrastNotice);
+    return group;
+}
+
+void DetailDesignPage::showLook(const GallerySettings &look, std::optional<QRgb> pageTitleColor,
+                                const QString &contrastNotice)
+{
+    m_preview->showDesign(look, pageTitleColor);
+    m_contrastNotice->setNotice(contrastNotice);
 }
 
 void DetailDesignPage::refreshButtonPreviews()

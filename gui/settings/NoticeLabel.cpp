@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QStyle>
+#include <algorithm>
 
 namespace {
 
@@ -12,12 +13,21 @@ constexpr int iconGap = 4;
 
 NoticeLabel::NoticeLabel(Kind kind, QWidget *parent) : QLabel(parent), m_kind(kind)
 {
-    setIndent(iconSide + iconGap);
+    // The icon goes in the left margin (an indent would also push a top-aligned text down).
+    setContentsMargins(iconSide + iconGap, 0, 0, 0);
     setMinimumHeight(iconSide);
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setWordWrap(true);
     hide();
+}
+
+void NoticeLabel::keepRoomForLines(int lines)
+{
+    setWordWrap(true);
+    setMinimumHeight(lines * fontMetrics().lineSpacing());
+    QSizePolicy policy = sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    setSizePolicy(policy);
 }
 
 void NoticeLabel::setNotice(const QString &text)
@@ -37,7 +47,6 @@ void NoticeLabel::paintEvent(QPaintEvent *event)
     QLabel::paintEvent(event);
     // Painted, not set as a picture, so that the icon is drawn at the screen's pixel ratio.
     QPainter painter(this);
-    const QRect text = contentsRect();
-    icon().paint(&painter,
-                 QRect(text.left(), text.top() + (fontMetrics().height() - iconSide) / 2, iconSide, iconSide));
+    const int top = contentsRect().top() + (fontMetrics().height() - iconSide) / 2;
+    icon().paint(&painter, QRect(0, std::max(0, top), iconSide, iconSide));
 }

@@ -12,6 +12,7 @@
 #include "settings/BehaviourPage.h"
 #include "settings/ButtonPreview.h"
 #include "settings/DesignBinding.h"
+#include "settings/DesignPreview.h"
 #include "settings/DetailDesignPage.h"
 #include "settings/GradientPreview.h"
 
@@ -169,6 +170,21 @@ void click(DesignDialog &dialog, QWidget *target)
     const QPoint at = target->mapTo(&dialog, target->rect().center());
     QTest::mousePress(dialog.windowHandle(), Qt::LeftButton, {}, at);
     QTest::mouseRelease(dialog.windowHandle(), Qt::LeftButton, {}, at);
+}
+
+// Chooses a colour as a keyboard user does: Tab to the button, Space for its panel, Tab to the
+// hex entry, type the colour, Enter.
+void typeColour(DesignDialog &dialog, ColorButton *button, const char *rrggbb)
+{
+    ASSERT_TRUE(tabTo(dialog, button));
+    press(dialog, Qt::Key_Space);
+    ASSERT_TRUE(button->popup());
+    QApplication::processEvents();
+    press(dialog, Qt::Key_Tab);
+    for (const char *digit = rrggbb; *digit; ++digit)
+        QTest::keyClick(dialog.windowHandle(), *digit);
+    press(dialog, Qt::Key_Return);
+    ASSERT_TRUE(waitClosed(button));
 }
 
 // The controls Tab visits from the page tabs until it comes round to them again.
@@ -788,6 +804,42 @@ TEST(DesignDialog, TabGoesDownEachColumnThenToTheNextOne)
         }
         EXPECT_EQ(round.count(child<QPushButton>(*dialog, "okButton")), 1);
     }
+}
+
+TEST(DesignDialog, TheSampleFollowsEachColourAtOnceAndTextHardToReadIsNamed)
+{
+    DesignDialogFixture f;
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ZEL_RSC_DIR "index-header.html"), f.rscFolder() + "index-header.html"));
+    const auto dialog = f.makeDialog();
+    GallerySettings project = DesignDialogFixture::project();
+    project.pageLayout = PageLayout::Header;
+    project.colorCommentText = QStringLiteral("33333364");
+    project.colorCommentBg = QStringLiteral("00008064");
+    dialog->init(project);
+    showAndActivate(*dialog);
+    dialog->pages()->setCurrentWidget(dialog->detailPage());
+    DesignPreview *sample = dialog->detailPage()->designPreview();
+    const auto *detailNotice = child<QLabel>(*dialog, "contrastNotice");
+    const auto *basicNotice = child<QLabel>(*dialog, "pageTitleContrastNotice");
+    EXPECT_EQ(sample->colors().captions.text, QColor(0x33, 0x33, 0x33));
+    EXPECT_EQ(sample->colors().captions.box, QColor(0, 0, 0x80));
+    EXPECT_TRUE(detailNotice->isVisible()) << "dark grey on navy is named beside the colours";
+    EXPECT_EQ(detailNotice->text(),
+              QStringLiteral("文字と背景のコントラストが 3:1 に足りません: 画像の説明文 (1.2:1)"));
+    EXPECT_TRUE(basicNotice->text().isEmpty()) << "the page title reads well on white";
+
+    const QImage before = sample->grab().toImage();
+    typeColour(*dialog, child<ColorButton>(*dialog, "captionTextColorButton"), "FFFFFF");
+    EXPECT_EQ(sample->colors().captions.text, QColor(Qt::white)) << "the sample follows at once";
+    EXPECT_NE(sample->grab().toImage(), before);
+    EXPECT_FALSE(detailNotice->isVisible()) << "white on navy reads well";
+
+    dialog->pages()->setCurrentWidget(dialog->basicPage());
+    typeColour(*dialog, child<ColorButton>(*dialog, "backgroundColorButton"), "000080");
+    EXPECT_EQ(sample->colors().page, QColor(0, 0, 0x80));
+    EXPECT_TRUE(basicNotice->isVisible()) << "the header's dark title on a navy page";
+    EXPECT_EQ(basicNotice->text(),
+              QStringLiteral("文字と背景のコントラストが 3:1 に足りません: ページタイトル (1.1:1)"));
 }
 
 TEST(GradientPreview, KeepsItsHeightWhenTheDialogIsMadeSmall)
