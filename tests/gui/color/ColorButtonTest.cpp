@@ -539,3 +539,40 @@ TEST(ColorButton, APressOnAnotherControlClosesThePanelAndReachesIt)
     EXPECT_EQ(w.shadow->popup(), nullptr) << "another colour button only closes the panel";
     EXPECT_EQ(pushed.count(), 1);
 }
+
+TEST(ColorButton, TheFullColourDialogByKeyboardOnly)
+{
+    FormWindow w;
+    w.press(Qt::Key_Tab);
+    w.press(Qt::Key_Space);
+    ASSERT_TRUE(w.text->popup());
+    QApplication::processEvents();
+    w.press(Qt::Key_Tab);
+    EXPECT_TRUE(w.text->popup()->panel()->hexEdit()->hasFocus()) << "Tab leaves the grid for the hex entry";
+    w.press(Qt::Key_Tab);
+    QWidget *dialogButton = w.text->popup()->panel()->findChild<QWidget *>("dialog");
+    ASSERT_TRUE(dialogButton->hasFocus()) << "then 色作成 (the opacity spin is hidden on this button)";
+    QStringList unnamed;
+    bool accepted = false;
+    whenModalShown([&](QWidget *modal) {
+        for (QWidget *control : modal->findChildren<QWidget *>()) {
+            if ((control->focusPolicy() & Qt::TabFocus) && !control->focusProxy()
+                && QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name).isEmpty())
+                unnamed << control->objectName();
+        }
+        auto *hex = modal->findChild<QLineEdit *>("hex");
+        for (int presses = 0; presses < 30 && !hex->hasFocus(); ++presses)
+            QTest::keyClick(modal->windowHandle(), Qt::Key_Tab);
+        ASSERT_TRUE(hex->hasFocus());
+        QTest::keyClick(modal->windowHandle(), Qt::Key_A, Qt::ControlModifier);
+        for (const char digit : QByteArray("0000FF"))
+            QTest::keyClick(modal->windowHandle(), digit);
+        QTest::keyClick(modal->windowHandle(), Qt::Key_Return);
+        accepted = !modal->isVisible();
+    });
+    w.press(Qt::Key_Space);
+    ASSERT_TRUE(waitClosed(w.text));
+    EXPECT_TRUE(accepted) << "Enter is the dialog's OK";
+    EXPECT_EQ(w.text->color(), qRgb(0, 0, 255));
+    EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join(QStringLiteral(", ")).toStdString();
+}
