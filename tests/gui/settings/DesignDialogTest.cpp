@@ -147,6 +147,17 @@ void collectUnnamed(QAccessibleInterface *node, QStringList &unnamed)
     }
 }
 
+// A dialog on the project, shown on its page "詳細デザイン" and active.
+std::unique_ptr<DesignDialog> shownOnDetailPage(DesignDialogFixture &f,
+                                                const GallerySettings &project = DesignDialogFixture::project())
+{
+    auto dialog = f.makeDialog();
+    dialog->init(project);
+    showAndActivate(*dialog);
+    dialog->pages()->setCurrentWidget(dialog->detailPage());
+    return dialog;
+}
+
 // A key as the keyboard gives it: to the dialog's window, which hands it to the focused control or
 // the open colour panel.
 void press(DesignDialog &dialog, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
@@ -716,10 +727,7 @@ TEST(DesignDialog, OneClickOnOkOrCancelClosesTheDialogWhileAPanelIsOpen)
     for (const bool ok : {true, false}) {
         SCOPED_TRACE(ok ? "OK keeps the panel's pick" : "キャンセル drops it");
         DesignDialogFixture f;
-        const auto dialog = f.makeDialog();
-        dialog->init(DesignDialogFixture::project());
-        showAndActivate(*dialog);
-        dialog->pages()->setCurrentWidget(dialog->detailPage());
+        const auto dialog = shownOnDetailPage(f);
         ColorButton *button = child<ColorButton>(*dialog, "bannerTextColorButton");
         const QRgb picked = pickBesideByKeyboard(*dialog, button);
         ASSERT_TRUE(button->popup()) << "Space picks without closing";
@@ -743,10 +751,7 @@ TEST(DesignDialog, ClosingFromCodeWithAPanelOpenKeepsThePickOnlyForOk)
     for (const bool ok : {true, false}) {
         SCOPED_TRACE(ok ? "accept" : "reject");
         DesignDialogFixture f;
-        const auto dialog = f.makeDialog();
-        dialog->init(DesignDialogFixture::project());
-        showAndActivate(*dialog);
-        dialog->pages()->setCurrentWidget(dialog->detailPage());
+        const auto dialog = shownOnDetailPage(f);
         ColorButton *button = child<ColorButton>(*dialog, "progressBarColorButton");
         const QRgb before = button->color();
         const QRgb picked = pickBesideByKeyboard(*dialog, button);
@@ -810,14 +815,11 @@ TEST(DesignDialog, TheSampleFollowsEachColourAtOnceAndTextHardToReadIsNamed)
 {
     DesignDialogFixture f;
     ASSERT_TRUE(QFile::copy(QStringLiteral(ZEL_RSC_DIR "index-header.html"), f.rscFolder() + "index-header.html"));
-    const auto dialog = f.makeDialog();
     GallerySettings project = DesignDialogFixture::project();
     project.pageLayout = PageLayout::Header;
     project.colorCommentText = QStringLiteral("33333364");
     project.colorCommentBg = QStringLiteral("00008064");
-    dialog->init(project);
-    showAndActivate(*dialog);
-    dialog->pages()->setCurrentWidget(dialog->detailPage());
+    const auto dialog = shownOnDetailPage(f, project);
     DesignPreview *sample = dialog->detailPage()->designPreview();
     const auto *detailNotice = child<QLabel>(*dialog, "contrastNotice");
     const auto *basicNotice = child<QLabel>(*dialog, "pageTitleContrastNotice");
