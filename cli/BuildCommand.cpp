@@ -164,6 +164,7 @@ int runToEnd(GalleryBuild &build, const QString &folder, const QList<ResizeJob> 
     ProgressReporter progress(quiet);
     int failed = 0;
     int warned = 0;
+    bool manifestSaved = true;
     QString page;
     build.messageFormatter = cliMessage;
     QObject::connect(&build, &GalleryBuild::progressed,
@@ -184,6 +185,12 @@ int runToEnd(GalleryBuild &build, const QString &folder, const QList<ResizeJob> 
         page = pageFile;
         if (!message.isEmpty())
             printError(QStringLiteral("error: %1\n").arg(message));
+    });
+    QObject::connect(&build, &GalleryBuild::manifestNotSaved, [&](const QString &message) {
+        progress.finish();
+        printError(QStringLiteral("error: %1 (the gallery is whole, but the next build makes every picture again)\n")
+                       .arg(message));
+        manifestSaved = false;
     });
     QObject::connect(&build, &GalleryBuild::finished, [&](bool, double seconds) {
         progress.finish();
@@ -214,7 +221,7 @@ int runToEnd(GalleryBuild &build, const QString &folder, const QList<ResizeJob> 
         return 1;
     }
     printOut(QStringLiteral("%1\n").arg(page));
-    return failed > 0 ? 1 : 0;
+    return failed > 0 || !manifestSaved ? 1 : 0;
 }
 
 } // namespace

@@ -10,6 +10,9 @@ const struct {
     {Msg::NoPictures, "no pictures to build"},
     {Msg::OutputFolderNotCreated, "cannot create the output folder %1"},
     {Msg::OutputFolderNotWritable, "cannot write into the output folder %1: %2"},
+    {Msg::OutputFolderHasLink,
+     "%2 in the output folder %1 is a link to somewhere else; nothing was written through it (remove the link "
+     "and build again)"},
     {Msg::SystemFilesDamaged, "some of the program's files are damaged; reinstall zelHTML5Gallery"},
 };
 

@@ -17,7 +17,8 @@ void ProgressReporter::show(int count, int total, const QString &countText)
         return;
     }
     const int filled = total > 0 ? count * barWidth / total : barWidth;
-    printError(QStringLiteral("\r[%1%2] %3").arg(QString(filled, u'#'), QString(barWidth - filled, u' '), countText));
+    printProgressLine(
+        QStringLiteral("[%1%2] %3").arg(QString(filled, u'#'), QString(barWidth - filled, u' '), countText));
     m_barShown = true;
 }
 

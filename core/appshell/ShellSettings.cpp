@@ -47,6 +47,7 @@ ShellSettings ShellSettings::read(const IniFile &ini, const QString &picturesDir
     s.captionSet = ini.readInt(settingSection, QStringLiteral("cbCaptionSet"), s.captionSet);
     if (s.captionSet < 0 || s.captionSet >= captionSetCount)
         s.captionSet = 0;
+    s.thumbnailScale = ini.readInt(settingSection, QStringLiteral("ThumbnailScale"), s.thumbnailScale);
     s.mainGeometry = ini.readRect(settingSection, QStringLiteral("MainGeo"));
     s.initMax = ini.readBool(mainWindowSection, QStringLiteral("InitMax"), s.initMax);
     return s;
@@ -67,6 +68,7 @@ void ShellSettings::write(IniFile &ini, const QDateTime &lastRun) const
     ini.writeBool(settingSection, QStringLiteral("ChWaterMark"), behaviour.watermark);
     ini.writeString(settingSection, QStringLiteral("WaterMark"), behaviour.watermarkText);
     ini.writeInt(settingSection, QStringLiteral("cbCaptionSet"), captionSet);
+    ini.writeInt(settingSection, QStringLiteral("ThumbnailScale"), thumbnailScale);
     ini.writeRect(settingSection, QStringLiteral("MainGeo"), mainGeometry);
     ini.writeBool(mainWindowSection, QStringLiteral("InitMax"), initMax);
     ini.writeString(mainWindowSection, QStringLiteral("LastRun"), lastRun.toString(Qt::ISODate));

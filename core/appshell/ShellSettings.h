@@ -23,8 +23,9 @@ struct ShellSettings {
     QString openDialogFolder;
     bool skipResize = false;
     bool showMenuBar = true;
-    int captionSet = 0; // 0 ... CaptionSetCount - 1
-    QRect mainGeometry; // null when never stored
+    int captionSet = 0;       // 0 ... CaptionSetCount - 1
+    int thumbnailScale = 100; // percent of the normal thumbnail size
+    QRect mainGeometry;       // null when never stored
     bool initMax = false;
 
     static constexpr int captionSetCount = 5;

@@ -43,6 +43,18 @@ bool canWriteInto(const QString &folder, QString &reason)
     return false;
 }
 
+// The first folder under the output folder that the build writes into and that is a link, or
+// nothing. Writing through it would put (and replace) files elsewhere. The output folder itself
+// may be a link: the user chose it.
+QString linkedWrittenFolder(const QString &outFolder)
+{
+    for (const char *name : {"css", "js", "img", "img/thumb"}) {
+        if (QFileInfo(outFolder + u'/' + QLatin1String(name)).isSymLink())
+            return QLatin1String(name);
+    }
+    return QString();
+}
+
 } // namespace
 
 GalleryBuild::GalleryBuild(GallerySettings &settings, GalleryWriter &writer, BatchResizer &resize, QObject *parent)
@@ -153,6 +165,10 @@ bool GalleryBuild::prepareFolder(const QString &folder, QString &outFolder, QStr
         message = messageFormatter(Msg::OutputFolderNotWritable, {outFolder, reason});
         return false;
     }
+    if (const QString linked = linkedWrittenFolder(outFolder); !linked.isEmpty()) {
+        message = messageFormatter(Msg::OutputFolderHasLink, {outFolder, linked});
+        return false;
+    }
     if (!m_lock.tryLock(outFolder, message))
         return false;
     outFolder += u'/';
@@ -192,7 +208,8 @@ void GalleryBuild::makePage()
 
 void GalleryBuild::finishMake()
 {
-    m_rebuild.finish(m_pageWritten, m_failed);
+    if (const QString error = m_rebuild.finish(m_pageWritten, m_failed); !error.isEmpty())
+        emit manifestNotSaved(error);
     m_lock.unlock();
     emit finished(m_pageWritten, m_lap.elapsedMs() / 1000.0);
 }

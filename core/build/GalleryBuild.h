@@ -84,6 +84,9 @@ signals:
     void pictureWarned(const QString &fileName, const QString &warning);
     // The page was written (pageFile) or could not be (message set).
     void pageMade(const QString &pageFile, const QString &message);
+    // The record of what the build wrote could not be saved (message says why): the gallery is
+    // whole, but the next build makes every picture again.
+    void manifestNotSaved(const QString &message);
     // The last worker has ended; pageWritten tells whether the page was written. The gallery is
     // complete when it was and no picture failed.
     void finished(bool pageWritten, double seconds);

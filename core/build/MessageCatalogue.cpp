@@ -56,6 +56,10 @@ const std::pair<Msg, const char *> catalogue[] = {
     {Msg::OutputFolderOfOtherProject,
      "出力先フォルダ:\r%s\rには別のプロジェクト %s のギャラリーがあります。\r上書きしてよろしいですか?"},
     {Msg::OutputFolderNotWritable, "出力先フォルダ:\r%s\rに書き込めません。\r%s"},
+    {Msg::PictureListStatus, "画像数=%d 選択数=%d 番号:%d %s"},
+    {Msg::OutputFolderHasLink, "出力先フォルダ:\r%s\rの %s "
+                               "は別の場所へのリンクです。\rリンク先に書き込まないよう、作成を中止しました。\rリンクを"
+                               "削除してから作成してください。"},
     {Msg::EndOfData, "EOD"},
 };
 

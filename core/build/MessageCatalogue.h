@@ -55,7 +55,12 @@ enum class Msg {
     OutputFolderOfOtherProject = 42,
     // An output folder that exists but cannot be written, with the system's reason.
     OutputFolderNotWritable = 43,
-    EndOfData = 44,
+    // The status bar of the picture list: counts, then the cursor's number and file name.
+    PictureListStatus = 44,
+    // A folder a build writes into is a link to somewhere else: the build would write outside the
+    // output folder, so it does not start.
+    OutputFolderHasLink = 45,
+    EndOfData = 46,
 };
 
 QString messageText(Msg key);

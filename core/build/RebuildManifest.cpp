@@ -111,7 +111,10 @@ bool RebuildManifest::distrust(const QStringList &files)
     bool changed = false;
     for (const QString &file : files) {
         auto it = m_keys.find(file);
-        if (it != m_keys.end() && !it->isEmpty()) {
+        if (it == m_keys.end() && isListable(file)) {
+            m_keys.insert(file, QByteArray());
+            changed = true;
+        } else if (it != m_keys.end() && !it->isEmpty()) {
             it->clear();
             changed = true;
         }

@@ -43,8 +43,9 @@ public:
 
     // True when every one of files (paths relative to the folder) is listed with key, which is not empty.
     bool trusts(const QStringList &files, const QByteArray &key) const;
-    // Files that are listed keep their place but lose their key: they are about to be written again.
-    // True when anything changed.
+    // The files are about to be written: listed ones lose their key, the others are listed without
+    // one, so that whatever a build leaves half-written is this program's to remove. True when
+    // anything changed.
     bool distrust(const QStringList &files);
     // Files were written completely from key. Paths that the manifest may not name are ignored.
     void record(const QStringList &files, const QByteArray &key);

@@ -91,11 +91,12 @@ void RebuildTracker::pictureDone(int index, bool failed)
     picture.files = filesOf(index, *m_resizer, QDir(m_folder));
     m_manifest.record(picture.files, picture.key);
     m_unsaved = true;
+    // A failure here only costs work (see the header); the save at the end tells.
     if (m_sinceSave.elapsed() >= saveIntervalMs)
-        saveQuietly();
+        save();
 }
 
-void RebuildTracker::finish(bool pageWritten, const QSet<int> &failed)
+QString RebuildTracker::finish(bool pageWritten, const QSet<int> &failed)
 {
     if (pageWritten) {
         QSet<QString> used;
@@ -104,18 +105,19 @@ void RebuildTracker::finish(bool pageWritten, const QSet<int> &failed)
                 used.unite(QSet<QString>(m_pictures.at(i).files.begin(), m_pictures.at(i).files.end()));
         m_unsaved = m_manifest.removeFilesOutside(m_folder, used) || m_unsaved;
     }
-    saveQuietly();
+    return save();
 }
 
-void RebuildTracker::saveQuietly()
+QString RebuildTracker::save()
 {
     m_sinceSave.start();
     if (!m_unsaved)
-        return;
-    m_unsaved = false;
+        return QString();
     try {
         m_manifest.save(m_folder);
-    } catch (const ZelError &) {
-        // See the header: the manifest on disk errs on the side of making pictures again.
+        m_unsaved = false;
+        return QString();
+    } catch (const ZelError &e) {
+        return e.message();
     }
 }

@@ -42,6 +42,8 @@ QString RecipeKey::text() const
     const std::pair<const char *, QVariant> fields[] = {
         {"source.size", source.size},
         {"source.modified", source.modified},
+        {"source.inodeChanged", source.inodeChanged},
+        {"source.inode", source.inode},
         {"source.hash", source.contentHash},
         {"gallery.width", galleryWidth},
         {"gallery.height", galleryHeight},

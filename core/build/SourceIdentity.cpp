@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <sys/stat.h>
 
 namespace {
 
@@ -18,9 +19,14 @@ SourceIdentity SourceIdentity::of(const QString &fileName)
     // Only regular files: a FIFO would block the read.
     if (!info.isFile() || !file.open(QIODevice::ReadOnly))
         return {};
+    struct stat status = {};
+    if (::fstat(file.handle(), &status) != 0)
+        return {};
     SourceIdentity identity;
     identity.size = info.size();
     identity.modified = info.lastModified().toMSecsSinceEpoch();
+    identity.inodeChanged = qint64(status.st_ctim.tv_sec) * 1000000000 + status.st_ctim.tv_nsec;
+    identity.inode = quint64(status.st_ino);
     QCryptographicHash hash(QCryptographicHash::Sha1);
     const QByteArray head = file.read(endBytes);
     hash.addData(head);

@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -50,6 +52,10 @@ PictureDetailsPanel::PictureDetailsPanel(QWidget *parent)
     m_preview->setMinimumSize(120, 60);
     m_target->addItems({QStringLiteral("_blank"), QStringLiteral("_self")});
     m_description->setTabChangesFocus(true);
+    setAccessibleName(QStringLiteral("画像の詳細"));
+    m_preview->setAccessibleName(QStringLiteral("選択した画像"));
+    m_description->verticalScrollBar()->setAccessibleName(QStringLiteral("画像説明文の縦スクロール"));
+    m_description->horizontalScrollBar()->setAccessibleName(QStringLiteral("画像説明文の横スクロール"));
 
     auto *left = new QVBoxLayout;
     left->addWidget(m_preview, 1);
@@ -68,7 +74,7 @@ PictureDetailsPanel::PictureDetailsPanel(QWidget *parent)
     fields->setColumnStretch(1, 1);
 
     auto *memo = new QVBoxLayout;
-    memo->addWidget(new QLabel(QStringLiteral("画像説明文"), this));
+    memo->addWidget(buddyLabel(QStringLiteral("画像説明文"), m_description, this));
     memo->addWidget(m_description, 1);
 
     auto *layout = new QHBoxLayout(this);
@@ -76,6 +82,13 @@ PictureDetailsPanel::PictureDetailsPanel(QWidget *parent)
     layout->addLayout(left, 2);
     layout->addLayout(fields, 4);
     layout->addLayout(memo, 4);
+    for (QLineEdit *edit : {m_title, m_url, m_topic})
+        connect(edit, &QLineEdit::textEdited, this, &PictureDetailsPanel::edited);
+    connect(m_target, &QComboBox::activated, this, &PictureDetailsPanel::edited);
+    connect(m_description, &QPlainTextEdit::textChanged, this, [this] {
+        if (!m_showing)
+            emit edited();
+    });
     setTabOrder(m_title, m_url);
     setTabOrder(m_url, m_target);
     setTabOrder(m_target, m_topic);
@@ -123,6 +136,7 @@ bool PictureDetailsPanel::differs(Field field) const
 
 void PictureDetailsPanel::showShared(const SharedPictureText &shared, const QImage &thumbnail, int count)
 {
+    const QScopedValueRollback showing(m_showing, true);
     m_shown = shared.values;
     markDiffering(Field::Title, !shared.sameTitle);
     markDiffering(Field::Description, !shared.sameDescription);

@@ -47,6 +47,10 @@ public:
     QComboBox *targetBox() const { return m_target; }
     QLineEdit *topicEdit() const { return m_topic; }
 
+signals:
+    // The user changed a field (showShared changes none).
+    void edited();
+
 private:
     QWidget *field(Field field) const;
     void markDiffering(Field field, bool differing);
@@ -61,4 +65,5 @@ private:
     QLineEdit *m_topic;
     PictureText m_shown;
     bool m_differs[5] = {};
+    bool m_showing = false;
 };

@@ -10,6 +10,7 @@
 #include "appshell/ProjectSession.h"
 #include "appshell/ShellSettings.h"
 #include "settings/DesignDialog.h"
+#include "style/AccessibleNames.h"
 
 #include <QAction>
 #include <QUrl>
@@ -49,6 +50,7 @@ void DesignCommand::createDialog()
     m_dialog = new DesignDialog(context, m_window.dialogParent());
     m_dialog->setBehaviour(m_settings.behaviour);
     m_dialog->init(m_session.gallery());
+    nameComboBoxParts(m_dialog);
 }
 
 void DesignCommand::setBuildRunning(bool running)

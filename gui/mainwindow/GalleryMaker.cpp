@@ -2,6 +2,7 @@
 
 #include "mainwindow/BrowserLaunch.h"
 #include "mainwindow/BuildReportDialog.h"
+#include "mainwindow/BuildSummary.h"
 #include "mainwindow/DesktopServices.h"
 #include "mainwindow/MakePage.h"
 #include "mainwindow/MessageBoxes.h"
@@ -56,6 +57,7 @@ GalleryMaker::GalleryMaker(WindowServices &window, ProjectSession &session, cons
     connect(page.openFolderButton(), &QPushButton::clicked, this,
             [this] { m_desktop.openFolder(m_page.outFolder()->text()); });
     connect(page.showPageButton(), &QPushButton::clicked, this, &GalleryMaker::showWrittenPage);
+    connect(page.openGalleryButton(), &QPushButton::clicked, this, &GalleryMaker::showWrittenPage);
     connect(page.outFolder(), &QLineEdit::textChanged, this, &GalleryMaker::updateCommands);
 
     connect(&m_build, &GalleryBuild::progressed, &page, &MakePage::setProgress);
@@ -67,6 +69,10 @@ GalleryMaker::GalleryMaker(WindowServices &window, ProjectSession &session, cons
     });
     connect(&m_build, &GalleryBuild::settingRepaired, this, [this](const QString &line) { m_window.showLog(line); });
     connect(&m_build, &GalleryBuild::pageMade, this, &GalleryMaker::pageMade);
+    connect(&m_build, &GalleryBuild::manifestNotSaved, this, [this](const QString &message) {
+        m_manifestError = message;
+        m_window.showLog(message);
+    });
     connect(&m_build, &GalleryBuild::finished, this, &GalleryMaker::finish);
 
     connect(&m_commandBeat, &QTimer::timeout, this, &GalleryMaker::updateCommands);
@@ -114,8 +120,11 @@ void GalleryMaker::make()
     m_failures.clear();
     m_warnings.clear();
     m_pageError.clear();
+    m_manifestError.clear();
     m_writtenPage.clear();
     m_aborted = false;
+    m_jobCount = int(jobs.size());
+    m_page.showResult(QString(), false);
     QString message;
     if (!m_build.start(folder, jobs, buildOptions(), message)) {
         centeredMessageBox(m_window.dialogParent(), messageText(Msg::ProductName), message, MessageKind::Error,
@@ -186,6 +195,9 @@ void GalleryMaker::finish(bool pageWritten, double seconds)
     m_window.showLog(lap);
     // A build aborted after its page was written has made the whole gallery.
     m_window.showStatus(m_aborted && !pageWritten ? QStringLiteral("中断しました") : lap);
+    m_page.showResult(buildSummary({m_jobCount, m_build.upToDateCount(), pageWritten, m_aborted, seconds, m_failures,
+                                    m_warnings, m_pageError, m_manifestError}),
+                      pageWritten);
     // The page and the reports come after the build has wound down, so no worker waits on an open
     // dialog.
     if (!m_writtenPage.isEmpty())

@@ -77,8 +77,10 @@ private:
     TextFont m_watermarkFont;
     bool m_running = false;
     bool m_aborted = false;
+    int m_jobCount = 0;
     QStringList m_failures;
     QStringList m_warnings; // pictures made from damaged files, "file: warning"
     QString m_pageError;
+    QString m_manifestError;
     QString m_writtenPage; // opened in the browser once the build has ended
 };

@@ -16,6 +16,7 @@
 #include "mainwindow/ProjectPage.h"
 #include "mainwindow/TabStrip.h"
 #include "mainwindow/UpdateOffer.h"
+#include "style/AccessibleNames.h"
 #include "style/AppStyle.h"
 
 #include "appshell/IniFile.h"
@@ -25,6 +26,7 @@
 #include "build/FileNameRoutines.h"
 #include "build/MessageCatalogue.h"
 #include "build/ServerAddresses.h"
+#include "details/PictureDetailsPanel.h"
 #include "thumbnails/ThumbnailGrid.h"
 
 #include <QActionGroup>
@@ -33,8 +35,11 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QScreen>
+#include <QSpinBox>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QThread>
@@ -74,6 +79,7 @@ MainWindow::MainWindow(const AppFolders &folders, DesktopServices &desktop, QWid
     connect(m_maker, &GalleryMaker::runningChanged, m_projectCommands, &ProjectCommands::setBuildRunning);
     createPictureParts();
     fillFileMenu();
+    nameComboBoxParts(m_pages);
     showPage(Page::PictureList);
     setWindowIcon(QIcon(m_folders.rscDir() + QStringLiteral("zelslider.png")));
     setWindowTitle(captionFor(QString()));
@@ -187,6 +193,12 @@ void MainWindow::createMenus()
     connect(m_captions, &QAction::triggered, this,
             [this] { setCaptionSet((captionSet() + 1) % ShellSettings::captionSetCount); });
     m_viewMenu->addAction(m_captions);
+    QAction *larger = newAction(QStringLiteral("サムネイルを大きく(&I)"), QKeySequence::ZoomIn);
+    larger->setShortcuts({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    connect(larger, &QAction::triggered, this, [this] { m_picturePage->zoom(1); });
+    QAction *smaller = newAction(QStringLiteral("サムネイルを小さく(&D)"), QKeySequence::ZoomOut);
+    connect(smaller, &QAction::triggered, this, [this] { m_picturePage->zoom(-1); });
+    m_viewMenu->addActions({larger, smaller});
     m_viewMenu->addSeparator();
     m_viewMenu->addActions({m_styleCarbon, m_styleClassic});
     m_sortMenu = menuBar()->addMenu(QStringLiteral("ソート(&O)"));
@@ -232,6 +244,7 @@ void MainWindow::createPictureParts()
     connect(this, &MainWindow::pageShown, pictures, &PictureCommands::storeDetails);
     connect(m_edits, &ProjectEdits::pendingEditsWanted, pictures, &PictureCommands::storeDetails);
     connect(pictures, &PictureCommands::detailsShown, this, &MainWindow::setPictureDetailsShown);
+    noteUnsavedEdits();
     connect(m_projectCommands, &ProjectCommands::aspectChanged, pictures,
             [pictures](QSize picture) { pictures->setAspect(picture); });
     connect(m_projectCommands, &ProjectCommands::currentDesignRequested, m_design, &DesignCommand::takeCurrentDesign);
@@ -249,10 +262,31 @@ void MainWindow::createPictureParts()
     connect(m_maker, &GalleryMaker::runningChanged, m_design, &DesignCommand::setBuildRunning);
     connect(this, &MainWindow::captionSetChanged, this,
             [this](int index) { m_picturePage->grid()->setCaptions(mainWindowCaptionChoice(index)); });
+    connect(m_picturePage, &PicturePage::thumbnailScaleChanged, this,
+            [this](int scale) { m_settings.thumbnailScale = scale; });
     connect(this, &MainWindow::started, this, [this] {
         if (m_settings.behaviour.checkUpdate && m_updates->hasServer())
             m_updates->startWeekly(this);
     });
+}
+
+void MainWindow::noteUnsavedEdits()
+{
+    // Fields the project takes when it is saved mark the window as soon as the user changes them.
+    ProjectEdits *edits = m_edits;
+    const auto note = [edits] { edits->noteUnsavedEdit(); };
+    for (QLineEdit *field :
+         {m_makePage->outFolder(), m_makePage->html(), m_makePage->styleSheet(), m_makePage->title()})
+        connect(field, &QLineEdit::textEdited, edits, note);
+    connect(m_makePage->identifier(), &QSpinBox::valueChanged, edits, [this, note] {
+        if (m_makePage->identifier()->hasFocus())
+            note();
+    });
+    connect(m_projectPage->description(), &QPlainTextEdit::textChanged, edits, [this, note] {
+        if (m_projectPage->description()->hasFocus())
+            note();
+    });
+    connect(m_picturePage->details(), &PictureDetailsPanel::edited, edits, note);
 }
 
 void MainWindow::placePictureActions()
@@ -328,6 +362,8 @@ void MainWindow::loadSettings()
     setCurrentProject(m_settings.behaviour.autoOpenLastProject ? m_settings.projectFile : QString());
     m_showMenuBar->setChecked(m_settings.showMenuBar);
     setCaptionSet(m_settings.captionSet);
+    m_picturePage->setThumbnailScale(m_settings.thumbnailScale);
+    m_settings.thumbnailScale = m_picturePage->thumbnailScale();
     placeWindow();
     if (m_settings.initMax)
         setWindowState(windowState() | Qt::WindowMaximized);
@@ -427,6 +463,8 @@ bool MainWindow::openProject(const QString &path, SaveQuestions questions)
     const bool loaded = m_session.openProject(path, questions == SaveQuestions::Ask);
     if (loaded) {
         m_pictureCommands->showListStatus();
+        if (currentPage() == Page::PictureList)
+            m_picturePage->grid()->setFocus(Qt::OtherFocusReason);
         emit projectOpened(path);
     }
     return loaded;
@@ -552,7 +590,23 @@ void MainWindow::showPage(Page page)
     m_pages->setCurrentIndex(int(page));
     m_strip->setCurrentPage(int(page));
     m_toggleStyle->setEnabled(page == Page::PictureList);
+    focusFirstControl(m_pages->currentWidget());
     emit pageShown(page);
+}
+
+void MainWindow::focusFirstControl(QWidget *shownPage)
+{
+    // Keys must reach the page on screen: a focus left on a hidden page would swallow them.
+    QWidget *focused = QApplication::focusWidget();
+    if (focused && shownPage->isAncestorOf(focused))
+        return;
+    for (QWidget *next = shownPage->nextInFocusChain(); next && next != shownPage; next = next->nextInFocusChain()) {
+        if (shownPage->isAncestorOf(next) && next->isVisibleTo(shownPage) && next->isEnabled()
+            && (next->focusPolicy() & Qt::TabFocus) != 0) {
+            next->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
 }
 
 MainWindow::Page MainWindow::currentPage() const

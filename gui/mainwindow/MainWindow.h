@@ -138,6 +138,7 @@ private:
     void createMenus();
     void createPictureParts();
     void placePictureActions();
+    void noteUnsavedEdits();
     void fillFileMenu();
     QAction *newAction(const QString &text, const QKeySequence &shortcut = {});
     void loadSettings();
@@ -146,6 +147,7 @@ private:
     void takeCommandLineProject(const QStringList &arguments);
     void prepareScript();
     void firstShow();
+    static void focusFirstControl(QWidget *shownPage);
     void setCurrentProject(const QString &path);
     bool askToSaveProject();
     bool anyPartRefusesClose();

@@ -61,6 +61,9 @@ MakePage::MakePage(QWidget *parent)
       m_openFolder(
           newButton("openOutputFolderButton", QStringLiteral("開く"), QStringLiteral("Explorerで表示します"), this)),
       m_showPage(newButton("showPageButton", QStringLiteral("表示"), QStringLiteral("HTMLをブラウザで開く"), this)),
+      m_result(new QLabel(this)),
+      m_openGallery(newButton("openGalleryButton", QStringLiteral("ギャラリーを開く(&G)"),
+                              QStringLiteral("作成したギャラリーをブラウザで開きます"), this)),
       m_makeSlot(new QStackedWidget(this))
 {
     m_identifier->setObjectName(QStringLiteral("slideIdentifierSpin"));
@@ -108,11 +111,24 @@ MakePage::MakePage(QWidget *parent)
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
 
+    m_result->setObjectName(QStringLiteral("buildResultText"));
+    m_result->setAccessibleName(QStringLiteral("作成の結果"));
+    m_result->setWordWrap(true);
+    m_result->setTextFormat(Qt::PlainText);
+    m_result->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_result->setFocusPolicy(Qt::TabFocus);
+    auto *result = new QHBoxLayout;
+    result->addWidget(m_result, 1);
+    result->addWidget(m_openGallery, 0, Qt::AlignTop);
+    showResult(QString(), false);
+
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 24, 24, 24);
     layout->addLayout(grid);
     layout->addSpacing(24);
     layout->addWidget(m_makeSlot);
+    layout->addSpacing(12);
+    layout->addLayout(result);
     layout->addStretch();
 }
 
@@ -125,6 +141,8 @@ QWidget *MakePage::createProgressPanel()
     m_progressText->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("0000/0000")));
     m_progressBar = new QProgressBar(m_progressPanel);
     m_progressBar->setTextVisible(false);
+    m_progressBar->setAccessibleName(QStringLiteral("作成の進み具合"));
+    m_progressText->setAccessibleName(QStringLiteral("作成した画像の数"));
     m_abort = newButton("abortButton", QStringLiteral("中断"), QStringLiteral("作成処理を中断します"), m_progressPanel);
     auto *layout = new QHBoxLayout(m_progressPanel);
     layout->addWidget(m_progressText);
@@ -145,6 +163,13 @@ void MakePage::setProgress(int count, int total, const QString &text)
     m_progressBar->setMaximum(total);
     m_progressBar->setValue(count);
     m_progressText->setText(text);
+}
+
+void MakePage::showResult(const QString &text, bool galleryWritten)
+{
+    m_result->setText(text);
+    m_result->setVisible(!text.isEmpty());
+    m_openGallery->setVisible(galleryWritten);
 }
 
 void MakePage::setFieldsEnabled(bool enabled)

@@ -2,7 +2,8 @@
 // The make page's controls: the output folder with its buttons, the page and style-sheet names,
 // the title, the gallery identifier, the skip-resize box, the worker count (developer mode), and
 // the Make button, over which the progress panel (text, bar, abort button) takes its place while
-// a build runs. Only input and layout: GalleryMaker runs the commands.
+// a build runs; under it what the last build did, with a button that opens its gallery. Only input
+// and layout: GalleryMaker runs the commands.
 // Called on the UI thread only.
 
 #include <QWidget>
@@ -33,6 +34,8 @@ public:
     QPushButton *openFolderButton() const { return m_openFolder; }
     QPushButton *showPageButton() const { return m_showPage; }
     QPushButton *abortButton() const { return m_abort; }
+    QPushButton *openGalleryButton() const { return m_openGallery; }
+    QLabel *resultText() const { return m_result; }
     QLabel *progressText() const { return m_progressText; }
     QProgressBar *progressBar() const { return m_progressBar; }
     QWidget *progressPanel() const { return m_progressPanel; }
@@ -40,6 +43,8 @@ public:
     // The progress panel in place of the Make button, or the button back.
     void showProgress(bool shown);
     void setProgress(int count, int total, const QString &text);
+    // What the last build did (nothing hides it); the gallery button shows when it was written.
+    void showResult(const QString &text, bool galleryWritten);
     // The fields that feed a build; off while one runs.
     void setFieldsEnabled(bool enabled);
     void setDeveloperMode(bool on);
@@ -60,6 +65,8 @@ private:
     QPushButton *m_standardNames;
     QPushButton *m_openFolder;
     QPushButton *m_showPage;
+    QLabel *m_result;
+    QPushButton *m_openGallery;
     QPushButton *m_abort = nullptr;
     QLabel *m_progressText = nullptr;
     QProgressBar *m_progressBar = nullptr;

@@ -333,9 +333,13 @@ void PictureCommands::changeFolder()
 
 void PictureCommands::showListStatus()
 {
-    const int selected = m_list.selection().count();
-    showStatus(selected != 0 ? formatMessage(Msg::PictureAndSelectionCount, {m_list.count(), selected})
-                             : formatMessage(Msg::PictureCount, {m_list.count()}));
+    // One format whatever happened: the counts, then the picture at the cursor when there is one.
+    const PictureSelection &selection = m_list.selection();
+    const PictureItem *cursor = selection.cursorItem();
+    showStatus(
+        cursor ? formatMessage(Msg::PictureListStatus, {m_list.count(), selection.count(), selection.cursorIndex() + 1,
+                                                        QFileInfo(cursor->fileName).fileName()})
+               : formatMessage(Msg::PictureAndSelectionCount, {m_list.count(), selection.count()}));
 }
 
 void PictureCommands::selectionCounted()
@@ -346,16 +350,14 @@ void PictureCommands::selectionCounted()
     updateCommands();
 }
 
-void PictureCommands::itemSelected(int index, PictureItem *item)
+void PictureCommands::itemSelected(int, PictureItem *item)
 {
     storeDetails();
     showDetails();
     m_current = item;
-    if (item) {
-        showStatus(formatMessage(Msg::PictureNumberAndName,
-                                 {m_list.count(), index + 1, QFileInfo(item->fileName).fileName()}));
+    showListStatus();
+    if (item)
         m_cropDialog->preload(item);
-    }
     updateCommands();
 }
 

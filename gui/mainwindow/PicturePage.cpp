@@ -3,6 +3,7 @@
 #include "build/MessageCatalogue.h"
 #include "details/PictureDetailsPanel.h"
 #include "thumbnails/ThumbnailGrid.h"
+#include "thumbnails/ThumbnailScale.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -28,10 +29,13 @@ GridOptions gridOptions(const QString &rscDir)
 
 PicturePage::PicturePage(PictureList &list, const QString &rscDir, QWidget *parent)
     : QWidget(parent), m_grid(new ThumbnailGrid(&list)), m_details(new PictureDetailsPanel),
-      m_splitter(new QSplitter(Qt::Vertical, this))
+      m_splitter(new QSplitter(Qt::Vertical, this)), m_thumbnailScale(normalThumbnailScale)
 {
     setObjectName(QStringLiteral("pagePictureList"));
+    setAccessibleName(QStringLiteral("画像一覧"));
     m_grid->setObjectName(QStringLiteral("thumbnailGrid"));
+    m_grid->setAccessibleName(QStringLiteral("画像一覧"));
+    connect(m_grid, &ThumbnailGrid::zoomRequested, this, &PicturePage::zoom);
     m_grid->setOptions(gridOptions(rscDir));
     m_grid->setMinimumSize(gridMinimum, gridMinimum);
     m_grid->installEventFilter(this);
@@ -41,6 +45,9 @@ PicturePage::PicturePage(PictureList &list, const QString &rscDir, QWidget *pare
     m_splitter->setStretchFactor(1, 0);
     m_splitter->setChildrenCollapsible(false);
     m_splitter->setSizes({height(), detailsHeight});
+    m_splitter->setAccessibleName(QStringLiteral("画像一覧と画像の詳細"));
+    for (int i = 0; i < m_splitter->count(); ++i)
+        m_splitter->handle(i)->setAccessibleName(QStringLiteral("画像一覧と画像の詳細の境界"));
     m_details->hide();
 
     auto *layout = new QVBoxLayout(this);
@@ -49,7 +56,7 @@ PicturePage::PicturePage(PictureList &list, const QString &rscDir, QWidget *pare
 
     auto *toList = new QAction(this);
     toList->setShortcuts({QKeySequence(Qt::ALT | Qt::Key_Return), QKeySequence(Qt::ALT | Qt::Key_Enter)});
-    toList->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    toList->setShortcutContext(Qt::WindowShortcut);
     connect(toList, &QAction::triggered, m_grid, [this] { m_grid->setFocus(Qt::ShortcutFocusReason); });
     addAction(toList);
 }
@@ -63,6 +70,23 @@ void PicturePage::setDetailsShown(bool shown)
         const int total = m_splitter->height();
         m_splitter->setSizes({total - detailsHeight, detailsHeight});
     }
+}
+
+void PicturePage::setThumbnailScale(int scale)
+{
+    const int offered = offeredThumbnailScale(scale);
+    if (offered == m_thumbnailScale)
+        return;
+    m_thumbnailScale = offered;
+    GridOptions options = m_grid->options();
+    options.cellSize = scaledCellSize(mainWindowGridOptions().cellSize, offered);
+    m_grid->setOptions(options);
+    emit thumbnailScaleChanged(offered);
+}
+
+void PicturePage::zoom(int steps)
+{
+    setThumbnailScale(steppedThumbnailScale(m_thumbnailScale, steps));
 }
 
 bool PicturePage::refusesClose()

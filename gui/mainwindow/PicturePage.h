@@ -1,8 +1,9 @@
 #pragma once
 // The picture page of the main window: the thumbnail grid of the open project's pictures over the
 // details panel of the selection (resizable between its minimum and maximum height, hidden
-// without a selection). Only layout and the keys that move the focus between the two:
-// Tab in the grid goes to the title field while the panel shows, Alt+Enter back to the grid.
+// without a selection). Only layout, the thumbnail size and the keys that move the focus between
+// the two: Tab in the grid goes to the title field while the panel shows, Alt+Enter (anywhere in
+// the window while the page shows) back to the grid.
 // The page keeps the window open while thumbnails are still being decoded.
 // Called on the UI thread only.
 
@@ -26,8 +27,16 @@ public:
     ThumbnailGrid *grid() const { return m_grid; }
     PictureDetailsPanel *details() const { return m_details; }
     void setDetailsShown(bool shown);
+    // The thumbnail size in percent of the normal one (the nearest offered size is taken).
+    int thumbnailScale() const { return m_thumbnailScale; }
+    void setThumbnailScale(int scale);
+    // Larger (steps > 0) or smaller thumbnails, by offered sizes.
+    void zoom(int steps);
 
     bool refusesClose() override;
+
+signals:
+    void thumbnailScaleChanged(int scale);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -36,4 +45,5 @@ private:
     ThumbnailGrid *m_grid;
     PictureDetailsPanel *m_details;
     QSplitter *m_splitter;
+    int m_thumbnailScale;
 };

@@ -40,6 +40,13 @@ QAction *ProjectEdits::newStepAction(const QList<QKeySequence> &shortcuts)
     return action;
 }
 
+void ProjectEdits::noteUnsavedEdit()
+{
+    // Leaving the clean state marks the window; saving sets it again, opening clears the stack.
+    if (m_stack.isClean())
+        m_stack.resetClean();
+}
+
 void ProjectEdits::push(QUndoCommand *command)
 {
     takePendingEdits();

@@ -26,6 +26,9 @@ public:
     QAction *redoAction() const { return m_redo; }
     // Runs the command (its redo) as the newest step and keeps it.
     void push(QUndoCommand *command);
+    // A change the project takes only when it is saved (a field of the make or project page, a
+    // details field not yet stored): the window shows the project as changed until it is saved.
+    void noteUnsavedEdit();
     void setBuildRunning(bool running);
 
 signals:

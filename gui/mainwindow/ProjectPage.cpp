@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 ProjectPage::ProjectPage(QWidget *parent)
@@ -23,10 +24,13 @@ ProjectPage::ProjectPage(QWidget *parent)
     m_history->setItemDelegate(new HistoryRowDelegate(m_history));
     m_history->setUniformItemSizes(true);
     auto *currentLabel = new QLabel(QStringLiteral("編集中のプロジェクト"), this);
+    currentLabel->setBuddy(m_current);
     auto *descriptionLabel = new QLabel(QStringLiteral("プロジェクトの説明"), this);
     descriptionLabel->setBuddy(m_description);
     auto *historyLabel = new QLabel(QStringLiteral("最近開いたプロジェクト(&R)"), this);
     historyLabel->setBuddy(m_history);
+    // Lists take no name from their label.
+    m_history->setAccessibleName(QStringLiteral("最近開いたプロジェクト"));
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(currentLabel);
     layout->addWidget(m_current);
@@ -54,13 +58,24 @@ QString ProjectPage::currentProject() const
 
 void ProjectPage::showHistory(const ProjectHistory &history)
 {
-    m_history->clear();
+    // All rows in one insertion, then their data without a signal each: a history of many thousand
+    // entries shows in time linear in its length.
+    QStringList names;
+    names.reserve(history.size());
+    QList<ProjectHistory::Entry> entries;
+    entries.reserve(history.size());
     for (int i = 0; i < history.size(); ++i) {
-        const ProjectHistory::Entry entry = history.entry(i);
-        auto *item = new QListWidgetItem(QFileInfo(entry.path).completeBaseName(), m_history);
-        item->setData(HistoryRowDelegate::pathRole, entry.path);
-        item->setData(HistoryRowDelegate::countRole, entry.count);
-        item->setToolTip(entry.path);
+        entries.append(history.entry(i));
+        names.append(QFileInfo(entries.last().path).completeBaseName());
+    }
+    m_history->clear();
+    m_history->addItems(names);
+    const QSignalBlocker quiet(m_history->model());
+    for (int i = 0; i < entries.size(); ++i) {
+        QListWidgetItem *item = m_history->item(i);
+        item->setData(HistoryRowDelegate::pathRole, entries.at(i).path);
+        item->setData(HistoryRowDelegate::countRole, entries.at(i).count);
+        item->setToolTip(entries.at(i).path);
     }
 }
 

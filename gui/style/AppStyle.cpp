@@ -1,9 +1,10 @@
 #include "style/AppStyle.h"
 
+#include "style/FocusRingStyle.h"
+
 #include <QApplication>
 #include <QPalette>
 #include <QStyle>
-#include <QStyleFactory>
 
 QPalette carbonPalette()
 {
@@ -40,7 +41,7 @@ QPalette carbonPalette()
 
 void applyAppStyle(bool carbon)
 {
-    if (QApplication::style()->name().compare(QStringLiteral("fusion"), Qt::CaseInsensitive) != 0)
-        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    if (!qobject_cast<FocusRingStyle *>(QApplication::style()))
+        QApplication::setStyle(new FocusRingStyle);
     QApplication::setPalette(carbon ? carbonPalette() : QApplication::style()->standardPalette());
 }

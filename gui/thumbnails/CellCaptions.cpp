@@ -74,6 +74,12 @@ QString hintText(const PictureItem &item, const GridOptions &options, const QStr
     const QString size = QStringLiteral("%1,  %2x%3").arg(fileSizeText(item.size)).arg(item.width).arg(item.height);
     QString text = fillFormat(
         options.hintFormat, {QFileInfo(item.fileName).fileName(), size, stampText(item.time), stampText(item.updated)});
+    if (!isRectEmpty(item.cropRect))
+        text += QStringLiteral("\r切抜き:%1x%2 (%3, %4)")
+                    .arg(rectWidth(item.cropRect))
+                    .arg(rectHeight(item.cropRect))
+                    .arg(item.cropRect.left)
+                    .arg(item.cropRect.top);
     if (!readError.isEmpty())
         text += u'\r' + readError;
     return text.replace(u'\r', u'\n');

@@ -13,6 +13,6 @@ QString fileSizeText(qint64 bytes);
 QStringList captionTexts(const PictureItem &item, int position, const GridOptions &options);
 // True when the captions already say everything a hint would.
 bool captionsMakeHintNeedless(CaptionSet captions);
-// The hint format filled in, lines separated by "\n"; a reason why the file could not be read,
-// when there is one, is added as a last line.
+// The hint format filled in, lines separated by "\n"; the crop, when the picture has one, and a
+// reason why the file could not be read, when there is one, are added as last lines.
 QString hintText(const PictureItem &item, const GridOptions &options, const QString &readError);

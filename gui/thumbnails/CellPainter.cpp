@@ -6,8 +6,13 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
 
 namespace {
+
+constexpr int cropBadgeSize = 18;
+constexpr int focusRingWidth = 2;
 
 Color toColor(const QColor &c)
 {
@@ -100,14 +105,58 @@ QRect paintCell(QPainter &painter, const CellContent &cell, CellState state, con
     }
     QRect placed;
     if (!cell.thumbnail.isNull()) {
-        placed = toQRect(fitIntoBox(cell.thumbnail.width(), cell.thumbnail.height(), fromQRect(cell.thumbnailArea)));
+        const QSize size = cell.thumbnail.deviceIndependentSize().toSize();
+        placed = toQRect(fitIntoBox(size.width(), size.height(), fromQRect(cell.thumbnailArea)));
         painter.drawImage(placed, cell.thumbnail);
         painter.setPen(options.frameColor);
         painter.drawRect(placed.adjusted(-1, -1, 0, 0));
     }
+    if (cell.cropped && !placed.isEmpty())
+        paintCropBadge(painter, placed);
     if (!cell.captions.isEmpty()) {
         painter.setFont(options.font);
         drawCaptions(painter, cell, state, options);
     }
     return placed;
+}
+
+void paintFocusRing(QPainter &painter, const QRect &outline)
+{
+    // Black under white dashes: visible on the dark grid, on light highlights and on photos alike.
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::NoBrush);
+    const qreal inset = focusRingWidth / 2.0 + 1;
+    const QRectF ring = QRectF(outline).adjusted(inset, inset, -inset, -inset);
+    painter.setPen(QPen(Qt::black, focusRingWidth));
+    painter.drawRoundedRect(ring, 3, 3);
+    painter.setPen(QPen(Qt::white, focusRingWidth, Qt::DashLine));
+    painter.drawRoundedRect(ring, 3, 3);
+    painter.restore();
+}
+
+void paintCropBadge(QPainter &painter, const QRect &thumbnail)
+{
+    // Two crossing corner brackets, the usual crop symbol, white on a dark disc so that it shows on
+    // every photo; drawn as vector shapes, sharp at any device pixel ratio.
+    const int size = std::min({cropBadgeSize, thumbnail.width(), thumbnail.height()});
+    const QRectF badge(thumbnail.right() + 1 - size - 2, thumbnail.top() + 2, size, size);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0, 0, 0, 170));
+    painter.drawRoundedRect(badge, 3, 3);
+    const QRectF inner = badge.adjusted(size * 0.25, size * 0.25, -size * 0.25, -size * 0.25);
+    const qreal reach = size * 0.12;
+    QPainterPath symbol;
+    symbol.moveTo(inner.left(), inner.top() - reach);
+    symbol.lineTo(inner.left(), inner.bottom());
+    symbol.lineTo(inner.right() + reach, inner.bottom());
+    symbol.moveTo(inner.left() - reach, inner.top());
+    symbol.lineTo(inner.right(), inner.top());
+    symbol.lineTo(inner.right(), inner.bottom() + reach);
+    painter.setPen(QPen(Qt::white, std::max(1.5, size / 10.0), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(symbol);
+    painter.restore();
 }

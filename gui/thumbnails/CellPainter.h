@@ -24,8 +24,13 @@ struct CellContent {
     QRect thumbnailArea; // the thumbnail is centred here, shrunk when larger
     QImage thumbnail;
     QStringList captions;
-    QRect firstCaption; // the first caption line; each next one a line height lower
+    QRect firstCaption;   // the first caption line; each next one a line height lower
+    bool cropped = false; // the picture has a crop of its own: a badge in the thumbnail's corner
 };
 
 // Draws the cell in a resolved state with options.font; returns where the thumbnail went.
 QRect paintCell(QPainter &painter, const CellContent &cell, CellState state, const GridOptions &options);
+// The keyboard focus on a cell: a ring just inside its outline that shows on every cell state.
+void paintFocusRing(QPainter &painter, const QRect &outline);
+// The badge of a cropped picture, in the top right corner of where its thumbnail was drawn.
+void paintCropBadge(QPainter &painter, const QRect &thumbnail);

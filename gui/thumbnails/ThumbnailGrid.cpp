@@ -4,7 +4,9 @@
 #include "imaging/pixels/Fitting.h"
 #include "picturelist/PictureList.h"
 #include "thumbnails/CellCaptions.h"
+#include "thumbnails/GridAccessible.h"
 
+#include <QAccessible>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -15,7 +17,12 @@ ThumbnailGrid::ThumbnailGrid(PictureList *list, QWidget *parent)
 {
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setFocusPolicy(Qt::ClickFocus);
+    setFocusPolicy(Qt::StrongFocus);
+    static const bool accessibleInstalled = [] {
+        QAccessible::installFactory(gridAccessibleFactory);
+        return true;
+    }();
+    Q_UNUSED(accessibleInstalled);
     setFrameShape(QFrame::NoFrame);
     viewport()->setMouseTracking(true);
     viewport()->setAcceptDrops(true);
@@ -35,22 +42,32 @@ void ThumbnailGrid::followList()
     connect(m_list, &PictureList::itemChanged, this, &ThumbnailGrid::redrawItem);
     connect(m_list, &PictureList::viewTopRestored, this, &ThumbnailGrid::showPosition);
     connect(m_list, &PictureList::aboutToClear, this, &ThumbnailGrid::forgetItems);
+    connect(m_list, &PictureList::contentChanged, this, [this] { forgetGridItems(this); });
+    connect(m_list, &PictureList::itemsAdded, this, [this] { forgetGridItems(this); });
     connect(&m_list->selection(), &PictureSelection::changed, this, &ThumbnailGrid::refreshPage);
+    connect(&m_list->selection(), &PictureSelection::changed, this, [this] { announceGridSelection(this); });
+    connect(&m_list->selection(), &PictureSelection::countChanged, this, [this] { announceGridSelection(this); });
+    connect(&m_list->selection(), &PictureSelection::itemSelected, this, [this] { announceGridSelection(this); });
     connect(verticalScrollBar(), &QScrollBar::valueChanged, m_list, &PictureList::setViewTop);
 }
 
 void ThumbnailGrid::setOptions(const GridOptions &options)
 {
+    const qreal pixelRatio = devicePixelRatioF();
     const bool remake = options.cellSize != m_options.cellSize || options.smoothStretch != m_options.smoothStretch
                         || options.exifRotation != m_options.exifRotation
-                        || options.notFoundImage != m_options.notFoundImage || m_placeholder.isNull();
+                        || options.notFoundImage != m_options.notFoundImage || m_placeholder.isNull()
+                        || pixelRatio != m_pixelRatio;
     m_options = options;
+    m_pixelRatio = pixelRatio;
     m_captionLineHeight = QFontMetrics(m_options.font).height();
     m_dragTimer.setInterval(m_options.dragInterval);
     if (remake) {
-        m_placeholder = fitAndResample(m_placeholderSource, options.cellSize.width(), options.cellSize.height(), true)
-                            .convertToFormat(QImage::Format_RGB32);
-        m_loader.setRequestShape(options.cellSize, options.smoothStretch, options.exifRotation, options.notFoundImage);
+        const QSize box = options.cellSize * pixelRatio;
+        m_placeholder =
+            fitAndResample(m_placeholderSource, box.width(), box.height(), true).convertToFormat(QImage::Format_RGB32);
+        m_placeholder.setDevicePixelRatio(pixelRatio);
+        m_loader.setRequestShape(box, options.smoothStretch, options.exifRotation, options.notFoundImage);
         for (int i = 0; i < m_list->count(); ++i)
             m_list->itemAt(i)->thumbnail = QImage();
         startIdleLoading();
@@ -190,8 +207,25 @@ void ThumbnailGrid::scrollContentsBy(int, int dy)
 CellContent ThumbnailGrid::cellContent(const GridGeometry &grid, int index) const
 {
     const PictureItem *item = m_list->itemAt(index);
-    return {grid.cellRect(index), grid.thumbnailArea(index), item->thumbnail.isNull() ? m_placeholder : item->thumbnail,
-            captionTexts(*item, index, m_options), grid.captionLine(index, m_captionLineHeight)};
+    QImage thumbnail = item->thumbnail.isNull() ? m_placeholder : item->thumbnail;
+    thumbnail.setDevicePixelRatio(m_pixelRatio);
+    return {grid.cellRect(index),
+            grid.thumbnailArea(index),
+            thumbnail,
+            captionTexts(*item, index, m_options),
+            grid.captionLine(index, m_captionLineHeight),
+            !isRectEmpty(item->cropRect)};
+}
+
+QRect ThumbnailGrid::cellViewportRect(int index) const
+{
+    return viewportRect(gridGeometry().cellRect(index));
+}
+
+int ThumbnailGrid::indexAtViewport(QPoint viewportPoint) const
+{
+    const GridHit hit = gridGeometry().hitTest(viewportPoint + QPoint(0, position()));
+    return hit.onCell ? hit.index : -1;
 }
 
 void ThumbnailGrid::paintEvent(QPaintEvent *event)
@@ -224,8 +258,10 @@ void ThumbnailGrid::paintCells(QPainter &painter, const GridGeometry &grid, cons
             continue;
         const PictureItem *item = m_list->itemAt(i);
         const CellState requested = i == m_rollOver ? CellState::RollOver : CellState::Normal;
-        paintCell(painter, cell, resolveCellState(requested, i == m_list->selection().cursorIndex(), item->selected),
-                  m_options);
+        const bool isCursor = i == m_list->selection().cursorIndex();
+        paintCell(painter, cell, resolveCellState(requested, isCursor, item->selected), m_options);
+        if (isCursor && hasFocus())
+            paintFocusRing(painter, cell.outline);
         unrequested |= item->thumbnail.isNull() && !item->loading;
     }
     painter.restore();

@@ -3,11 +3,17 @@
 // widget itself. It shows a PictureList and follows the list's signals and its selection's; what a
 // gesture does to the list (select, move, delete, drop) the list decides.
 //
-// Mouse: click, Ctrl-click and Shift-click select; a press on empty space starts a selection band;
-// a press on a selected cell drags the selection to a new place (count and insertion line shown);
-// both scroll automatically while the mouse is above or below the grid. Keys: arrows, Page Up/Down,
-// Home/End, Enter, Space, a letter or digit for the next file starting with it, and Ctrl+A and
-// Ctrl+X when no shortcut of the window has claimed them. One wheel notch scrolls one row.
+// Mouse: click, Ctrl-click and Shift-click select as in file managers (a click released without a
+// drag leaves only that picture selected); a press on empty space starts a selection band; a press
+// on a selected cell drags the selection to a new place (count and insertion line shown); both
+// scroll automatically while the mouse is above or below the grid. Keys: arrows, Page Up/Down and
+// Home/End select the picture they move to (Shift extends from the anchor, Ctrl moves only the
+// cursor, Ctrl+Space toggles), Enter selects the cursor's picture, Space opens it, a letter or digit
+// moves to the next file starting with it, and Ctrl+A and Ctrl+X work when no shortcut of the window
+// has claimed them. One wheel notch scrolls one row; Ctrl+wheel and Ctrl+plus/minus change the
+// thumbnail size. The cursor's cell carries a focus ring while the grid has the focus.
+//
+// Screen readers see the grid as a list of its pictures (GridAccessible).
 //
 // Thumbnails come from a ThumbnailLoader: cells show a placeholder until theirs is ready.
 // Called on the UI thread only.
@@ -29,6 +35,7 @@ public:
     explicit ThumbnailGrid(PictureList *list, QWidget *parent = nullptr);
     ~ThumbnailGrid() override;
 
+    PictureList *pictureList() const { return m_list; }
     const GridOptions &options() const { return m_options; }
     // Thumbnails are made again when the cell size, the EXIF or smoothing switch or the not-found
     // picture changed.
@@ -46,10 +53,18 @@ public:
     // The list position a drop at this viewport point inserts before (the count after the last
     // cell), or -1 outside the grid.
     int insertionPositionAt(QPoint viewportPoint) const;
+    // The cell of the list position, in viewport coordinates (outside the viewport when scrolled away).
+    QRect cellViewportRect(int index) const;
+    // The list position of the cell at a viewport point, or -1.
+    int indexAtViewport(QPoint viewportPoint) const;
+    // Selects the picture at the list position alone, with the cursor, and shows it.
+    void selectOnly(int index);
 
 signals:
     // A cell was double-clicked, or Space was pressed on the cursor's cell.
     void itemActivated(int index);
+    // Ctrl+wheel or Ctrl+plus/minus: the thumbnails should grow (steps > 0) or shrink.
+    void zoomRequested(int steps);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -62,6 +77,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
@@ -99,8 +116,14 @@ private:
     bool autoScroll();
     void setRollOver(int index);
 
+    void moveSelectionTo(int insertion);
+    void narrowSelectionTo(int index);
+
     bool editKey(QKeyEvent *event);
+    bool zoomKey(QKeyEvent *event);
+    void announceCursor();
     void moveCursorTo(int target, Qt::KeyboardModifiers modifiers, int key);
+    void toggleSelected(int index);
     void searchInitial(QChar key);
 
     PictureList *m_list;
@@ -108,10 +131,12 @@ private:
     ThumbnailLoader m_loader;
     QImage m_placeholderSource;
     QImage m_placeholder;
+    qreal m_pixelRatio = 1; // thumbnails are made for the screen's device pixel ratio
     int m_captionLineHeight = 0;
 
     int m_rollOver = -1;
     int m_anchor = -1;
+    int m_pressIndex = -1;
     Drag m_drag = Drag::None;
     QPoint m_pressViewport;
     QPoint m_pressList;

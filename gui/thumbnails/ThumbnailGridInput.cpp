@@ -4,6 +4,7 @@
 #include "imaging/pixels/Fitting.h"
 #include "picturelist/PictureList.h"
 #include "thumbnails/CellCaptions.h"
+#include "thumbnails/GridAccessible.h"
 #include "thumbnails/InitialSearch.h"
 
 #include <QFileInfo>
@@ -62,7 +63,7 @@ void ThumbnailGrid::showHint(QHelpEvent *event)
         return;
     }
     const PictureItem *item = m_list->itemAt(hit.index);
-    const QImage &shown = item->thumbnail.isNull() ? m_placeholder : item->thumbnail;
+    const QSize shown = cellContent(grid, hit.index).thumbnail.deviceIndependentSize().toSize();
     const QRect picture =
         viewportRect(toQRect(fitIntoBox(shown.width(), shown.height(), fromQRect(grid.thumbnailArea(hit.index)))));
     if (!picture.contains(event->pos())) {
@@ -120,15 +121,18 @@ void ThumbnailGrid::pressOnCell(int index, Qt::KeyboardModifiers modifiers)
         selection.selectRange(m_anchor < 0 ? index : m_anchor, index);
         viewport()->update();
     } else {
-        // A press on a selected picture keeps the whole selection, so that it can be dragged.
+        // A press on a selected picture keeps the whole selection, so that it can be dragged; a
+        // release without a drag narrows it to that picture.
         if (!item->selected)
             selection.selectOnly(index);
         selection.reportItem(item);
         m_drag = Drag::Pressed;
+        m_pressIndex = index;
         viewport()->update();
     }
     if (!shift)
         m_anchor = index;
+    announceCursor();
 }
 
 void ThumbnailGrid::mouseMoveEvent(QMouseEvent *event)
@@ -218,12 +222,37 @@ void ThumbnailGrid::mouseReleaseEvent(QMouseEvent *event)
         return;
     const GridHit hit = gridGeometry().hitTest(event->position().toPoint() + QPoint(0, position()));
     const bool moved = m_drag == Drag::Moving && hit.insertion >= 0 && !event->buttons().testFlag(Qt::RightButton);
+    const bool clicked = m_drag == Drag::Pressed && event->modifiers() == Qt::NoModifier;
     m_drag = Drag::None;
     m_moving.clear();
     if (moved)
-        m_list->moveSelected(hit.insertion);
+        moveSelectionTo(hit.insertion);
+    else if (clicked)
+        narrowSelectionTo(m_pressIndex);
     refreshPage();
     m_list->selection().reportCountChange();
+}
+
+void ThumbnailGrid::moveSelectionTo(int insertion)
+{
+    // The picture that was grabbed keeps the cursor at its new place, and is reported again so
+    // that what shows its position follows.
+    PictureSelection &selection = m_list->selection();
+    PictureItem *grabbed = m_list->itemAt(m_pressIndex);
+    m_list->moveSelected(insertion);
+    const int index = m_list->indexOf(grabbed);
+    selection.setCursorIndex(index);
+    m_anchor = index;
+    selection.reportItem(grabbed);
+}
+
+void ThumbnailGrid::narrowSelectionTo(int index)
+{
+    PictureSelection &selection = m_list->selection();
+    if (selection.count() <= 1)
+        return;
+    selection.selectOnly(index);
+    selection.reportItem(m_list->itemAt(index));
 }
 
 void ThumbnailGrid::mouseDoubleClickEvent(QMouseEvent *event)
@@ -235,6 +264,15 @@ void ThumbnailGrid::mouseDoubleClickEvent(QMouseEvent *event)
 
 void ThumbnailGrid::wheelEvent(QWheelEvent *event)
 {
+    if (event->modifiers() == Qt::ControlModifier) {
+        m_wheelRemainder += event->angleDelta().y();
+        const int notches = m_wheelRemainder / 120;
+        m_wheelRemainder -= notches * 120;
+        if (notches != 0)
+            emit zoomRequested(notches);
+        event->accept();
+        return;
+    }
     // A touchpad gives pixels; a wheel gives notches (120 units), one row each. Nothing at all
     // (a zero delta) scrolls nowhere.
     const int pixels = event->pixelDelta().y();
@@ -269,9 +307,26 @@ bool ThumbnailGrid::editKey(QKeyEvent *event)
     }
 }
 
+bool ThumbnailGrid::zoomKey(QKeyEvent *event)
+{
+    if (!event->modifiers().testFlag(Qt::ControlModifier))
+        return false;
+    switch (event->key()) {
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+        emit zoomRequested(1);
+        return true;
+    case Qt::Key_Minus:
+        emit zoomRequested(-1);
+        return true;
+    default:
+        return false;
+    }
+}
+
 void ThumbnailGrid::keyPressEvent(QKeyEvent *event)
 {
-    if (editKey(event) || m_list->count() == 0)
+    if (editKey(event) || zoomKey(event) || m_list->count() == 0)
         return;
     const Qt::KeyboardModifiers commandKeys = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
     const QString text = event->text();
@@ -280,6 +335,7 @@ void ThumbnailGrid::keyPressEvent(QKeyEvent *event)
         && ((text[0] >= u'0' && text[0] <= u'9') || (text[0].toUpper() >= u'A' && text[0].toUpper() <= u'Z'));
     if (initial) {
         searchInitial(text[0]);
+        m_list->selection().reportCountChange();
         return;
     }
     for (const KeyMove &k : keyMoves) {
@@ -296,25 +352,41 @@ void ThumbnailGrid::keyPressEvent(QKeyEvent *event)
 
 void ThumbnailGrid::moveCursorTo(int target, Qt::KeyboardModifiers modifiers, int key)
 {
+    // As in file managers: a key selects the picture it moves to, Shift the range from the anchor,
+    // Ctrl moves only the cursor (Ctrl+Space then toggles the cursor's picture). Space opens the
+    // cursor's picture and leaves the selection as it is.
     PictureSelection &selection = m_list->selection();
     const int cursor = selection.cursorIndex();
-    const int previous = cursor >= 0 && cursor < m_list->count() ? cursor : 0;
     selection.setCursorIndex(target);
-    const bool shift = modifiers.testFlag(Qt::ShiftModifier);
-    if (shift) {
-        selection.selectRange(previous, target);
-        viewport()->update();
-    } else {
-        updateItemCell(cursor);
-        updateItemCell(target);
-    }
     setPosition(gridGeometry().positionShowing(target, position()));
-    if (shift)
-        return;
-    if (key == Qt::Key_Return || key == Qt::Key_Enter)
-        selection.setCurrentIndex(target);
-    else if (key == Qt::Key_Space)
-        emit itemActivated(target);
+    const bool shift = m_options.multiSelect && modifiers.testFlag(Qt::ShiftModifier);
+    const bool control = modifiers.testFlag(Qt::ControlModifier);
+    if (key == Qt::Key_Space && !shift) {
+        if (control && m_options.multiSelect)
+            toggleSelected(target);
+        else
+            emit itemActivated(target);
+    } else if (shift) {
+        const int anchor = m_anchor >= 0 && m_anchor < m_list->count() ? m_anchor : target;
+        selection.selectOnly(anchor);
+        selection.selectRange(anchor, target);
+        selection.reportItem(m_list->itemAt(target));
+    } else if (!control) {
+        m_anchor = target;
+        selection.selectOnly(target);
+        selection.reportItem(m_list->itemAt(target));
+    }
+    updateItemCell(cursor);
+    viewport()->update();
+    announceCursor();
+}
+
+void ThumbnailGrid::toggleSelected(int index)
+{
+    PictureItem *item = m_list->itemAt(index);
+    item->selected = !item->selected;
+    m_anchor = index;
+    m_list->selection().reportItem(item->selected ? item : nullptr);
 }
 
 void ThumbnailGrid::searchInitial(QChar key)
@@ -324,10 +396,37 @@ void ThumbnailGrid::searchInitial(QChar key)
                                     [this](int i) { return QFileInfo(m_list->fileNameAt(i)).fileName(); });
     if (found < 0)
         return;
-    updateItemCell(selection.cursorIndex());
-    selection.setCursorIndex(found);
-    updateItemCell(found);
     setPosition(gridGeometry().positionCentring(found, position()));
+    moveCursorTo(found, Qt::NoModifier, 0);
+}
+
+void ThumbnailGrid::selectOnly(int index)
+{
+    moveCursorTo(index, Qt::NoModifier, 0);
+    m_list->selection().reportCountChange();
+}
+
+void ThumbnailGrid::focusInEvent(QFocusEvent *event)
+{
+    QAbstractScrollArea::focusInEvent(event);
+    // The focus ring needs a cell: the first selected picture, else the first picture.
+    PictureSelection &selection = m_list->selection();
+    if (m_list->count() > 0 && (selection.cursorIndex() < 0 || selection.cursorIndex() >= m_list->count()))
+        selection.setCursorIndex(std::max(selection.currentIndex(), 0));
+    updateItemCell(selection.cursorIndex());
+    announceCursor();
+}
+
+void ThumbnailGrid::focusOutEvent(QFocusEvent *event)
+{
+    QAbstractScrollArea::focusOutEvent(event);
+    updateItemCell(m_list->selection().cursorIndex());
+}
+
+void ThumbnailGrid::announceCursor()
+{
+    if (hasFocus())
+        announceGridFocus(this, m_list->selection().cursorIndex());
 }
 
 void ThumbnailGrid::dragEnterEvent(QDragEnterEvent *event)

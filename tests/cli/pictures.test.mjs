@@ -200,3 +200,17 @@ test('HEIC and WebP files are read by info, convert and build', { skip: !existsS
   assert.equal(b.code, 0, b.err);
   assert.equal(existsSync(join(dir, 'gallery', 'img', 'img2.jpg')), true);
 });
+
+test('control characters of file names reach the terminal escaped, never raw', () => {
+  const dir = folder();
+  const input = join(dir, 'in');
+  mkdirSync(input);
+  // An escape sequence that would turn the terminal red, and a carriage return that would hide
+  // what comes before it.
+  const hostile = 'a\x1b[31mred\rb.jpg';
+  writeFileSync(join(input, hostile), 'not a picture');
+  smallJpeg(input, 'good.jpg');
+  const r = run('build', input, '-o', join(dir, 'out'));
+  assert.ok(r.err.includes('a\\x1b[31mred\\x0db.jpg'), r.err);
+  assert.ok(!/[\x00-\x08\x0b-\x1f\x7f]/.test(r.err + r.out), 'no raw control character');
+});

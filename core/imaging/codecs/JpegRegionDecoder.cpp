@@ -216,16 +216,18 @@ QString JpegRegionDecoder::decode(const Rect &region, int denominator, const Row
         convertToSrgb(pixels, profile);
         sink(first, stride, filled - from);
     }
-    // The rows below are not needed. A file that does not end where its picture should is still read
-    // to its end (skipped, not decoded), so that damage below the region is reported too.
-    const bool whole = m_data.endsWith(QByteArray("\xFF\xD9", 2));
-    // (Skipping to the very end would not read anything, so the last row is decoded.)
-    if (!whole && info.output_scanline < info.output_height && !s.guarded([&] {
-            jpeg_skip_scanlines(&info, info.output_height - info.output_scanline - 1);
-            jpeg_read_scanlines(&info, rows.data(), 1);
+    // The rows below are not needed, but the data is still read to its end marker (skipped:
+    // entropy-decoded, not transformed): damaged data often shows only there, when the decoder runs
+    // out of it or finds bytes left over, although the damage lies within the region. (Skipping to
+    // the very end would not read anything, so the last row is decoded.)
+    if (!s.guarded([&] {
+            if (info.output_scanline < info.output_height) {
+                jpeg_skip_scanlines(&info, info.output_height - info.output_scanline - 1);
+                jpeg_read_scanlines(&info, rows.data(), 1);
+            }
+            jpeg_finish_decompress(&info);
         }))
         throw fail();
-    jpeg_abort_decompress(&info);
     if (!s.errors.warned)
         return {};
     const QString warning = QString::fromLocal8Bit(s.errors.warning);

@@ -174,6 +174,23 @@ TEST_F(GalleryBuildTest, ASecondBuildIntoTheSameFolderIsRefused)
     EXPECT_TRUE(other.tryLock(out, message)) << "and lets it go when it ends";
 }
 
+TEST_F(GalleryBuildTest, AFolderItWritesIntoThatLinksElsewhereStopsTheBuildBeforeAnythingIsWritten)
+{
+    for (const char *name : {"css", "js", "img", "img/thumb"}) {
+        SCOPED_TRACE(name);
+        const QString out = dir.filePath(QStringLiteral("linked-%1").arg(QString(name).replace('/', '-')));
+        const QString elsewhere = out + "-elsewhere";
+        ASSERT_TRUE(QDir().mkpath(elsewhere));
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(out + "/" + name).path()));
+        ASSERT_TRUE(QFile::link(elsewhere, out + "/" + name));
+        QString message;
+        EXPECT_FALSE(build.start(out, pictures(1), BuildOptions(), message));
+        EXPECT_TRUE(message.contains(QString(" %1 ").arg(name))) << message.toStdString();
+        EXPECT_TRUE(QDir(elsewhere).isEmpty()) << "nothing written through the link";
+        EXPECT_FALSE(QFile::exists(out + "/index.html"));
+    }
+}
+
 TEST_F(GalleryBuildTest, UnusableSettingsStopTheBuildOrAreRepaired)
 {
     QSignalSpy repaired(&build, &GalleryBuild::settingRepaired);

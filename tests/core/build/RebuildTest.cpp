@@ -110,6 +110,40 @@ TEST_F(RebuildTest, ARebuildMakesExactlyThePicturesWhoseRecipeChanged)
     }
 }
 
+TEST_F(RebuildTest, ASourceChangedInItsMiddleWithItsSizeTimeAndEndsKeptIsMadeAgain)
+{
+    // A source far larger than the two hashed ends: noise packs badly.
+    QList<ResizeJob> jobs = pictures(2);
+    QImage noise(900, 700, QImage::Format_BGR888);
+    quint32 seed = 7;
+    for (int y = 0; y < noise.height(); ++y) {
+        uchar *row = noise.scanLine(y);
+        for (int x = 0; x < noise.width() * 3; ++x)
+            row[x] = uchar((seed = seed * 1664525 + 1013904223) >> 24);
+    }
+    const QString source = jobs[1].fileName;
+    ASSERT_TRUE(saveBitmapAsJpeg(source, noise, 95));
+    ASSERT_GT(QFileInfo(source).size(), 4 * 64 * 1024);
+    const QString out = dir.filePath("middle");
+    buildInto(out, jobs);
+    dateBack(out);
+
+    QFile file(source);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    const QDateTime modified = file.fileTime(QFileDevice::FileModificationTime);
+    QByteArray bytes = file.readAll();
+    for (qsizetype i = bytes.size() / 2; i < bytes.size() / 2 + 64; ++i)
+        bytes[i] = char(bytes[i] == 0x12 ? 0x34 : 0x12);
+    ASSERT_TRUE(file.seek(0));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+    ASSERT_TRUE(file.setFileTime(modified, QFileDevice::FileModificationTime));
+    file.close();
+    ASSERT_EQ(QFileInfo(source).lastModified(), modified);
+
+    buildInto(out, jobs);
+    EXPECT_EQ(picturesWritten(out), QStringList({"img/img2.jpg", "img/thumb/2.jpg"}));
+}
+
 TEST_F(RebuildTest, PicturesThePageNoLongerUsesAreRemovedButForeignFilesStay)
 {
     const QString out = dir.filePath("g");
@@ -293,6 +327,47 @@ TEST_F(RebuildTest, AKilledBuildLeavesNoPictureThatTheNextTrustsWrongly)
     buildInto(out, jobs);
     EXPECT_EQ(picturesWritten(out), QStringList({"img/img1.jpg", "img/thumb/1.jpg"}))
         << "the picture cropped by the killed build is made again from the first recipe";
+}
+
+TEST_F(RebuildTest, PicturesAKilledBuildAddedAreRemovedByTheNextThatNoLongerUsesThem)
+{
+    const QString out = dir.filePath("g");
+    const QString manifestFile = out + "/" + RebuildManifest::fileName;
+    const QList<ResizeJob> four = pictures(4);
+    const QList<ResizeJob> two = four.mid(0, 2);
+    buildInto(out, two);
+
+    // The four-picture build "killed" after its first picture: its manifest as it was then.
+    QByteArray onDisk;
+    QObject::connect(&resize, &BatchResizer::pictureWritten, &build, [&] {
+        QFile f(manifestFile);
+        if (onDisk.isEmpty() && f.open(QIODevice::ReadOnly))
+            onDisk = f.readAll();
+    });
+    buildInto(out, four);
+    QObject::disconnect(&resize, &BatchResizer::pictureWritten, &build, nullptr);
+    ASSERT_FALSE(onDisk.isEmpty());
+    ASSERT_TRUE(QFile::exists(out + "/img/img4.jpg"));
+    writeFileAtomically(manifestFile, onDisk);
+
+    buildInto(out, two);
+    EXPECT_EQ(filesIn(out).filter("img/"),
+              QStringList({"img/img1.jpg", "img/img2.jpg", "img/thumb/1.jpg", "img/thumb/2.jpg"}))
+        << "nothing the killed build wrote is left behind";
+}
+
+TEST_F(RebuildTest, AManifestThatCannotBeSavedAtTheEndIsTold)
+{
+    const QString out = dir.filePath("g");
+    QSignalSpy notSaved(&build, &GalleryBuild::manifestNotSaved);
+    QObject::connect(&build, &GalleryBuild::pageMade, &build, [] { simulateFullDiskAfter(0); });
+    buildInto(out, pictures(2));
+    simulateFullDiskAfter(-1);
+    QObject::disconnect(&build, &GalleryBuild::pageMade, &build, nullptr);
+    ASSERT_EQ(notSaved.count(), 1);
+    EXPECT_TRUE(notSaved[0][0].toString().contains("No space left on device"))
+        << notSaved[0][0].toString().toStdString();
+    EXPECT_TRUE(QFile::exists(out + "/index.html")) << "the gallery itself is whole";
 }
 
 TEST_F(RebuildTest, ABuildThatCannotWithdrawTrustDoesNotStart)

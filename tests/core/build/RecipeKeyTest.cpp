@@ -19,6 +19,8 @@ TEST(RecipeKeyTest, EveryFieldTakesPartInTheDigest)
         {"source size", [](RecipeKey &k) { k.source.size = 1001; }},
         {"source time", [](RecipeKey &k) { k.source.modified = 6; }},
         {"source content", [](RecipeKey &k) { k.source.contentHash = "ac"; }},
+        {"source inode change time", [](RecipeKey &k) { k.source.inodeChanged = 1; }},
+        {"source inode", [](RecipeKey &k) { k.source.inode = 1; }},
         {"gallery width", [](RecipeKey &k) { k.galleryWidth = 1; }},
         {"gallery height", [](RecipeKey &k) { k.galleryHeight = 1; }},
         {"thumbnails", [](RecipeKey &k) { k.thumbnails = true; }},

@@ -3,6 +3,7 @@
 #include "TestPictures.h"
 #include "base/ZelError.h"
 #include "imaging/codecs/JpegCodec.h"
+#include "imaging/codecs/JpegRegionDecoder.h"
 #include "imaging/codecs/PictureFile.h"
 #include "imaging/codecs/PictureLimits.h"
 #include "imaging/codecs/PngCodec.h"
@@ -91,6 +92,31 @@ TEST(DamagedPictures, TruncatedJpegIsDeliveredWithTheDecodersWarning)
     EXPECT_FALSE(crop.decodeWarning().isEmpty()) << "the build and convert see it";
     crop.loadFile(writeTempFile(dir.path(), "whole.jpg", jpeg));
     EXPECT_TRUE(crop.decodeWarning().isEmpty()) << "a new load forgets the old warning";
+}
+
+TEST(DamagedPictures, DamagedScanDataIsToldWhateverPartOfThePictureIsDecoded)
+{
+    // A stretch of the entropy-coded data a third of the way in is zeroed (a damaged disk block) or
+    // lost (a gap in a copy): the file still ends as a JPEG should, and the decoder runs out of
+    // data only near the bottom, below the rows of a crop at the top.
+    const QByteArray jpeg = encodeJpeg(randomPicture(160, 160, 5), 90);
+    const JpegSegment sos = firstSegment(jpegSegments(jpeg), jpegmarker::sos);
+    const qint64 scanStart = sos.offset + sos.length;
+    const qint64 damageAt = scanStart + (jpeg.size() - scanStart) / 3;
+    const qint64 damage = (jpeg.size() - scanStart) / 10;
+    const QByteArray zeroed = jpeg.left(damageAt) + QByteArray(damage, '\0') + jpeg.mid(damageAt + damage);
+    const QByteArray gap = jpeg.left(damageAt) + jpeg.mid(damageAt + damage);
+
+    for (const QByteArray &damaged : {zeroed, gap}) {
+        for (const Rect region : {Rect{0, 0, 160, 48}, Rect{10, 20, 60, 40}, Rect{0, 0, 160, 160}}) {
+            SCOPED_TRACE(region.bottom);
+            JpegRegionDecoder decoder(damaged, "damaged.jpg");
+            const QString warning = decoder.decode(region, 1, [](const uchar *, qsizetype, int) {});
+            EXPECT_FALSE(warning.isEmpty()) << "the damage is told";
+        }
+    }
+    JpegRegionDecoder whole(jpeg, "whole.jpg");
+    EXPECT_TRUE(whole.decode({0, 0, 160, 48}, 1, [](const uchar *, qsizetype, int) {}).isEmpty());
 }
 
 TEST(DamagedPictures, FilesThatCannotBeDeliveredAreErrorsNamingTheFileAndTheReason)

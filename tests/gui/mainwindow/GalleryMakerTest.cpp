@@ -111,6 +111,17 @@ TEST(GalleryMaker, BuildsThePicturesThenThePageAndOpensIt)
         << m.w->statusBar()->currentMessage().toStdString();
     for (const char *file : {"gallery.html", "img/img3.jpg", "img/thumb/3.jpg"})
         EXPECT_TRUE(QFile::exists(m.out() + "/" + file)) << file;
+
+    const QString result = m.page.resultText()->text();
+    EXPECT_TRUE(result.startsWith("ギャラリーを作成しました (")) << result.toStdString();
+    EXPECT_TRUE(result.contains("画像3枚: 書き出し3枚、変更なし0枚、失敗0枚")) << result.toStdString();
+    EXPECT_FALSE(m.page.openGalleryButton()->isHidden());
+    ASSERT_TRUE(m.make(pageWritten));
+    EXPECT_TRUE(m.page.resultText()->text().contains("書き出し0枚、変更なし3枚"))
+        << "a rebuild keeps what is up to date";
+    m.f.desktop.opened.clear();
+    m.page.openGalleryButton()->click();
+    EXPECT_EQ(m.f.desktop.opened, QList<QUrl>({QUrl::fromLocalFile(m.out() + "/gallery.html")}));
 }
 
 TEST(GalleryMaker, AbortRightAfterTheStartWritesNoPage)
@@ -129,6 +140,8 @@ TEST(GalleryMaker, AbortRightAfterTheStartWritesNoPage)
     EXPECT_TRUE(m.maker.makeAction()->isEnabled()) << "Make is available again";
     EXPECT_FALSE(m.page.progressPanel()->isVisible());
     EXPECT_EQ(m.w->statusBar()->currentMessage(), "中断しました");
+    EXPECT_TRUE(m.page.resultText()->text().startsWith("中断しました ("));
+    EXPECT_TRUE(m.page.openGalleryButton()->isHidden());
 }
 
 TEST(GalleryMaker, APictureThatCannotBeMadeIsNamedWithItsReasonAndADamagedOneWithItsWarning)
@@ -157,6 +170,10 @@ TEST(GalleryMaker, APictureThatCannotBeMadeIsNamedWithItsReasonAndADamagedOneWit
     EXPECT_TRUE(QFile::exists(m.out() + "/img/img2.jpg")) << "the other pictures are written";
     EXPECT_TRUE(report.contains(QStringLiteral("\n警告: ") + cut + ": ")) << report.toStdString();
     EXPECT_TRUE(QFile::exists(m.out() + "/img/img3.jpg")) << "a damaged file is made as far as it can be read";
+    const QString result = m.page.resultText()->text();
+    EXPECT_TRUE(result.contains("画像4枚: 書き出し3枚、変更なし0枚、失敗1枚、損傷したファイルから1枚"))
+        << result.toStdString();
+    EXPECT_TRUE(result.contains("\n・" + bad + ": ")) << "the reason shows on the page";
 }
 
 TEST(GalleryMaker, NothingStartsWithoutPicturesOrAFolder)

@@ -156,7 +156,8 @@ TEST(HandOver, LaterStartsProjectWhileTheWindowAsksFirst)
         loopUntil([] { return false; }, 300);
         EXPECT_EQ(w->session().path(), expected) << "the window lives on with the project the answer leaves";
         EXPECT_EQ(bytesOf(current) != currentOnDisk, c.changesSaved);
-        EXPECT_EQ(w->statusBar()->currentMessage(), formatMessage(Msg::PictureCount, {c.opensHanded ? 2 : 1}))
+        EXPECT_EQ(w->statusBar()->currentMessage(),
+                  formatMessage(Msg::PictureAndSelectionCount, {c.opensHanded ? 2 : 1, 0}))
             << "the status bar tells of the project shown";
     }
 }

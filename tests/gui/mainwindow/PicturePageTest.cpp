@@ -130,7 +130,7 @@ TEST_F(PicturePageTest, DetailsShowWhatTheSelectionSharesAndOneEditReachesAll)
     EXPECT_NE(base(details()->urlEdit()), PictureDetailsPanel::differingColor());
     EXPECT_TRUE(details()->differs(PictureDetailsPanel::Field::Description)) << "one line differs in case only";
     EXPECT_EQ(details()->preview()->count(), 3);
-    EXPECT_EQ(w->statusBar()->currentMessage(), formatMessage(Msg::PictureAndSelectionCount, {4, 3}));
+    EXPECT_EQ(w->statusBar()->currentMessage(), formatMessage(Msg::PictureListStatus, {4, 3, 3, "c.jpg"}));
     QTest::keyClick(w.get(), Qt::Key_F1);
     EXPECT_EQ(f.desktop.opened.value(0), QUrl::fromLocalFile(f.folders().helpDir() + "tutorial02.html"))
         << "help on the details while they show";

@@ -7,6 +7,7 @@
 #include "DialogDriver.h"
 #include "ThumbnailFixtures.h"
 
+#include "mainwindow/MakePage.h"
 #include "mainwindow/PictureCommands.h"
 #include "mainwindow/PicturePage.h"
 #include "mainwindow/ProjectCommands.h"
@@ -192,4 +193,25 @@ TEST_F(ProjectEditsTest, FourEditsAreUndoneInReverseOrderAndRedoneAndTheSavedSta
     press(Qt::Key_Y);
     EXPECT_FALSE(w->isWindowModified()) << "back at the saved state";
     EXPECT_EQ(d->text.title, "Harbour");
+}
+
+TEST_F(ProjectEditsTest, FieldsTheProjectTakesOnSavingMarkTheWindowUntilItIsSaved)
+{
+    list().setFilePaths(widePictures({"a"}));
+    const QString project = f.folders().documentDir() + "fields.zel";
+    ASSERT_FALSE(saveAs(project).isEmpty());
+    ASSERT_FALSE(w->isWindowModified());
+
+    QTest::keyClicks(w->makePage()->title(), "Harbour");
+    EXPECT_TRUE(w->isWindowModified()) << "a make page field";
+    press(Qt::Key_S);
+    EXPECT_FALSE(w->isWindowModified()) << "saved, though no step was made";
+
+    click(0);
+    EXPECT_FALSE(w->isWindowModified()) << "showing the details changes nothing";
+    QTest::keyClicks(titleEdit(), "!");
+    EXPECT_TRUE(w->isWindowModified()) << "a details field not stored yet";
+    press(Qt::Key_S);
+    EXPECT_FALSE(w->isWindowModified());
+    EXPECT_EQ(list().itemAt(0)->text.title, "a!");
 }
