@@ -16,6 +16,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <algorithm>
 
 namespace {
@@ -244,14 +246,8 @@ void ColorButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     const QRect outer = rect();
-    if (hasFocus()) {
-        const QColor ring = palette().color(QPalette::Highlight);
-        drawEdge(painter, outer, ring, ring);
-        drawEdge(painter, outer.adjusted(1, 1, -1, -1), ring, ring);
-    } else {
-        drawEdge(painter, outer, QColor(0xFF, 0xFF, 0xFF), QColor(0x40, 0x40, 0x40));                        // raised
-        drawEdge(painter, outer.adjusted(1, 1, -1, -1), QColor(0xA0, 0xA0, 0xA0), QColor(0xE3, 0xE3, 0xE3)); // sunken
-    }
+    drawEdge(painter, outer, QColor(0xFF, 0xFF, 0xFF), QColor(0x40, 0x40, 0x40));                        // raised
+    drawEdge(painter, outer.adjusted(1, 1, -1, -1), QColor(0xA0, 0xA0, 0xA0), QColor(0xE3, 0xE3, 0xE3)); // sunken
     drawAlphaSwatch(painter, outer.adjusted(2, 2, -2, -2), colorValue(m_color), m_alpha);
     // The drop-down mark: a 5 x 3 triangle pointing down, inverting what is under it.
     painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
@@ -260,6 +256,14 @@ void ColorButton::paintEvent(QPaintEvent *)
     const int y = height() - 7;
     for (int row = 0; row < 3; ++row)
         painter.drawLine(x + row, y + row, x + 4 - row, y + row);
+    if (!hasFocus())
+        return;
+    // The style's focus frame over the edges, as the program's other controls show their focus.
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    focus.backgroundColor = palette().color(QPalette::Window);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
 }
 
 void ColorButton::keyPressEvent(QKeyEvent *event)

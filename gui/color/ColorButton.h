@@ -9,8 +9,8 @@
 // repaints, and popupClosed is signalled last.
 // Only one panel is open at a time: pressing a button while another's panel is open only closes
 // that panel. Setting the colour, opacity or texts from code does not signal.
-// By keyboard: the button takes focus (Tab or a click) and shows it with a ring in the palette's
-// highlight colour; Space, Enter or Alt+Down open the panel with its grid focused (see
+// By keyboard: the button takes focus (Tab or a click) and shows it with the style's focus frame
+// over its edges (the program's styles draw a ring in the highlight colour, see FocusRingStyle); Space, Enter or Alt+Down open the panel with its grid focused (see
 // PaletteGrid), and when the panel closes the focus is back on the button. For assistive
 // technology the button is a button whose value is colorText() (see ColorButtonAccessible.h).
 // Texts: colorHex() is RRGGBB; rgbaText() is RRGGBB followed by the opacity in two hex digits

@@ -8,6 +8,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <algorithm>
 
 namespace {
@@ -283,10 +285,13 @@ void CropEditor::paintEvent(QPaintEvent *)
     const QImage &frame = m_frame.compose(mapRect(crop, picture, deviceImageRect()), crop, m_geometry.isDragging());
     QPainter painter(this);
     painter.drawImage(QRectF(rect()), frame);
-    if (hasFocus()) {
-        painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
-        painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
-    }
+    if (!hasFocus())
+        return;
+    // The style's focus frame round the picture's margin, as the program's other controls show focus.
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    focus.backgroundColor = palette().color(QPalette::Window);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
 }
 
 void CropEditor::resizeEvent(QResizeEvent *)

@@ -6,8 +6,8 @@
 // it is beside, so that each is at least 12 device-independent pixels wide to catch. What is cut
 // away is tinted. The picture, the handles and the frame are drawn at the screen's pixel ratio.
 //
-// By keyboard (the editor takes focus on a click or Tab, and then shows a focus frame round its
-// edge): the arrow keys move the crop by a screen pixel, Shift with them moves its right edge (left
+// By keyboard (the editor takes focus on a click or Tab, and then shows the style's focus frame
+// round its edge): the arrow keys move the crop by a screen pixel, Shift with them moves its right edge (left
 // and right) or its bottom edge (up and down), the proportions following; a step the proportions
 // would round away is taken further. The editor then keeps the arrows from the window's shortcuts. Its crop, as
 // cropText(), is its accessible description and is signalled with cropShown as it changes, for a

@@ -475,15 +475,17 @@ TEST(ColorButton, FocusRingShowsInBothStyles)
         applyAppStyle(carbon);
         QApplication::processEvents();
         w.field->setFocus();
-        const QRgb unfocused = w.text->grab().toImage().pixel(0, 0);
-        w.text->setFocus();
+        const QImage unfocused = w.text->grab().toImage();
+        w.press(Qt::Key_Tab);
+        ASSERT_TRUE(w.text->hasFocus());
         const QImage focused = w.text->grab().toImage();
-        const QRgb ring = focused.pixel(0, 0);
-        EXPECT_NE(ring, unfocused);
-        EXPECT_EQ(ring, QApplication::palette().color(QPalette::Highlight).rgb());
-        EXPECT_EQ(focused.pixel(1, focused.height() - 2), ring) << "two pixels wide, all round";
-        EXPECT_GE(contrastRatio(ring, QApplication::palette().color(QPalette::Window).rgb()), 3.0)
-            << "the ring stands out from the window";
+        const QRgb window = QApplication::palette().color(QPalette::Window).rgb();
+        for (const QPoint edge : {QPoint(focused.width() / 2, 0), QPoint(0, focused.height() / 2),
+                                  QPoint(focused.width() / 2, focused.height() - 1)}) {
+            const QRgb ring = focused.pixel(edge);
+            EXPECT_NE(ring, unfocused.pixel(edge)) << "the focus shows all round";
+            EXPECT_GE(contrastRatio(ring, window), 3.0) << "and stands out from the window";
+        }
     }
     QApplication::setPalette(before);
 }
