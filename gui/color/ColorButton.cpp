@@ -1,17 +1,23 @@
 #include "color/ColorButton.h"
 
 #include "color/BuiltinPalettes.h"
+#include "color/ColorButtonAccessible.h"
 #include "color/ColorPanel.h"
 #include "color/ColorPickerDialog.h"
 #include "color/ColorPopup.h"
+#include "color/ColorTexts.h"
 #include "color/EyedropperCursor.h"
 #include "imaging/pixels/ColorOps.h"
 #include "imaging/pixels/Effects.h"
 
+#include <QAccessible>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <algorithm>
 
 namespace {
@@ -46,13 +52,30 @@ void drawEdge(QPainter &painter, const QRect &r, const QColor &topLeft, const QC
     painter.drawLine(r.topRight(), r.bottomRight());
 }
 
+// Space or Enter alone, or Alt+Down.
+bool opensPanel(const QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return modifiers == Qt::NoModifier;
+    case Qt::Key_Down:
+        return modifiers == Qt::AltModifier;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 ColorButton::ColorButton(QWidget *parent)
     : QWidget(parent), m_color(qRgb(0xFF, 0x99, 0x00)), m_dialogButtonText(QStringLiteral("色作成"))
 {
+    installColorButtonAccessibility();
     setCursor(eyedropperCursor());
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
@@ -64,13 +87,22 @@ ColorButton::~ColorButton()
 void ColorButton::setColor(QRgb rgb)
 {
     m_color = rgb | 0xFF000000u;
-    update();
+    announceColor();
 }
 
 void ColorButton::setAlpha(int percent)
 {
     m_alpha = std::clamp(percent, 0, fullOpacity);
+    announceColor();
+}
+
+void ColorButton::announceColor()
+{
     update();
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleValueChangeEvent event(this, colorText());
+    QAccessible::updateAccessibility(&event);
 }
 
 QString ColorButton::colorHex() const
@@ -81,6 +113,12 @@ QString ColorButton::colorHex() const
 void ColorButton::setColorHex(const QString &rrggbb)
 {
     setColor(rgbOf(hexToColor(rrggbb)));
+}
+
+QString ColorButton::colorText() const
+{
+    const QString hex = hexEntryText(m_color);
+    return m_usesAlpha ? hex + QStringLiteral(" (透過度 %1)").arg(m_alpha) : hex;
 }
 
 QString ColorButton::rgbaText() const
@@ -147,6 +185,8 @@ void ColorButton::openPopup()
     const QRect area = (screen ? screen : this->screen())->availableGeometry();
     m_popup->move(ColorPopup::placement(centre, m_popup->size(), area));
     openButton = this;
+    // Set before showing, so that the popup hands its keys to the grid.
+    panel->setFocus(Qt::PopupFocusReason);
     m_popup->show();
 }
 
@@ -216,6 +256,22 @@ void ColorButton::paintEvent(QPaintEvent *)
     const int y = height() - 7;
     for (int row = 0; row < 3; ++row)
         painter.drawLine(x + row, y + row, x + 4 - row, y + row);
+    if (!hasFocus())
+        return;
+    // The style's focus frame over the edges, as the program's other controls show their focus.
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    focus.backgroundColor = palette().color(QPalette::Window);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+}
+
+void ColorButton::keyPressEvent(QKeyEvent *event)
+{
+    if (opensPanel(event))
+        openPopup();
+    else
+        QWidget::keyPressEvent(event);
 }
 
 void ColorButton::mousePressEvent(QMouseEvent *event)

@@ -9,6 +9,10 @@
 // repaints, and popupClosed is signalled last.
 // Only one panel is open at a time: pressing a button while another's panel is open only closes
 // that panel. Setting the colour, opacity or texts from code does not signal.
+// By keyboard: the button takes focus (Tab or a click) and shows it with the style's focus frame
+// over its edges (the program's styles draw a ring in the highlight colour, see FocusRingStyle); Space, Enter or Alt+Down open the panel with its grid focused (see
+// PaletteGrid), and when the panel closes the focus is back on the button. For assistive
+// technology the button is a button whose value is colorText() (see ColorButtonAccessible.h).
 // Texts: colorHex() is RRGGBB; rgbaText() is RRGGBB followed by the opacity in two hex digits
 // (100 % gives "64"). Reading: a text shorter than six characters is white in setColorHex and
 // black at 100 % in setRgbaText; an opacity above 100 becomes 100.
@@ -41,6 +45,8 @@ public:
 
     QString colorHex() const;
     void setColorHex(const QString &rrggbb);
+    // "#RRGGBB", and for a button that uses the opacity " (透過度 N)" after it.
+    QString colorText() const;
     QString rgbaText() const;
     void setRgbaText(const QString &rrggbbaa);
 
@@ -77,6 +83,7 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -84,6 +91,7 @@ protected:
 private:
     void popupFinished();
     void runColorDialog(QRgb start, QPoint position);
+    void announceColor();
 
     QRgb m_color;
     int m_alpha = fullOpacity;

@@ -57,7 +57,10 @@ ColorPanel::ColorPanel(QWidget *parent)
     m_close->setAutoRaise(true);
     m_close->hide();
     m_close->setFocusPolicy(Qt::NoFocus);
-    m_dialog->setFocusPolicy(Qt::NoFocus);
+    m_dialog->setFocusPolicy(Qt::TabFocus);
+    setAccessibleName(QStringLiteral("パレット"));
+    m_hex->setAccessibleName(QStringLiteral("カラーコード"));
+    m_opacityLabel->setBuddy(m_opacity);
 
     m_hex->installEventFilter(this);
     m_opacity->installEventFilter(this);
@@ -148,6 +151,7 @@ void ColorPanel::showHovered(const QColor &color)
         return;
     m_hoveredSwatch->setColor(color.rgb());
     m_hoveredText->setText(hexEntryText(color.rgb()));
+    setAccessibleDescription(m_hoveredText->text());
     emit colorHovered(color.rgb());
     if (m_pickOnHover && !isEditing())
         pickHovered();

@@ -6,6 +6,8 @@
 // Picking a cell, or typing an accepted hex text, changes the picked colour; hovering only shows
 // the hovered colour, unless hovering is set to pick. The panel decides nothing about closing: its
 // window (ColorPopup) does, using partAt() and isEditing().
+// By keyboard: the grid's keys (see PaletteGrid), and Tab through the grid, the hex entry, the
+// opacity spin and "色作成". The grid's accessible description is the hovered colour.
 // UI thread only. The parts carry object names ("hex", "opacity", "close", "dialog") for tests.
 
 #include "color/PaletteGrid.h"

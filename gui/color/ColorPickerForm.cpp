@@ -62,6 +62,7 @@ ColorPickerForm::ColorPickerForm(ChannelTextKind textKind, QWidget *parent)
     m_slider->setObjectName(QStringLiteral("slider"));
     m_palette->setObjectName(QStringLiteral("palette"));
     m_hex->setObjectName(QStringLiteral("hex"));
+    m_hex->setAccessibleName(QStringLiteral("カラーコード"));
     m_hex->setFixedWidth(76);
 
     auto *side = new QVBoxLayout;
@@ -125,6 +126,7 @@ QWidget *ColorPickerForm::makeSwitchGroup(const QString &title, int first, int c
         m_switchButtons->addButton(radio, i);
         auto *edit = new QLineEdit;
         edit->setObjectName(QStringLiteral("edit-") + QLatin1String(row.name));
+        edit->setAccessibleName(radio->text().trimmed());
         edit->setFixedSize(38, 20);
         edit->setAlignment(Qt::AlignRight);
         const ColorComponent component = row.component;

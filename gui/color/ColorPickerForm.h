@@ -5,6 +5,8 @@
 // new and the original colour, and the 28-cell temporary palette whose current cell follows the
 // colour being edited. Every part is bound through one table of components; a change from any
 // part updates all the others. Typed values that are not accepted leave the colour unchanged.
+// By keyboard: Tab goes through the switches with their edits, the hex entry, OK and キャンセル;
+// Enter is OK, Esc キャンセル. Each edit is named after its switch for assistive technology.
 // UI thread only. The parts carry object names ("field", "slider", "palette", "hex", "edit-hue" …,
 // "switch-hue" …) for tests and screenshots.
 

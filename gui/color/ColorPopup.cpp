@@ -1,11 +1,13 @@
 #include "color/ColorPopup.h"
 
+#include "color/ColorButton.h"
 #include "color/ColorPanel.h"
 #include "color/HexColorEdit.h"
 
 #include <QKeyEvent>
 #include <QPainter>
 #include <QSpinBox>
+#include <QWindow>
 
 ColorPopup::ColorPopup(QWidget *opener)
     : QWidget(opener, Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint), m_opener(opener),
@@ -81,13 +83,38 @@ bool ColorPopup::isOnPanel(QPoint globalPos) const
     return m_panel->rect().contains(m_panel->mapFromGlobal(globalPos));
 }
 
+QWidget *ColorPopup::pressTarget(QPoint globalPos) const
+{
+    QWidget *window = m_opener ? m_opener->window() : nullptr;
+    QWidget *under = window ? window->childAt(window->mapFromGlobal(globalPos)) : nullptr;
+    return qobject_cast<ColorButton *>(under) ? nullptr : under;
+}
+
+void ColorPopup::closeHandingOn(const QMouseEvent *press, QWidget *target)
+{
+    // Qt replays such a press itself only where the platform grabbed the mouse for the popup.
+    setAttribute(Qt::WA_NoMouseReplay);
+    close();
+    QWindow *window = target->window()->windowHandle();
+    if (!window)
+        return;
+    const QPointF global = press->globalPosition();
+    const QPointF local = window->mapFromGlobal(global);
+    QCoreApplication::postEvent(window, new QMouseEvent(QEvent::MouseButtonPress, local, local, global, press->button(),
+                                                        press->buttons(), press->modifiers(), press->pointingDevice()));
+}
+
 void ColorPopup::pressed(QMouseEvent *event, bool onPanelSurface)
 {
     const bool right = event->button() == Qt::RightButton;
-    if (!isOnPanel(event->globalPosition().toPoint())) {
+    const QPoint globalPos = event->globalPosition().toPoint();
+    if (!isOnPanel(globalPos)) {
         if (right)
             cancel();
-        if (right || event->button() == Qt::LeftButton)
+        QWidget *target = event->button() == Qt::LeftButton ? pressTarget(globalPos) : nullptr;
+        if (target)
+            closeHandingOn(event, target);
+        else if (right || event->button() == Qt::LeftButton)
             requestClose();
         return;
     }

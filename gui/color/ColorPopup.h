@@ -6,7 +6,11 @@
 //   Enter: close. Esc: cancel and close.
 //   left press or release on the grid: pick the hovered colour (the grid does that itself).
 //   right press inside: cancel; the hovered colour is picked but not applied.
-//   left or right press, or left release, outside the panel: close (a right press cancels).
+//   left or right press, or left release, outside the panel: close (a right press cancels). A
+//   left press on a control of the opener's window, other than a colour button, closes the popup
+//   at once and hands the press on to that window (whatever the platform would replay), so that
+//   OK or キャンセル act on the same click. Every other close waits for the timer below and
+//   hands nothing on.
 //   any button released on the panel's own surface (not on one of its controls): close.
 //   the release of the press that opened the popup, outside the button: over the hex entry it
 //   focuses it; over the opacity spin it closes only when the spin is hidden and the user is not
@@ -65,6 +69,9 @@ protected:
 
 private:
     bool isOnPanel(QPoint globalPos) const;
+    // The widget under a left press outside the panel that the press is to reach, if any.
+    QWidget *pressTarget(QPoint globalPos) const;
+    void closeHandingOn(const QMouseEvent *press, QWidget *target);
     void pressed(QMouseEvent *event, bool onPanelSurface);
     void released(QWidget *target, QMouseEvent *event);
 

@@ -5,6 +5,7 @@
 #include "color/PaletteGridImage.h"
 
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
@@ -12,13 +13,31 @@
 namespace {
 
 constexpr int hoverFrameWidth = 2;
+constexpr int focusRingWidth = 2;
 constexpr int minCellSize = 9;
+
+QPoint arrowStep(int key)
+{
+    switch (key) {
+    case Qt::Key_Left:
+        return {-1, 0};
+    case Qt::Key_Right:
+        return {1, 0};
+    case Qt::Key_Up:
+        return {0, -1};
+    case Qt::Key_Down:
+        return {0, 1};
+    default:
+        return {};
+    }
+}
 
 } // namespace
 
 PaletteGrid::PaletteGrid(QWidget *parent) : QWidget(parent), m_eyedropper(eyedropperCursor())
 {
     setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
     m_layout.area = size();
     setColorSetIndex(0);
 }
@@ -192,6 +211,12 @@ void PaletteGrid::paintEvent(QPaintEvent *)
     QImage framed = m_cells.copy(cell);
     invertFrame(framed, framed.rect(), hoverFrameWidth);
     painter.drawImage(cell.topLeft(), framed);
+    if (!hasFocus())
+        return;
+    const QRect ring = hoverArea(m_hovered);
+    painter.fillRect(ring, Qt::white);
+    painter.fillRect(ring.adjusted(1, 1, -1, -1), Qt::black);
+    painter.drawImage(cell.topLeft(), framed);
 }
 
 void PaletteGrid::resizeEvent(QResizeEvent *)
@@ -223,15 +248,52 @@ void PaletteGrid::leaveEvent(QEvent *)
     setHovered(-1);
 }
 
+void PaletteGrid::keyPressEvent(QKeyEvent *event)
+{
+    const QPoint step = arrowStep(event->key());
+    if (!step.isNull()) {
+        moveHover(step);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Space:
+        pickHovered();
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        pickHovered();
+        break;
+    default:
+        break;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void PaletteGrid::moveHover(QPoint step)
+{
+    QPoint cell;
+    if (m_hovered >= 0) {
+        cell = m_layout.cellOf(m_hovered) + step;
+        cell.rx() = std::clamp(cell.x(), 0, m_layout.columns - 1);
+        cell.ry() = std::clamp(cell.y(), 0, m_layout.rows - 1);
+    }
+    hoverAt(m_layout.cellRect(m_layout.indexOf(cell.x(), cell.y())).center());
+}
+
+QRect PaletteGrid::hoverArea(int index) const
+{
+    return m_layout.cellRect(index).adjusted(-focusRingWidth, -focusRingWidth, focusRingWidth, focusRingWidth);
+}
+
 void PaletteGrid::setHovered(int index)
 {
     if (index == m_hovered)
         return;
     if (m_hovered >= 0)
-        update(m_layout.cellRect(m_hovered));
+        update(hoverArea(m_hovered));
     m_hovered = index;
     if (index >= 0)
-        update(m_layout.cellRect(index));
+        update(hoverArea(index));
     else
         m_hoverColor = QColor();
 }

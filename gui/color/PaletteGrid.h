@@ -5,6 +5,10 @@
 // larger panel: the offset reserves room at the left and top for the panel's own controls, and a
 // panel that tracks the mouse for it (a drag that started on a colour button) drives it through
 // hoverAt() and pickHovered().
+// By keyboard (the grid takes focus on a click or Tab): the arrow keys move the framed cell as
+// hovering does, starting at the top left; Space picks it, and Enter picks it and is passed on (the
+// colour panel's window closes on it). While the grid has focus the framed cell is also ringed in
+// black and white, so it shows on any colour.
 // UI thread only. File operations report errors as return values with a message.
 
 #include "color/Palette.h"
@@ -86,9 +90,14 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void leaveEvent(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void setHovered(int index);
+    // Hovers the cell step columns and rows away from the framed one, kept inside the grid.
+    void moveHover(QPoint step);
+    // The framed cell with its focus ring.
+    QRect hoverArea(int index) const;
     void repaintGrid();
 
     QVector<QRgb> m_colors;

@@ -11,10 +11,9 @@ QRect PaletteGridLayout::gridRect() const
 
 QRect PaletteGridLayout::cellRect(int index) const
 {
-    const int column = columnOrder ? index / rows : index % columns;
-    const int row = columnOrder ? index % rows : index / columns;
+    const QPoint cell = cellOf(index);
     const QRect grid = gridRect();
-    return QRect(grid.left() + column * cellSize, grid.top() + row * cellSize, cellSize + 1, cellSize + 1);
+    return QRect(grid.left() + cell.x() * cellSize, grid.top() + cell.y() * cellSize, cellSize + 1, cellSize + 1);
 }
 
 int PaletteGridLayout::indexAt(QPoint point) const
@@ -28,4 +27,9 @@ int PaletteGridLayout::indexAt(QPoint point) const
 int PaletteGridLayout::indexOf(int column, int row) const
 {
     return columnOrder ? column * rows + row : row * columns + column;
+}
+
+QPoint PaletteGridLayout::cellOf(int index) const
+{
+    return columnOrder ? QPoint(index / rows, index % rows) : QPoint(index % columns, index / columns);
 }

@@ -24,4 +24,6 @@ struct PaletteGridLayout {
     // The cell under a point of the grid rectangle, or -1 outside it.
     int indexAt(QPoint point) const;
     int indexOf(int column, int row) const;
+    // The column (x) and row (y) of an index.
+    QPoint cellOf(int index) const;
 };

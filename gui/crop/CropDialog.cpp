@@ -3,6 +3,8 @@
 #include "crop/CropEditor.h"
 #include "picturelist/PictureList.h"
 
+#include <QFileInfo>
+#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -13,14 +15,17 @@
 
 namespace {
 
-QToolButton *stepButton(QWidget *parent, QStyle::StandardPixmap icon, const QString &hint)
+const QString dialogCaption = QStringLiteral("画像範囲の指定");
+
+QToolButton *stepButton(QWidget *parent, QStyle::StandardPixmap icon, const QString &name, const QString &hint)
 {
     auto *button = new QToolButton(parent);
     button->setIcon(parent->style()->standardIcon(icon));
     button->setIconSize(QSize(20, 20));
     button->setFixedSize(32, 32);
     button->setToolTip(hint);
-    button->setFocusPolicy(Qt::NoFocus);
+    button->setAccessibleName(name);
+    button->setFocusPolicy(Qt::TabFocus);
     return button;
 }
 
@@ -28,7 +33,7 @@ QToolButton *stepButton(QWidget *parent, QStyle::StandardPixmap icon, const QStr
 
 CropDialog::CropDialog(QWidget *parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("画像範囲の指定"));
+    setWindowTitle(dialogCaption);
     QPalette shade = palette();
     shade.setColor(QPalette::Window, shade.color(QPalette::Shadow));
     shade.setColor(QPalette::WindowText, Qt::white);
@@ -42,13 +47,23 @@ CropDialog::CropDialog(QWidget *parent) : QDialog(parent)
     m_editor->setBackgroundColor(QColor(128, 128, 128));
     m_editor->setTint({true, 100, QColor(0x33, 0x33, 0x33)});
 
-    QToolButton *previous = stepButton(this, QStyle::SP_ArrowLeft, QStringLiteral("前の画像(←)"));
-    QToolButton *next = stepButton(this, QStyle::SP_ArrowRight, QStringLiteral("次の画像(→)"));
+    // The crop in numbers, beside the picture rather than over it.
+    m_readout = new QLabel(this);
+    m_readout->setObjectName(QStringLiteral("cropReadout"));
+    m_readout->setAlignment(Qt::AlignCenter);
+    m_readout->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    connect(m_editor, &CropEditor::cropShown, m_readout,
+            [this](const Rect &crop) { m_readout->setText(CropEditor::cropText(crop)); });
+
+    QToolButton *previous =
+        stepButton(this, QStyle::SP_ArrowLeft, QStringLiteral("前の画像"), QStringLiteral("前の画像(←)"));
+    QToolButton *next =
+        stepButton(this, QStyle::SP_ArrowRight, QStringLiteral("次の画像"), QStringLiteral("次の画像(→)"));
     auto *reset = new QPushButton(QStringLiteral("範囲を初期化"), this);
     reset->setToolTip(QStringLiteral("標準の範囲を設定します"));
     reset->setAutoDefault(false);
-    auto *ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setDefault(true);
+    m_ok = new QPushButton(QStringLiteral("OK"), this);
+    m_ok->setDefault(true);
     auto *cancel = new QPushButton(QStringLiteral("キャンセル"), this);
     cancel->setAutoDefault(false);
 
@@ -58,18 +73,19 @@ CropDialog::CropDialog(QWidget *parent) : QDialog(parent)
     buttons->addSpacing(16);
     buttons->addWidget(reset);
     buttons->addStretch();
-    buttons->addWidget(ok);
+    buttons->addWidget(m_ok);
     buttons->addWidget(cancel);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(8, 8, 8, 8);
     column->addWidget(label);
     column->addWidget(m_editor, 1);
+    column->addWidget(m_readout);
     column->addLayout(buttons);
 
     connect(previous, &QToolButton::clicked, this, [this] { step(-1); });
     connect(next, &QToolButton::clicked, this, [this] { step(1); });
     connect(reset, &QPushButton::clicked, m_editor, &CropEditor::applyAutoCrop);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     // Window shortcuts come before the focused control, so the arrows step even from a button.
     const std::pair<QKeySequence, int> steps[] = {
@@ -96,6 +112,7 @@ void CropDialog::setPictureList(PictureList *list)
 void CropDialog::setCropImage(PictureItem *item)
 {
     m_item = item;
+    showTitle();
     if (!item) {
         m_editor->setFileName({});
         return;
@@ -116,6 +133,26 @@ void CropDialog::step(int step)
     requestCrop();
     if (m_list && m_list->count() > 0)
         m_list->selection().selectNeighbour(step);
+}
+
+void CropDialog::showTitle()
+{
+    if (!m_item) {
+        setWindowTitle(dialogCaption);
+        return;
+    }
+    QString title = dialogCaption + QStringLiteral(" — ") + QFileInfo(m_item->fileName).fileName();
+    const int index = m_list ? m_list->indexOf(m_item) : -1;
+    if (index >= 0)
+        title += QStringLiteral(" (%1 / %2)").arg(index + 1).arg(m_list->count());
+    setWindowTitle(title);
+}
+
+void CropDialog::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    // Where the arrows step through the pictures and Enter takes the crop.
+    m_ok->setFocus(Qt::OtherFocusReason);
 }
 
 void CropDialog::done(int result)

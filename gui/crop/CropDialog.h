@@ -14,6 +14,14 @@
 // selection and loads the newly selected item. The neighbours of the picture on screen are loaded
 // ahead, so stepping shows them at once.
 //
+// The window title names the picture on screen: "画像範囲の指定 — photo.jpg (3 / 12)" (its file
+// name and its place in the list). Under the picture a read-out gives the crop shown in picture
+// pixels (CropEditor::cropText), following a drag as it goes.
+//
+// By keyboard: the dialog opens with OK focused; Tab goes through the editor (whose arrows then
+// edit the crop), the previous and next buttons, "範囲を初期化", OK and キャンセル. Enter is OK,
+// Esc キャンセル, and the arrows step through the pictures from anywhere but the editor.
+//
 // UI thread only. Items belong to the list; the dialog only points at them while shown.
 
 #include "picturelist/PictureItem.h"
@@ -22,6 +30,8 @@
 
 class CropEditor;
 class PictureList;
+class QLabel;
+class QPushButton;
 
 class CropDialog : public QDialog {
     Q_OBJECT
@@ -49,6 +59,9 @@ public:
 
     void done(int result) override;
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 signals:
     // The crop shown for the item, to be stored with it.
     void cropRequested(PictureItem *item, const Rect &crop);
@@ -59,8 +72,11 @@ private:
     void requestCrop();
     void followSelection(int index, PictureItem *item);
     void prefetchAround(PictureItem *item, bool withItem);
+    void showTitle();
 
     CropEditor *m_editor = nullptr;
+    QLabel *m_readout = nullptr;
+    QPushButton *m_ok = nullptr;
     PictureList *m_list = nullptr;
     PictureItem *m_item = nullptr;
 };

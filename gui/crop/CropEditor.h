@@ -2,8 +2,16 @@
 // The crop editor: shows one picture upright (its EXIF orientation when enabled, plus the user's
 // rotation), fitted into the widget and never enlarged, and lets the user choose the part the gallery
 // shows: a rectangle of the gallery's proportions, moved and resized with the mouse (Shift locks a
-// move to one axis). What is cut away is tinted; the crop's position and size in picture pixels are
-// printed on it.
+// move to one axis). A press up to grabReach pixels outside the rectangle takes the edge or handle
+// it is beside, so that each is at least 12 device-independent pixels wide to catch. What is cut
+// away is tinted. The picture, the handles and the frame are drawn at the screen's pixel ratio.
+//
+// By keyboard (the editor takes focus on a click or Tab, and then shows the style's focus frame
+// round its edge): the arrow keys move the crop by a screen pixel, Shift with them moves its right edge (left
+// and right) or its bottom edge (up and down), the proportions following; a step the proportions
+// would round away is taken further. The editor then keeps the arrows from the window's shortcuts. Its crop, as
+// cropText(), is its accessible description and is signalled with cropShown as it changes, for a
+// read-out beside the picture.
 //
 // The crop is kept in pixels of the upright full-size picture. The editor itself shows a reduced
 // decode (see PicturePreview.h) and goes back to the file only for croppedBitmap(). Pictures asked
@@ -89,8 +97,6 @@ public:
     void setKeepAspect(bool keep) { m_geometry.setKeepAspect(keep); }
     bool autoCropOnLoad() const { return m_autoCropOnLoad; }
     void setAutoCropOnLoad(bool on) { m_autoCropOnLoad = on; }
-    bool showCropText() const { return m_showCropText; }
-    void setShowCropText(bool show);
     // How the part outside (or, when tintOutside is false, inside) the crop is tinted.
     CropFrame::Tint tint() const { return m_tint; }
     void setTint(const CropFrame::Tint &tint);
@@ -105,20 +111,38 @@ public:
     // Lays the picture out again and repaints.
     void refreshPicture();
 
+    // How far outside the crop's rectangle a press still takes its edge.
+    static constexpr int grabReach = 6;
+    // "(%4d,%4d)-(w:%4d,h:%4d)" of left, top, width and height; empty for an improper crop.
+    static QString cropText(const Rect &crop);
+
 signals:
-    // The crop was set while a picture is shown, or a mouse edit changed it (picture pixels).
+    // The crop was set while a picture is shown, or a mouse or key edit changed it (picture pixels).
     void cropRequested(const Rect &crop);
+    // The crop shown changed, during a drag too; empty without a picture.
+    void cropShown(const Rect &crop);
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     PreviewRequest requestFor(const QString &fileName, int userAngle) const;
     Rect drawingArea() const;
+    // The drawing area and the picture's place in it in the frame's device pixels.
+    Rect deviceArea() const;
+    Rect deviceImageRect() const;
+    // A point beside the crop's rectangle moved onto its edge (see grabReach); others as they are.
+    QPoint grabPoint(QPoint point) const;
+    // Moves the crop, or with resize its right or bottom edge, by a step of screen pixels.
+    void nudge(QPoint step, bool resize);
+    // Repaints and tells what is shown now.
+    void showCrop();
     void showPreview(PicturePreview preview);
     void layOut();
     void cropWasSet();
@@ -133,7 +157,7 @@ private:
     int m_exifAngle = 0;
     bool m_exifRotation = true;
     bool m_autoCropOnLoad = true;
-    bool m_showCropText = true;
+    QPoint m_grabOffset;
     bool m_fullCanvas = false;
     CropFrame::Tint m_tint;
     QColor m_background = Qt::white;

@@ -1,6 +1,7 @@
 #include "crop/CropFrame.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -42,24 +43,30 @@ void CropFrame::tintRect(QImage &image, const Rect &r, const Tint &tint)
     }
 }
 
-QString CropFrame::cropText(const Rect &crop)
+int CropFrame::pixels(int length) const
 {
-    return QString::asprintf("(%4d,%4d)-(w:%4d,h:%4d)", crop.left, crop.top, rectWidth(crop), rectHeight(crop));
+    return std::max(1, qRound(length * m_scale));
 }
 
-void CropFrame::setBase(QSize size, const QColor &background, const QImage &fitted, const Rect &imageRect,
+void CropFrame::setBase(QSize size, qreal scale, const QColor &background, const QImage &fitted, const Rect &imageRect,
                         const Tint &tint, const QString &message)
 {
     m_tint = tint;
+    m_scale = scale;
     m_base = QImage(size, QImage::Format_RGB32);
     m_base.fill(background);
     m_imageRect = fitted.isNull() ? Rect() : imageRect;
     {
         QPainter p(&m_base);
-        if (!fitted.isNull())
-            p.drawImage(QPoint(imageRect.left, imageRect.top), fitted);
-        else if (!message.isEmpty())
-            p.drawText(m_base.rect().adjusted(8, 8, -8, -8), Qt::AlignCenter | Qt::TextWordWrap, message);
+        if (!fitted.isNull()) {
+            // A picture smaller than its place (one shown at 1 : 1 on a screen at 200 %) is stretched.
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            p.drawImage(toQRect(imageRect), fitted);
+        } else if (!message.isEmpty()) {
+            p.scale(scale, scale);
+            const QRectF area(QPointF(), QSizeF(size) / scale);
+            p.drawText(area.adjusted(8, 8, -8, -8), Qt::AlignCenter | Qt::TextWordWrap, message);
+        }
     }
     m_tinted = m_base.copy();
     Rect tinted;
@@ -68,7 +75,7 @@ void CropFrame::setBase(QSize size, const QColor &background, const QImage &fitt
     m_frame = m_base.copy();
 }
 
-const QImage &CropFrame::compose(const Rect &screen, const Rect &crop, bool dotted, const QFont *textFont)
+const QImage &CropFrame::compose(const Rect &screen, const Rect &crop, bool dotted)
 {
     Rect c;
     if (!crop.isProper() || isRectEmpty(m_imageRect) || !intersectRects(screen, wholeImage(m_base), c)) {
@@ -86,16 +93,6 @@ const QImage &CropFrame::compose(const Rect &screen, const Rect &crop, bool dott
     }
     drawHandles(c);
     invertOutline(c, dotted);
-    if (textFont) {
-        QPainter p(&m_frame);
-        p.setFont(*textFont);
-        const QString text = cropText(crop);
-        const QRect box = toQRect(screen);
-        p.setPen(Qt::black);
-        p.drawText(box, Qt::AlignCenter, text);
-        p.setPen(Qt::white);
-        p.drawText(box.translated(-1, -1), Qt::AlignCenter, text);
-    }
     return m_frame;
 }
 
@@ -106,18 +103,26 @@ void CropFrame::drawHandles(const Rect &c)
     const QPoint centres[] = {
         {cx, c.top}, {cx, c.bottom - 1}, {c.left, cy}, {c.right - 1, cy}, {c.right - 1, c.bottom - 1}};
     QPainter p(&m_frame);
-    const int half = handleFill / 2 + handleOutline;
+    const int fill = pixels(handleFill);
+    const int half = fill / 2 + pixels(handleOutline);
     for (const QPoint &at : centres) {
         p.fillRect(QRect(at - QPoint(half, half), QSize(2 * half, 2 * half)), Qt::black);
-        p.fillRect(QRect(at - QPoint(handleFill / 2, handleFill / 2), QSize(handleFill, handleFill)), Qt::white);
+        p.fillRect(QRect(at - QPoint(fill / 2, fill / 2), QSize(fill, fill)), Qt::white);
     }
 }
 
 void CropFrame::invertOutline(const Rect &c, bool dotted)
 {
-    // Every pixel of the outline once (corners included), every other one when dotted.
+    const int width = pixels(1);
+    for (int ring = 0; ring < width && rectWidth(c) > 2 * ring && rectHeight(c) > 2 * ring; ++ring)
+        invertRing(inflateRect(c, -ring, -ring), dotted ? width : 0);
+}
+
+void CropFrame::invertRing(const Rect &c, int dash)
+{
+    // Every pixel of the ring once (corners included); with dashes, every other run of dash pixels.
     const auto invert = [&](int x, int y, int index) {
-        if (dotted && index % 2 != 0)
+        if (dash > 0 && (index / dash) % 2 != 0)
             return;
         QRgb &px = reinterpret_cast<QRgb *>(m_frame.scanLine(y))[x];
         px ^= 0x00FFFFFFu;

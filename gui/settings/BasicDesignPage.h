@@ -3,6 +3,8 @@
 // thumbnail sizes, the controller and the frame, the transition effect and the slide show, and the
 // page background. It applies its own control rules (see applyControllerRule, applyFrameRule)
 // when the user changes the lists; the dialog applies them after filling the controls from code.
+// A size text the dialog refused is marked (pink, and the reason beside it, in its tooltip and its
+// accessible description) until the user makes it a valid size.
 // UI thread only.
 
 #include <QWidget>
@@ -10,6 +12,7 @@
 class ColorButton;
 class QCheckBox;
 class QComboBox;
+class NoticeLabel;
 class QLabel;
 class QListWidget;
 
@@ -29,6 +32,11 @@ public:
     // Shows the picture (240 x 160), or an empty preview when the file cannot be read.
     void showPreview(const QString &fileName);
     void setTransitNames(const QStringList &names);
+    // The notice of a page title that is hard to read on the page background (hidden when empty).
+    void showContrastNotice(const QString &notice);
+    // Marks imageSize() or thumbSize() as refused; the notices beside them are named
+    // "pictureSizeNotice" and "thumbnailSizeNotice".
+    void markSizeRefused(QComboBox *size);
 
     QListWidget *templateList() const { return m_templates; }
     QLabel *preview() const { return m_preview; }
@@ -43,6 +51,9 @@ private:
     QWidget *makeSizeGroup();
     QWidget *makeControllerGroup();
     QWidget *makeEffectGroup();
+    QWidget *sizeField(QComboBox *size, NoticeLabel *notice);
+    NoticeLabel *noticeOf(QComboBox *size) const;
+    void showSizeMark(QComboBox *size, bool refused);
 
     QListWidget *m_templates = nullptr;
     QLabel *m_preview = nullptr;
@@ -50,6 +61,9 @@ private:
     QComboBox *m_imageSize = nullptr;
     QComboBox *m_thumbSize = nullptr;
     QLabel *m_thumbSizeLabel = nullptr;
+    NoticeLabel *m_imageSizeNotice = nullptr;
+    NoticeLabel *m_thumbSizeNotice = nullptr;
+    NoticeLabel *m_contrastNotice = nullptr;
     QComboBox *m_controller = nullptr;
     QWidget *m_numberPositionPanel = nullptr;
     QComboBox *m_frame = nullptr;

@@ -54,6 +54,7 @@ BehaviourPage::BehaviourPage(QWidget *parent)
       m_associate(new QPushButton(QStringLiteral("プロジェクトファイル(.zel)の関連付け")))
 {
     m_watermarkText->setObjectName(QStringLiteral("watermarkTextEdit"));
+    m_watermarkText->setAccessibleName(QStringLiteral("ウォータマークの文字"));
     m_checkUpdate->setObjectName(QStringLiteral("checkUpdateNowButton"));
     m_associate->setObjectName(QStringLiteral("associateButton"));
     // Enter in the watermark text is OK, not one of these.

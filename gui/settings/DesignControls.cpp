@@ -9,6 +9,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QSpinBox>
 
 namespace {
@@ -80,4 +81,13 @@ QWidget *inRow(std::initializer_list<QWidget *> widgets)
         layout->addWidget(widget);
     layout->addStretch();
     return row;
+}
+
+QLabel *labelFor(QWidget *control, const QString &text)
+{
+    auto *label = new QLabel(text);
+    label->setBuddy(control);
+    // Assistive technology looks for a buddy label only among the control's siblings.
+    control->setAccessibleName(text);
+    return label;
 }

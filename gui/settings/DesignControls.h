@@ -11,6 +11,7 @@ class QComboBox;
 class QDoubleSpinBox;
 class QFormLayout;
 class QGroupBox;
+class QLabel;
 class QSpinBox;
 class QWidget;
 
@@ -26,3 +27,6 @@ ColorButton *namedColorButton(const char *name, bool usesAlpha = false);
 QGroupBox *formGroup(const QString &title, QFormLayout *&rows);
 // Widgets side by side, left-aligned, as one field of a form row.
 QWidget *inRow(std::initializer_list<QWidget *> widgets);
+// The label of a form row whose field is a row of widgets: it is the buddy of the one control it
+// is about, and its text that control's accessible name.
+QLabel *labelFor(QWidget *control, const QString &text);

@@ -1,12 +1,15 @@
 #include "settings/DesignDialog.h"
 
+#include "base/TextFile.h"
 #include "base/ZelError.h"
 #include "build/FactoryTable.h"
 #include "build/MessageCatalogue.h"
 #include "color/ColorButton.h"
+#include "color/ColorPopup.h"
 #include "generator/TransitTable.h"
 #include "settings/BasicDesignPage.h"
 #include "settings/BehaviourPage.h"
+#include "settings/DesignContrast.h"
 #include "settings/DetailDesignPage.h"
 
 #include <QApplication>
@@ -31,6 +34,15 @@ namespace {
 const QString scratchIdentifier = QStringLiteral("zelcss117.0");
 const QString templateToolHint = QStringLiteral("画像一覧以外の設定をひな形.zelとして保存します");
 
+std::optional<QRgb> headerTitleColor(const QString &rscFolder)
+{
+    try {
+        return pageTitleColor(readTextLines(rscFolder + QStringLiteral("index-header.html")));
+    } catch (const ZelError &) {
+        return std::nullopt;
+    }
+}
+
 void showErrorBox(QWidget *parent, const QString &text)
 {
     QMessageBox box(QMessageBox::Critical, messageText(Msg::ProductName), text, QMessageBox::Ok, parent);
@@ -48,16 +60,6 @@ QString chooseTemplateFileInDialog(QWidget *parent, const QString &proposedName)
     return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }
 
-// A size field whose text is refused: marked until the user edits it.
-void markInvalid(QComboBox *list, bool invalid)
-{
-    QPalette palette = list->lineEdit()->palette();
-    palette.setColor(QPalette::Base, invalid ? QColor(0xFF, 0xD0, 0xD0) : list->palette().color(QPalette::Base));
-    palette.setColor(QPalette::Text, invalid ? QColor(Qt::black) : list->palette().color(QPalette::Text));
-    list->lineEdit()->setPalette(palette);
-    list->setToolTip(invalid ? QStringLiteral("幅x高さ (1〜10000) で入力してください") : QString());
-}
-
 } // namespace
 
 DesignDialog::DesignDialog(DesignDialogContext context, QWidget *parent)
@@ -71,12 +73,15 @@ DesignDialog::DesignDialog(DesignDialogContext context, QWidget *parent)
     m_pages->addTab(m_basic, QStringLiteral("基本デザイン"));
     m_pages->addTab(m_detail, QStringLiteral("詳細デザイン"));
     m_pages->addTab(m_behaviourPage, QStringLiteral("動作環境"));
+    m_pages->setAccessibleName(windowTitle());
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_pages);
     layout->addWidget(makeButtons());
 
     m_basic->setTransitNames(transitDisplayNames());
+    m_pageTitleColor = headerTitleColor(m_context.rscFolder);
     m_form = std::make_unique<DesignForm>(this);
+    m_form->onChange(this, [this] { refreshLook(); });
     showSettings(factorySettings(), ShowMode::Settings);
     m_samples = readSampleList(m_context.rscFolder + QStringLiteral("samples/sample.txt"));
     QListWidget *list = m_basic->templateList();
@@ -91,10 +96,6 @@ DesignDialog::DesignDialog(DesignDialogContext context, QWidget *parent)
     });
     connect(m_behaviourPage->associateButton(), &QPushButton::clicked, this,
             [this] { m_context.associateProjectFiles(this); });
-    for (QComboBox *size : {m_basic->imageSize(), m_basic->thumbSize()})
-        connect(size, &QComboBox::editTextChanged, size, [size] { markInvalid(size, false); });
-    m_closeRetry.setInterval(closeRetryMs);
-    connect(&m_closeRetry, &QTimer::timeout, this, &DesignDialog::retryClose);
     setDeveloperControlsShown(m_context.debug);
     m_behaviourPage->setUpdateCheckShown(bool(m_context.checkForUpdate));
     m_pages->setCurrentIndex(0);
@@ -182,6 +183,18 @@ void DesignDialog::showSettings(const GallerySettings &settings, ShowMode mode)
     m_basic->applyFrameRule();
     m_detail->refreshButtonPreviews();
     m_detail->refreshGradientPreview();
+    refreshLook();
+}
+
+void DesignDialog::refreshLook()
+{
+    GallerySettings look = m_own;
+    m_form->storeShown(look);
+    const QVector<ContrastShortfall> shortfalls = contrastShortfalls(look, m_pageTitleColor);
+    m_basic->showContrastNotice(contrastNotice(shortfalls, {TextPlace::PageTitle}));
+    m_detail->showLook(
+        look, m_pageTitleColor,
+        contrastNotice(shortfalls, {TextPlace::Captions, TextPlace::Banner, TextPlace::ThumbnailTitles}));
 }
 
 bool DesignDialog::storeSettings(GallerySettings &settings)
@@ -283,7 +296,7 @@ bool DesignDialog::refuseBadSize()
     if (!bad)
         return false;
     QApplication::beep();
-    markInvalid(bad, true);
+    m_basic->markSizeRefused(bad);
     m_pages->setCurrentWidget(m_basic);
     bad->setFocus();
     bad->lineEdit()->selectAll();
@@ -353,21 +366,20 @@ bool DesignDialog::deferWhilePopupOpen(int result)
     ColorButton *open = ColorButton::buttonWithOpenPopup();
     if (!open)
         return false;
-    open->closePopup();
     m_pendingResult = result;
-    m_closeRetry.start();
+    if (result == Rejected)
+        open->popup()->cancel();
+    open->closePopup();
+    if (!m_closeWhenPanelGone) {
+        m_closeWhenPanelGone = connect(open, &ColorButton::popupClosed, this, [this] {
+            disconnect(m_closeWhenPanelGone);
+            if (m_pendingResult == Accepted)
+                accept();
+            else
+                reject();
+        });
+    }
     return true;
-}
-
-void DesignDialog::retryClose()
-{
-    if (ColorButton::buttonWithOpenPopup())
-        return;
-    m_closeRetry.stop();
-    if (m_pendingResult == Accepted)
-        accept();
-    else
-        reject();
 }
 
 void DesignDialog::accept()

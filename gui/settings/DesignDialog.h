@@ -11,8 +11,13 @@
 // switches as they were at init(); a template chosen meanwhile stays in the controls.
 // Templates and the standard settings are loaded into the dialog's own scratch settings object,
 // whose properties that no control shows (page title, file names, ...) never reach a project.
-// While a colour button's panel is open, closing the dialog waits: the panel is asked to close
-// and the close is retried every 500 ms until it has.
+// The sample on "詳細デザイン" shows the controls' design as they change, and notices on both
+// design pages name the texts that fall below 3 : 1 contrast with their background (see
+// DesignContrast.h); the page title's colour is read from the resource folder's index-header.html.
+// While a colour button's panel is open, closing the dialog (OK, キャンセル, Esc, the window's
+// close) first closes the panel, keeping its pick for OK and dropping it for キャンセル, and
+// closes the dialog as soon as the panel has gone. A click on OK or キャンセル reaches them
+// through the open panel (see ColorPopup), so one click closes both.
 // UI thread only. Load failures are shown to the user ("[Err] ..."); nothing throws out.
 
 #include "appshell/BehaviourSettings.h"
@@ -22,8 +27,8 @@
 #include "settings/SampleList.h"
 
 #include <QDialog>
-#include <QTimer>
 #include <memory>
+#include <optional>
 
 class BasicDesignPage;
 class BehaviourPage;
@@ -35,8 +40,6 @@ class DesignDialog : public QDialog {
     Q_OBJECT
 
 public:
-    static constexpr int closeRetryMs = 500;
-
     explicit DesignDialog(DesignDialogContext context, QWidget *parent = nullptr);
     ~DesignDialog() override;
 
@@ -98,17 +101,19 @@ private:
     void fillDefaults();
     void setDeveloperControlsShown(bool shown);
     bool deferWhilePopupOpen(int result);
-    void retryClose();
     bool loadIntoScratch(const QString &fileName);
     bool refuseBadSize();
     bool writeScratch(const QString &fileName);
     QString templateFile(const SampleEntry &entry, const char *extension) const;
     void selectRow(int index);
     void templateRowChanged(int index);
+    // The sample and the contrast notices follow the controls.
+    void refreshLook();
 
     DesignDialogContext m_context;
     GallerySettings m_own;
     QVector<SampleEntry> m_samples;
+    std::optional<QRgb> m_pageTitleColor;
     BehaviourSettings m_behaviourAtInit;
     QTabWidget *m_pages;
     BasicDesignPage *m_basic;
@@ -116,6 +121,6 @@ private:
     BehaviourPage *m_behaviourPage;
     QWidget *m_developerButtons = nullptr;
     std::unique_ptr<DesignForm> m_form;
-    QTimer m_closeRetry;
+    QMetaObject::Connection m_closeWhenPanelGone;
     int m_pendingResult = Rejected;
 };

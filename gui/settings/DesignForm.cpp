@@ -122,9 +122,35 @@ bool DesignForm::store(GallerySettings &settings) const
 {
     if (invalidSize())
         return false;
-    for (const Row &row : m_rows)
-        storeRow(row, settings);
+    storeShown(settings);
     return true;
+}
+
+void DesignForm::storeShown(GallerySettings &settings) const
+{
+    for (const Row &row : m_rows) {
+        if (row.binding->form != BindingForm::SizeText || parseSizeText(as<QComboBox>(row.control)->currentText()))
+            storeRow(row, settings);
+    }
+}
+
+void DesignForm::onChange(QObject *context, const std::function<void()> &changed) const
+{
+    for (const Row &row : m_rows) {
+        QObject *control = row.control;
+        if (auto *color = qobject_cast<ColorButton *>(control))
+            QObject::connect(color, &ColorButton::changed, context, changed);
+        else if (auto *list = qobject_cast<QComboBox *>(control))
+            QObject::connect(list, &QComboBox::currentTextChanged, context, changed);
+        else if (auto *group = qobject_cast<QButtonGroup *>(control))
+            QObject::connect(group, &QButtonGroup::idToggled, context, changed);
+        else if (auto *box = qobject_cast<QAbstractButton *>(control))
+            QObject::connect(box, &QAbstractButton::toggled, context, changed);
+        else if (auto *spin = qobject_cast<QSpinBox *>(control))
+            QObject::connect(spin, &QSpinBox::valueChanged, context, changed);
+        else
+            QObject::connect(as<QDoubleSpinBox>(control), &QDoubleSpinBox::valueChanged, context, changed);
+    }
 }
 
 void DesignForm::showRow(const Row &row, const GallerySettings &settings) const

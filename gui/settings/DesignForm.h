@@ -7,6 +7,7 @@
 
 #include "settings/DesignBinding.h"
 
+#include <functional>
 #include <vector>
 
 class GallerySettings;
@@ -31,6 +32,12 @@ public:
     // Stores every control into settings. With an invalid size text nothing is stored and false
     // is returned.
     bool store(GallerySettings &settings) const;
+    // Stores the controls as they are shown, for a preview: a size text that is no valid size
+    // leaves its two properties alone.
+    void storeShown(GallerySettings &settings) const;
+    // Calls changed whenever the user changes a bound control (not while show() fills them), as
+    // long as context lives.
+    void onChange(QObject *context, const std::function<void()> &changed) const;
 
     QObject *control(const char *name) const;
 

@@ -5,7 +5,9 @@
 #include "generator/CaptionPosition.h"
 #include "settings/ButtonPreview.h"
 #include "settings/DesignControls.h"
+#include "settings/DesignPreview.h"
 #include "settings/GradientPreview.h"
+#include "settings/NoticeLabel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,10 +22,11 @@ namespace {
 
 constexpr QSize buttonPreviewSize{60, 60};
 
-ButtonPreview *buttonPreview(const char *name)
+ButtonPreview *buttonPreview(const char *name, const QString &accessibleName)
 {
     auto *preview = new ButtonPreview;
     preview->setObjectName(QLatin1String(name));
+    preview->setAccessibleName(accessibleName);
     preview->setFixedSize(buttonPreviewSize);
     preview->setAlignment(Qt::AlignCenter);
     preview->setCursor(Qt::PointingHandCursor);
@@ -59,6 +62,7 @@ DetailDesignPage::DetailDesignPage(const QString &ctrlFolder, QWidget *parent)
     second->addStretch();
     auto *third = new QVBoxLayout;
     third->addWidget(makeOtherGroup());
+    third->addWidget(makeSampleGroup());
     third->addStretch();
     layout->addLayout(first, 0, 0);
     layout->addLayout(second, 0, 1);
@@ -147,8 +151,8 @@ QWidget *DetailDesignPage::makeOtherGroup()
     minScale->hide();
     rows->addRow(namedCheckBox("mouseSwipeBox", QStringLiteral("マウスでフリックする")));
     m_buttonStyle = namedSpin("arrowStyleSpin", 0, lastButtonStyle);
-    m_previous = buttonPreview("previousArrowPreview");
-    m_next = buttonPreview("nextArrowPreview");
+    m_previous = buttonPreview("previousArrowPreview", QStringLiteral("前へボタンの絵"));
+    m_next = buttonPreview("nextArrowPreview", QStringLiteral("次へボタンの絵"));
     rows->addRow(QStringLiteral("ページ送りボタン"), m_buttonStyle);
     rows->addRow(QString(), inRow({m_previous, m_next}));
     rows->addRow(namedCheckBox("showArrowsBox", QStringLiteral("ページ送りボタンを表示する")));
@@ -158,6 +162,27 @@ QWidget *DetailDesignPage::makeOtherGroup()
     connect(m_previous, &ButtonPreview::clicked, this, &DetailDesignPage::advanceButtonStyle);
     connect(m_next, &ButtonPreview::clicked, this, &DetailDesignPage::advanceButtonStyle);
     return group;
+}
+
+QWidget *DetailDesignPage::makeSampleGroup()
+{
+    auto *group = new QGroupBox(QStringLiteral("見本"));
+    auto *layout = new QVBoxLayout(group);
+    m_preview = new DesignPreview;
+    m_contrastNotice = new NoticeLabel(NoticeLabel::Kind::Warning);
+    m_contrastNotice->setObjectName(QStringLiteral("contrastNotice"));
+    // Room for a shortfall at every place the page's colours decide.
+    m_contrastNotice->keepRoomForLines(3);
+    layout->addWidget(m_preview);
+    layout->addWidget(m_contrastNotice);
+    return group;
+}
+
+void DetailDesignPage::showLook(const GallerySettings &look, std::optional<QRgb> pageTitleColor,
+                                const QString &contrastNotice)
+{
+    m_preview->showDesign(look, pageTitleColor);
+    m_contrastNotice->setNotice(contrastNotice);
 }
 
 void DetailDesignPage::refreshButtonPreviews()

@@ -10,6 +10,9 @@ class GradientPreview : public QWidget {
     Q_OBJECT
 
 public:
+    // However small the dialog, the gradient stays this high.
+    static constexpr int minimumHeight = 24;
+
     explicit GradientPreview(QWidget *parent = nullptr);
 
     void setColors(QRgb top, QRgb bottom);
@@ -17,6 +20,7 @@ public:
     QRgb bottomColor() const { return m_bottom; }
 
     QSize sizeHint() const override { return QSize(60, 44); }
+    QSize minimumSizeHint() const override { return QSize(sizeHint().width(), minimumHeight); }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

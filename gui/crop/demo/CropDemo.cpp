@@ -4,16 +4,20 @@
 //       picture's stored crop
 //   zelcropdemo [--aspect WxH] --screenshots DIR FOLDER|PICTURE...
 //       saves DIR/crop-<n>.png for each picture as the dialog first shows it, and for the first
-//       one DIR/crop-dragging.png in the middle of a move and DIR/crop-moved.png after it, then ends
+//       one DIR/crop-dragging.png in the middle of a move, DIR/crop-moved.png after it and, in the
+//       dark ("carbon") and the light ("classic") style, DIR/<style>-crop-keyboard.png with the
+//       editor focused and the crop moved by the arrow keys, then ends
 
 #include "crop/CropDialog.h"
 #include "crop/CropEditor.h"
 #include "picturelist/PictureList.h"
+#include "style/AppStyle.h"
 
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QUrl>
 #include <cstdio>
@@ -63,6 +67,25 @@ bool save(QWidget *widget, const QString &path)
     return false;
 }
 
+void sendKey(QWidget *widget, Qt::Key key)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(widget, &press);
+}
+
+// The editor focused as Tab focuses it, and its crop moved up by the arrows.
+bool saveKeyboardShot(CropDialog &dialog, const QString &path, bool carbon)
+{
+    applyAppStyle(carbon);
+    dialog.activateWindow();
+    QApplication::processEvents();
+    dialog.editor()->setFocus(Qt::TabFocusReason);
+    for (int step = 0; step < 10; ++step)
+        sendKey(dialog.editor(), Qt::Key_Up);
+    QApplication::processEvents();
+    return save(&dialog, path);
+}
+
 bool saveScreenshots(CropDialog &dialog, PictureList &list, const QString &folder)
 {
     QDir().mkpath(folder);
@@ -82,6 +105,8 @@ bool saveScreenshots(CropDialog &dialog, PictureList &list, const QString &folde
     ok &= save(&dialog, folder + QStringLiteral("/crop-dragging.png"));
     sendMouse(editor, QEvent::MouseButtonRelease, to, Qt::NoButton);
     ok &= save(&dialog, folder + QStringLiteral("/crop-moved.png"));
+    for (const bool carbon : {true, false})
+        ok &= saveKeyboardShot(dialog, folder + (carbon ? "/carbon" : "/classic") + "-crop-keyboard.png", carbon);
     return ok;
 }
 

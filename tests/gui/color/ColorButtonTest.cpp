@@ -2,14 +2,21 @@
 #include "color/ColorPanel.h"
 #include "color/ColorPickerForm.h"
 #include "color/ColorPopup.h"
+#include "color/ContrastRatio.h"
 #include "color/HexColorEdit.h"
+#include "style/AppStyle.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -38,6 +45,11 @@ struct ButtonWindow {
                 ColorButton::buttonWithOpenPopup() ? ColorButton::buttonWithOpenPopup()->popup() : nullptr)
             open->close();
         QApplication::processEvents();
+        // Nor may a button a case left held.
+        for (const Qt::MouseButton held : {Qt::LeftButton, Qt::RightButton}) {
+            if (QGuiApplication::mouseButtons() & held)
+                QTest::mouseRelease(&window, held, {}, QPoint(1, 1));
+        }
     }
 
     // Opens the first button's panel with a press that is still held.
@@ -80,6 +92,55 @@ QPoint cellCentre(const ColorPanel *panel, int index)
 {
     return panel->gridLayout().cellRect(index).center();
 }
+
+// A form as the design dialog builds it: a text field, then two labelled colour buttons, and a
+// push button at the bottom, clear of the panels.
+struct FormWindow {
+    QWidget window;
+    QLineEdit *field = new QLineEdit;
+    ColorButton *text = new ColorButton;
+    ColorButton *shadow = new ColorButton;
+    QPushButton *push = new QPushButton(QStringLiteral("OK"));
+
+    FormWindow()
+    {
+        auto *column = new QVBoxLayout(&window);
+        auto *rows = new QFormLayout;
+        rows->addRow(QStringLiteral("名前"), field);
+        rows->addRow(QStringLiteral("文字色"), text);
+        rows->addRow(QStringLiteral("文字影"), shadow);
+        column->addLayout(rows);
+        column->addStretch();
+        column->addWidget(push);
+        text->setColor(qRgb(0x11, 0x22, 0x33));
+        shadow->setUsesAlpha(true);
+        shadow->setRgbaText(QStringLiteral("1A2B3C46"));
+        window.resize(400, 500);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        field->setFocus();
+    }
+    ~FormWindow()
+    {
+        if (ColorButton *open = ColorButton::buttonWithOpenPopup())
+            open->popup()->close();
+        QApplication::processEvents();
+    }
+
+    // A key as the keyboard gives it: to the window, which hands it to the focused widget or the open popup.
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+    {
+        QTest::keyClick(window.windowHandle(), key, modifiers);
+    }
+    // A click as the mouse gives it: through the window, so that an open popup sees it first, with
+    // the events handled between the press and the release.
+    void click(QWidget *target)
+    {
+        const QPoint at = target->mapTo(&window, target->rect().center());
+        QTest::mousePress(window.windowHandle(), Qt::LeftButton, {}, at);
+        QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, {}, at);
+    }
+};
 
 } // namespace
 
@@ -357,4 +418,163 @@ TEST(ColorButton, ASecondButtonOnlyClosesTheOpenPanel)
     ASSERT_TRUE(w.second->popup()) << "with no panel open the second button opens its own";
     w.second->popup()->close();
     ASSERT_TRUE(waitClosed(w.second));
+}
+
+TEST(ColorButton, KeyboardOnlyOpensPicksAndCancels)
+{
+    FormWindow w;
+    w.press(Qt::Key_Tab);
+    ASSERT_TRUE(w.text->hasFocus()) << "the colour button is in the Tab order";
+
+    w.press(Qt::Key_Space);
+    ColorPopup *popup = w.text->popup();
+    ASSERT_TRUE(popup) << "Space opens the panel";
+    ColorPanel *panel = popup->panel();
+    EXPECT_TRUE(panel->hasFocus()) << "the grid takes the keys";
+    EXPECT_EQ(panel->hoveredIndex(), -1) << "the button's colour is not in the palette";
+    w.press(Qt::Key_Right);
+    EXPECT_EQ(panel->hoveredIndex(), 0) << "the first arrow frames the top left cell";
+    w.press(Qt::Key_Right);
+    w.press(Qt::Key_Down);
+    w.press(Qt::Key_Left);
+    w.press(Qt::Key_Left);
+    w.press(Qt::Key_Up);
+    w.press(Qt::Key_Up);
+    EXPECT_EQ(panel->hoveredIndex(), 0) << "arrows stop at the grid's edges";
+    w.press(Qt::Key_Right);
+    w.press(Qt::Key_Down);
+    const int cell = panel->gridLayout().indexOf(1, 1);
+    EXPECT_EQ(panel->hoveredIndex(), cell);
+    const QRgb framed = panel->colors().value(cell);
+    EXPECT_EQ(panel->accessibleDescription(), hexEntryText(framed)) << "the framed colour is told";
+    QSignalSpy selected(w.text, &ColorButton::colorSelected);
+    w.press(Qt::Key_Return);
+    ASSERT_TRUE(waitClosed(w.text));
+    EXPECT_EQ(w.text->color(), framed) << "Enter picks the framed cell";
+    EXPECT_EQ(selected.count(), 1);
+    EXPECT_TRUE(w.text->hasFocus()) << "the focus is back on the button";
+
+    w.press(Qt::Key_Down, Qt::AltModifier);
+    ASSERT_TRUE(w.text->popup()) << "Alt+Down opens it too";
+    w.press(Qt::Key_Down);
+    w.press(Qt::Key_Escape);
+    ASSERT_TRUE(waitClosed(w.text));
+    EXPECT_EQ(w.text->color(), framed) << "Esc keeps the colour";
+    EXPECT_TRUE(w.text->hasFocus());
+
+    w.press(Qt::Key_Tab);
+    EXPECT_TRUE(w.shadow->hasFocus()) << "Tab goes on in the form's order";
+}
+
+TEST(ColorButton, FocusRingShowsInBothStyles)
+{
+    const QPalette before = QApplication::palette();
+    FormWindow w;
+    for (const bool carbon : {true, false}) {
+        SCOPED_TRACE(carbon ? "carbon" : "classic");
+        applyAppStyle(carbon);
+        QApplication::processEvents();
+        w.field->setFocus();
+        const QImage unfocused = w.text->grab().toImage();
+        w.press(Qt::Key_Tab);
+        ASSERT_TRUE(w.text->hasFocus());
+        const QImage focused = w.text->grab().toImage();
+        const QRgb window = QApplication::palette().color(QPalette::Window).rgb();
+        for (const QPoint edge : {QPoint(focused.width() / 2, 0), QPoint(0, focused.height() / 2),
+                                  QPoint(focused.width() / 2, focused.height() - 1)}) {
+            const QRgb ring = focused.pixel(edge);
+            EXPECT_NE(ring, unfocused.pixel(edge)) << "the focus shows all round";
+            EXPECT_GE(contrastRatio(ring, window), 3.0) << "and stands out from the window";
+        }
+    }
+    QApplication::setPalette(before);
+}
+
+TEST(ColorButton, AssistiveTechnologySeesANamedButtonWithItsColor)
+{
+    FormWindow w;
+    const struct {
+        ColorButton *button;
+        const char *name;
+        const char *value;
+    } cases[] = {
+        {w.text, "文字色", "#112233"},
+        {w.shadow, "文字影", "#1A2B3C (透過度 70)"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QAccessibleInterface *button = QAccessible::queryAccessibleInterface(c.button);
+        ASSERT_TRUE(button);
+        EXPECT_EQ(button->role(), QAccessible::Button);
+        EXPECT_EQ(button->text(QAccessible::Name), QString::fromUtf8(c.name)) << "the label it sits beside";
+        EXPECT_EQ(button->text(QAccessible::Value), QString::fromUtf8(c.value));
+        EXPECT_EQ(button->text(QAccessible::Description), QString::fromUtf8(c.value));
+        EXPECT_TRUE(button->state().focusable);
+    }
+    w.text->setColorHex(QStringLiteral("ABCDEF"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(w.text)->text(QAccessible::Value), QStringLiteral("#ABCDEF"));
+    QAccessible::queryAccessibleInterface(w.text)->actionInterface()->doAction(
+        QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(w.text->popup()) << "pressing it opens the panel";
+}
+
+TEST(ColorButton, APressOnAnotherControlClosesThePanelAndReachesIt)
+{
+    FormWindow w;
+    QSignalSpy pushed(w.push, &QPushButton::clicked);
+    w.text->openPopup();
+    QApplication::processEvents();
+    ColorPanel *panel = w.text->popup()->panel();
+    panel->hoverAt(cellCentre(panel, 13));
+    panel->pickHovered();
+    const QRgb picked = panel->pickedRgb();
+    QSignalSpy closed(w.text, &ColorButton::popupClosed);
+    w.click(w.push);
+    EXPECT_EQ(pushed.count(), 1) << "one click: the panel closes and the button is pushed";
+    EXPECT_EQ(closed.count(), 1);
+    EXPECT_EQ(w.text->color(), picked) << "the pick is kept";
+
+    w.text->openPopup();
+    QApplication::processEvents();
+    w.click(w.shadow);
+    ASSERT_TRUE(waitClosed(w.text));
+    EXPECT_EQ(w.shadow->popup(), nullptr) << "another colour button only closes the panel";
+    EXPECT_EQ(pushed.count(), 1);
+}
+
+TEST(ColorButton, TheFullColourDialogByKeyboardOnly)
+{
+    FormWindow w;
+    w.press(Qt::Key_Tab);
+    w.press(Qt::Key_Space);
+    ASSERT_TRUE(w.text->popup());
+    QApplication::processEvents();
+    w.press(Qt::Key_Tab);
+    EXPECT_TRUE(w.text->popup()->panel()->hexEdit()->hasFocus()) << "Tab leaves the grid for the hex entry";
+    w.press(Qt::Key_Tab);
+    QWidget *dialogButton = w.text->popup()->panel()->findChild<QWidget *>("dialog");
+    ASSERT_TRUE(dialogButton->hasFocus()) << "then 色作成 (the opacity spin is hidden on this button)";
+    QStringList unnamed;
+    bool accepted = false;
+    whenModalShown([&](QWidget *modal) {
+        for (QWidget *control : modal->findChildren<QWidget *>()) {
+            if ((control->focusPolicy() & Qt::TabFocus) && !control->focusProxy()
+                && QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name).isEmpty())
+                unnamed << control->objectName();
+        }
+        auto *hex = modal->findChild<QLineEdit *>("hex");
+        for (int presses = 0; presses < 30 && !hex->hasFocus(); ++presses)
+            QTest::keyClick(modal->windowHandle(), Qt::Key_Tab);
+        ASSERT_TRUE(hex->hasFocus());
+        QTest::keyClick(modal->windowHandle(), Qt::Key_A, Qt::ControlModifier);
+        for (const char digit : QByteArray("0000FF"))
+            QTest::keyClick(modal->windowHandle(), digit);
+        QTest::keyClick(modal->windowHandle(), Qt::Key_Return);
+        accepted = !modal->isVisible();
+    });
+    w.press(Qt::Key_Space);
+    ASSERT_TRUE(waitClosed(w.text));
+    EXPECT_TRUE(accepted) << "Enter is the dialog's OK";
+    EXPECT_EQ(w.text->color(), qRgb(0, 0, 255));
+    EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join(QStringLiteral(", ")).toStdString();
 }

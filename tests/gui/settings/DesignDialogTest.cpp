@@ -3,22 +3,28 @@
 
 #include "build/FactoryTable.h"
 #include "color/ColorButton.h"
+#include "color/ColorPanel.h"
 #include "color/ColorPopup.h"
+#include "color/ColorTexts.h"
 #include "generator/PublishedProperties.h"
 #include "imaging/pixels/ColorOps.h"
 #include "settings/BasicDesignPage.h"
 #include "settings/BehaviourPage.h"
 #include "settings/ButtonPreview.h"
 #include "settings/DesignBinding.h"
+#include "settings/DesignPreview.h"
 #include "settings/DetailDesignPage.h"
+#include "settings/GradientPreview.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -121,6 +127,106 @@ bool waitClosed(ColorButton *button)
 {
     QSignalSpy closed(button, &ColorButton::popupClosed);
     return closed.wait(2000);
+}
+
+// What assistive technology finds below an interface that the user can reach but that has no
+// name: the controls shown on screen (focusable widgets, and the clickable button pictures),
+// described by their class and object name. Rows of a list are named by their data.
+void collectUnnamed(QAccessibleInterface *node, QStringList &unnamed)
+{
+    const QAccessible::State state = node->state();
+    if (state.invisible)
+        return;
+    QObject *object = node->object();
+    const bool control = object && object->isWidgetType() && (state.focusable || qobject_cast<ButtonPreview *>(object));
+    if (control && node->text(QAccessible::Name).trimmed().isEmpty())
+        unnamed << QLatin1String(object->metaObject()->className()) + QLatin1Char(' ') + object->objectName();
+    for (int i = 0; i < node->childCount(); ++i) {
+        if (QAccessibleInterface *child = node->child(i))
+            collectUnnamed(child, unnamed);
+    }
+}
+
+// A dialog on the project, shown on its page "詳細デザイン" and active.
+std::unique_ptr<DesignDialog> shownOnDetailPage(DesignDialogFixture &f,
+                                                const GallerySettings &project = DesignDialogFixture::project())
+{
+    auto dialog = f.makeDialog();
+    dialog->init(project);
+    showAndActivate(*dialog);
+    dialog->pages()->setCurrentWidget(dialog->detailPage());
+    return dialog;
+}
+
+// A key as the keyboard gives it: to the dialog's window, which hands it to the focused control or
+// the open colour panel.
+void press(DesignDialog &dialog, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+{
+    QTest::keyClick(dialog.windowHandle(), key, modifiers);
+}
+
+// Tabs through the dialog until the widget has the focus; false when a round of the focus chain
+// does not reach it.
+bool tabTo(DesignDialog &dialog, QWidget *widget)
+{
+    for (int presses = 0; presses < 100 && !widget->hasFocus(); ++presses)
+        press(dialog, Qt::Key_Tab);
+    return widget->hasFocus();
+}
+
+// A click as the mouse gives it, through the dialog's window (an open colour panel sees it first),
+// with the events handled between the press and the release.
+void click(DesignDialog &dialog, QWidget *target)
+{
+    const QPoint at = target->mapTo(&dialog, target->rect().center());
+    QTest::mousePress(dialog.windowHandle(), Qt::LeftButton, {}, at);
+    QTest::mouseRelease(dialog.windowHandle(), Qt::LeftButton, {}, at);
+}
+
+// Chooses a colour as a keyboard user does: Tab to the button, Space for its panel, Tab to the
+// hex entry, type the colour, Enter.
+void typeColour(DesignDialog &dialog, ColorButton *button, const char *rrggbb)
+{
+    ASSERT_TRUE(tabTo(dialog, button));
+    press(dialog, Qt::Key_Space);
+    ASSERT_TRUE(button->popup());
+    QApplication::processEvents();
+    press(dialog, Qt::Key_Tab);
+    for (const char *digit = rrggbb; *digit; ++digit)
+        QTest::keyClick(dialog.windowHandle(), *digit);
+    press(dialog, Qt::Key_Return);
+    ASSERT_TRUE(waitClosed(button));
+}
+
+// The controls Tab visits from the page tabs until it comes round to them again.
+QList<QWidget *> tabRound(DesignDialog &dialog)
+{
+    QWidget *tabs = dialog.pages()->tabBar();
+    tabs->setFocus();
+    QList<QWidget *> visited;
+    for (int presses = 0; presses < 100; ++presses) {
+        press(dialog, Qt::Key_Tab);
+        QWidget *focus = QApplication::focusWidget();
+        if (focus == tabs)
+            break;
+        visited << focus;
+    }
+    return visited;
+}
+
+// Opens the button's panel and picks the cell right of the one it shows framed, as a user would with
+// the arrow and Space keys; returns the picked colour.
+QRgb pickBesideByKeyboard(DesignDialog &dialog, ColorButton *button)
+{
+    EXPECT_TRUE(tabTo(dialog, button));
+    press(dialog, Qt::Key_Space);
+    EXPECT_TRUE(button->popup());
+    if (!button->popup())
+        return 0;
+    QApplication::processEvents();
+    press(dialog, Qt::Key_Right);
+    press(dialog, Qt::Key_Space);
+    return button->popup()->panel()->pickedRgb();
 }
 
 } // namespace
@@ -333,10 +439,20 @@ TEST(DesignDialog, SizeTextsThatAreNoSizeRefuseOk)
         EXPECT_EQ(dialog->pages()->currentIndex(), 0);
         EXPECT_TRUE(size->hasFocus() || size->lineEdit()->hasFocus());
         EXPECT_EQ(size->lineEdit()->palette().color(QPalette::Base), QColor(0xFF, 0xD0, 0xD0)) << "marked";
+        const auto *notice = child<QLabel>(*dialog, "pictureSizeNotice");
+        const QString reason = QStringLiteral("幅x高さ (1〜10000) で入力してください");
+        EXPECT_TRUE(notice->isVisible()) << "the reason stands beside the field";
+        EXPECT_EQ(notice->text(), reason);
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(size->lineEdit())->text(QAccessible::Description), reason);
+        EXPECT_FALSE(child<QLabel>(*dialog, "thumbnailSizeNotice")->isVisible()) << "the other field is fine";
         EXPECT_FALSE(dialog->storeSettings(project));
         EXPECT_EQ(QSize(project.imageWidth, project.imageHeight), QSize(800, 450)) << "nothing stored";
+        size->setEditText(QStringLiteral("640x"));
+        EXPECT_TRUE(notice->isVisible()) << "still no size";
         size->setEditText(QStringLiteral("640x360"));
-        EXPECT_NE(size->lineEdit()->palette().color(QPalette::Base), QColor(0xFF, 0xD0, 0xD0)) << "editing unmarks";
+        EXPECT_NE(size->lineEdit()->palette().color(QPalette::Base), QColor(0xFF, 0xD0, 0xD0)) << "a size unmarks";
+        EXPECT_FALSE(notice->isVisible());
+        EXPECT_TRUE(size->lineEdit()->accessibleDescription().isEmpty());
     }
 }
 
@@ -569,4 +685,175 @@ TEST(DesignDialog, DeveloperToolsWriteTemplatesAndSkipThoseThatCannotBeLoaded)
     ASSERT_NO_THROW(beta.loadFromFile(f.sampleFile(QStringLiteral("beta.zel"))));
     EXPECT_EQ(beta.controllerType, ControllerType::None);
     EXPECT_EQ(beta.imageWidth, 800) << "kept sizes take the dialog's values";
+}
+
+TEST(DesignDialog, AColourChosenByKeyboardOnly)
+{
+    DesignDialogFixture f;
+    const auto dialog = f.makeDialog();
+    dialog->init(DesignDialogFixture::project());
+    showAndActivate(*dialog);
+    press(*dialog, Qt::Key_Tab);
+    press(*dialog, Qt::Key_Tab, Qt::ControlModifier);
+    ASSERT_EQ(dialog->pages()->currentWidget(), dialog->detailPage()) << "Ctrl+Tab turns the page";
+    ColorButton *button = child<ColorButton>(*dialog, "captionTextColorButton");
+    ASSERT_TRUE(tabTo(*dialog, button));
+    const QRgb before = button->color();
+
+    press(*dialog, Qt::Key_Space);
+    ColorPopup *popup = button->popup();
+    ASSERT_TRUE(popup);
+    QApplication::processEvents();
+    press(*dialog, Qt::Key_Down);
+    press(*dialog, Qt::Key_Right);
+    const QRgb framed = popup->panel()->colors().value(popup->panel()->hoveredIndex());
+    ASSERT_NE(framed, before);
+    press(*dialog, Qt::Key_Return);
+    ASSERT_TRUE(waitClosed(button));
+    EXPECT_EQ(button->color(), framed);
+    EXPECT_TRUE(dialog->isVisible()) << "Enter in the panel is not the dialog's OK";
+    EXPECT_TRUE(button->hasFocus());
+
+    ASSERT_TRUE(tabTo(*dialog, child<QPushButton>(*dialog, "okButton")));
+    press(*dialog, Qt::Key_Return);
+    ASSERT_TRUE(dialog->wasAccepted());
+    GallerySettings stored = DesignDialogFixture::project();
+    ASSERT_TRUE(dialog->storeSettings(stored));
+    EXPECT_EQ(stored.colorCommentText.left(6), rgbHex(framed));
+}
+
+TEST(DesignDialog, OneClickOnOkOrCancelClosesTheDialogWhileAPanelIsOpen)
+{
+    for (const bool ok : {true, false}) {
+        SCOPED_TRACE(ok ? "OK keeps the panel's pick" : "キャンセル drops it");
+        DesignDialogFixture f;
+        const auto dialog = shownOnDetailPage(f);
+        ColorButton *button = child<ColorButton>(*dialog, "bannerTextColorButton");
+        const QRgb picked = pickBesideByKeyboard(*dialog, button);
+        ASSERT_TRUE(button->popup()) << "Space picks without closing";
+        QSignalSpy finished(dialog.get(), &QDialog::finished);
+        click(*dialog, child<QPushButton>(*dialog, ok ? "okButton" : "cancelButton"));
+        ASSERT_EQ(finished.count(), 1) << "closed by the first click";
+        EXPECT_FALSE(dialog->isVisible());
+        EXPECT_EQ(ColorButton::buttonWithOpenPopup(), nullptr);
+        EXPECT_EQ(dialog->wasAccepted(), ok);
+        EXPECT_EQ(QFile::exists(f.stdSettingFile()), ok);
+        if (ok) {
+            GallerySettings standard;
+            ASSERT_NO_THROW(standard.loadFromFile(f.stdSettingFile()));
+            EXPECT_EQ(standard.colorTopicText.left(6), rgbHex(picked));
+        }
+    }
+}
+
+TEST(DesignDialog, ClosingFromCodeWithAPanelOpenKeepsThePickOnlyForOk)
+{
+    for (const bool ok : {true, false}) {
+        SCOPED_TRACE(ok ? "accept" : "reject");
+        DesignDialogFixture f;
+        const auto dialog = shownOnDetailPage(f);
+        ColorButton *button = child<ColorButton>(*dialog, "progressBarColorButton");
+        const QRgb before = button->color();
+        const QRgb picked = pickBesideByKeyboard(*dialog, button);
+        QSignalSpy finished(dialog.get(), &QDialog::finished);
+        if (ok)
+            dialog->accept();
+        else
+            dialog->reject();
+        EXPECT_TRUE(dialog->isVisible()) << "the panel closes first";
+        ASSERT_TRUE(finished.wait(1000));
+        EXPECT_EQ(dialog->wasAccepted(), ok);
+        EXPECT_EQ(button->color(), ok ? picked : before);
+    }
+}
+
+TEST(DesignDialog, EveryControlAScreenReaderReachesHasAName)
+{
+    DesignDialogFixture f;
+    const auto dialog = f.makeDialog(true);
+    dialog->init(DesignDialogFixture::project());
+    showAndActivate(*dialog);
+    for (int page = 0; page < dialog->pages()->count(); ++page) {
+        SCOPED_TRACE(dialog->pages()->tabText(page).toStdString());
+        dialog->pages()->setCurrentIndex(page);
+        QStringList unnamed;
+        collectUnnamed(QAccessible::queryAccessibleInterface(dialog.get()), unnamed);
+        EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join(QStringLiteral(", ")).toStdString();
+    }
+}
+
+TEST(DesignDialog, TabGoesDownEachColumnThenToTheNextOne)
+{
+    DesignDialogFixture f;
+    const auto dialog = f.makeDialog(true);
+    GallerySettings everythingShown = DesignDialogFixture::project();
+    everythingShown.frameType = FrameType::Colored;
+    everythingShown.controllerType = ControllerType::Numbers;
+    dialog->init(everythingShown);
+    showAndActivate(*dialog);
+    for (int page = 0; page < dialog->pages()->count(); ++page) {
+        SCOPED_TRACE(dialog->pages()->tabText(page).toStdString());
+        dialog->pages()->setCurrentIndex(page);
+        const QList<QWidget *> round = tabRound(*dialog);
+        const auto place = [&dialog](const QWidget *w) { return QRect(w->mapTo(dialog.get(), QPoint()), w->size()); };
+        for (int i = 1; i < round.size(); ++i) {
+            const QRect before = place(round[i - 1]);
+            const QRect after = place(round[i]);
+            EXPECT_TRUE(after.top() > before.top() || after.left() > before.right())
+                << "from " << round[i - 1]->objectName().toStdString() << " to "
+                << round[i]->objectName().toStdString();
+        }
+        for (ColorButton *button : dialog->pages()->currentWidget()->findChildren<ColorButton *>()) {
+            if (button->isVisible())
+                EXPECT_TRUE(round.contains(button)) << button->objectName().toStdString();
+        }
+        EXPECT_EQ(round.count(child<QPushButton>(*dialog, "okButton")), 1);
+    }
+}
+
+TEST(DesignDialog, TheSampleFollowsEachColourAtOnceAndTextHardToReadIsNamed)
+{
+    DesignDialogFixture f;
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ZEL_RSC_DIR "index-header.html"), f.rscFolder() + "index-header.html"));
+    GallerySettings project = DesignDialogFixture::project();
+    project.pageLayout = PageLayout::Header;
+    project.colorCommentText = QStringLiteral("33333364");
+    project.colorCommentBg = QStringLiteral("00008064");
+    const auto dialog = shownOnDetailPage(f, project);
+    DesignPreview *sample = dialog->detailPage()->designPreview();
+    const auto *detailNotice = child<QLabel>(*dialog, "contrastNotice");
+    const auto *basicNotice = child<QLabel>(*dialog, "pageTitleContrastNotice");
+    EXPECT_EQ(sample->colors().captions.text, QColor(0x33, 0x33, 0x33));
+    EXPECT_EQ(sample->colors().captions.box, QColor(0, 0, 0x80));
+    EXPECT_TRUE(detailNotice->isVisible()) << "dark grey on navy is named beside the colours";
+    EXPECT_EQ(detailNotice->text(),
+              QStringLiteral("文字と背景のコントラストが 3:1 に足りません: 画像の説明文 (1.2:1)"));
+    EXPECT_TRUE(basicNotice->text().isEmpty()) << "the page title reads well on white";
+
+    const QImage before = sample->grab().toImage();
+    typeColour(*dialog, child<ColorButton>(*dialog, "captionTextColorButton"), "FFFFFF");
+    EXPECT_EQ(sample->colors().captions.text, QColor(Qt::white)) << "the sample follows at once";
+    EXPECT_NE(sample->grab().toImage(), before);
+    EXPECT_FALSE(detailNotice->isVisible()) << "white on navy reads well";
+
+    dialog->pages()->setCurrentWidget(dialog->basicPage());
+    typeColour(*dialog, child<ColorButton>(*dialog, "backgroundColorButton"), "000080");
+    EXPECT_EQ(sample->colors().page, QColor(0, 0, 0x80));
+    EXPECT_TRUE(basicNotice->isVisible()) << "the header's dark title on a navy page";
+    EXPECT_EQ(basicNotice->text(),
+              QStringLiteral("文字と背景のコントラストが 3:1 に足りません: ページタイトル (1.1:1)"));
+}
+
+TEST(GradientPreview, KeepsItsHeightWhenTheDialogIsMadeSmall)
+{
+    // Held as the thumbnail group holds it, in a form squeezed as far as it goes.
+    QWidget window;
+    auto *rows = new QFormLayout(&window);
+    rows->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+    auto *gradient = new GradientPreview;
+    rows->addRow(QString(), gradient);
+    window.show();
+    window.resize(1, 1);
+    QApplication::processEvents();
+    EXPECT_GE(gradient->height(), GradientPreview::minimumHeight) << "not a line";
 }
