@@ -342,7 +342,10 @@ void ThumbnailGrid::keyPressEvent(QKeyEvent *event)
         if (k.key == event->key()) {
             const int cursor = m_list->selection().cursorIndex();
             const int working = cursor >= 0 && cursor < m_list->count() ? cursor : 0;
-            moveCursorTo(gridGeometry().keyTarget(k.move, working), event->modifiers(), event->key());
+            // With nothing selected, the first plain move selects the picture the focus ring is on.
+            const bool selectInPlace = m_list->selection().count() == 0 && event->modifiers() == Qt::NoModifier;
+            const int target = selectInPlace ? working : gridGeometry().keyTarget(k.move, working);
+            moveCursorTo(target, event->modifiers(), event->key());
             m_list->selection().reportCountChange();
             return;
         }

@@ -9,18 +9,13 @@ cli=$2
 here=$(cd "$(dirname "$0")" && pwd)
 launcher=/usr/libexec/at-spi-bus-launcher
 
-for tool in Xvfb dbus-run-session convert "$launcher"; do
+for tool in xvfb-run dbus-run-session convert "$launcher"; do
   command -v "$tool" >/dev/null 2>&1 || { echo "skipped: $tool is not installed (scripts/setup installs it)"; exit 77; }
 done
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "skipped: python3-pyatspi is not installed"; exit 77; }
 
 work=$(mktemp -d)
-xvfb_pid=
-cleanup() {
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+trap 'rm -rf "$work"' EXIT
 
 mkdir -p "$work/pictures" "$work/home"
 colours=(firebrick seagreen navy goldenrod orchid)
@@ -29,14 +24,10 @@ for i in 1 2 3 4 5; do
 done
 "$cli" new "$work/walk.zel" "$work/pictures" --title Walk >/dev/null
 
-Xvfb -displayfd 3 -screen 0 1280x900x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "the virtual display did not start"; exit 1; }
-
-export DISPLAY=":$(cat "$work/display")" HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config"
+# xvfb-run picks a free display and waits until its server is ready.
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config"
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb
-dbus-run-session -- bash -c '
+xvfb-run -a -s "-screen 0 1280x900x24 -nolisten tcp" dbus-run-session -- bash -c '
   "$1" --launch-immediately >/dev/null 2>&1 &
   "$2" "$3" >"$4/program.log" 2>&1 &
   app=$!
