@@ -120,7 +120,7 @@ qint64 peakBytesPerPixel(PictureFormat format)
         return 7; // 32-bit pixels and their 24-bit copy
     case PictureFormat::Gif:
     case PictureFormat::Bmp:
-        return 8; // Qt's 32-bit picture, its 24-bit copy and the decoder's own rows
+        return 12; // Qt's 32-bit picture, the reader's converted copy and the 24-bit copy
     case PictureFormat::Heif:
         return 16; // the decoded planes and the decoder's reference pictures, 32-bit pixels and the copy
     case PictureFormat::Unknown:
