@@ -7,6 +7,7 @@
 #include "imaging/codecs/PictureFile.h"
 #include "imaging/loading/DoubleSize.h"
 #include "imaging/loading/PictureCropper.h"
+#include "imaging/loading/PicturePreview.h"
 #include "imaging/loading/ScaledLoad.h"
 
 #include <QDir>
@@ -29,6 +30,14 @@ void returnLargeBlocksToTheSystem()
 #ifdef __GLIBC__
     mallopt(M_MMAP_THRESHOLD, 1 << 20);
 #endif
+}
+
+// The JPEG encoder's own state beside the picture and its output.
+constexpr qint64 jpegEncoderBytes = qint64(1) << 20;
+
+qint64 pixelBytes(QSize size, qint64 bytesPerPixel)
+{
+    return qint64(size.width()) * size.height() * bytesPerPixel;
 }
 
 void saveJpegOrThrow(const QString &fileName, const QImage &bitmap, int quality)
@@ -80,7 +89,7 @@ QImage BatchResizer::galleryBitmap(const ResizeJob &job, QSize target, bool &sam
 QImage BatchResizer::cutBitmap(const ResizeJob &job, QSize target, bool &same, QString &warning) const
 {
     same = false;
-    if (isJpegFile(job.fileName)) {
+    if (QFileInfo::exists(job.fileName)) {
         if (std::optional<QImage> direct = loadScaledCrop(job.fileName, job.userAngle, job.cropR, target,
                                                           fastDecode ? CropDecode::Fast : CropDecode::Exact, &warning))
             return *std::move(direct);
@@ -135,14 +144,35 @@ void BatchResizer::writeDoubleSize(int index, const ResizeJob &job, const std::f
         writeThumbnail(thumbFile, bitmap, {2 * thumbWidth, 2 * thumbHeight});
 }
 
+qint64 BatchResizer::cutBytes(const ResizeJob &job, QSize target) const
+{
+    const std::optional<qint64> direct = scaledCropPeakBytes(job.fileName, job.userAngle, job.cropR, target,
+                                                             fastDecode ? CropDecode::Fast : CropDecode::Exact);
+    // The whole-picture pipeline holds the decoded picture while it resamples it to target.
+    return direct ? *direct : pictureDecodeBytes(job.fileName) + pixelBytes(target, 3);
+}
+
+qint64 BatchResizer::outputBytes(QSize target, QSize thumb) const
+{
+    // The picture, a 32-bit copy where it is framed or drawn on, the encoder's buffers (its output
+    // growing by doubling, then copied) and the smaller pictures made from it.
+    const auto encoded = [](QSize size) { return pixelBytes(size, 3) + pixelBytes(size, 3) / 2 + jpegEncoderBytes; };
+    const QSize half = target / 2;
+    return pixelBytes(target, 3 + 4) + encoded(target) + (halfSize ? pixelBytes(half, 3) + encoded(half) : 0)
+           + (makeThumbnails ? pixelBytes(thumb, 3) + encoded(thumb) : 0);
+}
+
 qint64 BatchResizer::galleryLoadBytes(const ResizeJob &job) const
 {
-    const bool direct = isJpegFile(job.fileName);
-    const std::optional<qint64> bytes =
-        direct ? scaledCropPeakBytes(job.fileName, job.userAngle, job.cropR, {aspectWidth, aspectHeight},
-                                     fastDecode ? CropDecode::Fast : CropDecode::Exact)
-               : std::nullopt;
-    return bytes ? *bytes : pictureDecodeBytes(job.fileName);
+    const QSize target(aspectWidth, aspectHeight);
+    const QSize thumb(thumbWidth, thumbHeight);
+    const bool attention = cropMode == CropMode::Attention && fitMode == FitMode::Crop && !job.cropR.isProper();
+    const qint64 analysis =
+        attention ? previewPeakBytes(job.fileName, {AttentionCrop::analysisSide, AttentionCrop::analysisSide}) : 0;
+    const qint64 picture = cutBytes(job, target) + outputBytes(target, thumb);
+    // The double-size picture is made while the gallery picture is still held.
+    const qint64 doubled = hidpi ? cutBytes(job, 2 * target) + outputBytes(2 * target, 2 * thumb) : 0;
+    return std::max(analysis, picture + doubled);
 }
 
 bool BatchResizer::writePicture(int index, const ResizeJob &given, const std::function<void(QImage &)> &hook,

@@ -123,7 +123,11 @@ private:
     void writeThumbnail(const QString &fileName, const QImage &bitmap, QSize size) const;
     // The double-size files of picture index, or none (and stale ones removed) when its source is too small.
     void writeDoubleSize(int index, const ResizeJob &job, const std::function<void(QImage &)> &hook) const;
-    // What making the gallery bitmap takes in memory at its peak, for the budget.
+    // What making the job's picture of target takes in memory at its peak: the load, cut and resampled.
+    qint64 cutBytes(const ResizeJob &job, QSize target) const;
+    // What writing a picture of target (and its half-size copy and thumbnail) holds beside its load.
+    qint64 outputBytes(QSize target, QSize thumb) const;
+    // What writing the job's files takes in memory at its peak, for the budget.
     qint64 galleryLoadBytes(const ResizeJob &job) const;
     void pictureDone(int index);
     void workerDone(QThread *worker);

@@ -15,11 +15,11 @@
 // thread.
 
 #include "base/Rect.h"
+#include "imaging/pixels/RowSink.h"
 
 #include <QByteArray>
 #include <QSize>
 #include <QString>
-#include <functional>
 #include <memory>
 
 class JpegRegionDecoder {
@@ -40,9 +40,6 @@ public:
     qint64 peakBytes(const Rect &region, qint64 fileBytes) const;
     // What the coefficients of a progressive picture took at most during decode.
     qint64 coefficientPeakBytes() const;
-
-    // Receives rows of 24-bit B, G, R pixels: count rows, the first at first, stride bytes apart.
-    using RowSink = std::function<void(const uchar *first, qsizetype stride, int count)>;
 
     // Decodes the rows of region, in pixels of the picture scaled by 1 / denominator (1, 2, 4 or 8),
     // and hands them to sink top to bottom in bands of a few rows; region must lie inside that

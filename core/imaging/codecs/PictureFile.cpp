@@ -108,8 +108,26 @@ constexpr qint64 headerBytes = qint64(256) << 10;
 // Enough of a file's start for every signature pictureFormatOfBytes knows.
 constexpr qint64 signatureBytes = 16;
 
-// Peak bytes per pixel of a load: the decoder's 32-bit picture, its 24-bit copy and the upright copy.
-constexpr qint64 peakBytesPerPixel = 10;
+// Peak bytes per pixel of a whole load beside the file's bytes: what the decoder holds with its
+// picture, and the 24-bit copy made from it (the upright copy comes once the decoder's are gone).
+qint64 peakBytesPerPixel(PictureFormat format)
+{
+    switch (format) {
+    case PictureFormat::Jpeg:
+        return 10; // 24-bit pixels, and a progressive picture's coefficients or a CMYK picture's rows
+    case PictureFormat::Png:
+    case PictureFormat::Webp:
+        return 7; // 32-bit pixels and their 24-bit copy
+    case PictureFormat::Gif:
+    case PictureFormat::Bmp:
+        return 12; // Qt's 32-bit picture, the reader's converted copy and the 24-bit copy
+    case PictureFormat::Heif:
+        return 16; // the decoded planes and the decoder's reference pictures, 32-bit pixels and the copy
+    case PictureFormat::Unknown:
+        break;
+    }
+    return 0;
+}
 
 } // namespace
 
@@ -171,7 +189,8 @@ qint64 pictureDecodeBytes(const QString &fileName)
 {
     try {
         const QSize size = readPictureSize(fileName);
-        return qint64(size.width()) * size.height() * peakBytesPerPixel;
+        const qint64 perPixel = peakBytesPerPixel(pictureFormatOfFile(fileName));
+        return QFileInfo(fileName).size() + qint64(size.width()) * size.height() * perPixel;
     } catch (const ZelError &) {
         return 0; // the load itself reports the file
     }

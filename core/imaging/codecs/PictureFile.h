@@ -37,7 +37,8 @@ QImage decodePicture(const QByteArray &data, PictureFormat format, const QString
 QSize pictureStoredSize(const QByteArray &head, PictureFormat format);
 // The size from the file's header; a ZelError naming the file when it cannot be read or has none.
 QSize readPictureSize(const QString &fileName);
-// The memory a load of the file takes at its peak, estimated from its header; 0 when unknown.
+// The memory a whole load of the file takes at its peak (its bytes and the decoder's pictures),
+// estimated from its header for its format; 0 when unknown.
 qint64 pictureDecodeBytes(const QString &fileName);
 
 // The whole file; a ZelError when it cannot be read or is larger than any picture file can be.

@@ -6,6 +6,8 @@
 #include "imaging/metadata/ColorProfile.h"
 #include "imaging/pixels/ColorOps.h"
 
+#include <QFile>
+#include <QtEndian>
 #include <algorithm>
 #include <climits>
 #include <memory>
@@ -152,7 +154,30 @@ QByteArray pngIccProfile(const QByteArray &data)
     }
 }
 
+// The compressed iCCP chunks read from a file at most; a larger one is no profile a picture needs.
+constexpr qint64 maxProfileChunkBytes = qint64(16) << 20;
+
 } // namespace
+
+QByteArray pngIccProfileOfFile(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    // Chunk headers are read one by one and the chunks between them skipped, up to the iCCP chunk.
+    for (qint64 pos = 8; file.seek(pos);) {
+        const QByteArray header = file.read(8);
+        const QByteArray type = header.mid(4);
+        if (header.size() < 8 || type == "IDAT")
+            return {};
+        const qint64 length = qFromBigEndian<quint32>(header.constData());
+        const qint64 end = pos + 8 + length + 4;
+        if (type == "iCCP")
+            return length <= maxProfileChunkBytes && file.seek(0) ? pngIccProfile(file.read(end)) : QByteArray();
+        pos = end;
+    }
+    return {};
+}
 
 QSize pngSize(const QByteArray &head)
 {

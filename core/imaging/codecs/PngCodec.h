@@ -15,6 +15,9 @@
 // The size in the header at the start of a PNG file; empty when head does not start with one.
 QSize pngSize(const QByteArray &head);
 
+// The profile of the file's iCCP chunk, read without the picture data; empty without one.
+QByteArray pngIccProfileOfFile(const QString &fileName);
+
 QImage decodePng(const QByteArray &data, const QString &sourceName, qint64 limitBytes = maxPictureBytes);
 
 // bgr888 is a 24-bit bitmap. With an alpha mask (an 8-bit bitmap of the same size) the PNG carries an

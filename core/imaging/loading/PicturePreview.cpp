@@ -38,6 +38,21 @@ int previewDenominator(QSize fullSize, QSize box)
     return 1;
 }
 
+qint64 previewPeakBytes(const QString &fileName, QSize box)
+{
+    try {
+        const QSize size = readPictureSize(fileName);
+        const int s = isJpegFile(fileName) ? previewDenominator(size, box) : 1;
+        const qint64 fileBytes = QFileInfo(fileName).size();
+        const qint64 reducedPixels = qint64(reduced(size, s).width()) * reduced(size, s).height();
+        // The upright copy of the decoded picture and the 32-bit copy that fitPreview scales.
+        constexpr qint64 copyBytesPerPixel = 3 + 4;
+        return fileBytes + (pictureDecodeBytes(fileName) - fileBytes) / (s * s) + reducedPixels * copyBytesPerPixel;
+    } catch (const ZelError &) {
+        return 0;
+    }
+}
+
 bool previewCovers(const PicturePreview &preview, QSize box)
 {
     if (preview.isNull() || preview.denominator == 1)

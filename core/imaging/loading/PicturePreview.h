@@ -36,6 +36,10 @@ struct PicturePreview {
 // The largest of 8, 4, 2 and 1 at which a picture of fullSize, reduced, is still at least as large
 // as its fit into box in both directions; 1 for an empty box.
 int previewDenominator(QSize fullSize, QSize box);
+// What loadPicturePreview takes at its peak for the file and box: the file's bytes, the decode (a
+// JPEG reduced for the box, other formats whole) and the reduced picture's copies; 0 when the file
+// has no readable header.
+qint64 previewPeakBytes(const QString &fileName, QSize box);
 // Whether the preview's picture can be fitted into box without being enlarged: it is the whole
 // picture, or a reduction at least as large as the fit.
 bool previewCovers(const PicturePreview &preview, QSize box);

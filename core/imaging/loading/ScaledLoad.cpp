@@ -1,10 +1,13 @@
 #include "imaging/loading/ScaledLoad.h"
 
+#include "base/RegularFile.h"
 #include "base/Rounding.h"
 #include "base/ZelError.h"
 #include "imaging/codecs/JpegCodec.h"
 #include "imaging/codecs/JpegRegionDecoder.h"
 #include "imaging/codecs/PictureFile.h"
+#include "imaging/codecs/PngRowDecoder.h"
+#include "imaging/codecs/WebpCodec.h"
 #include "imaging/metadata/Exif.h"
 #include "imaging/metadata/JpegSegments.h"
 #include "imaging/pixels/BoxShrinker.h"
@@ -17,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <turbojpeg.h>
 #include <vector>
@@ -36,8 +40,8 @@ QSize jpegStoredSize(const QByteArray &data, const QString &sourceName)
 
 namespace {
 
-// Bytes of a JPEG's start in which its headers lie (large EXIF and ICC segments included).
-constexpr qint64 jpegHeadBytes = qint64(256) << 10;
+// Bytes of a file's start in which its headers lie (a JPEG's large EXIF and ICC segments included).
+constexpr qint64 headBytes = qint64(256) << 10;
 
 // Source pixels under one output pixel's span along one axis, with the length of each that it covers.
 struct SpanTaps {
@@ -179,14 +183,18 @@ QImage scaledCrop(const QByteArray &data, const QString &sourceName, JpegRegionD
     return out;
 }
 
+// Hands the rows of a stored region to a sink, top to bottom; gives back the decoder's complaint about
+// damage it met, or nothing.
+using RegionDecode = std::function<QString(const Rect &region, const RowSink &sink)>;
+
 // The exact crop: the stored rectangle under it streamed from the decoder into the box shrink.
-QImage streamedCrop(JpegRegionDecoder &decoder, const QString &sourceName, const ScaledCropPlan &plan, QSize target,
+QImage streamedCrop(const RegionDecode &decode, const QString &sourceName, const ScaledCropPlan &plan, QSize target,
                     QString *warning)
 {
     const Rect r = plan.orientation.storedRect(plan.crop, plan.stored);
     BoxShrinker shrinker({rectWidth(r), rectHeight(r)}, plan.orientation, target);
-    const QString complaint = decoder.decode(
-        r, 1, [&](const uchar *first, qsizetype stride, int count) { shrinker.addRows(first, stride, count); });
+    const QString complaint =
+        decode(r, [&](const uchar *first, qsizetype stride, int count) { shrinker.addRows(first, stride, count); });
     if (warning)
         *warning = complaint;
     QImage out = shrinker.result();
@@ -206,8 +214,8 @@ QImage decodeScaledCrop(const QByteArray &data, const QString &sourceName, const
 
 namespace {
 
-// Which way loadScaledCrop goes for a JPEG of the given header: a reduced decode, the exact stream,
-// or neither (std::nullopt).
+// Which way a JPEG goes for the given header: a reduced decode, the exact stream, or neither
+// (std::nullopt).
 std::optional<ScaledCropPlan> chosenPlan(const QByteArray &data, const JpegRegionDecoder &decoder, int userAngle,
                                          const Rect &userCrop, QSize target, CropDecode mode)
 {
@@ -221,10 +229,21 @@ std::optional<ScaledCropPlan> chosenPlan(const QByteArray &data, const JpegRegio
     return plan;
 }
 
-} // namespace
+// The plan of a PNG or WebP picture of the stored size, whose orientation the file's EXIF block gives
+// as PictureCropper reads it; std::nullopt when the crop does not shrink to target both ways.
+std::optional<ScaledCropPlan> shrinkingPlan(const QString &fileName, QSize stored, int userAngle, const Rect &userCrop,
+                                            QSize target)
+{
+    const Orientation orientation = Orientation::upright(readExifOrientation(fileName), userAngle);
+    ScaledCropPlan plan = planScaledCrop(stored, orientation, userCrop, target);
+    plan.denominator = 1;
+    if (!BoxShrinker::shrinks({rectWidth(plan.crop), rectHeight(plan.crop)}, target))
+        return std::nullopt;
+    return plan;
+}
 
-std::optional<QImage> loadScaledCrop(const QString &fileName, int userAngle, const Rect &userCrop, QSize target,
-                                     CropDecode mode, QString *warning)
+std::optional<QImage> loadJpegCrop(const QString &fileName, int userAngle, const Rect &userCrop, QSize target,
+                                   CropDecode mode, QString *warning)
 {
     const QByteArray data = readPictureBytes(fileName);
     JpegRegionDecoder decoder(data, fileName);
@@ -233,24 +252,117 @@ std::optional<QImage> loadScaledCrop(const QString &fileName, int userAngle, con
         return std::nullopt;
     if (plan->denominator > 1)
         return scaledCrop(data, fileName, decoder, *plan, target, warning);
-    return streamedCrop(decoder, fileName, *plan, target, warning);
+    return streamedCrop([&](const Rect &r, const RowSink &sink) { return decoder.decode(r, 1, sink); }, fileName, *plan,
+                        target, warning);
+}
+
+std::optional<QImage> loadPngCrop(const QString &fileName, int userAngle, const Rect &userCrop, QSize target,
+                                  QString *warning)
+{
+    PngRowDecoder decoder(fileName);
+    const std::optional<ScaledCropPlan> plan =
+        decoder.isInterlaced() ? std::nullopt
+                               : shrinkingPlan(fileName, decoder.storedSize(), userAngle, userCrop, target);
+    if (!plan)
+        return std::nullopt;
+    const RegionDecode decode = [&](const Rect &r, const RowSink &sink) {
+        decoder.decode(r, sink);
+        return QString();
+    };
+    return streamedCrop(decode, fileName, *plan, target, warning);
+}
+
+std::optional<QImage> loadWebpCrop(const QString &fileName, int userAngle, const Rect &userCrop, QSize target)
+{
+    const QByteArray data = readPictureBytes(fileName);
+    const std::optional<ScaledCropPlan> plan =
+        shrinkingPlan(fileName, webpFrameSize(data, fileName), userAngle, userCrop, target);
+    if (!plan)
+        return std::nullopt;
+    const Rect r = plan->orientation.storedRect(plan->crop, plan->stored);
+    QImage out = plan->orientation.apply(decodeWebpShrunkCrop(data, fileName, r, plan->orientation.apply(target)));
+    if (out.isNull())
+        throw ZelError(QStringLiteral("%1: not enough memory for the resampled picture").arg(fileName));
+    return out;
+}
+
+// Rows a JPEG decoder hands over at once at most: an iMCU row of the largest sampling factor.
+constexpr int jpegBandRows = 32;
+
+std::optional<qint64> jpegCropPeakBytes(const QString &fileName, int userAngle, const Rect &userCrop, QSize target,
+                                        CropDecode mode)
+{
+    const QByteArray head = readJpegHead(fileName, headBytes);
+    const JpegRegionDecoder decoder(head, fileName);
+    const std::optional<ScaledCropPlan> plan = chosenPlan(head, decoder, userAngle, userCrop, target, mode);
+    if (!plan)
+        return std::nullopt;
+    const qint64 fileBytes = QFileInfo(fileName).size();
+    const Rect r = plan->orientation.storedRect(plan->crop, plan->stored);
+    const int s = plan->denominator;
+    // The reduced window's pixels and the result, which the fast way holds; the stream holds a few rows
+    // of sums.
+    const qint64 work =
+        s > 1 ? qint64(rectWidth(r) / s + 2) * (rectHeight(r) / s + 2) * 3
+                    + qint64(target.width()) * target.height() * 3 * 2
+              : BoxShrinker::peakBytes({rectWidth(r), rectHeight(r)}, plan->orientation.apply(target), jpegBandRows);
+    return fileBytes + decoder.peakBytes(r, fileBytes) + work;
+}
+
+std::optional<qint64> pngCropPeakBytes(const QString &fileName, int userAngle, const Rect &userCrop, QSize target)
+{
+    const PngRowDecoder decoder(fileName);
+    const std::optional<ScaledCropPlan> plan =
+        decoder.isInterlaced() ? std::nullopt
+                               : shrinkingPlan(fileName, decoder.storedSize(), userAngle, userCrop, target);
+    if (!plan)
+        return std::nullopt;
+    const Rect r = plan->orientation.storedRect(plan->crop, plan->stored);
+    return decoder.peakBytes()
+           + BoxShrinker::peakBytes({rectWidth(r), rectHeight(r)}, plan->orientation.apply(target), decoder.bandRows());
+}
+
+std::optional<qint64> webpCropPeakBytes(const QString &fileName, int userAngle, const Rect &userCrop, QSize target)
+{
+    const QByteArray head = readFileHead(fileName, headBytes);
+    const QSize stored = pictureStoredSize(head, PictureFormat::Webp);
+    if (!shrinkingPlan(fileName, stored, userAngle, userCrop, target))
+        return std::nullopt;
+    const std::optional<qint64> decode = webpShrunkCropPeakBytes(head, target);
+    return decode ? std::optional<qint64>(QFileInfo(fileName).size() + *decode) : std::nullopt;
+}
+
+} // namespace
+
+std::optional<QImage> loadScaledCrop(const QString &fileName, int userAngle, const Rect &userCrop, QSize target,
+                                     CropDecode mode, QString *warning)
+{
+    switch (pictureFormatOfFile(fileName)) {
+    case PictureFormat::Jpeg:
+        return loadJpegCrop(fileName, userAngle, userCrop, target, mode, warning);
+    case PictureFormat::Png:
+        return loadPngCrop(fileName, userAngle, userCrop, target, warning);
+    case PictureFormat::Webp:
+        return loadWebpCrop(fileName, userAngle, userCrop, target);
+    default:
+        return std::nullopt;
+    }
 }
 
 std::optional<qint64> scaledCropPeakBytes(const QString &fileName, int userAngle, const Rect &userCrop, QSize target,
                                           CropDecode mode)
 {
     try {
-        const QByteArray head = readJpegHead(fileName, jpegHeadBytes);
-        const JpegRegionDecoder decoder(head, fileName);
-        const std::optional<ScaledCropPlan> plan = chosenPlan(head, decoder, userAngle, userCrop, target, mode);
-        if (!plan)
+        switch (pictureFormatOfFile(fileName)) {
+        case PictureFormat::Jpeg:
+            return jpegCropPeakBytes(fileName, userAngle, userCrop, target, mode);
+        case PictureFormat::Png:
+            return pngCropPeakBytes(fileName, userAngle, userCrop, target);
+        case PictureFormat::Webp:
+            return webpCropPeakBytes(fileName, userAngle, userCrop, target);
+        default:
             return std::nullopt;
-        const qint64 fileBytes = QFileInfo(fileName).size();
-        const Rect r = plan->orientation.storedRect(plan->crop, plan->stored);
-        const int s = plan->denominator;
-        // The reduced window's pixels, which the fast way holds; the stream holds a few rows.
-        const qint64 window = s > 1 ? qint64(rectWidth(r) / s + 2) * (rectHeight(r) / s + 2) * 3 : 0;
-        return fileBytes + decoder.peakBytes(r, fileBytes) + window;
+        }
     } catch (const ZelError &) {
         return std::nullopt;
     }

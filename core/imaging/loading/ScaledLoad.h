@@ -1,7 +1,10 @@
 #pragma once
-// Loading a JPEG straight to a crop of an exact target size. The crop is worked out from the JPEG
-// header before decoding, and only the rows and columns under it are decoded (JpegRegionDecoder.h),
-// so neither the full-size picture nor an upright copy of it is ever made.
+// Loading a picture straight to a crop of an exact target size. The crop is worked out from the
+// header before decoding, and the full-size picture is never held, nor an upright copy of it: a JPEG
+// decodes only the rows and columns under the crop (JpegRegionDecoder.h), a PNG that is not
+// interlaced streams its rows (PngRowDecoder.h) and a WebP picture is shrunk by libwebp while it is
+// decoded (decodeWebpShrunkCrop, close to the box average but not byte for byte). PNG and WebP take
+// the exact way in both modes.
 //
 // Exact: the crop's stored rows stream from the decoder into the box shrink (BoxShrinker.h), which
 // turns the small result upright; the bytes are those of the whole-picture pipeline (PictureCropper).
@@ -52,15 +55,15 @@ enum class CropDecode { Exact, Fast };
 QImage decodeScaledCrop(const QByteArray &data, const QString &sourceName, const ScaledCropPlan &plan, QSize target,
                         QString *warning = nullptr);
 
-// The whole load of a JPEG file with its EXIF orientation plus userAngle, cut and resampled to target.
-// Nothing (std::nullopt) where this way does not apply, and PictureCropper does the work: for an
-// exact load (or a fast one too small for any reduction) when the crop is not larger than the target
-// both ways or the picture is CMYK.
+// The whole load of a JPEG, PNG or WebP file with its EXIF orientation plus userAngle, cut and
+// resampled to target. Nothing (std::nullopt) where this way does not apply, and PictureCropper does
+// the work: for other formats, an interlaced PNG, a CMYK JPEG, and an exact load (or a fast JPEG one
+// too small for any reduction) when the crop is not larger than the target both ways.
 std::optional<QImage> loadScaledCrop(const QString &fileName, int userAngle, const Rect &userCrop, QSize target,
                                      CropDecode mode, QString *warning = nullptr);
 
-// The memory loadScaledCrop takes at its peak for the file (its bytes, the decoder and the pictures
-// it makes), worked out from the file's header; std::nullopt where loadScaledCrop gives nothing or
+// The memory loadScaledCrop takes at its peak for the file (the bytes it reads, the decoder, the
+// shrink and the result), worked out from the file's header; std::nullopt where loadScaledCrop gives nothing or
 // the header cannot be read.
 std::optional<qint64> scaledCropPeakBytes(const QString &fileName, int userAngle, const Rect &userCrop, QSize target,
                                           CropDecode mode);

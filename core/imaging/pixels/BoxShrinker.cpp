@@ -184,6 +184,21 @@ BoxShrinker::BoxShrinker(QSize window, Orientation orientation, QSize target)
 
 BoxShrinker::~BoxShrinker() = default;
 
+qint64 BoxShrinker::peakBytes(QSize window, QSize storedTarget, int bandRows)
+{
+    // A line holds 32-bit sums and two single rows of the window's row bytes; a band reaches the lines
+    // of its rows and one more at each end (and lines are kept for reuse). The bins and the cached
+    // sums of single rows take a few hundred bytes per output coordinate.
+    constexpr qint64 lineBytesPerRowByte = 6;
+    constexpr qint64 binBytes = 256;
+    const qint64 rowBytes = qint64(window.width()) * 3;
+    const qint64 outputLines = storedTarget.height();
+    const qint64 rowsPerLine = std::max<qint64>(1, window.height() / outputLines);
+    const qint64 lines = std::min<qint64>((bandRows + rowsPerLine - 1) / rowsPerLine + 3, outputLines + 1);
+    return lines * lineBytesPerRowByte * rowBytes + rowBytes + qint64(storedTarget.width()) * storedTarget.height() * 3
+           + (qint64(storedTarget.width()) + storedTarget.height()) * binBytes;
+}
+
 void BoxShrinker::addRows(const uchar *first, qsizetype stride, int count)
 {
     if (m_out.isNull())

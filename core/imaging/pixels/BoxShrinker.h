@@ -47,6 +47,11 @@ public:
                && target.height() < uprightWindow.height();
     }
 
+    // What a shrinker of window holds at its peak, fed bands of at most bandRows rows: the sums of the
+    // output lines a band reaches and the result. storedTarget is the target turned as the window is
+    // stored (the orientation applied to the upright target).
+    static qint64 peakBytes(QSize window, QSize storedTarget, int bandRows);
+
     // The next count stored rows of 24-bit pixels (window.width() of them each), stride bytes apart.
     void addRows(const uchar *first, qsizetype stride, int count);
     // The upright result once every row has been added; none when memory ran out.

@@ -1,6 +1,7 @@
 #include "imaging/pixels/PixelBlocks.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <sys/mman.h>
 #include <vector>
@@ -15,6 +16,20 @@ struct Block {
     size_t bytes = 0;
 };
 
+// The bytes in the spares of all threads.
+std::atomic<size_t> gSpareBytes{0};
+
+// Counts bytes as kept when they fit under spareBlocksCap beside what all threads keep.
+bool claimSpareBytes(size_t bytes)
+{
+    size_t kept = gSpareBytes.load();
+    do {
+        if (kept + bytes > size_t(spareBlocksCap))
+            return false;
+    } while (!gSpareBytes.compare_exchange_weak(kept, kept + bytes));
+    return true;
+}
+
 // Set once this thread's spares are gone, so that images freed later in the thread's end (by other
 // thread-local or static objects) free their blocks directly.
 thread_local bool tSparesEnded = false;
@@ -28,7 +43,7 @@ public:
     ~SpareBlocks()
     {
         for (const Block &b : m_blocks)
-            std::free(b.pixels);
+            drop(b);
         tSparesEnded = true;
     }
 
@@ -44,22 +59,34 @@ public:
             return {};
         const Block b = *best;
         m_blocks.erase(best);
+        gSpareBytes -= b.bytes;
         return b;
     }
 
-    // Keeps b; beyond sparesPerThread the smallest spare is freed, as it fits the fewest pictures.
+    // Keeps b; beyond sparesPerThread the smallest spare is freed, as it fits the fewest pictures, and
+    // b itself when it does not fit under the cap of all threads.
     void keep(const Block &b)
     {
+        if (!claimSpareBytes(b.bytes)) {
+            std::free(b.pixels);
+            return;
+        }
         m_blocks.push_back(b);
         if (m_blocks.size() <= sparesPerThread)
             return;
         const auto smallest = std::min_element(m_blocks.begin(), m_blocks.end(),
                                                [](const Block &x, const Block &y) { return x.bytes < y.bytes; });
-        std::free(smallest->pixels);
+        drop(*smallest);
         m_blocks.erase(smallest);
     }
 
 private:
+    static void drop(const Block &b)
+    {
+        gSpareBytes -= b.bytes;
+        std::free(b.pixels);
+    }
+
     std::vector<Block> m_blocks;
 };
 
@@ -89,6 +116,11 @@ void releaseBlock(void *info)
 }
 
 } // namespace
+
+qsizetype spareBlockBytes()
+{
+    return qsizetype(gSpareBytes.load());
+}
 
 QImage newImageOnLargeBlock(int w, int h, qsizetype bytesPerLine, QImage::Format format)
 {

@@ -28,21 +28,24 @@ QImage compositeOnWhite(const QImage &source)
     QImage out = createBitmap(argb.width(), argb.height(), 24);
     if (out.isNull() || argb.isNull())
         return {};
-    for (int y = 0; y < argb.height(); ++y) {
-        const QRgb *in = reinterpret_cast<const QRgb *>(argb.constScanLine(y));
-        uchar *px = out.scanLine(y);
-        for (int x = 0; x < argb.width(); ++x, px += 3) {
-            const int a = qAlpha(in[x]);
-            const int white = 255 * (255 - a) + 127;
-            px[0] = static_cast<uchar>((qBlue(in[x]) * a + white) / 255);
-            px[1] = static_cast<uchar>((qGreen(in[x]) * a + white) / 255);
-            px[2] = static_cast<uchar>((qRed(in[x]) * a + white) / 255);
-        }
-    }
+    for (int y = 0; y < argb.height(); ++y)
+        compositeRowOnWhite(reinterpret_cast<const QRgb *>(argb.constScanLine(y)), out.scanLine(y), argb.width());
     return out;
 }
 
 } // namespace
+
+void compositeRowOnWhite(const QRgb *argb, uchar *bgr, int w)
+{
+    for (int x = 0; x < w; ++x, bgr += 3) {
+        const QRgb pixel = argb[x];
+        const int a = qAlpha(pixel);
+        const int white = 255 * (255 - a) + 127;
+        bgr[0] = static_cast<uchar>((qBlue(pixel) * a + white) / 255);
+        bgr[1] = static_cast<uchar>((qGreen(pixel) * a + white) / 255);
+        bgr[2] = static_cast<uchar>((qRed(pixel) * a + white) / 255);
+    }
+}
 
 bool pictureFitsLimit(qint64 w, qint64 h, int bytesPerPixel, qint64 limitBytes)
 {

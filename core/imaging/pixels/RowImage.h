@@ -54,6 +54,9 @@ QImage newImage(int w, int h, QImage::Format format);
 
 // bits 8 (grey bytes), 16, 24 or 32 select the pixel format; other values give 24 bits.
 QImage createBitmap(int w, int h, int bits);
+// One row of w ARGB32 pixels drawn on white into 24-bit pixels; bgr may be the row itself (the
+// pixels are read before they are overwritten).
+void compositeRowOnWhite(const QRgb *argb, uchar *bgr, int w);
 // A new 24-bit bitmap with the picture drawn at (0, 0): transparent parts show white.
 QImage copyBitmap24(const QImage &picture);
 int bitsPerPixel(const QImage &picture);

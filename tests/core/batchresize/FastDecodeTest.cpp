@@ -35,19 +35,6 @@ QImage waves(int w, int h)
     return picture;
 }
 
-double psnr(const QImage &a, const QImage &b)
-{
-    double sum = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        const uchar *pa = a.constScanLine(y);
-        const uchar *pb = b.constScanLine(y);
-        for (int i = 0; i < a.width() * 3; ++i)
-            sum += double(pa[i] - pb[i]) * (pa[i] - pb[i]);
-    }
-    const double mse = sum / (double(a.width()) * a.height() * 3);
-    return mse == 0 ? INFINITY : 10 * std::log10(255.0 * 255.0 / mse);
-}
-
 class FastDecode : public ::testing::Test {
 protected:
     void SetUp() override

@@ -63,17 +63,6 @@ QByteArray withOrientation(const QByteArray &jpeg, int code)
     return insertAfterStart(jpeg, exifSegment(t.build({t.shortTag(274, quint16(code))})));
 }
 
-QImage wholePicturePipeline(const QString &file, int angle, const Rect &crop, QSize target)
-{
-    PictureCropper cropper;
-    cropper.changeAspect(target.width(), target.height());
-    cropper.setUserAngleEx(angle, false);
-    cropper.loadFile(file);
-    if (cropper.isValidCrop(crop))
-        cropper.setCropRect(crop);
-    return cropper.croppedBitmap(true);
-}
-
 TEST(ExactCrop, StreamedFromTheDecoderGivesTheWholePicturePipelinesBytes)
 {
     QTemporaryDir dir;

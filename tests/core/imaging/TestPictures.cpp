@@ -2,8 +2,10 @@
 
 #include "base/ZelError.h"
 #include "imaging/codecs/JpegCodec.h"
+#include "imaging/loading/PictureCropper.h"
 
 #include <QFile>
+#include <cmath>
 #include <cstdlib>
 #include <random>
 
@@ -173,4 +175,28 @@ std::string errorMessageOf(const std::function<void()> &f)
         return e.message().toStdString();
     }
     return "no error";
+}
+
+double psnr(const QImage &a, const QImage &b)
+{
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const uchar *pa = a.constScanLine(y);
+        const uchar *pb = b.constScanLine(y);
+        for (int i = 0; i < a.width() * 3; ++i)
+            sum += double(pa[i] - pb[i]) * (pa[i] - pb[i]);
+    }
+    const double mse = sum / (double(a.width()) * a.height() * 3);
+    return mse == 0 ? INFINITY : 10 * std::log10(255.0 * 255.0 / mse);
+}
+
+QImage wholePicturePipeline(const QString &file, int angle, const Rect &crop, QSize target)
+{
+    PictureCropper cropper;
+    cropper.changeAspect(target.width(), target.height());
+    cropper.setUserAngleEx(angle, false);
+    cropper.loadFile(file);
+    if (cropper.isValidCrop(crop))
+        cropper.setCropRect(crop);
+    return cropper.croppedBitmap(true);
 }

@@ -1,8 +1,11 @@
 #pragma once
 // Pictures and EXIF blocks made in code for the imaging tests.
 
+#include "base/Rect.h"
+
 #include <QByteArray>
 #include <QImage>
+#include <QSize>
 #include <QString>
 #include <QtGlobal>
 #include <functional>
@@ -64,6 +67,11 @@ QByteArray jpegSegment(int marker, const QByteArray &payload);
 QByteArray insertAfterStart(const QByteArray &jpeg, const QByteArray &segments);
 // The mean absolute difference of two pictures' B, G, R bytes; 255 when their sizes differ.
 double meanAbsoluteDifference(const QImage &a, const QImage &b);
+// The peak signal-to-noise ratio of two 24-bit pictures of one size in dB; infinity when they are equal.
+double psnr(const QImage &a, const QImage &b);
+// The crop (the automatic one when crop is not valid) of the file turned upright by its EXIF
+// orientation and angle and resampled to target, the way the whole-picture pipeline makes it.
+QImage wholePicturePipeline(const QString &file, int angle, const Rect &crop, QSize target);
 // The message of the ZelError that f throws; "no error" when it throws none.
 std::string errorMessageOf(const std::function<void()> &f);
 QString writeTempFile(const QString &dir, const QString &name, const QByteArray &bytes);
