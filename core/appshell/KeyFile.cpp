@@ -5,6 +5,7 @@
 #include "base/ZelError.h"
 
 #include <QFileInfo>
+#include <QStringDecoder>
 
 namespace {
 
@@ -30,11 +31,18 @@ KeyFile::KeyFile(const QString &fileName)
 {
     if (!QFileInfo::exists(fileName))
         return;
-    QString text;
+    QByteArray bytes;
     try {
-        text = QString::fromUtf8(readRegularFile(fileName, maxKeyFileBytes));
+        bytes = readRegularFile(fileName, maxKeyFileBytes);
     } catch (const ZelError &e) {
         m_readError = e.message();
+        return;
+    }
+    // Key files are UTF-8; other bytes would come back as replacement characters if written again.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(bytes);
+    if (utf8.hasError()) {
+        m_readError = QStringLiteral("%1: not UTF-8 text; left as it is").arg(fileName);
         return;
     }
     // Lines end in LF, CR LF or (as old Mac editors wrote) CR alone.

@@ -4,7 +4,7 @@
 // exactly, as the format wants; values are returned and taken as stored (escaping is the caller's).
 //
 // Reading: UTF-8, lines split at LF, CR LF or a lone CR; a missing file reads as empty, and so does
-// one that cannot be read (a FIFO, a folder, over 16 MiB), with readError naming it. Only regular
+// one that cannot be read (a FIFO, a folder, over 16 MiB) or is not UTF-8, with readError naming it. Only regular
 // files are opened, so a FIFO never blocks the reader. Writing: UTF-8 without byte-order mark, LF after every line,
 // replaced atomically; save throws ZelError naming the file.
 

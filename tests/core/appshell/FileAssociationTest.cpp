@@ -150,6 +150,15 @@ TEST_F(FileAssociationTest, ADefaultsFileThatCannotBeReadIsNeitherWaitedOnNorRep
     EXPECT_EQ(file.readAll(), "[Added Associations]\nimage/png=viewer.desktop;\n[Default Applications]\n"
                               "application/x-zel-project=zelHTML5Gallery.desktop;\n")
         << "each CR-only line stays a line";
+
+    const QByteArray latin1 = "[Added Associations]\nimage/png=caf\xe9.desktop;\n";
+    makeFile("config/mimeapps.list", latin1);
+    QString error3;
+    EXPECT_FALSE(FileAssociation(folders()).write(makeFile("zel"), QString(), false, error3));
+    EXPECT_TRUE(error3.contains(defaults) && error3.contains("UTF-8")) << error3.toStdString();
+    QFile kept(defaults);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), latin1) << "a file that is not UTF-8 is not written over with replacement characters";
 }
 
 TEST_F(FileAssociationTest, WhatCountsAsAssociated)
