@@ -8,7 +8,6 @@
 #include "imaging/codecs/PictureFile.h"
 #include "imaging/pixels/PixelBlocks.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QSignalSpy>
@@ -53,15 +52,6 @@ qint64 peakDuring(const std::function<void()> &work)
     gPeak = before;
     work();
     return gPeak.load() - before;
-}
-
-QByteArray qtEncoded(const QImage &picture, const char *format)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, format);
-    return bytes;
 }
 
 QByteArray webpOf(const QImage &picture)

@@ -7,7 +7,6 @@
 #include "imaging/codecs/PictureFile.h"
 #include "imaging/loading/ScaledLoad.h"
 
-#include <QBuffer>
 #include <QColorSpace>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -92,15 +91,6 @@ QByteArray pngOf(const PngLayout &layout)
     const bool written = writeRows(png, info, layout, rows);
     png_destroy_write_struct(&png, &info);
     return written ? out : QByteArray();
-}
-
-QByteArray qtEncoded(const QImage &picture, const char *format)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, format);
-    return bytes;
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "imaging/codecs/JpegCodec.h"
 #include "imaging/loading/PictureCropper.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <cmath>
 #include <cstdlib>
@@ -175,6 +176,15 @@ std::string errorMessageOf(const std::function<void()> &f)
         return e.message().toStdString();
     }
     return "no error";
+}
+
+QByteArray qtEncoded(const QImage &picture, const char *format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, format);
+    return bytes;
 }
 
 double psnr(const QImage &a, const QImage &b)

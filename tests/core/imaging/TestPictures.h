@@ -65,6 +65,8 @@ QByteArray jpegWithExif(const QByteArray &tiff, int paddingBytes = 0, int width 
 QByteArray jpegSegment(int marker, const QByteArray &payload);
 // The JPEG with segments placed right after its start-of-image marker.
 QByteArray insertAfterStart(const QByteArray &jpeg, const QByteArray &segments);
+// The picture in a file format as Qt writes it ("PNG", "BMP", …).
+QByteArray qtEncoded(const QImage &picture, const char *format);
 // The mean absolute difference of two pictures' B, G, R bytes; 255 when their sizes differ.
 double meanAbsoluteDifference(const QImage &a, const QImage &b);
 // The peak signal-to-noise ratio of two 24-bit pictures of one size in dB; infinity when they are equal.

@@ -4,6 +4,7 @@
 #include "ShellFixture.h"
 #include "ThumbnailFixtures.h"
 
+#include "base/RegularFile.h"
 #include "color/ColorButton.h"
 #include "crop/CropDialog.h"
 #include "mainwindow/PicturePage.h"
@@ -12,7 +13,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -74,8 +74,7 @@ template <typename Test> bool tabTo(Test test)
 
 QByteArray bytesOf(const QString &path)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return readFileHead(path, 64 << 20);
 }
 
 } // namespace
