@@ -36,6 +36,13 @@ QString utf16LittleEndian(const QByteArray &bytes)
             break;
         text.append(QChar(*c));
     }
+    // A surrogate without its partner is no character: it would reach JSON and pages as garbage.
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i;
+        else if (text.at(i).isSurrogate())
+            text[i] = QChar::ReplacementCharacter;
+    }
     return text;
 }
 
