@@ -3,6 +3,7 @@
 #include "appshell/AppFolders.h"
 #include "appshell/KeyFile.h"
 #include "base/AtomicFile.h"
+#include "base/RegularFile.h"
 #include "base/ZelError.h"
 #include "build/MessageCatalogue.h"
 
@@ -30,6 +31,9 @@ QString mimeIconName()
 
 // The project type as the installation also places it (zelHTML5Gallery-mime.xml, compiled in):
 // the *.zel name and the header project files begin with (other types begin with FF 0A too).
+// An icon file is read whole; real ones are a few kilobytes.
+constexpr qint64 maxIconBytes = 16 * 1024 * 1024;
+
 QByteArray mimePackage()
 {
     QFile package(QStringLiteral(":/appshell/zelHTML5Gallery-mime.xml"));
@@ -191,12 +195,14 @@ bool FileAssociation::writeIcon(const QString &icon, QString &error) const
         return true; // an icon theme holds only square icons; the entry still names the file
     const QString folder =
         QStringLiteral("%1/icons/hicolor/%2x%2/mimetypes/").arg(m_folders.dataHome).arg(size.width());
-    QFile source(icon);
-    if (!source.open(QIODevice::ReadOnly)) {
-        error = QStringLiteral("%1: cannot open: %2").arg(icon, source.errorString());
+    QByteArray bytes;
+    try {
+        bytes = readRegularFile(icon, maxIconBytes);
+    } catch (const ZelError &e) {
+        error = e.message();
         return false;
     }
-    return writeFile(folder + mimeIconName() + QStringLiteral(".png"), source.readAll(), error);
+    return writeFile(folder + mimeIconName() + QStringLiteral(".png"), bytes, error);
 }
 
 void FileAssociation::refreshDatabases() const

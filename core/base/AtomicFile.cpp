@@ -1,5 +1,6 @@
 #include "base/AtomicFile.h"
 
+#include "base/RegularFile.h"
 #include "base/ZelError.h"
 
 #include <QFile>
@@ -68,8 +69,7 @@ void writeFileAtomically(const QString &fileName, const QByteArray &bytes, LinkA
 void copyFileAtomically(const QString &from, const QString &to, LinkAtName link)
 {
     QFile source(from);
-    if (!source.open(QIODevice::ReadOnly))
-        throw ZelError(QStringLiteral("%1: cannot read: %2").arg(from, source.errorString()));
+    openRegularFile(source);
     const QByteArray bytes = source.readAll();
     if (source.error() != QFileDevice::NoError)
         throw ZelError(QStringLiteral("%1: cannot read: %2").arg(from, source.errorString()));

@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -29,23 +30,32 @@ public:
     Descriptor(const Descriptor &) = delete;
     Descriptor &operator=(const Descriptor &) = delete;
     int fd() const { return m_fd; }
+    // The descriptor, no longer closed here.
+    int release() { return std::exchange(m_fd, -1); }
 
 private:
     int m_fd;
 };
 
-// Up to maxBytes of the file, read in growing steps: the size the system reports is only a hint.
-QByteArray readBounded(const QString &fileName, qint64 maxBytes)
+// Opens the file for reading when it is a regular one; st receives its status. Non-blocking, so that
+// opening a FIFO returns at once instead of waiting for a writer. The caller closes the descriptor.
+int openRegular(const QString &fileName, struct stat &st)
 {
-    // Non-blocking, so that opening a FIFO returns at once instead of waiting for a writer.
-    const Descriptor file(::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    Descriptor file(::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (file.fd() < 0)
         throw ZelError(QStringLiteral("%1: cannot open: %2").arg(fileName, systemReason()));
-    struct stat st {};
     if (::fstat(file.fd(), &st) != 0)
         throw ZelError(QStringLiteral("%1: cannot read: %2").arg(fileName, systemReason()));
     if (!S_ISREG(st.st_mode))
         throw ZelError(QStringLiteral("%1: not a regular file").arg(fileName));
+    return file.release();
+}
+
+// Up to maxBytes of the file, read in growing steps: the size the system reports is only a hint.
+QByteArray readBounded(const QString &fileName, qint64 maxBytes)
+{
+    struct stat st {};
+    const Descriptor file(openRegular(fileName, st));
     QByteArray data;
     data.resize(static_cast<qsizetype>(std::min<qint64>(maxBytes, std::max<qint64>(st.st_size, 0))));
     qint64 got = 0;
@@ -81,4 +91,16 @@ QByteArray readRegularFile(const QString &fileName, qint64 limit)
 QByteArray readFileHead(const QString &fileName, qint64 maxBytes)
 {
     return readBounded(fileName, maxBytes);
+}
+
+void openRegularFile(QFile &file)
+{
+    struct stat st {};
+    const int fd = openRegular(file.fileName(), st);
+    // Regular files never block: the descriptor goes back to ordinary reads.
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        throw ZelError(QStringLiteral("%1: cannot open: %2").arg(file.fileName(), file.errorString()));
+    }
 }

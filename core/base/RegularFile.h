@@ -8,8 +8,14 @@
 #include <QByteArray>
 #include <QString>
 
+class QFile;
+
 // The whole file; a ZelError when it is not a regular file or holds more than limit bytes.
 QByteArray readRegularFile(const QString &fileName, qint64 limit);
 
 // At most the first maxBytes of a regular file (fewer when it is shorter).
 QByteArray readFileHead(const QString &fileName, qint64 maxBytes);
+
+// Opens file (its fileName set) for reading when it is a regular file, for readers that seek or map
+// instead of reading it whole; a ZelError naming it otherwise.
+void openRegularFile(QFile &file);

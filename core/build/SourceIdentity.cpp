@@ -1,4 +1,6 @@
 #include "build/SourceIdentity.h"
+#include "base/RegularFile.h"
+#include "base/ZelError.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -16,9 +18,11 @@ SourceIdentity SourceIdentity::of(const QString &fileName)
 {
     const QFileInfo info(fileName);
     QFile file(fileName);
-    // Only regular files: a FIFO would block the read.
-    if (!info.isFile() || !file.open(QIODevice::ReadOnly))
+    try {
+        openRegularFile(file); // a FIFO would block the read
+    } catch (const ZelError &) {
         return {};
+    }
     struct stat status = {};
     if (::fstat(file.handle(), &status) != 0)
         return {};

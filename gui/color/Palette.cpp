@@ -1,5 +1,8 @@
 #include "color/Palette.h"
 
+#include "base/RegularFile.h"
+#include "base/ZelError.h"
+
 #include "color/ColorTexts.h"
 
 #include <QFile>
@@ -97,8 +100,10 @@ QByteArray Palette::toText() const
 std::optional<Palette> Palette::load(const QString &path, QString *error)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        fail(error, QStringLiteral("palette %1: cannot open: %2").arg(path, file.errorString()));
+    try {
+        openRegularFile(file); // a FIFO chosen as a palette would block
+    } catch (const ZelError &e) {
+        fail(error, QStringLiteral("palette %1").arg(e.message()));
         return std::nullopt;
     }
     if (file.size() > MaxFileSize) {

@@ -1,5 +1,6 @@
 #include "thumbnails/MakeThumbnail.h"
 
+#include "base/RegularFile.h"
 #include "base/ZelError.h"
 #include "imaging/codecs/JpegCodec.h"
 #include "imaging/codecs/PictureFile.h"
@@ -51,17 +52,25 @@ class FileBytes {
 public:
     explicit FileBytes(const QString &fileName) : m_file(fileName)
     {
-        // Only a regular file is opened here: opening a FIFO would wait for a writer. Anything else
-        // goes to readPictureBytes, which refuses it by name.
-        uchar *mapped = QFileInfo(fileName).isFile() && m_file.open(QIODevice::ReadOnly) && m_file.size() > 0
-                            ? m_file.map(0, m_file.size())
-                            : nullptr;
+        // Anything but a regular file goes to readPictureBytes, which refuses it by name.
+        uchar *mapped = openedRegular() && m_file.size() > 0 ? m_file.map(0, m_file.size()) : nullptr;
         m_data = mapped ? QByteArray::fromRawData(reinterpret_cast<const char *>(mapped), qsizetype(m_file.size()))
                         : readPictureBytes(fileName);
     }
     const QByteArray &data() const { return m_data; }
 
 private:
+    // Only a regular file is opened here: opening a FIFO would wait for a writer.
+    bool openedRegular()
+    {
+        try {
+            openRegularFile(m_file);
+            return true;
+        } catch (const ZelError &) {
+            return false;
+        }
+    }
+
     QFile m_file; // unmapped when it closes, after m_data is gone
     QByteArray m_data;
 };

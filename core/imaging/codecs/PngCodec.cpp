@@ -1,6 +1,7 @@
 #include "imaging/codecs/PngCodec.h"
 
 #include "base/ByteReader.h"
+#include "base/RegularFile.h"
 #include "base/ZelError.h"
 #include "imaging/codecs/PictureLimits.h"
 #include "imaging/metadata/ColorProfile.h"
@@ -162,8 +163,11 @@ constexpr qint64 maxProfileChunkBytes = qint64(16) << 20;
 QByteArray pngIccProfileOfFile(const QString &fileName)
 {
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
+    try {
+        openRegularFile(file);
+    } catch (const ZelError &) {
         return {};
+    }
     // Chunk headers are read one by one and the chunks between them skipped, up to the iCCP chunk.
     for (qint64 pos = 8; file.seek(pos);) {
         const QByteArray header = file.read(8);

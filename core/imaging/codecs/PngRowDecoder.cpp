@@ -1,5 +1,6 @@
 #include "imaging/codecs/PngRowDecoder.h"
 
+#include "base/RegularFile.h"
 #include "base/ZelError.h"
 #include "imaging/codecs/PictureLimits.h"
 #include "imaging/codecs/PngCodec.h"
@@ -116,8 +117,7 @@ PngRowDecoder::PngRowDecoder(const QString &fileName) : m_state(std::make_unique
     State &s = *m_state;
     s.fileName = fileName;
     s.input.file.setFileName(fileName);
-    if (!QFileInfo(fileName).isFile() || !s.input.file.open(QIODevice::ReadOnly))
-        throw ZelError(QStringLiteral("%1: cannot be read as a picture file").arg(fileName));
+    openRegularFile(s.input.file);
     s.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &s.input, leaveOnError, ignoreWarning);
     s.info = s.png ? png_create_info_struct(s.png) : nullptr;
     if (!s.info)

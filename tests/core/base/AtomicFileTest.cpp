@@ -75,7 +75,7 @@ TEST(AtomicFile, ReplacesWholeAndReportsUnwritableAndUnreadableFiles)
         copyFileAtomically(missing, dir.filePath("x.js"));
         ADD_FAILURE() << "no error";
     } catch (const ZelError &e) {
-        EXPECT_TRUE(e.message().startsWith(missing + ": cannot read: ")) << e.message().toStdString();
+        EXPECT_TRUE(e.message().startsWith(missing + ": cannot open: ")) << e.message().toStdString();
     }
     EXPECT_THROW(writeFileAtomically(dir.filePath("no/such/folder/x.txt"), "x"), ZelError);
 }
