@@ -263,6 +263,12 @@ int runBuild(const QStringList &arguments)
         printError(QStringLiteral("zelgallery build: %1\n").arg(error));
         return 1;
     }
+    if (!options.projectFile.isEmpty()) {
+        QString warning;
+        applyProjectCompanion(parser, ProjectCompanion::load(options.projectFile, warning), options);
+        if (!warning.isEmpty())
+            printError(QStringLiteral("warning: %1\n").arg(warning));
+    }
     BatchResizer resize;
     resize.setThreadCount(threads);
     GalleryBuild build(settings, writer, resize);

@@ -77,6 +77,27 @@ bool applyFramingOptions(const QCommandLineParser &parser, bool fitByDefault, Bu
     return cropModeOf(parser, options.cropMode, error);
 }
 
+void applyProjectCompanion(const QCommandLineParser &parser, const ProjectCompanion &companion, BuildOptions &options)
+{
+    const bool fitGiven = parser.isSet(QStringLiteral("fit")) || parser.isSet(QStringLiteral("fit-blur"))
+                          || parser.isSet(QStringLiteral("no-fit"));
+    if (companion.fit && !fitGiven)
+        options.fitMode = *companion.fit;
+    if (companion.hidpi && !parser.isSet(QStringLiteral("hidpi")))
+        options.hidpi = *companion.hidpi;
+    if (companion.crop && !parser.isSet(cropName))
+        options.cropMode = *companion.crop;
+}
+
+ProjectCompanion companionOf(const BuildOptions &options)
+{
+    ProjectCompanion companion;
+    companion.fit = options.fitMode;
+    companion.hidpi = options.hidpi;
+    companion.crop = options.cropMode;
+    return companion;
+}
+
 bool applyCropOption(const QCommandLineParser &parser, PictureList &list, GallerySettings &settings, QString &error)
 {
     CropMode mode = CropMode::Centre;

@@ -5,6 +5,7 @@
 // chooses in the project, where the desktop program shows and edits them.
 
 #include "build/GalleryBuild.h"
+#include "build/ProjectCompanion.h"
 #include "generator/GallerySettings.h"
 #include "picturelist/PictureList.h"
 
@@ -20,6 +21,12 @@ bool designFitsByDefault(const QCommandLineParser &parser, const QStringList &in
 
 // Sets the options' fit mode, crop mode and hidpi; false with a message naming the option.
 bool applyFramingOptions(const QCommandLineParser &parser, bool fitByDefault, BuildOptions &options, QString &error);
+
+// The project's companion options where the command line sets none of its own (--fit, --fit-blur,
+// --no-fit; --hidpi; --crop).
+void applyProjectCompanion(const QCommandLineParser &parser, const ProjectCompanion &companion, BuildOptions &options);
+// The framing options as a companion keeps them for a project.
+ProjectCompanion companionOf(const BuildOptions &options);
 
 // With --crop attention, each picture of the list without a stored crop gets the crop around its
 // most salient region for the settings' picture size, in the list and in the settings' picture lines. A picture that

@@ -22,7 +22,7 @@ int runNew(const QStringList &arguments)
     addDesignOptions(parser);
     addPictureOrderOption(parser);
     addPictureTitleOption(parser);
-    addCropOption(parser);
+    addFramingOptions(parser);
     if (const int done = parseCommandLine(parser, QStringLiteral("new"), arguments, 1, -1); done >= 0)
         return done;
 
@@ -31,7 +31,10 @@ int runNew(const QStringList &arguments)
     GallerySettings settings;
     PictureList list;
     QString error;
-    if (!loadFactorySettings(settings, resourceFolder(), error) || !applyDefaultDesign(parser, inputs, settings, error)
+    BuildOptions framing;
+    if (!applyFramingOptions(parser, designFitsByDefault(parser, inputs), framing, error)
+        || !loadFactorySettings(settings, resourceFolder(), error)
+        || !applyDefaultDesign(parser, inputs, settings, error)
         || !gatherInputs(inputs, settings, list, error, pictureTitlesOf(parser))
         || !applyPictureOrderOption(parser, list, settings, error)
         || !applyDesignOptions(parser, settings, templateUse(inputs), error)
@@ -41,6 +44,8 @@ int runNew(const QStringList &arguments)
     }
     try {
         settings.saveToFile(project);
+        // What the .zel format cannot hold, so that building the project gives the same gallery.
+        companionOf(framing).save(project);
     } catch (const ZelError &e) {
         printError(QStringLiteral("zelgallery new: %1\n").arg(e.message()));
         return 1;

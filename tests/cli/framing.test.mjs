@@ -2,7 +2,7 @@
 // the subject stored by new, double-size copies offered by the page.
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
-import { existsSync, mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdtempSync, readdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { inflateSync } from 'node:zlib';
@@ -107,4 +107,39 @@ test('new --crop attention stores crops around the subject, which build then cut
   const r = run('build', wide, '-o', out, '--quiet', '--no-fit', '--size', '100x100', '--crop', 'attention');
   assert.equal(r.code, 0, r.err);
   assert.ok(near(colourOf(join(out, 'img', 'img1.jpg'), '10,40,30,60'), magenta, 30), 'the subject is in the picture');
+});
+
+// Every file below a folder with its bytes, but the rebuild manifest (which names the project).
+function folderBytes(folder, prefix = '') {
+  const files = {};
+  for (const entry of readdirSync(join(folder, prefix), { withFileTypes: true })) {
+    const name = join(prefix, entry.name);
+    if (entry.isDirectory()) Object.assign(files, folderBytes(folder, name));
+    else if (entry.name !== '.zelgallery-rebuild.json') files[name] = readFileSync(join(folder, name)).toString('base64');
+  }
+  return files;
+}
+
+test('a project keeps its framing options beside it, so new + build gives the gallery build gives', () => {
+  const dir = mkdtempSync(join(tmpdir(), 'zel-companion-'));
+  const tall = bmp(join(dir, 'tall.bmp'), 100, 300, () => red);
+  const wide = bmp(join(dir, 'wide.bmp'), 500, 300, (x) => [x % 256, 90, 160]);
+  for (const options of [['--hidpi'], ['--fit-blur'], ['--no-fit', '--crop', 'attention']]) {
+    const project = join(dir, `p${options.join('')}.zel`);
+    assert.equal(run('new', project, tall, wide, ...options).code, 0);
+    const fromProject = join(dir, `project${options.join('')}`);
+    const fromPictures = join(dir, `pictures${options.join('')}`);
+    assert.equal(run('build', project, '-o', fromProject, '--quiet').code, 0);
+    assert.equal(run('build', tall, wide, '-o', fromPictures, '--quiet', ...options).code, 0);
+    assert.deepEqual(folderBytes(fromProject), folderBytes(fromPictures), `same gallery for ${options.join(' ')}`);
+  }
+  // Options given to build still win over the project's.
+  const project = join(dir, 'p--hidpi.zel');
+  const cropped = join(dir, 'cropped');
+  assert.equal(run('build', project, '-o', cropped, '--quiet', '--no-fit').code, 0);
+  assert.ok(near(colourOf(join(cropped, 'img', 'img1.jpg'), '0,0,10,10'), red), '--no-fit over the stored letterbox');
+  writeFileSync(`${project}.json`, '{ not json');
+  const damaged = run('build', project, '-o', join(dir, 'damaged'), '--quiet');
+  assert.equal(damaged.code, 0, 'a damaged companion only loses its options');
+  assert.match(damaged.err, /p--hidpi\.zel\.json: not a project companion/);
 });
