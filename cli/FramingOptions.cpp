@@ -77,16 +77,16 @@ bool applyFramingOptions(const QCommandLineParser &parser, bool fitByDefault, Bu
     return cropModeOf(parser, options.cropMode, error);
 }
 
-void applyProjectCompanion(const QCommandLineParser &parser, const ProjectCompanion &companion, BuildOptions &options)
+void applyProjectCompanion(const QCommandLineParser &parser, ProjectCompanion companion, BuildOptions &options)
 {
-    const bool fitGiven = parser.isSet(QStringLiteral("fit")) || parser.isSet(QStringLiteral("fit-blur"))
-                          || parser.isSet(QStringLiteral("no-fit"));
-    if (companion.fit && !fitGiven)
-        options.fitMode = *companion.fit;
-    if (companion.hidpi && !parser.isSet(QStringLiteral("hidpi")))
-        options.hidpi = *companion.hidpi;
-    if (companion.crop && !parser.isSet(cropName))
-        options.cropMode = *companion.crop;
+    if (parser.isSet(QStringLiteral("fit")) || parser.isSet(QStringLiteral("fit-blur"))
+        || parser.isSet(QStringLiteral("no-fit")))
+        companion.fit.reset();
+    if (parser.isSet(QStringLiteral("hidpi")))
+        companion.hidpi.reset();
+    if (parser.isSet(cropName))
+        companion.crop.reset();
+    companion.applyTo(options);
 }
 
 ProjectCompanion companionOf(const BuildOptions &options)

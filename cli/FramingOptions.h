@@ -24,7 +24,7 @@ bool applyFramingOptions(const QCommandLineParser &parser, bool fitByDefault, Bu
 
 // The project's companion options where the command line sets none of its own (--fit, --fit-blur,
 // --no-fit; --hidpi; --crop).
-void applyProjectCompanion(const QCommandLineParser &parser, const ProjectCompanion &companion, BuildOptions &options);
+void applyProjectCompanion(const QCommandLineParser &parser, ProjectCompanion companion, BuildOptions &options);
 // The framing options as a companion keeps them for a project.
 ProjectCompanion companionOf(const BuildOptions &options);
 

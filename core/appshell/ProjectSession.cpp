@@ -1,11 +1,14 @@
 #include "appshell/ProjectSession.h"
 
+#include "build/ProjectCompanion.h"
+
 #include "BuiltinSliderScript.h"
 #include "appshell/ProjectHistory.h"
 #include "base/TextFile.h"
 #include "base/ZelError.h"
 #include "build/FileNameRoutines.h"
 #include "build/MessageCatalogue.h"
+#include "build/ProjectCompanion.h"
 #include "generator/PublishedProperties.h"
 
 #include <QDir>
@@ -218,8 +221,11 @@ bool ProjectSession::saveProjectAs()
         name = proposedFileName(m_gallery.pageTitle, m_clock(), folder);
     }
     const QString chosen = m_host->chooseSavePath(folder, name);
+    const QString previous = m_path;
     if (chosen.isEmpty() || !saveProjectCheck(chosen, true))
         return false;
+    if (!ProjectCompanion::follow(previous, chosen, false))
+        m_host->showError(errorText(QStringLiteral("%1: cannot copy").arg(ProjectCompanion::pathOf(previous))));
     changePath(chosen);
     return true;
 }
@@ -301,6 +307,8 @@ bool ProjectSession::renameHistoryEntry(int index, const QString &newPath)
     const QString oldPath = m_history->entry(index).path;
     if (!m_history->rename(index, newPath))
         return false;
+    if (!ProjectCompanion::follow(oldPath, newPath, true))
+        m_host->showError(errorText(QStringLiteral("%1: cannot move").arg(ProjectCompanion::pathOf(oldPath))));
     m_host->historyChanged();
     if (oldPath == m_path)
         changePath(newPath);

@@ -3,6 +3,7 @@
 #include "base/AtomicFile.h"
 #include "base/RegularFile.h"
 #include "base/ZelError.h"
+#include "build/GalleryBuild.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -103,4 +104,28 @@ void ProjectCompanion::save(const QString &projectFile) const
     if (crop)
         root.insert(cropKey, *crop == CropMode::Attention ? QStringLiteral("attention") : QStringLiteral("centre"));
     writeFileAtomically(path, QJsonDocument(root).toJson(QJsonDocument::Indented));
+}
+
+bool ProjectCompanion::follow(const QString &fromProject, const QString &toProject, bool move)
+{
+    const QString from = pathOf(fromProject);
+    const QString to = pathOf(toProject);
+    if (fromProject.isEmpty() || from == to || !QFileInfo(from).isFile())
+        return true;
+    try {
+        copyFileAtomically(from, to);
+    } catch (const ZelError &) {
+        return false;
+    }
+    return !move || QFile::remove(from);
+}
+
+void ProjectCompanion::applyTo(BuildOptions &options) const
+{
+    if (fit)
+        options.fitMode = *fit;
+    if (hidpi)
+        options.hidpi = *hidpi;
+    if (crop)
+        options.cropMode = *crop;
 }

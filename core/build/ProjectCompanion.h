@@ -12,6 +12,8 @@
 #include "imaging/loading/AttentionCrop.h"
 #include "imaging/pixels/FitFrame.h"
 
+struct BuildOptions;
+
 #include <QJsonObject>
 #include <QString>
 #include <optional>
@@ -32,6 +34,11 @@ struct ProjectCompanion {
     static ProjectCompanion load(const QString &projectFile, QString &warning);
     // Writes it beside the project, or removes an empty one; ZelError naming the file on failure.
     void save(const QString &projectFile) const;
+    // The companion goes with its project to another name (Save As copies it, a rename moves it);
+    // false when one was there and could not follow.
+    static bool follow(const QString &fromProject, const QString &toProject, bool move);
+    // The options that are set, into a build's options.
+    void applyTo(BuildOptions &options) const;
 
     bool isEmpty() const { return !fit && !hidpi && !crop && otherKeys.isEmpty(); }
 };

@@ -12,6 +12,7 @@
 #include "appshell/ShellSettings.h"
 #include "base/FileNames.h"
 #include "build/MessageCatalogue.h"
+#include "build/ProjectCompanion.h"
 #include "build/RebuildManifest.h"
 
 #include <QAction>
@@ -174,6 +175,11 @@ BuildOptions GalleryMaker::buildOptions() const
     options.watermarkText = behaviour.watermarkText;
     options.watermarkFont = m_watermarkFont;
     options.projectFile = m_session.path();
+    // The options the project keeps beside its file (from the command line's new, for now).
+    QString warning;
+    ProjectCompanion::load(options.projectFile, warning).applyTo(options);
+    if (!warning.isEmpty())
+        m_window.showLog(warning);
     return options;
 }
 

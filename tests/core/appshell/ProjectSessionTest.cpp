@@ -2,7 +2,9 @@
 // expected (key and answer), and the window's project fields are plain values.
 #include "appshell/ProjectSession.h"
 #include "appshell/ProjectHistory.h"
+#include "base/AtomicFile.h"
 #include "build/MessageCatalogue.h"
+#include "build/ProjectCompanion.h"
 
 #include <QDir>
 #include <QFile>
@@ -178,6 +180,14 @@ TEST_F(ProjectSessionTest, SaveAsStartsInTheProjectOrOutputOrDocumentFolder)
     EXPECT_EQ(window.dialogFolder, out) << "a saved project: its own folder and name";
     EXPECT_EQ(window.dialogName, "mine.zel");
     EXPECT_EQ(session.path(), out + "/mine.zel") << "cancelling changes nothing";
+
+    // The options kept beside the project go with it to the new name.
+    writeFileAtomically(ProjectCompanion::pathOf(out + "/mine.zel"), R"({"format": 1, "hidpi": true})");
+    window.savePath = out + "/copy.zel";
+    ASSERT_TRUE(session.saveProjectAs());
+    QString warning;
+    EXPECT_EQ(ProjectCompanion::load(out + "/copy.zel", warning).hidpi, true);
+    EXPECT_TRUE(QFile::exists(ProjectCompanion::pathOf(out + "/mine.zel"))) << "Save As copies";
 }
 
 TEST_F(ProjectSessionTest, SaveOfASavedProjectRewritesItAndPutsItOnTop)
@@ -419,9 +429,12 @@ TEST_F(ProjectSessionTest, RenamingTheCurrentProjectMovesItsFileAndPath)
     const QString x = makeProject("x.zel", 0);
     history.add(x, 12);
     session.setPath(x);
+    writeFileAtomically(ProjectCompanion::pathOf(x), R"({"format": 1, "fit": "blur"})");
     EXPECT_TRUE(session.renameHistoryEntry(0, dir.filePath("y.zel")));
     EXPECT_EQ(history.lines(), QStringList({dir.filePath("y.zel") + "|12"}));
     EXPECT_FALSE(QFile::exists(x));
+    EXPECT_FALSE(QFile::exists(ProjectCompanion::pathOf(x))) << "a rename moves the companion too";
+    EXPECT_TRUE(QFile::exists(ProjectCompanion::pathOf(dir.filePath("y.zel"))));
     EXPECT_EQ(session.path(), dir.filePath("y.zel"));
     EXPECT_FALSE(session.renameHistoryEntry(0, dir.filePath("y.zel"))) << "never over an existing file";
 }

@@ -7,7 +7,9 @@
 #include "mainwindow/MakePage.h"
 #include "mainwindow/ProjectCommands.h"
 
+#include "base/AtomicFile.h"
 #include "build/MessageCatalogue.h"
+#include "build/ProjectCompanion.h"
 #include "build/RebuildManifest.h"
 #include "imaging/codecs/PictureFile.h"
 
@@ -355,4 +357,29 @@ TEST(AssociationStarter, ReportsTheRegistrationOnlyWhenItSucceeded)
     }
     qputenv("XDG_DATA_HOME", savedData);
     qputenv("XDG_CONFIG_HOME", savedConfig);
+}
+
+TEST(GalleryMaker, TheOptionsAProjectKeepsBesideItShapeTheDesktopBuild)
+{
+    MakeFixture m;
+    QImage portrait(100, 300, QImage::Format_BGR888);
+    portrait.fill(QColor(220, 30, 30));
+    const QString picture = m.f.home() + "/pictures/portrait.jpg";
+    QDir().mkpath(m.f.home() + "/pictures");
+    ASSERT_TRUE(saveBitmapAsJpeg(picture, portrait, 95));
+    m.setPictures({picture + QChar(0x19)});
+    const QString project = m.f.makeProject("framed.zel");
+    m.w->session().setPath(project);
+    const auto cornerIsRed = [&] {
+        const QImage made = loadPictureFile(m.out() + "/img/img1.jpg");
+        const QColor corner = made.pixelColor(2, 2);
+        return corner.red() > 180 && corner.green() < 80;
+    };
+    bool pageWritten = false;
+    ASSERT_TRUE(m.make(pageWritten));
+    EXPECT_TRUE(cornerIsRed()) << "without a companion the portrait is cropped";
+
+    writeFileAtomically(ProjectCompanion::pathOf(project), R"({"format": 1, "fit": "letterbox"})");
+    ASSERT_TRUE(m.make(pageWritten));
+    EXPECT_FALSE(cornerIsRed()) << "letterboxed: the page background beside the portrait";
 }
