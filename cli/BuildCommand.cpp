@@ -5,6 +5,7 @@
 #include "DesignOptions.h"
 #include "FramingOptions.h"
 #include "Language.h"
+#include "PageLanguageOption.h"
 #include "PictureInputs.h"
 #include "PictureOrder.h"
 #include "PixelLimitOption.h"
@@ -19,7 +20,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
-#include <QRegularExpression>
 #include <QThread>
 
 namespace {
@@ -70,13 +70,11 @@ void addBuildOptions(QCommandLineParser &parser)
         {QStringLiteral("demo-mode"), QStringLiteral("Write a demo page with one gallery per transition effect.")},
         {QStringLiteral("fast"), QStringLiteral("Decode JPEGs at a reduced scale where the picture is large enough: "
                                                 "several times faster, slightly softer.")},
-        {QStringLiteral("lang"),
-         QStringLiteral("Language of the page, e.g. en or ja (default: the language of the locale)."),
-         QStringLiteral("CODE")},
         {QStringLiteral("quiet"), QStringLiteral("Print nothing but errors and the page written.")},
         {QStringLiteral("force"), QStringLiteral("Build into a folder that holds the gallery of another project.")},
     });
     addPixelLimitOption(parser);
+    addPageLanguageOption(parser);
 }
 
 bool threadCount(const QCommandLineParser &parser, int &threads, QString &error)
@@ -96,17 +94,10 @@ bool threadCount(const QCommandLineParser &parser, int &threads, QString &error)
 // The page's language: --lang, else the locale's language.
 bool pageLanguage(const QCommandLineParser &parser, GalleryWriter &writer, QString &error)
 {
-    static const QRegularExpression languageTag(QStringLiteral("^[A-Za-z]{2,3}(-[A-Za-z0-9]{1,8})*$"));
-    if (!parser.isSet(QStringLiteral("lang"))) {
-        writer.page().pageLanguage = QLocale::system().bcp47Name();
-        return true;
-    }
-    const QString code = parser.value(QStringLiteral("lang"));
-    if (!languageTag.match(code).hasMatch()) {
-        error = QStringLiteral("option --lang: a language code such as en or pt-BR expected, got '%1'").arg(code);
+    QString code;
+    if (!pageLanguageOption(parser, code, error))
         return false;
-    }
-    writer.page().pageLanguage = code;
+    writer.page().pageLanguage = code.isEmpty() ? QLocale::system().bcp47Name() : code;
     return true;
 }
 
@@ -265,7 +256,10 @@ int runBuild(const QStringList &arguments)
     }
     if (!options.projectFile.isEmpty()) {
         QString warning;
-        applyProjectCompanion(parser, ProjectCompanion::load(options.projectFile, warning), options);
+        const ProjectCompanion companion = ProjectCompanion::load(options.projectFile, warning);
+        applyProjectCompanion(parser, companion, options);
+        if (!companion.lang.isEmpty() && !parser.isSet(QStringLiteral("lang")))
+            writer.page().pageLanguage = companion.lang;
         if (!warning.isEmpty())
             printError(QStringLiteral("warning: %1\n").arg(warning));
     }

@@ -4,6 +4,7 @@
 #include "Console.h"
 #include "DesignOptions.h"
 #include "FramingOptions.h"
+#include "PageLanguageOption.h"
 #include "PictureInputs.h"
 #include "PictureOrder.h"
 #include "base/ZelError.h"
@@ -23,6 +24,7 @@ int runNew(const QStringList &arguments)
     addPictureOrderOption(parser);
     addPictureTitleOption(parser);
     addFramingOptions(parser);
+    addPageLanguageOption(parser);
     if (const int done = parseCommandLine(parser, QStringLiteral("new"), arguments, 1, -1); done >= 0)
         return done;
 
@@ -32,8 +34,9 @@ int runNew(const QStringList &arguments)
     PictureList list;
     QString error;
     BuildOptions framing;
+    QString language;
     if (!applyFramingOptions(parser, designFitsByDefault(parser, inputs), framing, error)
-        || !loadFactorySettings(settings, resourceFolder(), error)
+        || !pageLanguageOption(parser, language, error) || !loadFactorySettings(settings, resourceFolder(), error)
         || !applyDefaultDesign(parser, inputs, settings, error)
         || !gatherInputs(inputs, settings, list, error, pictureTitlesOf(parser))
         || !applyPictureOrderOption(parser, list, settings, error)
@@ -45,7 +48,9 @@ int runNew(const QStringList &arguments)
     try {
         settings.saveToFile(project);
         // What the .zel format cannot hold, so that building the project gives the same gallery.
-        companionOf(framing).save(project);
+        ProjectCompanion companion = companionOf(framing);
+        companion.lang = language;
+        companion.save(project);
     } catch (const ZelError &e) {
         printError(QStringLiteral("zelgallery new: %1\n").arg(e.message()));
         return 1;

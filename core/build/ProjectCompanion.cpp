@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonParseError>
+#include <QRegularExpression>
 
 namespace {
 
@@ -18,6 +19,7 @@ const QString formatKey = QStringLiteral("format");
 const QString fitKey = QStringLiteral("fit");
 const QString hidpiKey = QStringLiteral("hidpi");
 const QString cropKey = QStringLiteral("crop");
+const QString langKey = QStringLiteral("lang");
 
 struct FitName {
     FitMode mode;
@@ -54,6 +56,12 @@ std::optional<CropMode> cropOf(const QJsonValue &value)
 
 } // namespace
 
+bool isLanguageTag(const QString &text)
+{
+    static const QRegularExpression tag(QStringLiteral("^[A-Za-z]{2,3}(-[A-Za-z0-9]{1,8})*$"));
+    return tag.match(text).hasMatch();
+}
+
 QString ProjectCompanion::pathOf(const QString &projectFile)
 {
     return projectFile + QStringLiteral(".json");
@@ -82,6 +90,9 @@ ProjectCompanion ProjectCompanion::load(const QString &projectFile, QString &war
     companion.crop = cropOf(root.take(cropKey));
     if (const QJsonValue hidpi = root.take(hidpiKey); hidpi.isBool())
         companion.hidpi = hidpi.toBool();
+    // Outside input that reaches the page: only a language tag is taken.
+    if (const QString lang = root.take(langKey).toString(); isLanguageTag(lang))
+        companion.lang = lang;
     root.remove(formatKey);
     companion.otherKeys = root;
     return companion;
@@ -103,6 +114,8 @@ void ProjectCompanion::save(const QString &projectFile) const
         root.insert(hidpiKey, *hidpi);
     if (crop)
         root.insert(cropKey, *crop == CropMode::Attention ? QStringLiteral("attention") : QStringLiteral("centre"));
+    if (!lang.isEmpty())
+        root.insert(langKey, lang);
     writeFileAtomically(path, QJsonDocument(root).toJson(QJsonDocument::Indented));
 }
 

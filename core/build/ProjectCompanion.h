@@ -5,9 +5,9 @@
 // a companion builds as before.
 //
 // The file is JSON: {"format": 1, "fit": "crop" | "letterbox" | "blur", "hidpi": bool,
-// "crop": "centre" | "attention"}. A key not present is not set (the caller's default applies); keys
-// this version does not know are kept and written back. A companion that cannot be read or parsed
-// is told (load's warning) and read as empty; the project still opens. Written atomically.
+// "crop": "centre" | "attention", "lang": language tag of the page}. A key not present is not set (the caller's default
+// applies); keys this version does not know are kept and written back. A companion that cannot be read or parsed is
+// told (load's warning) and read as empty; the project still opens. Written atomically.
 
 #include "imaging/loading/AttentionCrop.h"
 #include "imaging/pixels/FitFrame.h"
@@ -24,6 +24,8 @@ struct ProjectCompanion {
     std::optional<FitMode> fit;
     std::optional<bool> hidpi;
     std::optional<CropMode> crop;
+    // The page's language tag (isLanguageTag); empty when not set.
+    QString lang;
     // Keys of later versions, written back as they were.
     QJsonObject otherKeys;
 
@@ -40,5 +42,8 @@ struct ProjectCompanion {
     // The options that are set, into a build's options.
     void applyTo(BuildOptions &options) const;
 
-    bool isEmpty() const { return !fit && !hidpi && !crop && otherKeys.isEmpty(); }
+    bool isEmpty() const { return !fit && !hidpi && !crop && lang.isEmpty() && otherKeys.isEmpty(); }
 };
+
+// Whether text is a language tag such as en or pt-BR: what a page may declare in <html lang>.
+bool isLanguageTag(const QString &text);

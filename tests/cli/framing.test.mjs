@@ -124,7 +124,7 @@ test('a project keeps its framing options beside it, so new + build gives the ga
   const dir = mkdtempSync(join(tmpdir(), 'zel-companion-'));
   const tall = bmp(join(dir, 'tall.bmp'), 100, 300, () => red);
   const wide = bmp(join(dir, 'wide.bmp'), 500, 300, (x) => [x % 256, 90, 160]);
-  for (const options of [['--hidpi'], ['--fit-blur'], ['--no-fit', '--crop', 'attention']]) {
+  for (const options of [['--hidpi', '--lang', 'fr'], ['--fit-blur'], ['--no-fit', '--crop', 'attention']]) {
     const project = join(dir, `p${options.join('')}.zel`);
     assert.equal(run('new', project, tall, wide, ...options).code, 0);
     const fromProject = join(dir, `project${options.join('')}`);
@@ -133,13 +133,14 @@ test('a project keeps its framing options beside it, so new + build gives the ga
     assert.equal(run('build', tall, wide, '-o', fromPictures, '--quiet', ...options).code, 0);
     assert.deepEqual(folderBytes(fromProject), folderBytes(fromPictures), `same gallery for ${options.join(' ')}`);
   }
+  assert.match(readFileSync(join(dir, 'project--hidpi--langfr', 'index.html'), 'utf8'), /<html lang="fr">/);
   // Options given to build still win over the project's.
-  const project = join(dir, 'p--hidpi.zel');
+  const project = join(dir, 'p--hidpi--langfr.zel');
   const cropped = join(dir, 'cropped');
   assert.equal(run('build', project, '-o', cropped, '--quiet', '--no-fit').code, 0);
   assert.ok(near(colourOf(join(cropped, 'img', 'img1.jpg'), '0,0,10,10'), red), '--no-fit over the stored letterbox');
   writeFileSync(`${project}.json`, '{ not json');
   const damaged = run('build', project, '-o', join(dir, 'damaged'), '--quiet');
   assert.equal(damaged.code, 0, 'a damaged companion only loses its options');
-  assert.match(damaged.err, /p--hidpi\.zel\.json: not a project companion/);
+  assert.match(damaged.err, /p--hidpi--langfr\.zel\.json: not a project companion/);
 });

@@ -17,20 +17,23 @@ TEST(ProjectCompanion, RoundTripKeepsUnknownKeysAndAnEmptyOneLeavesNoFile)
     EXPECT_TRUE(ProjectCompanion::load(project, warning).isEmpty()) << "no companion: nothing set";
     EXPECT_TRUE(warning.isEmpty());
 
-    writeFileAtomically(ProjectCompanion::pathOf(project),
-                        R"({"format": 2, "fit": "blur", "hidpi": true, "crop": "attention", "lang": "fr"})");
+    writeFileAtomically(
+        ProjectCompanion::pathOf(project),
+        R"({"format": 2, "fit": "blur", "hidpi": true, "crop": "attention", "lang": "pt-BR", "zoom": 2})");
     ProjectCompanion read = ProjectCompanion::load(project, warning);
     EXPECT_TRUE(warning.isEmpty()) << warning.toStdString();
     EXPECT_EQ(read.fit, FitMode::Blur);
     EXPECT_EQ(read.hidpi, true);
     EXPECT_EQ(read.crop, CropMode::Attention);
+    EXPECT_EQ(read.lang, "pt-BR");
 
     read.fit = FitMode::Color;
     read.save(project);
     const QJsonObject written =
         QJsonDocument::fromJson(readRegularFile(ProjectCompanion::pathOf(project), 1 << 20)).object();
     EXPECT_EQ(written.value("fit").toString(), "letterbox");
-    EXPECT_EQ(written.value("lang").toString(), "fr") << "a key of a later version is kept";
+    EXPECT_EQ(written.value("lang").toString(), "pt-BR");
+    EXPECT_EQ(written.value("zoom").toInt(), 2) << "a key of a later version is kept";
     EXPECT_EQ(written.value("format").toInt(), ProjectCompanion::formatVersion);
 
     ProjectCompanion().save(project);
@@ -48,9 +51,11 @@ TEST(ProjectCompanion, ADamagedOrForeignCompanionIsToldAndReadAsEmpty)
         EXPECT_TRUE(ProjectCompanion::load(project, warning).isEmpty());
         EXPECT_TRUE(warning.startsWith(ProjectCompanion::pathOf(project) + ": ")) << warning.toStdString();
     }
-    writeFileAtomically(ProjectCompanion::pathOf(project), R"({"fit": "sideways", "hidpi": "yes"})");
+    writeFileAtomically(ProjectCompanion::pathOf(project),
+                        R"({"fit": "sideways", "hidpi": "yes", "lang": "en\"><script>alert(1)</script>"})");
     QString warning;
     const ProjectCompanion odd = ProjectCompanion::load(project, warning);
     EXPECT_FALSE(odd.fit.has_value()) << "a value this version does not know leaves the option unset";
     EXPECT_FALSE(odd.hidpi.has_value());
+    EXPECT_TRUE(odd.lang.isEmpty()) << "only a language tag reaches the page";
 }
