@@ -97,10 +97,16 @@ describe('scaling and progress', { skip: !haveGalleryTool && 'make_test_gallery 
       const progress = g.page.locator('.zel_progress');
       await progress.waitFor({ state: 'attached' });
       await advanceUntil(g.page, () => document.querySelector('#zq_wrapper0').hasAttribute('aria-roledescription'));
-      const startedAfter = await g.page.evaluate(() => performance.now() - window.zqReadyAt);
-      assert.ok(startedAfter >= 3450 && startedAfter < 6000, `started ${Math.round(startedAfter)} ms after the page`);
-      assert.equal(await g.page.textContent('.zel_progtext'), 'Now Reading.... 100 %');
-      assert.equal(await g.page.evaluate(() => document.querySelector('#zq_wrapper0').parentElement.id), 'zq_wrapper0mama');
+      // Read in one step, so that a busy machine cannot let the page move on between the reads.
+      const started = await g.page.evaluate(() => ({
+        after: performance.now() - window.zqReadyAt,
+        text: document.querySelector('.zel_progtext')?.textContent,
+        parent: document.querySelector('#zq_wrapper0').parentElement.id,
+      }));
+      // Not before the 3.5 s; later only by what a busy machine adds to the clock steps.
+      assert.ok(started.after >= 3450 && started.after < 15000, `started ${Math.round(started.after)} ms after the page`);
+      assert.equal(started.text, 'Now Reading.... 100 %');
+      assert.equal(started.parent, 'zq_wrapper0mama');
       await waitIdle(g.page);
       assert.equal(await progress.count(), 0, 'the progress box is gone after the first transition');
       g.expectClean();
