@@ -42,12 +42,16 @@ void ThumbnailGrid::followList()
     connect(m_list, &PictureList::itemChanged, this, &ThumbnailGrid::redrawItem);
     connect(m_list, &PictureList::viewTopRestored, this, &ThumbnailGrid::showPosition);
     connect(m_list, &PictureList::aboutToClear, this, &ThumbnailGrid::forgetItems);
-    connect(m_list, &PictureList::contentChanged, this, [this] { forgetGridItems(this); });
-    connect(m_list, &PictureList::itemsAdded, this, [this] { forgetGridItems(this); });
     connect(&m_list->selection(), &PictureSelection::changed, this, &ThumbnailGrid::refreshPage);
-    connect(&m_list->selection(), &PictureSelection::changed, this, [this] { announceGridSelection(this); });
-    connect(&m_list->selection(), &PictureSelection::countChanged, this, [this] { announceGridSelection(this); });
-    connect(&m_list->selection(), &PictureSelection::itemSelected, this, [this] { announceGridSelection(this); });
+    // What screen readers see follows the list and its selection.
+    const auto forget = [this] { forgetGridItems(this); };
+    connect(m_list, &PictureList::contentChanged, this, forget);
+    connect(m_list, &PictureList::itemsAdded, this, forget);
+    const auto announce = [this] { announceGridSelection(this); };
+    const PictureSelection *selection = &m_list->selection();
+    connect(selection, &PictureSelection::changed, this, announce);
+    connect(selection, &PictureSelection::countChanged, this, announce);
+    connect(selection, &PictureSelection::itemSelected, this, announce);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, m_list, &PictureList::setViewTop);
 }
 

@@ -119,6 +119,7 @@ private:
     void moveSelectionTo(int insertion);
     void narrowSelectionTo(int index);
 
+    int wheelNotches(const QWheelEvent *event);
     bool editKey(QKeyEvent *event);
     bool zoomKey(QKeyEvent *event);
     void announceCursor();

@@ -262,32 +262,29 @@ void ThumbnailGrid::mouseDoubleClickEvent(QMouseEvent *event)
         emit itemActivated(hit.index);
 }
 
+int ThumbnailGrid::wheelNotches(const QWheelEvent *event)
+{
+    // A notch is 120 units; finer wheels add up until they make one.
+    m_wheelRemainder += event->angleDelta().y();
+    const int notches = m_wheelRemainder / 120;
+    m_wheelRemainder -= notches * 120;
+    return notches;
+}
+
 void ThumbnailGrid::wheelEvent(QWheelEvent *event)
 {
+    event->accept();
     if (event->modifiers() == Qt::ControlModifier) {
-        m_wheelRemainder += event->angleDelta().y();
-        const int notches = m_wheelRemainder / 120;
-        m_wheelRemainder -= notches * 120;
-        if (notches != 0)
+        if (const int notches = wheelNotches(event))
             emit zoomRequested(notches);
-        event->accept();
         return;
     }
-    // A touchpad gives pixels; a wheel gives notches (120 units), one row each. Nothing at all
-    // (a zero delta) scrolls nowhere.
+    // A touchpad gives pixels; a wheel gives notches, one row each. Nothing at all (a zero delta)
+    // scrolls nowhere.
     const int pixels = event->pixelDelta().y();
-    int distance = 0;
-    if (pixels != 0) {
-        distance = -pixels;
-    } else {
-        m_wheelRemainder += event->angleDelta().y();
-        const int notches = m_wheelRemainder / 120;
-        m_wheelRemainder -= notches * 120;
-        distance = -notches * gridGeometry().rowPitch();
-    }
+    const int distance = pixels != 0 ? -pixels : -wheelNotches(event) * gridGeometry().rowPitch();
     if (distance != 0)
         setPosition(position() + distance);
-    event->accept();
 }
 
 bool ThumbnailGrid::editKey(QKeyEvent *event)
@@ -359,7 +356,6 @@ void ThumbnailGrid::moveCursorTo(int target, Qt::KeyboardModifiers modifiers, in
     // Ctrl moves only the cursor (Ctrl+Space then toggles the cursor's picture). Space opens the
     // cursor's picture and leaves the selection as it is.
     PictureSelection &selection = m_list->selection();
-    const int cursor = selection.cursorIndex();
     selection.setCursorIndex(target);
     setPosition(gridGeometry().positionShowing(target, position()));
     const bool shift = m_options.multiSelect && modifiers.testFlag(Qt::ShiftModifier);
@@ -379,7 +375,6 @@ void ThumbnailGrid::moveCursorTo(int target, Qt::KeyboardModifiers modifiers, in
         selection.selectOnly(target);
         selection.reportItem(m_list->itemAt(target));
     }
-    updateItemCell(cursor);
     viewport()->update();
     announceCursor();
 }
