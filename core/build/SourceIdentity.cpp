@@ -3,9 +3,7 @@
 #include "base/ZelError.h"
 
 #include <QCryptographicHash>
-#include <QDateTime>
 #include <QFile>
-#include <QFileInfo>
 #include <sys/stat.h>
 
 namespace {
@@ -16,7 +14,6 @@ constexpr qint64 endBytes = 64 * 1024;
 
 SourceIdentity SourceIdentity::of(const QString &fileName)
 {
-    const QFileInfo info(fileName);
     QFile file(fileName);
     try {
         openRegularFile(file); // a FIFO would block the read
@@ -27,8 +24,9 @@ SourceIdentity SourceIdentity::of(const QString &fileName)
     if (::fstat(file.handle(), &status) != 0)
         return {};
     SourceIdentity identity;
-    identity.size = info.size();
-    identity.modified = info.lastModified().toMSecsSinceEpoch();
+    // All from the one status of the open file.
+    identity.size = qint64(status.st_size);
+    identity.modified = qint64(status.st_mtim.tv_sec) * 1000 + status.st_mtim.tv_nsec / 1000000;
     identity.inodeChanged = qint64(status.st_ctim.tv_sec) * 1000000000 + status.st_ctim.tv_nsec;
     identity.inode = quint64(status.st_ino);
     QCryptographicHash hash(QCryptographicHash::Sha1);
